@@ -1,0 +1,19 @@
+#!/bin/sh
+# Builds one libFuzzer target and runs it, starting from fuzz/seeds/TARGET if there is such a folder.
+# Usage: fuzz/run.sh TARGET [SECONDS]
+set -eu
+
+target=${1:?usage: fuzz/run.sh TARGET [SECONDS]}
+seconds=${2:-60}
+fuzz=$(cd "$(dirname "$0")" && pwd)
+build=$fuzz/../build-fuzz
+
+cmake -S "$fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$build" --target "$target"
+
+mkdir -p "$build/corpus/$target"
+set -- "$build/corpus/$target"
+if [ -d "$fuzz/seeds/$target" ]; then
+    set -- "$@" "$fuzz/seeds/$target"
+fi
+exec "$build/$target" -max_total_time="$seconds" -artifact_prefix="$build/" -close_fd_mask=2 "$@"
