@@ -1,7 +1,8 @@
 #pragma once
 
+#include "BoardSketch.h"
+
 #include "board/plain/VirtualBoard.h"
-#include "levels/BoardSketch.h"
 
 #include <algorithm>
 

@@ -1,6 +1,9 @@
+#include "board/BrivaneConstant.h"
 #include "levels/SimulateCommand.h"
+#include "levels/design/GenerateCommand.h"
 #include "levels/files/JsonReorderer.h"
 #include "levels/files/SortAndCopyLevels.h"
+#include "levels/play/PlayCommand.h"
 
 #include <getopt.h>
 
@@ -19,9 +22,16 @@ Commands:
   reorder FILE      Write ModifiedJson.json: FILE with each block's upper and lower keys swapped.
   simulate          Try drops. Reads {"level", "column", "keys"} a line from standard input and
                     prints {"depth", "archived", "point", "items"} or {"error"} for each.
+  play FOLDER       Let two bots play each level, and print how often each of them wins.
+  generate FOLDER   Design and tune levels, replacing their files. Levels 1 to 20 are made by hand
+                    and never written.
 
 Options:
   --first N         The number of the first level file (default 1).
+  --last N          The last level to play or generate (default 199).
+  --plays N         How often each bot plays each level (default 200).
+  --seed N          The seed for play and generate (default 1).
+  --plot FILE       Make play also draw its win rates, as SVG.
   --out FOLDER      Where summary and reorder write (default: the current folder).
   -h, --help        Show this text.
 )";
@@ -34,13 +44,23 @@ struct Arguments {
     std::string command;
     std::filesystem::path path;
     std::filesystem::path out = ".";
+    std::filesystem::path plot;
     int first = 1;
+    int last = BrivaneConstant::MAX_LEVEL;
+    int plays = 200;
+    int seed = 1;
     bool help = false;
 
     const std::filesystem::path& Folder() const {
         if (path.empty())
             throw UsageError(command + " needs a folder");
         return path;
+    }
+
+    LevelBatch Batch() const {
+        if (last < first)
+            throw UsageError("--last comes before --first");
+        return {Folder(), first, last, static_cast<std::uint64_t>(seed)};
     }
 };
 
@@ -55,15 +75,28 @@ int ParseNumber(std::string_view text, int min) {
 }
 
 Arguments ParseArguments(int argc, char** argv) {
-    static constexpr option OPTIONS[] = {{"first", required_argument, nullptr, 'f'},
-                                         {"out", required_argument, nullptr, 'o'},
-                                         {"help", no_argument, nullptr, 'h'},
-                                         {}};
+    static constexpr option OPTIONS[] = {
+        {"first", required_argument, nullptr, 'f'}, {"last", required_argument, nullptr, 'l'},
+        {"plays", required_argument, nullptr, 'n'}, {"seed", required_argument, nullptr, 's'},
+        {"plot", required_argument, nullptr, 'p'},  {"out", required_argument, nullptr, 'o'},
+        {"help", no_argument, nullptr, 'h'},        {}};
     Arguments arguments;
     for (int found; (found = getopt_long(argc, argv, "h", OPTIONS, nullptr)) != -1;) {
         switch (found) {
         case 'f':
             arguments.first = ParseNumber(optarg, 0);
+            break;
+        case 'l':
+            arguments.last = ParseNumber(optarg, 0);
+            break;
+        case 'n':
+            arguments.plays = ParseNumber(optarg, 1);
+            break;
+        case 's':
+            arguments.seed = ParseNumber(optarg, 0);
+            break;
+        case 'p':
+            arguments.plot = optarg;
             break;
         case 'o':
             arguments.out = optarg;
@@ -96,6 +129,10 @@ bool Run(const Arguments& arguments) {
         return SortAndCopyLevels(arguments.Folder(), arguments.first, std::cerr).CopyAndPaste();
     if (command == "reorder")
         return JsonReorderer::Test(arguments.path, arguments.out, std::cerr);
+    if (command == "play")
+        return PlayLevels(arguments.Batch(), arguments.plays, arguments.plot, std::cout, std::cerr);
+    if (command == "generate")
+        return GenerateLevels(arguments.Batch(), std::cerr);
     if (command == "simulate") {
         if (!arguments.path.empty())
             throw UsageError("simulate reads standard input");

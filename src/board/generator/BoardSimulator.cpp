@@ -17,12 +17,25 @@ SimulateData BoardSimulator::SimulateFillBoardAt(int boardX, const BlockKeys& ke
     int depth = 0;
     if (board_.FillAtRow(boardX, board_.MakeCandidate(keys))) {
         ShiftStrategy::TryShiftDownItemsAt(board_, boardX, false);
-        for (; depth < maxDepth && FindMatchesAndCollapse(); ++depth) {
-            board_.TryExpandItems();
-            ShiftStrategy::TryShiftDownItems(board_, false);
-        }
+        depth = RunWaves(maxDepth);
     }
     return {boardX, keys, depth, board_.Tally().point, board_.Tally().archived};
+}
+
+const SimulationTally& BoardSimulator::SimulateSettling() {
+    board_.Rewind();
+    ShiftStrategy::TryShiftDownItems(board_, false);
+    RunWaves(EVERY_WAVE);
+    return board_.Tally();
+}
+
+int BoardSimulator::RunWaves(int maxDepth) {
+    int depth = 0;
+    for (; depth < maxDepth && FindMatchesAndCollapse(); ++depth) {
+        board_.TryExpandItems();
+        ShiftStrategy::TryShiftDownItems(board_, false);
+    }
+    return depth;
 }
 
 bool BoardSimulator::FindMatchesAndCollapse() {

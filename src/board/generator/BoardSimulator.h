@@ -4,11 +4,16 @@
 #include "board/plain/VirtualBoard.h"
 #include "board/rules/MatchFinder.h"
 
+#include <limits>
+
 namespace brivane {
 
 /// Plays drops on a plain copy of a board, with no waits and no allocation.
 class BoardSimulator {
 public:
+    /// A `maxDepth` that plays a cascade to its end.
+    static constexpr int EVERY_WAVE = std::numeric_limits<int>::max();
+
     BoardSimulator(int boardSizeX, int boardSizeY);
 
     /// Copies `board`. Every simulation starts from that copy until the next refresh.
@@ -18,10 +23,14 @@ public:
     /// full or off the board.
     SimulateData SimulateFillBoardAt(int boardX, const BlockKeys& keys, int maxDepth);
 
+    /// Lets the copied board fall and match until it is still, with no drop.
+    const SimulationTally& SimulateSettling();
+
     /// The board as the last simulation left it.
     const IBoard& Board() const { return board_; }
 
 private:
+    int RunWaves(int maxDepth);
     bool FindMatchesAndCollapse();
 
     VirtualBoard board_;

@@ -1,4 +1,4 @@
-#include "levels/BoardSketch.h"
+#include "BoardSketch.h"
 
 #include <algorithm>
 #include <iterator>
