@@ -28,12 +28,12 @@ double TargetWinRate(int number) {
     const double progress = Progress(number);
     const LevelType type = TypeOf(number);
     if (type == LevelType::SUPER_HARD)
-        return std::lerp(0.21, 0.18, progress);
+        return std::lerp(0.21, 0.19, progress);
     if (type == LevelType::HARD)
-        return std::lerp(0.44, 0.36, progress);
+        return std::lerp(0.43, 0.37, progress);
 
-    const double easiest = std::lerp(0.93, 0.86, progress);
-    const double tightest = std::lerp(0.77, 0.67, progress);
+    const double easiest = std::lerp(0.93, 0.87, progress);
+    const double tightest = std::lerp(0.78, 0.71, progress);
     return std::lerp(easiest, tightest, (number % TOOTH_LENGTH - 1) / (TOOTH_LENGTH - 2.0));
 }
 

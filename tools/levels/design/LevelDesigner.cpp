@@ -27,7 +27,7 @@ constexpr double RATE_TOLERANCE = 0.025;
 /// Of the lookahead bot's wins. The promise is a half; the rest is room for chance.
 constexpr double MAX_RANDOM_SHARE = 0.33;
 /// Short of 1, because the trials may miss the luckiest strike.
-constexpr double MAX_BOOSTER_PROGRESS = 0.85;
+constexpr double MAX_BOOSTER_PROGRESS = 0.65;
 
 enum class Verdict { Good, TooShort, TooLong, TooForgiving, Unfit };
 
