@@ -1,0 +1,72 @@
+#include "app/Game.h"
+
+#include "events/EventsModule.h"
+#include "framework/FrameworkModule.h"
+#include "home/HomeModule.h"
+#include "level/LevelModule.h"
+#include "net/NetModule.h"
+#include "platform/Platform.h"
+#include "social/SocialModule.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+Game::Game(const GameOptions& options, const WallClock& clock) : random_(options.seed) {
+    platform_ = std::make_unique<Platform>(options.dataDir, options.useDevices);
+    framework_ = std::make_unique<FrameworkModule>(scheduler_, clock, random_, *platform_, options.isDev);
+    Services& services = GetServices();
+
+    net_ = std::make_unique<NetModule>(services);
+
+    store_ = std::make_unique<StoreModule>(services, *platform_);
+
+    level_ = std::make_unique<LevelModule>(services, *store_);
+
+    events_ = std::make_unique<EventsModule>(services, *store_, *level_);
+
+    social_ = std::make_unique<SocialModule>(services, *net_, *store_, *level_);
+
+    home_ = std::make_unique<HomeModule>(services, *net_, *store_, *level_, *events_, *social_);
+
+    services.scenes.AddScene(SceneController::kHomeScene, {.load = [this] { return LoadHomeScene(); }});
+    services.scenes.AddScene(SceneController::kGameplayScene, {.load = [this] { return LoadGameplayScene(); },
+                                                               .unload = [this] { level_->UnloadScene(); }});
+    framework_->system.LoadSceneWhenStart();
+}
+
+Game::~Game() {
+    // While everything that a routine's locals may touch is still alive.
+    scheduler_.StopAll();
+}
+
+void Game::Tick(double realSeconds) {
+    scheduler_.Tick(realSeconds);
+    framework_->autoSave.CommitFrame();
+}
+
+bool Game::Quit() {
+    framework_->app.Quitting();
+    return framework_->autoSave.Commit();
+}
+
+Services& Game::GetServices() {
+    return framework_->services;
+}
+
+Routine Game::LoadHomeScene() {
+    co_await Until([this] { return isViewReady_(); });
+    framework_->sound.Start();
+    framework_->resources.Start();
+    net_->Start();
+    store_->Start();
+    events_->Start();
+    social_->Start();
+    home_->Start();
+}
+
+Routine Game::LoadGameplayScene() {
+    level_->LoadScene();
+    co_return;
+}
+
+} // namespace brivane

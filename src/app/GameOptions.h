@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace brivane {
+
+struct ServerAddress {
+    QString host;
+    std::uint16_t port = 0;
+};
+
+struct GameOptions {
+    QString dataDir;
+    std::uint64_t seed = 1;
+    /// Keeps the test panels and the developer keys.
+    bool isDev = false;
+    /// Without one, the game runs a server of its own.
+    std::optional<ServerAddress> server;
+    /// Whether to use the machine's speakers and keyring.
+    bool useDevices = false;
+};
+
+} // namespace brivane

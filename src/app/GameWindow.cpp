@@ -1,0 +1,152 @@
+#include "app/GameWindow.h"
+
+#include "framework/AppEvents.h"
+#include "framework/ui/ArtProvider.h"
+#include "framework/ui/OutlinedText.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/ScreenStack.h"
+
+#include <QFontDatabase>
+#include <QQmlContext>
+
+namespace brivane {
+
+namespace {
+
+void RegisterOnce() {
+    [[maybe_unused]] static const bool registered = [] {
+        QFontDatabase::addApplicationFont(":/assets/fonts/Dosis-ExtraBold.otf");
+        return qmlRegisterType<OutlinedText>("Brivane.Native", 1, 0, "OutlinedText") >= 0;
+    }();
+}
+
+} // namespace
+
+GameWindow::GameWindow(Services& services)
+    : services_(services), bridge_(services), scope_(services.scheduler) {
+    RegisterOnce();
+    setTitle("Brivane");
+    setColor("#1C1250");
+    setMinimumSize({180, 320});
+    resize(540, 960);
+
+    engine_.addImportPath("qrc:/qml");
+    engine_.addImageProvider("art", new ArtProvider);
+    engine_.rootContext()->setContextProperty("ui", &bridge_);
+    root_.reset(qobject_cast<QQuickItem*>(ComponentFor(AllViews()["Main"]).create()));
+    if (!root_)
+        throw std::runtime_error("The window cannot be built: are Qt's QML modules installed?");
+    root_->setParentItem(contentItem());
+    stage_ = root_->findChild<QQuickItem*>("stage");
+    bridge_.SetStage(stage_);
+
+    FitStage();
+    connect(this, &QWindow::widthChanged, this, &GameWindow::FitStage);
+    connect(this, &QWindow::heightChanged, this, &GameWindow::FitStage);
+    connect(this, &QWindow::screenChanged, this, &GameWindow::FitStage);
+
+    scope_.Listen(services.screens.Raised, [this](Screen& screen) { ShowView(screen); });
+    scope_.Listen(services.screens.Removed, [this](Screen& screen) { HideView(screen); });
+    scope_.Listen(services.screens.Forgotten, [this](Screen& screen) {
+        qDeleteAll(screen.findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly));
+        views_.erase(&screen);
+    });
+    for (Screen* screen : services.screens.Active())
+        ShowView(*screen);
+}
+
+GameWindow::~GameWindow() {
+    disconnect(this, nullptr, this, nullptr);
+    qDeleteAll(stage_->childItems());
+}
+
+void GameWindow::PrepareViews() {
+    for (const QUrl& url : AllViews())
+        if (!components_.contains(url) && url != AllViews()["Theme"])
+            components_[url] = std::make_unique<QQmlComponent>(&engine_, url, QQmlComponent::Asynchronous);
+}
+
+bool GameWindow::AreViewsPrepared() const {
+    return std::ranges::none_of(components_, [](const auto& entry) { return entry.second->isLoading(); });
+}
+
+bool GameWindow::event(QEvent* event) {
+    const bool handled = QQuickWindow::event(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+        services_.app.PointerReleased();
+        break;
+    case QEvent::KeyPress:
+        if (const auto* key = static_cast<QKeyEvent*>(event);
+            services_.isDev && !key->isAccepted() && !key->isAutoRepeat())
+            services_.app.DevKeyPressed(key->key());
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        services_.app.FocusChanged(event->type() == QEvent::FocusIn);
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void GameWindow::ShowView(Screen& screen) {
+    QQuickItem*& view = views_[&screen];
+    if (!view)
+        view = CreateView(screen);
+    if (!view)
+        return;
+    if (QQuickItem* top = stage_->childItems().last(); top != view)
+        view->stackAfter(top);
+    view->setVisible(true);
+}
+
+void GameWindow::HideView(Screen& screen) {
+    QQuickItem* view = views_[&screen];
+    if (!view)
+        return;
+    view->setVisible(false);
+    if (!screen.KeepsView()) {
+        // Later, since a screen usually closes from one of its view's own handlers.
+        view->deleteLater();
+        views_.erase(&screen);
+    }
+}
+
+QQuickItem* GameWindow::CreateView(Screen& screen) {
+    QQmlComponent& component = ComponentFor(screen.ViewUrl());
+    auto* view = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(engine_.rootContext()))
+                                     : nullptr;
+    if (!view) {
+        qCritical("The view %s cannot be built: %s", qPrintable(screen.ViewName()),
+                  qPrintable(component.errorString()));
+        return nullptr;
+    }
+    component.setInitialProperties(view, {{"viewModel", QVariant::fromValue<QObject*>(&screen)}});
+    view->setObjectName(screen.ViewName());
+    view->setParent(&screen);
+    view->setParentItem(stage_);
+    view->setZ(static_cast<int>(screen.GetLayer()));
+    const auto fill = [this, view] { view->setSize(stage_->size()); };
+    connect(stage_, &QQuickItem::widthChanged, view, fill);
+    connect(stage_, &QQuickItem::heightChanged, view, fill);
+    fill();
+    component.completeCreate();
+    return view;
+}
+
+QQmlComponent& GameWindow::ComponentFor(const QUrl& url) {
+    auto& component = components_[url];
+    if (!component || component->isLoading())
+        component = std::make_unique<QQmlComponent>(&engine_, url);
+    return *component;
+}
+
+void GameWindow::FitStage() {
+    root_->setSize(size());
+    bridge_.SetPixelScale(stage_->scale() * effectiveDevicePixelRatio());
+}
+
+} // namespace brivane

@@ -1,0 +1,45 @@
+#include "framework/FrameworkModule.h"
+
+#include "platform/Platform.h"
+
+namespace brivane {
+
+FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random,
+                                 Platform& platform, bool isDev)
+    : services{.scheduler = scheduler,
+               .clock = clock,
+               .random = random,
+               .app = app,
+               .bus = bus,
+               .store = platform.store,
+               .save = save,
+               .playerData = playerData,
+               .bootstrap = bootstrap,
+               .strings = strings,
+               .user = user,
+               .resources = resources,
+               .sound = sound,
+               .scenes = scenes,
+               .screens = screens,
+               .landmarks = landmarks,
+               .homeMenu = homeMenu,
+               .message = message,
+               .toasts = toasts,
+               .home = home,
+               .shop = shop,
+               .piggyBank = piggyBank,
+               .isDev = isDev},
+      bus(scheduler),
+      save(platform.store, *platform.credentials, clock),
+      user(save, bootstrap, random),
+      playerData(platform.store, user),
+      resources(services),
+      sound(services, *platform.audio, platform.haptics),
+      scenes(services),
+      system(services),
+      message(services),
+      toasts(services),
+      blocker(services),
+      autoSave(services) {}
+
+} // namespace brivane

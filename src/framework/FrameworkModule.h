@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/AppEvents.h"
+#include "framework/Services.h"
+#include "framework/bus/EventManager.h"
+#include "framework/config/Bootstrap.h"
+#include "framework/notifications/NotificationManager.h"
+#include "framework/notifications/NotificationPopup.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/requests/PiggyBankRequests.h"
+#include "framework/requests/ShopRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/save/AutoSave.h"
+#include "framework/save/PlayerDataManager.h"
+#include "framework/save/SaveLoadGameData.h"
+#include "framework/scenes/SceneController.h"
+#include "framework/scenes/SystemController.h"
+#include "framework/sound/SoundController.h"
+#include "framework/text/StringTable.h"
+#include "framework/ui/BlockUserInteraction.h"
+#include "framework/ui/HomeMenu.h"
+#include "framework/ui/Landmarks.h"
+#include "framework/ui/ScreenStack.h"
+#include "framework/user/UserController.h"
+
+namespace brivane {
+
+struct Platform;
+
+/// Owns what `Services` refers to. Members are built in this order, each using only those above it.
+struct FrameworkModule {
+    FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Platform& platform,
+                    bool isDev);
+
+    Services services;
+
+    AppEvents app;
+    HomeRequests home;
+    ShopRequests shop;
+    PiggyBankRequests piggyBank;
+    ScreenStack screens;
+    Landmarks landmarks;
+    HomeMenu homeMenu;
+    Bootstrap bootstrap;
+    StringTable strings;
+    EventManager bus;
+    SaveLoadGameData save;
+    UserController user;
+    PlayerDataManager playerData;
+    GameResourceManager resources;
+    SoundController sound;
+    SceneController scenes;
+    SystemController system;
+    NotificationPopup message;
+    NotificationManager toasts;
+    BlockUserInteraction blocker;
+    AutoSave autoSave;
+};
+
+} // namespace brivane

@@ -1,0 +1,62 @@
+#pragma once
+
+namespace brivane {
+
+class Bootstrap;
+class EventManager;
+class GameResourceManager;
+class HomeMenu;
+class KeyValueStore;
+class Landmarks;
+class NotificationManager;
+class NotificationPopup;
+class PlayerDataManager;
+class Random;
+class SaveLoadGameData;
+class SceneController;
+class Scheduler;
+class ScreenStack;
+class SoundController;
+class StringTable;
+class UserController;
+class WallClock;
+struct AppEvents;
+struct HomeRequests;
+struct PiggyBankRequests;
+struct ShopRequests;
+
+/// What every feature is built on. Only references, so that a file includes just the headers it uses.
+struct Services {
+    Scheduler& scheduler;
+    const WallClock& clock;
+    Random& random;
+    AppEvents& app;
+    EventManager& bus;
+
+    KeyValueStore& store;
+    SaveLoadGameData& save;
+    PlayerDataManager& playerData;
+    const Bootstrap& bootstrap;
+    const StringTable& strings;
+    UserController& user;
+    GameResourceManager& resources;
+    SoundController& sound;
+
+    SceneController& scenes;
+    ScreenStack& screens;
+    Landmarks& landmarks;
+    HomeMenu& homeMenu;
+    /// The one message line: refusals and the like.
+    NotificationPopup& message;
+    /// Small toasts beside the thing they are about.
+    NotificationManager& toasts;
+
+    HomeRequests& home;
+    ShopRequests& shop;
+    PiggyBankRequests& piggyBank;
+
+    /// The development configuration, with its test panels and keys.
+    bool isDev;
+};
+
+} // namespace brivane

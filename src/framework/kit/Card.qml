@@ -1,0 +1,5 @@
+import QtQuick
+
+Slab {
+    tone: Theme.cream
+}

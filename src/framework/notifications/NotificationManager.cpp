@@ -1,0 +1,27 @@
+#include "framework/notifications/NotificationManager.h"
+
+#include "engine/Scheduler.h"
+
+namespace brivane {
+
+NotificationManager::NotificationManager(Services& services)
+    : Screen(services, Layer::Toast),
+      pool_(services.scheduler),
+      lastNotifyTime_(services.scheduler.GameTime()) {}
+
+void NotificationManager::CreateNotification(const QString& message, Vec2 position) {
+    const double now = services_.scheduler.GameTime();
+    if (now - lastNotifyTime_ < 1 - kTimeEpsilon)
+        return;
+    lastNotifyTime_ = now;
+    SetActive(true);
+    Notification& toast = pool_.Spawn({0, position.y});
+    active_.Play(toast.Init(message).OnComplete([this, &toast] { pool_.Despawn(toast); }));
+}
+
+void NotificationManager::ClearAll() {
+    pool_.DespawnAll();
+    SetActive(false);
+}
+
+} // namespace brivane

@@ -1,0 +1,25 @@
+import QtQuick
+
+Item {
+    id: root
+
+    required property var viewModel
+
+    Repeater {
+        model: root.viewModel.toasts
+
+        NodeItem {
+            id: toast
+
+            required property var entry
+
+            anchors.centerIn: parent
+            node: entry
+
+            ToastPlate {
+                anchors.centerIn: parent
+                text: toast.entry.text
+            }
+        }
+    }
+}

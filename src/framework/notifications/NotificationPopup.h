@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "framework/ui/Screen.h"
+
+namespace brivane {
+
+/// One line of message that fades in and out. A new message takes over from the last.
+class NotificationPopup final : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text NOTIFY changed)
+    Q_PROPERTY(QObject* group READ Group CONSTANT)
+
+public:
+    explicit NotificationPopup(Services& services) : Screen(services, Layer::Toast) {}
+
+    void Show(const QString& message);
+
+    const QString& Text() const { return text_; }
+    Node* Group() { return &group_; }
+
+private:
+    QString text_;
+    Node group_;
+};
+
+} // namespace brivane

@@ -1,0 +1,227 @@
+#include "framework/resources/GameResourceManager.h"
+
+#include "board/BoardTypes.h"
+#include "engine/Saturate.h"
+#include "framework/Services.h"
+#include "framework/config/ConfigNode.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/requests/ShopRequests.h"
+#include "framework/save/SaveLoadGameData.h"
+#include "framework/text/StringFormatCls.h"
+#include "framework/ui/ArtProvider.h"
+#include "framework/user/UserController.h"
+
+namespace brivane {
+
+namespace {
+
+using enum ResourceType;
+
+constexpr std::chrono::seconds kHeartPeriod{GameGlobalConfig::RESTORE_HEART_COOLDOWN_IN_SECONDS};
+
+QString CountdownText(TimeSpan left) {
+    const long long seconds = std::max(left, TimeSpan{}) / std::chrono::seconds{1};
+    return seconds < 3600 ? QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60)
+                          : QString::asprintf("%lldh%02lldm", seconds / 3600, seconds / 60 % 60);
+}
+
+QString FindIcon(const QString& name) {
+    QString path = "Icons/" + name.toLower();
+    if (ArtProvider::Exists(path))
+        return path;
+    qCritical("Cannot load icon %s", qPrintable(path));
+    return {};
+}
+
+} // namespace
+
+GameResourceManager::GameResourceManager(Services& services)
+    : services_(services),
+      priceGameplayData_(PriceGameplayData::FromConfig(ConfigNode::Load("config/prices.json"))),
+      toolAndBoosterConfigs_(
+          ConfigNode::Load("config/tools_and_boosters.json").List(ToolBoosterConfigSO::FromConfig)),
+      scope_(services.scheduler) {}
+
+void GameResourceManager::Start() {
+    if (services_.save.GetDateValue(SaveKey::LAST_HEART_RESTORE_TIME) == kMinDate) {
+        SetResourceQuantity(maxHeart_, HEART);
+        SetLastHeartRestore(services_.clock.Now());
+    }
+    lastHeartRestoreTs_ = services_.save.GetDateValue(SaveKey::LAST_HEART_RESTORE_TIME);
+    CheckUpdateHeart();
+    scope_.Every(
+        1, [this] { CheckUpdateHeart(); }, Clock::Real);
+}
+
+int GameResourceManager::GetResourceQuantity(ResourceType type, int archetypeId) const {
+    return std::max(services_.save.GetResourceDataValue(type, archetypeId), 0);
+}
+
+void GameResourceManager::SetResourceQuantity(int addNumber, ResourceType type, int archetypeId,
+                                              bool fallback) {
+    if (fallback && addNumber > 0) {
+        const ResourceReward instead = GetFallbackReward(type, addNumber);
+        type = instead.rewardType;
+        addNumber = instead.quantity;
+    }
+    const int before = GetResourceQuantity(type, archetypeId);
+    int after = std::max(SaturatingAdd(before, addNumber), 0);
+    if (type == HEART) {
+        after = std::min(after, maxHeart_);
+        if (before == maxHeart_ && after < before)
+            SetLastHeartRestore(services_.clock.Now());
+    }
+    services_.save.SetResourceDataValue(after, type, archetypeId);
+    OnResourceUpdate();
+}
+
+QString GameResourceManager::GetResourceValueText(ResourceType type, int archetypeId) const {
+    return StringFormatCls::DamageNumberFormat(GetResourceQuantity(type, archetypeId));
+}
+
+int GameResourceManager::GetTotalNumberOfTools() const {
+    int total = 0;
+    for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
+        total = SaturatingAdd(total, GetResourceQuantity(tool));
+    return total;
+}
+
+bool GameResourceManager::TryUseCoin(int coinRequired, bool showShop) {
+    if (coinRequired <= 0)
+        return false;
+    const bool canPay = GetCoinQuantity() >= coinRequired;
+    if (canPay)
+        SetCoinQuantity(-coinRequired);
+    else if (showShop)
+        services_.shop.ShowShop();
+    return canPay;
+}
+
+void GameResourceManager::SetNewMaxHeart(int newMaxHeart) {
+    maxHeart_ = newMaxHeart;
+    SetResourceQuantity(0, HEART);
+}
+
+bool GameResourceManager::HasHeart() const {
+    return IsResourceCurrentlyInfinite(HEART) || GetResourceQuantity(HEART) > 0;
+}
+
+bool GameResourceManager::TryConsumeHeart(bool showHeartPopup) {
+    if (!HasHeart()) {
+        if (showHeartPopup)
+            services_.home.ShowAddHeartPopup();
+        return false;
+    }
+    if (!IsResourceCurrentlyInfinite(HEART))
+        SetResourceQuantity(-1, HEART);
+    return true;
+}
+
+void GameResourceManager::CheckUpdateHeart() {
+    if (GetResourceQuantity(HEART) >= maxHeart_)
+        return;
+    // A stamp left by a clock that ran far ahead would stop the refill until that day came. A day's grace
+    // covers travel and daylight saving.
+    const DateTime now = services_.clock.Now();
+    if (lastHeartRestoreTs_ > now + std::chrono::days{1})
+        SetLastHeartRestore(now);
+
+    if (const auto periods = (now - lastHeartRestoreTs_) / kHeartPeriod; periods > 0) {
+        SetLastHeartRestore(lastHeartRestoreTs_ + periods * kHeartPeriod);
+        SetResourceQuantity(Saturate(periods), HEART);
+    }
+}
+
+QString GameResourceManager::GetRemainTimeUntilNextHeartRecoveryText() const {
+    if (GetResourceQuantity(HEART) >= maxHeart_)
+        return "FULL";
+    return CountdownText(lastHeartRestoreTs_ + kHeartPeriod - services_.clock.Now());
+}
+
+bool GameResourceManager::IsResourceCurrentlyInfinite(ResourceType type) const {
+    return InfiniteTimeLeft(type) > TimeSpan{};
+}
+
+void GameResourceManager::AddResourceInfiniteDuration(int minutes, ResourceType type) {
+    const DateTime from =
+        std::max(services_.clock.Now(), services_.save.GetResourceInfiEndtime(type, kNoArchetype));
+    services_.save.SetResourceInfiEndtime(from + std::chrono::minutes{minutes}, type, kNoArchetype);
+    OnResourceUpdate();
+}
+
+QString GameResourceManager::GetResourceRemainInfiniteTimeText(ResourceType type) const {
+    return CountdownText(InfiniteTimeLeft(type));
+}
+
+ResourceType GameResourceManager::GetNormalizedResourceType(ResourceType type) {
+    switch (type) {
+    case INFI_HEART:
+        return HEART;
+    case INFI_BOOSTER1:
+        return START_BOOSTER1;
+    case INFI_BOOSTER2:
+        return START_BOOSTER2;
+    case INFI_BOOSTER3:
+        return START_BOOSTER3;
+    case INFI_BOOSTER4:
+        return START_BOOSTER4;
+    default:
+        return type;
+    }
+}
+
+void GameResourceManager::ReceiveResourceReward(const RewardData& rewardData, bool showPopup, bool fallback) {
+    for (ResourceReward& reward : rewardData.Rewards()) {
+        if (const ResourceType plain = GetNormalizedResourceType(reward.rewardType);
+            plain != reward.rewardType) {
+            reward.rewardType = plain;
+            reward.isInfinite = true;
+        }
+        if (reward.isInfinite)
+            AddResourceInfiniteDuration(reward.quantity, reward.rewardType);
+        else
+            SetResourceQuantity(reward.quantity, reward.rewardType, kNoArchetype, fallback);
+    }
+    if (showPopup)
+        OnShowReward(rewardData, fallback);
+}
+
+ResourceReward GameResourceManager::GetFallbackReward(ResourceType type, int quantity) const {
+    const auto isUnlocked = [level = services_.user.CurrentLevel()](ResourceType item) {
+        return level >= GameGlobalConfig::GetUnlockLevelOfItemType(item);
+    };
+    if (const ToolBoosterConfigSO* config = GetToolBoosterConfig(type); config && !isUnlocked(type))
+        for (const FallBackConfig& entry : config->fallbackList)
+            if (isUnlocked(entry.resourceType))
+                return {entry.resourceType, Saturate(std::int64_t{quantity} * entry.convertRate)};
+    return {type, quantity};
+}
+
+const ToolBoosterConfigSO* GameResourceManager::GetToolBoosterConfig(ResourceType type) const {
+    const auto config = std::ranges::find(toolAndBoosterConfigs_, type, &ToolBoosterConfigSO::resourceType);
+    return config == toolAndBoosterConfigs_.end() ? nullptr : &*config;
+}
+
+QString GameResourceManager::GetResourceIcon(ResourceType type, int archetypeId) const {
+    if (const ToolBoosterConfigSO* config = GetToolBoosterConfig(type))
+        return config->GetIconSprite();
+    return FindIcon(ResourceTypeName(type) +
+                    (archetypeId >= 0 ? QString("_%1").arg(archetypeId) : QString()));
+}
+
+QString GameResourceManager::GetObjectiveIcon(ObjectiveType objectiveType) {
+    return FindIcon(QString::fromStdString(EnumName(objectiveType)));
+}
+
+void GameResourceManager::SetLastHeartRestore(DateTime time) {
+    lastHeartRestoreTs_ = time;
+    services_.save.SetDateValue(SaveKey::LAST_HEART_RESTORE_TIME, time);
+}
+
+TimeSpan GameResourceManager::InfiniteTimeLeft(ResourceType type) const {
+    // The end is read first: an unreadable one reads as now, and must not come out later than now.
+    const DateTime end = services_.save.GetResourceInfiEndtime(type, kNoArchetype);
+    return end - services_.clock.Now();
+}
+
+} // namespace brivane

@@ -1,0 +1,9 @@
+#include "framework/resources/ResourceType.h"
+
+namespace brivane {
+
+QString ResourceTypeName(ResourceType type) {
+    return QString::fromStdString(EnumName(type));
+}
+
+} // namespace brivane

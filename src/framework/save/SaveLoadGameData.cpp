@@ -1,0 +1,273 @@
+#include "framework/save/SaveLoadGameData.h"
+
+#include "framework/save/CacheDataUtils.h"
+#include "platform/credentials/ICredentialStore.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <algorithm>
+
+namespace brivane {
+
+namespace {
+
+const QString kPasswordKey = "USER_PASSWORD";
+const QString kFreeRewardKey = "BP_REWARD_FREE_%1";
+const QString kPremiumRewardKey = "BP_REWARD_PREMIUM_%1";
+const QString kWinStreakRewardKey = "WINSTREAK_EVENT_REWARD_%1";
+const QString kWeeklyRewardKey = "WEEKLY_TASK_REWARD_%1_CLAIMED";
+const QString kFailedOrderKey = "POTION_CRAFT_FAIL_%1_COLOR_%2";
+const QString kCurrentOrderKey = "POTION_CRAFT_CURRENT_COLOR_%1";
+const QString kCorrectOrderKey = "POTION_CRAFT_CORRECT_COLOR_%1";
+
+/// Far more than a player can reach; keeps a damaged count from exhausting memory.
+constexpr int kMostFailedOrders = 10000;
+
+QString Stem(const QString& name) {
+    return name.toUpper().replace(' ', '_');
+}
+
+QString EventStartedKey(const QString& eventName) {
+    return "EVENT_" + Stem(eventName) + "_STARTED";
+}
+
+QString BotKey(int botIndex, const char* field) {
+    return QString("RACE_EVENT_BOT_%1_%2").arg(botIndex).arg(field);
+}
+
+QString TaskKey(int taskId, const char* field) {
+    return QString("WEEKLY_TASK_%1_%2").arg(taskId).arg(field);
+}
+
+} // namespace
+
+SaveLoadGameData::Key::Key(SaveKey key) : name(QString::fromStdString(EnumName(key))) {}
+
+SaveLoadGameData::SaveLoadGameData(KeyValueStore& store, ICredentialStore& credentials,
+                                   const WallClock& clock)
+    : store_(store), credentials_(credentials), clock_(clock) {
+    // Earlier installations kept the password in the plain store.
+    if (store_.HasKey(kPasswordKey))
+        SetStringValue(kPasswordKey, store_.GetString(kPasswordKey));
+}
+
+int SaveLoadGameData::GetIntValue(const Key& key, int defaultVal) const {
+    return store_.GetInt(key.name, defaultVal);
+}
+
+void SaveLoadGameData::SetIntValue(const Key& key, int value) {
+    store_.SetInt(key.name, value);
+}
+
+bool SaveLoadGameData::GetBoolValue(const Key& key) const {
+    return store_.GetFlag(key.name);
+}
+
+void SaveLoadGameData::SetBoolValue(const Key& key, bool value) {
+    store_.SetFlag(key.name, value);
+}
+
+QString SaveLoadGameData::GetStringValue(const Key& key, const QString& defaultVal) const {
+    if (key.name != kPasswordKey)
+        return store_.GetString(key.name, defaultVal);
+    if (!password_)
+        password_ = credentials_.Read(kPasswordKey);
+    return password_->value_or(defaultVal);
+}
+
+void SaveLoadGameData::SetStringValue(const Key& key, const QString& value) {
+    if (key.name != kPasswordKey)
+        return store_.SetString(key.name, value);
+    password_.emplace(value);
+    if (credentials_.Write(kPasswordKey, value))
+        store_.DeleteKey(kPasswordKey);
+    else
+        qCritical("The account password could not be stored.");
+}
+
+DateTime SaveLoadGameData::GetDateValue(const Key& key) const {
+    const bool isText = !store_.GetString(key.name, {}).isNull();
+    return isText ? CacheDataUtils::GetDate(store_, clock_, key.name) : kMinDate;
+}
+
+void SaveLoadGameData::SetDateValue(const Key& key, DateTime value) {
+    CacheDataUtils::SaveDate(store_, key.name, value);
+}
+
+QString SaveLoadGameData::GetResourceSaveKey(ResourceType type, int archetypeId) {
+    return ResourceTypeName(type) + (archetypeId >= 0 ? QString::number(archetypeId) : QString());
+}
+
+int SaveLoadGameData::GetResourceDataValue(ResourceType type, int archetypeId) const {
+    return GetIntValue(GetResourceSaveKey(type, archetypeId));
+}
+
+void SaveLoadGameData::SetResourceDataValue(int setValue, ResourceType type, int archetypeId) {
+    SetIntValue(GetResourceSaveKey(type, archetypeId), setValue);
+}
+
+QString SaveLoadGameData::GetResourceInfiniteEndTimeSaveKey(ResourceType type, int archetypeId) {
+    return GetResourceSaveKey(type, archetypeId) + "_INFI_ENDTIME";
+}
+
+DateTime SaveLoadGameData::GetResourceInfiEndtime(ResourceType type, int archetypeId) const {
+    return GetDateValue(GetResourceInfiniteEndTimeSaveKey(type, archetypeId));
+}
+
+void SaveLoadGameData::SetResourceInfiEndtime(DateTime setValue, ResourceType type, int archetypeId) {
+    SetDateValue(GetResourceInfiniteEndTimeSaveKey(type, archetypeId), setValue);
+}
+
+QString SaveLoadGameData::GetLimitedBundleEndTimeSaveKey(const QString& bundleName) {
+    return Stem(bundleName) + "_BUNDLE_ENDTIME";
+}
+
+DateTime SaveLoadGameData::GetLimitedBundleEndTime(const QString& bundleName) const {
+    return GetDateValue(GetLimitedBundleEndTimeSaveKey(bundleName));
+}
+
+void SaveLoadGameData::SetLimitedBundleEndTime(DateTime setValue, const QString& bundleName) {
+    SetDateValue(GetLimitedBundleEndTimeSaveKey(bundleName), setValue);
+}
+
+QString SaveLoadGameData::GetLimitedBundleBuyCountSaveKey(const QString& bundleName) {
+    return Stem(bundleName) + "_BUNDLE_BUYCOUNT";
+}
+
+int SaveLoadGameData::GetLimitedBundleBuyCount(const QString& bundleName) const {
+    return GetIntValue(GetLimitedBundleBuyCountSaveKey(bundleName));
+}
+
+void SaveLoadGameData::SetLimitedBundleBuyCount(int setValue, const QString& bundleName) {
+    SetIntValue(GetLimitedBundleBuyCountSaveKey(bundleName), setValue);
+}
+
+QString SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
+    return "EVENT_" + Stem(eventName) + "_ENDTIME";
+}
+
+DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName) const {
+    return GetDateValue(GetEventEndTimeSaveKey(eventName));
+}
+
+void SaveLoadGameData::SetEventEndTime(DateTime setValue, const QString& eventName) {
+    SetDateValue(GetEventEndTimeSaveKey(eventName), setValue);
+}
+
+bool SaveLoadGameData::GetIsPlayerStartEvent(const QString& eventName) const {
+    return GetBoolValue(EventStartedKey(eventName));
+}
+
+void SaveLoadGameData::SetIsPlayerStartEvent(bool value, const QString& eventName) {
+    SetBoolValue(EventStartedKey(eventName), value);
+}
+
+bool SaveLoadGameData::GetBPFreeRewardStatus(int rewardIndex) const {
+    return GetBoolValue(kFreeRewardKey.arg(rewardIndex));
+}
+
+void SaveLoadGameData::SetBPFreeRewardStatus(int rewardIndex, bool claimed) {
+    SetBoolValue(kFreeRewardKey.arg(rewardIndex), claimed);
+}
+
+bool SaveLoadGameData::GetBPPremiumRewardStatus(int rewardIndex) const {
+    return GetBoolValue(kPremiumRewardKey.arg(rewardIndex));
+}
+
+void SaveLoadGameData::SetBPPremiumRewardStatus(int rewardIndex, bool claimed) {
+    SetBoolValue(kPremiumRewardKey.arg(rewardIndex), claimed);
+}
+
+bool SaveLoadGameData::GetWinStreakEventRewardStatus(int rewardIndex) const {
+    return GetBoolValue(kWinStreakRewardKey.arg(rewardIndex));
+}
+
+void SaveLoadGameData::SetWinStreakEventRewardStatus(int rewardIndex, bool claimed) {
+    SetBoolValue(kWinStreakRewardKey.arg(rewardIndex), claimed);
+}
+
+bool SaveLoadGameData::GetIsWeeklyRewardClaimed(int index) const {
+    return GetBoolValue(kWeeklyRewardKey.arg(index));
+}
+
+void SaveLoadGameData::SetIsWeeklyRewardClaimed(int index, bool claimed) {
+    SetBoolValue(kWeeklyRewardKey.arg(index), claimed);
+}
+
+RaceEventBotData SaveLoadGameData::GetRaceEventBotData(int botIndex) const {
+    return {.level = GetIntValue(BotKey(botIndex, "LEVEL")),
+            .lastDisplayLevel = GetIntValue(BotKey(botIndex, "DISPLAYLEVEL")),
+            .avatarId = GetIntValue(BotKey(botIndex, "AVATARID")),
+            .frameId = GetIntValue(BotKey(botIndex, "FRAMEID")),
+            .botName = GetStringValue(BotKey(botIndex, "NAME")),
+            .configId = GetIntValue(BotKey(botIndex, "CONFIGID")),
+            .rank = GetIntValue(BotKey(botIndex, "RANK")),
+            .lastProgressTime = GetDateValue(BotKey(botIndex, "LASTPROGRESSTIME"))};
+}
+
+void SaveLoadGameData::SetRaceEventBotData(int botIndex, const RaceEventBotData& botData) {
+    SetIntValue(BotKey(botIndex, "LEVEL"), botData.level);
+    SetIntValue(BotKey(botIndex, "DISPLAYLEVEL"), botData.lastDisplayLevel);
+    SetIntValue(BotKey(botIndex, "AVATARID"), botData.avatarId);
+    SetIntValue(BotKey(botIndex, "FRAMEID"), botData.frameId);
+    SetStringValue(BotKey(botIndex, "NAME"), botData.botName);
+    SetIntValue(BotKey(botIndex, "CONFIGID"), botData.configId);
+    SetIntValue(BotKey(botIndex, "RANK"), botData.rank);
+    SetDateValue(BotKey(botIndex, "LASTPROGRESSTIME"), botData.lastProgressTime);
+}
+
+WeeklyTaskData SaveLoadGameData::GetTaskData(int taskId) const {
+    return {.currentProgress = GetIntValue(TaskKey(taskId, "CURRENT_PROGRESS")),
+            .lastDisplayProgress = GetIntValue(TaskKey(taskId, "DISPLAY_PROGRESS")),
+            .rewardReceived = GetBoolValue(TaskKey(taskId, "COMPLETED"))};
+}
+
+void SaveLoadGameData::SetTaskData(int taskId, const WeeklyTaskData& taskData) {
+    SetIntValue(TaskKey(taskId, "CURRENT_PROGRESS"), taskData.currentProgress);
+    SetIntValue(TaskKey(taskId, "DISPLAY_PROGRESS"), taskData.lastDisplayProgress);
+    SetBoolValue(TaskKey(taskId, "COMPLETED"), taskData.rewardReceived);
+}
+
+PotionFailData SaveLoadGameData::GetPotionFailData(int colorCount) const {
+    PotionFailData data;
+    const int count = std::min(GetIntValue(SaveKey::POTION_CRAFT_EVENT_FAIL_COUNT), kMostFailedOrders);
+    for (int order = 0; order < count; ++order)
+        data.failedOrders.push_back(GetSlots(kFailedOrderKey.arg(order), colorCount, 0));
+    return data;
+}
+
+void SaveLoadGameData::SetPotionFailData(const PotionFailData& data) {
+    const int count = static_cast<int>(data.failedOrders.size());
+    for (int order = 0; order < count; ++order)
+        SetSlots(kFailedOrderKey.arg(order), data.failedOrders[order]);
+    SetIntValue(SaveKey::POTION_CRAFT_EVENT_FAIL_COUNT, count);
+}
+
+std::vector<int> SaveLoadGameData::GetCurrentPotionOrder(int colorCount) const {
+    return GetSlots(kCurrentOrderKey, colorCount, -1);
+}
+
+void SaveLoadGameData::SetCurrentPotionOrder(const std::vector<int>& order) {
+    SetSlots(kCurrentOrderKey, order);
+}
+
+std::vector<int> SaveLoadGameData::GetCorrectPotionOrder(int colorCount) const {
+    return GetSlots(kCorrectOrderKey, colorCount, -1);
+}
+
+void SaveLoadGameData::SetCorrectPotionOrder(const std::vector<int>& order) {
+    SetSlots(kCorrectOrderKey, order);
+}
+
+std::vector<int> SaveLoadGameData::GetSlots(const QString& keyPattern, int count, int defaultVal) const {
+    std::vector<int> values;
+    for (int slot = 0; slot < count; ++slot)
+        values.push_back(GetIntValue(keyPattern.arg(slot), defaultVal));
+    return values;
+}
+
+void SaveLoadGameData::SetSlots(const QString& keyPattern, const std::vector<int>& values) {
+    for (std::size_t slot = 0; slot < values.size(); ++slot)
+        SetIntValue(keyPattern.arg(slot), values[slot]);
+}
+
+} // namespace brivane

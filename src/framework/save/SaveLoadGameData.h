@@ -1,0 +1,90 @@
+#pragma once
+
+#include "framework/resources/ResourceType.h"
+#include "framework/save/SaveKey.h"
+#include "framework/save/SavedRecords.h"
+
+namespace brivane {
+
+class ICredentialStore;
+class KeyValueStore;
+
+/// The player's progress, by `SaveKey`, by raw key and under the keys that features compose.
+class SaveLoadGameData {
+public:
+    /// Either kind of key.
+    struct Key {
+        Key(SaveKey key);
+        Key(QString key) : name(std::move(key)) {}
+        Key(const char* key) : name(key) {}
+
+        QString name;
+    };
+
+    SaveLoadGameData(KeyValueStore& store, ICredentialStore& credentials, const WallClock& clock);
+
+    int GetIntValue(const Key& key, int defaultVal = 0) const;
+    void SetIntValue(const Key& key, int value);
+    bool GetBoolValue(const Key& key) const;
+    void SetBoolValue(const Key& key, bool value);
+    /// `USER_PASSWORD` goes to protected storage instead of the store.
+    QString GetStringValue(const Key& key, const QString& defaultVal = {}) const;
+    void SetStringValue(const Key& key, const QString& value);
+    /// `kMinDate` when absent, and now when unreadable.
+    DateTime GetDateValue(const Key& key) const;
+    void SetDateValue(const Key& key, DateTime value);
+
+    static QString GetResourceSaveKey(ResourceType type, int archetypeId);
+    int GetResourceDataValue(ResourceType type, int archetypeId) const;
+    void SetResourceDataValue(int setValue, ResourceType type, int archetypeId);
+    static QString GetResourceInfiniteEndTimeSaveKey(ResourceType type, int archetypeId);
+    DateTime GetResourceInfiEndtime(ResourceType type, int archetypeId) const;
+    void SetResourceInfiEndtime(DateTime setValue, ResourceType type, int archetypeId);
+
+    static QString GetLimitedBundleEndTimeSaveKey(const QString& bundleName);
+    DateTime GetLimitedBundleEndTime(const QString& bundleName) const;
+    void SetLimitedBundleEndTime(DateTime setValue, const QString& bundleName);
+    static QString GetLimitedBundleBuyCountSaveKey(const QString& bundleName);
+    int GetLimitedBundleBuyCount(const QString& bundleName) const;
+    void SetLimitedBundleBuyCount(int setValue, const QString& bundleName);
+
+    static QString GetEventEndTimeSaveKey(const QString& eventName);
+    DateTime GetEventEndTime(const QString& eventName) const;
+    void SetEventEndTime(DateTime setValue, const QString& eventName);
+    bool GetIsPlayerStartEvent(const QString& eventName) const;
+    void SetIsPlayerStartEvent(bool value, const QString& eventName);
+
+    bool GetBPFreeRewardStatus(int rewardIndex) const;
+    void SetBPFreeRewardStatus(int rewardIndex, bool claimed);
+    bool GetBPPremiumRewardStatus(int rewardIndex) const;
+    void SetBPPremiumRewardStatus(int rewardIndex, bool claimed);
+    bool GetWinStreakEventRewardStatus(int rewardIndex) const;
+    void SetWinStreakEventRewardStatus(int rewardIndex, bool claimed);
+    bool GetIsWeeklyRewardClaimed(int index) const;
+    void SetIsWeeklyRewardClaimed(int index, bool claimed);
+
+    RaceEventBotData GetRaceEventBotData(int botIndex) const;
+    void SetRaceEventBotData(int botIndex, const RaceEventBotData& botData);
+    WeeklyTaskData GetTaskData(int taskId) const;
+    void SetTaskData(int taskId, const WeeklyTaskData& taskData);
+
+    // `colorCount` is the number of slots in the current potion stage.
+    PotionFailData GetPotionFailData(int colorCount) const;
+    void SetPotionFailData(const PotionFailData& data);
+    std::vector<int> GetCurrentPotionOrder(int colorCount) const;
+    void SetCurrentPotionOrder(const std::vector<int>& order);
+    std::vector<int> GetCorrectPotionOrder(int colorCount) const;
+    void SetCorrectPotionOrder(const std::vector<int>& order);
+
+private:
+    std::vector<int> GetSlots(const QString& keyPattern, int count, int defaultVal) const;
+    void SetSlots(const QString& keyPattern, const std::vector<int>& values);
+
+    KeyValueStore& store_;
+    ICredentialStore& credentials_;
+    const WallClock& clock_;
+    /// Kept because a keyring is slow to ask, and may prompt.
+    mutable std::optional<std::optional<QString>> password_;
+};
+
+} // namespace brivane

@@ -1,0 +1,28 @@
+#include "framework/scenes/SystemController.h"
+
+#include "framework/requests/HomeRequests.h"
+#include "framework/scenes/SceneController.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace brivane {
+
+SystemController::SystemController(Services& services) : services_(services), scope_(services.scheduler) {
+    scope_.Listen(services.scenes.LoadingFinished, [this] { FirstTimePlayHandle(); });
+}
+
+void SystemController::LoadSceneWhenStart() {
+    services_.scenes.LoadSceneAdditive(SceneController::kHomeScene, true);
+    if (initGameplayWhenStart)
+        services_.scenes.LoadSceneAdditive(SceneController::kGameplayScene, true);
+}
+
+void SystemController::FirstTimePlayHandle() {
+    constexpr auto kKey = "FirstTimePlayGame";
+    if (services_.store.GetInt(kKey) != 0)
+        return;
+    services_.store.SetInt(kKey, 1);
+    services_.home.EnterGameplay();
+    qInfo("First time!");
+}
+
+} // namespace brivane

@@ -1,0 +1,60 @@
+#include "framework/sound/SoundController.h"
+
+#include "framework/Services.h"
+#include "framework/bus/EventManager.h"
+#include "framework/bus/GameEvents.h"
+#include "framework/save/PlayerDataManager.h"
+#include "framework/ui/Stage.h"
+#include "platform/audio/IAudioOutput.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace brivane {
+
+SoundController::SoundController(Services& services, IAudioOutput& output, IHaptics& haptics)
+    : services_(services), output_(output), haptics_(haptics), scope_(services.scheduler) {}
+
+void SoundController::Start() {
+    isNotifyOn_ = services_.store.GetFlag("NotifyOn", true);
+    services_.bus.AddListener(scope_, this, &SoundController::OnSoundSettingChange);
+    OnSoundSettingChange({});
+}
+
+void SoundController::PlayMusic(AudioClip clip, float volume) {
+    if (isMusicOn_ && audioPreset_.Has(clip))
+        output_.PlayMusic(AudioClipPreset::PathOf(clip), volume);
+}
+
+void SoundController::StopMusic() {
+    output_.StopMusic();
+}
+
+void SoundController::PlaySingleAt(AudioClip clip, Vec2 position, float volume) {
+    if (isSoundOn_ && audioPreset_.Has(clip))
+        output_.PlayEffect(AudioClipPreset::PathOf(clip), volume,
+                           std::clamp(position.x / kStageSize.x, -1.f, 1.f));
+}
+
+void SoundController::PlayWithoutDuplicate(AudioClip clip) {
+    if (!isSoundOn_ || !audioPreset_.Has(clip) || !playingClips_.insert(clip).second)
+        return;
+    PlaySingle(clip);
+    scope_.After(audioPreset_.Length(clip), [this, clip] { playingClips_.erase(clip); });
+}
+
+void SoundController::OnTaptic(TypeTaptic type) {
+    constexpr double kTapticLimitTime = 0.1;
+    if (!isVibrationOn_ || tapticWindow_.IsRunning())
+        return;
+    tapticWindow_ = scope_.After(kTapticLimitTime, [] {});
+    haptics_.Pulse(type);
+}
+
+void SoundController::OnSoundSettingChange(const SoundSettingChangeEvent&) {
+    const PlayerDataManager& settings = services_.playerData;
+    if (const bool isOn = settings.GetMusicSetting(); std::exchange(isMusicOn_, isOn) != isOn)
+        isOn ? PlayHomeMusic() : StopMusic();
+    isSoundOn_ = settings.GetSoundSetting();
+    isVibrationOn_ = settings.GetVibrationSetting();
+}
+
+} // namespace brivane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCache>
+#include <QMutex>
+#include <QQuickImageProvider>
+
+namespace brivane {
+
+/// Draws the game's SVG pictures at the size they are shown at. An art name is a path under `assets`
+/// without its ending, such as "Icons/coin".
+class ArtProvider final : public QQuickImageProvider {
+public:
+    ArtProvider() : QQuickImageProvider(Image) {}
+
+    static bool Exists(const QString& name);
+
+    QImage requestImage(const QString& name, QSize* size, const QSize& requestedSize) override;
+
+private:
+    static constexpr qsizetype kCacheBytes = 24 << 20;
+
+    QMutex mutex_;
+    QCache<QString, QImage> drawn_{kCacheBytes};
+};
+
+} // namespace brivane

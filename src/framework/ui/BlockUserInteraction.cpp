@@ -1,0 +1,16 @@
+#include "framework/ui/BlockUserInteraction.h"
+
+#include "framework/bus/EventManager.h"
+
+namespace brivane {
+
+BlockUserInteraction::BlockUserInteraction(Services& services) : Screen(services, Layer::Blocker) {
+    services.bus.AddListener(scope_, this, &BlockUserInteraction::Block);
+}
+
+void BlockUserInteraction::Block(const BlockUserInteractionEvent& event) {
+    count_ = std::max(count_ + (event.block ? 1 : -1), 0);
+    SetActive(count_ > 0);
+}
+
+} // namespace brivane

@@ -1,0 +1,5 @@
+import QtQuick
+
+InputShield {
+    required property var viewModel
+}

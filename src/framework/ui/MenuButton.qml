@@ -1,0 +1,35 @@
+import QtQuick
+
+ZLButton {
+    id: root
+
+    required property var viewModel
+
+    objectName: viewModel.name
+    implicitWidth: 170
+    implicitHeight: 176
+    onClicked: viewModel.Click()
+
+    Art {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: root.viewModel.icon
+        size: 146
+
+        Landmark { name: root.viewModel.name }
+    }
+
+    Bar {
+        anchors.bottom: parent.bottom
+        visible: text !== ""
+        width: parent.width
+        height: 50
+        value: root.viewModel.progress
+        text: root.viewModel.caption
+    }
+
+    Badge {
+        anchors.right: parent.right
+        size: 54
+        text: root.viewModel.badge
+    }
+}

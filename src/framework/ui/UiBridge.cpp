@@ -1,0 +1,67 @@
+#include "framework/ui/UiBridge.h"
+
+#include "engine/EnumName.h"
+#include "framework/sound/SoundController.h"
+#include "framework/text/RichText.h"
+#include "framework/text/StringTable.h"
+#include "framework/ui/Landmarks.h"
+#include "framework/ui/ViewModel.h"
+
+namespace brivane {
+
+UiBridge::UiBridge(Services& services) : services_(services), scope_(services.scheduler) {
+    scope_.Answer(services.landmarks.Locate, [this](const QString& name) { return Locate(name); });
+}
+
+void UiBridge::SetPixelScale(qreal scale) {
+    if (std::exchange(pixelScale_, scale) != scale)
+        emit pixelScaleChanged();
+}
+
+void UiBridge::PlayClickSound(const QString& customSound) {
+    if (const auto clip = EnumFromName<AudioClip>(customSound.toStdString()))
+        services_.sound.PlaySingle(*clip);
+    else
+        services_.sound.PlayDefaultButtonSound();
+}
+
+QString UiBridge::Localize(const QString& key) const {
+    return services_.strings.Get(key);
+}
+
+QString UiBridge::StyledText(const QString& text, int spriteSize) const {
+    return ToStyledText(text, spriteSize);
+}
+
+QPointF UiBridge::PositionOf(QQuickItem* item) const {
+    return PositionIn(item, {item->width() / 2, item->height() / 2});
+}
+
+QPointF UiBridge::PositionIn(QQuickItem* item, QPointF point) const {
+    const QPointF onStage = item->mapToItem(stage_, point);
+    return {onStage.x() - stage_->width() / 2, stage_->height() / 2 - onStage.y()};
+}
+
+void UiBridge::AddLandmark(QQuickItem* item) {
+    std::erase(landmarks_, nullptr);
+    landmarks_.emplace_back(item);
+}
+
+std::optional<Vec2> UiBridge::Locate(const QString& name) const {
+    // When several views mark the same name, the newest that is showing wins.
+    QQuickItem* found = nullptr;
+    for (QQuickItem* item : landmarks_)
+        if (item && item->property("name") == name && (!found || item->isVisible()))
+            found = item;
+    if (!found)
+        return std::nullopt;
+
+    // Rows and columns place their children lazily, and an effect may start in the frame its view appears.
+    std::vector<QQuickItem*> ancestors;
+    for (QQuickItem* item = found->parentItem(); item; item = item->parentItem())
+        ancestors.push_back(item);
+    std::for_each(ancestors.rbegin(), ancestors.rend(), std::mem_fn(&QQuickItem::ensurePolished));
+    return ToVec2(PositionOf(found));
+}
+
+} // namespace brivane

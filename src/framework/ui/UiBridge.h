@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Scope.h"
+#include "engine/Vec2.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace brivane {
+
+struct Services;
+
+/// What every QML file can reach as `ui`.
+class UiBridge final : public QObject {
+    Q_OBJECT
+    /// Device pixels to a stage unit, so that pictures and titles are drawn sharp.
+    Q_PROPERTY(qreal pixelScale READ PixelScale NOTIFY pixelScaleChanged)
+
+public:
+    explicit UiBridge(Services& services);
+
+    void SetStage(QQuickItem* stage) { stage_ = stage; }
+    qreal PixelScale() const { return pixelScale_; }
+    void SetPixelScale(qreal scale);
+
+    /// The named clip, or the usual click when the name is empty.
+    Q_INVOKABLE void PlayClickSound(const QString& customSound = {});
+    Q_INVOKABLE QString Localize(const QString& key) const;
+    Q_INVOKABLE QString StyledText(const QString& text, int spriteSize) const;
+
+    /// The stage position of an item's centre, or of a point in it, to pass to an action.
+    Q_INVOKABLE QPointF PositionOf(QQuickItem* item) const;
+    Q_INVOKABLE QPointF PositionIn(QQuickItem* item, QPointF point) const;
+    Q_INVOKABLE void AddLandmark(QQuickItem* item);
+
+signals:
+    void pixelScaleChanged();
+
+private:
+    std::optional<Vec2> Locate(const QString& name) const;
+
+    Services& services_;
+    QQuickItem* stage_ = nullptr;
+    qreal pixelScale_ = 1;
+    std::vector<QPointer<QQuickItem>> landmarks_;
+    Scope scope_;
+};
+
+} // namespace brivane

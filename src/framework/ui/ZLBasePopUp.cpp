@@ -1,0 +1,39 @@
+#include "framework/ui/ZLBasePopUp.h"
+
+#include "framework/sound/SoundController.h"
+
+namespace brivane {
+
+void ZLBasePopUp::Show() {
+    PlayShowSound();
+    popupPanel_.SetActive(true);
+    ShowFx();
+    SetActive(true);
+}
+
+void ZLBasePopUp::Show(std::function<void()> onClose) {
+    actionCallBack_ = std::move(onClose);
+    Show();
+}
+
+void ZLBasePopUp::Hide() {
+    SetActive(false);
+    services_.sound.PlayDefaultButtonSound();
+    // Taken first, because the callback may show the popup again with a new one.
+    if (const auto callback = std::exchange(actionCallBack_, {}))
+        callback();
+}
+
+void ZLBasePopUp::ShowFx() {
+    popupPanel_.KillTweens();
+    popupPanel_.SetScale(0);
+    scope_.Play(popupPanel_.ScaleTo(1, kScaleTime).SetEase(Ease::OutBack).SetClock(Clock::Real));
+    active_.After(kScaleTime, [this] { OnCompleteShow(); });
+}
+
+void ZLBasePopUp::PlayShowSound() {
+    if (mysound_)
+        services_.sound.PlaySingle(*mysound_);
+}
+
+} // namespace brivane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/TweenedValue.h"
+#include "framework/ui/ViewModel.h"
+
+namespace brivane {
+
+enum class SettingComponents { Music, Sound, Vibration };
+
+/// One switch of the settings popup.
+class ButtonSetting final : public ViewModel {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ Name CONSTANT)
+    /// How far the knob is towards "on", from 0 to 1.
+    Q_PROPERTY(QObject* knob READ Knob CONSTANT)
+
+public:
+    ButtonSetting(Services& services, SettingComponents typeSetting)
+        : ViewModel(services), typeSetting_(typeSetting) {}
+
+    /// Shows the stored value, without moving.
+    void ImgBtnStartStatus() { knob_.Set(GetSettingValue()); }
+    Q_INVOKABLE void OnClickBtn();
+
+    QString Name() const;
+    TweenedValue* Knob() { return &knob_; }
+
+private:
+    bool GetSettingValue() const;
+    void SetSettingValue(bool isOn);
+
+    SettingComponents typeSetting_;
+    TweenedValue knob_;
+};
+
+} // namespace brivane

@@ -1,0 +1,17 @@
+#include "platform/Platform.h"
+
+#include "platform/audio/SilentAudioOutput.h"
+#include "platform/credentials/KeyringCredentials.h"
+
+namespace brivane {
+
+Platform::Platform(const QString& dataPath, bool useDevices)
+    : folder(dataPath), store(folder.FilePath("save.db")) {
+    if (useDevices)
+        credentials = std::make_unique<KeyringCredentials>(folder);
+    else
+        credentials = std::make_unique<SealedFileCredentials>(folder);
+    audio = std::make_unique<SilentAudioOutput>();
+}
+
+} // namespace brivane

@@ -1,0 +1,9 @@
+#include "social/SocialModule.h"
+
+namespace brivane {
+
+SocialModule::SocialModule(Services&, NetModule&, StoreModule&, LevelModule&) {}
+
+void SocialModule::Start() {}
+
+} // namespace brivane

@@ -1,0 +1,9 @@
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+StoreModule::StoreModule(Services&, Platform&) {}
+
+void StoreModule::Start() {}
+
+} // namespace brivane
