@@ -57,6 +57,11 @@ Item {
             TimerPill { anchors.centerIn: parent; text: "2d05h" }
         }
 
+        PlayerAvatar { isPlayerAva: true; size: 124 }
+        PlayerAvatar { avatarId: 15; frameId: 7; size: 124 }
+        CustomNameText { isMyName: true; alwaysOutline: true }
+        CustomNameText { name: "<b>Mallow</b>"; frameId: 2 }
+
         Repeater {
             model: ["arrow", "check", "clock", "close", "gear", "hand", "infinity", "info", "lock", "music", "plus",
                     "sound", "sparkle", "star", "vibration", "video"]

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct TargetUserInfo;
+
 /// The popups and items that the home effects sequencer can queue.
 enum class UITypeEvent {
     None,
@@ -47,6 +49,12 @@ struct HomeRequests {
     Signal<UITypeEvent, float> AddItemFx;
     Signal<float> RunInturnAnimItems;
     Signal<> ClearCollectedTargetTrack;
+
+    // The profile. The last two are raised when the player's own looks or name have changed.
+    Signal<const TargetUserInfo&> ShowProfile;
+    Signal<> ShowMyProfile;
+    Signal<> OnUpdateAva;
+    Signal<> OnUpdateName;
 
     // Home building.
     Signal<int> UpdateProgressBuilding;

@@ -9,7 +9,7 @@
 
 namespace brivane {
 
-UiBridge::UiBridge(Services& services) : services_(services), scope_(services.scheduler) {
+UiBridge::UiBridge(Services& services) : services_(services), profile_(services), scope_(services.scheduler) {
     scope_.Answer(services.landmarks.Locate, [this](const QString& name) { return Locate(name); });
 }
 

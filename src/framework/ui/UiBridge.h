@@ -2,6 +2,7 @@
 
 #include "engine/Scope.h"
 #include "engine/Vec2.h"
+#include "framework/profile/ProfileLooks.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -15,6 +16,7 @@ class UiBridge final : public QObject {
     Q_OBJECT
     /// Device pixels to a stage unit, so that pictures and titles are drawn sharp.
     Q_PROPERTY(qreal pixelScale READ PixelScale NOTIFY pixelScaleChanged)
+    Q_PROPERTY(QObject* profile READ Profile CONSTANT)
 
 public:
     explicit UiBridge(Services& services);
@@ -22,6 +24,7 @@ public:
     void SetStage(QQuickItem* stage) { stage_ = stage; }
     qreal PixelScale() const { return pixelScale_; }
     void SetPixelScale(qreal scale);
+    QObject* Profile() { return &profile_; }
 
     /// The named clip, or the usual click when the name is empty.
     Q_INVOKABLE void PlayClickSound(const QString& customSound = {});
@@ -40,6 +43,7 @@ private:
     std::optional<Vec2> Locate(const QString& name) const;
 
     Services& services_;
+    ProfileLooks profile_;
     QQuickItem* stage_ = nullptr;
     qreal pixelScale_ = 1;
     std::vector<QPointer<QQuickItem>> landmarks_;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Random.h"
+#include "engine/Scope.h"
+#include "framework/profile/FrameAndNameStyles.h"
+
+#include <QVariant>
+
+namespace brivane {
+
+struct Services;
+
+/// What `PlayerAvatar` and `CustomNameText` draw from, as `ui.profile`.
+class ProfileLooks final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int myAvatarId READ MyAvatarId NOTIFY changed)
+    Q_PROPERTY(int myFrameId READ MyFrameId NOTIFY changed)
+    Q_PROPERTY(QString myName READ MyName NOTIFY changed)
+
+public:
+    explicit ProfileLooks(Services& services);
+
+    int MyAvatarId() const;
+    int MyFrameId() const;
+    QString MyName() const;
+
+    Q_INVOKABLE QString GetAvaSprite(int id) const { return styles_.GetAvaSprite(id); }
+    Q_INVOKABLE QString GetFrameSprite(int id) const { return styles_.GetProfileStyle(id).frame; }
+    Q_INVOKABLE bool IsPremiumFrame(int id) const { return styles_.GetProfileStyle(id).premium; }
+    Q_INVOKABLE QVariant GetNameStyle(int frameId, bool hasPass) const;
+    /// From 0 to 1, to keep animated frames out of step with each other.
+    Q_INVOKABLE float Jitter() { return jitter_.Value(); }
+
+signals:
+    void changed();
+
+private:
+    Services& services_;
+    FrameAndNameStyles styles_;
+    /// Not the game's source, whose draws must not depend on what is on screen.
+    Random jitter_{1};
+    Scope scope_;
+};
+
+} // namespace brivane
