@@ -5,6 +5,8 @@
 #include "framework/ui/OutlinedText.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/ScreenStack.h"
+#include "framework/ui/ScreenFit.h"
+#include "framework/ui/SwipeArea.h"
 
 #include <QFontDatabase>
 #include <QQmlContext>
@@ -16,6 +18,7 @@ namespace {
 void RegisterOnce() {
     [[maybe_unused]] static const bool registered = [] {
         QFontDatabase::addApplicationFont(":/assets/fonts/Dosis-ExtraBold.otf");
+        qmlRegisterType<SwipeArea>("Brivane.Native", 1, 0, "SwipeArea");
         return qmlRegisterType<OutlinedText>("Brivane.Native", 1, 0, "OutlinedText") >= 0;
     }();
 }
@@ -33,11 +36,7 @@ GameWindow::GameWindow(Services& services)
     engine_.addImportPath("qrc:/qml");
     engine_.addImageProvider("art", new ArtProvider);
     engine_.rootContext()->setContextProperty("ui", &bridge_);
-    root_.reset(qobject_cast<QQuickItem*>(ComponentFor(AllViews()["Main"]).create()));
-    if (!root_)
-        throw std::runtime_error("The window cannot be built: are Qt's QML modules installed?");
-    root_->setParentItem(contentItem());
-    stage_ = root_->findChild<QQuickItem*>("stage");
+    stage_->setTransformOrigin(QQuickItem::TopLeft);
     bridge_.SetStage(stage_);
 
     FitStage();
@@ -145,7 +144,13 @@ QQmlComponent& GameWindow::ComponentFor(const QUrl& url) {
 }
 
 void GameWindow::FitStage() {
-    root_->setSize(size());
+    // A desktop window has no notch, so all of it is safe.
+    const QRectF whole({}, size());
+    const ScreenFit::StagePlacement place = ScreenFit::PlaceStage(ScreenFit::SafeArea(whole, whole.size()));
+    stage_->setPosition(place.topLeft);
+    stage_->setSize(place.size);
+    stage_->setScale(place.scale);
+    stage_->setClip(place.topLeft.x() > 0.5);
     bridge_.SetPixelScale(stage_->scale() * effectiveDevicePixelRatio());
 }
 

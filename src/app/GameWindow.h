@@ -41,8 +41,7 @@ private:
     UiBridge bridge_;
     QQmlEngine engine_;
     std::map<QUrl, std::unique_ptr<QQmlComponent>> components_;
-    std::unique_ptr<QQuickItem> root_;
-    QQuickItem* stage_ = nullptr;
+    QQuickItem* stage_ = new QQuickItem(contentItem());
     std::map<const Screen*, QQuickItem*> views_;
     Scope scope_;
 };

@@ -35,6 +35,13 @@ Path Path::CubicBezier(Vec2 from, Vec2 control1, Vec2 control2, Vec2 to) {
     return path;
 }
 
+Path Path::Then(const Path& next) const {
+    Path joined = *this;
+    for (const Vec2 point : next.samples_)
+        joined.Add(point);
+    return joined;
+}
+
 Vec2 Path::At(float fraction) const {
     const float length = std::max(fraction, 0.f) * Length();
     const auto next = static_cast<std::size_t>(std::ranges::upper_bound(lengths_, length) - lengths_.begin());

@@ -24,7 +24,7 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
                .landmarks = landmarks,
                .homeMenu = homeMenu,
                .message = message,
-               .toasts = toasts,
+               .toasts = toasts, .rewards = rewards, .vfx = vfx,
                .home = home,
                .shop = shop,
                .piggyBank = piggyBank,
@@ -40,6 +40,6 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
       message(services),
       toasts(services),
       blocker(services),
-      autoSave(services) {}
+      rewards(services), vfx(services), autoSave(services) {}
 
 } // namespace brivane

@@ -10,6 +10,8 @@
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/requests/ShopRequests.h"
 #include "framework/resources/GameResourceManager.h"
+#include "framework/rewards/RewardPopups.h"
+#include "framework/effects/VFXController.h"
 #include "framework/save/AutoSave.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -54,6 +56,8 @@ struct FrameworkModule {
     NotificationPopup message;
     NotificationManager toasts;
     BlockUserInteraction blocker;
+    RewardPopups rewards;
+    VFXController vfx;
     AutoSave autoSave;
 };
 

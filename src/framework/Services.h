@@ -12,6 +12,7 @@ class NotificationManager;
 class NotificationPopup;
 class PlayerDataManager;
 class Random;
+class RewardPopups;
 class SaveLoadGameData;
 class SceneController;
 class Scheduler;
@@ -19,6 +20,7 @@ class ScreenStack;
 class SoundController;
 class StringTable;
 class UserController;
+class VFXController;
 class WallClock;
 struct AppEvents;
 struct HomeRequests;
@@ -50,6 +52,8 @@ struct Services {
     NotificationPopup& message;
     /// Small toasts beside the thing they are about.
     NotificationManager& toasts;
+    RewardPopups& rewards;
+    VFXController& vfx;
 
     HomeRequests& home;
     ShopRequests& shop;

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/audio/DeviceAudioOutput.h"
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/credentials/KeyringCredentials.h"
 
@@ -7,11 +8,13 @@ namespace brivane {
 
 Platform::Platform(const QString& dataPath, bool useDevices)
     : folder(dataPath), store(folder.FilePath("save.db")) {
-    if (useDevices)
+    if (useDevices) {
         credentials = std::make_unique<KeyringCredentials>(folder);
-    else
+        audio = std::make_unique<DeviceAudioOutput>();
+    } else {
         credentials = std::make_unique<SealedFileCredentials>(folder);
-    audio = std::make_unique<SilentAudioOutput>();
+        audio = std::make_unique<SilentAudioOutput>();
+    }
 }
 
 } // namespace brivane

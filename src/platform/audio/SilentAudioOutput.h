@@ -6,7 +6,7 @@
 
 namespace brivane {
 
-/// For a machine with no sound device: it only keeps track of what would be heard.
+/// Plays nothing, and only keeps track of what would be heard.
 class SilentAudioOutput final : public IAudioOutput {
 public:
     void PlayEffect(const QString& path, float, float) override { ++playCounts[path]; }

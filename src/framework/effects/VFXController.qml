@@ -1,0 +1,12 @@
+import QtQuick
+
+Item {
+    id: root
+
+    required property var viewModel
+
+    SpriteLayer {
+        anchors.centerIn: parent
+        sprites: root.viewModel.sprites
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/effects/Sprite.h"
+#include "framework/resources/RewardData.h"
+#include "framework/ui/ObjectList.h"
+#include "framework/ui/ZLBasePopUp.h"
+
+namespace brivane {
+
+/// Shows rewards that have been granted already.
+class RewardPopup : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QObject* items READ Items CONSTANT)
+    Q_PROPERTY(bool canClose READ CanClose NOTIFY changed)
+
+public:
+    explicit RewardPopup(Services& services) : RewardPopup(services, {0, -420}, {0, 60}, false) {}
+
+    /// With `fallback`, the first close turns any locked item into what was paid for it.
+    void InitPopup(const RewardData& data, bool fallback, bool animRollOut);
+    /// Runs at every hide until the next `InitPopup`.
+    void SetOnClose(std::function<void()> onClosePopup) { onClose_.push_back(std::move(onClosePopup)); }
+    Q_INVOKABLE virtual void Close();
+    void Hide() override;
+
+    ObjectList<Sprite>* Items() { return &items_; }
+    bool CanClose() const { return canClose_; }
+
+protected:
+    RewardPopup(Services& services, Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp);
+
+    /// Hides the items, and forbids closing, until they have flown out `delay` seconds from now.
+    void RollOutItems(double delay);
+
+private:
+    void ShowReward(Sprite& item, const ResourceReward& reward) const;
+    Vec2 PlaceOf(int index) const;
+    bool ConvertToFallback();
+
+    Vec2 spawnItemPos_;
+    Vec2 endItemPos_;
+    bool rowsGoUp_;
+    ObjectList<Sprite> items_;
+    RewardData rewardData_;
+    bool fallbackCheck_ = false;
+    bool canClose_ = false;
+    std::vector<std::function<void()>> onClose_;
+    Scope rollOut_;
+};
+
+} // namespace brivane

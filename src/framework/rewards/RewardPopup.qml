@@ -1,0 +1,5 @@
+import QtQuick
+
+RewardStage {
+    raysOffset: -60
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+Bar {
+    required property var viewModel
+
+    value: viewModel.fillAmount
+    text: viewModel.text
+}

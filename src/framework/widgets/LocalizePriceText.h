@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/ViewModel.h"
+
+namespace brivane {
+
+/// A price: the default until the store has given its own.
+class LocalizePriceText final : public ViewModel {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text NOTIFY changed)
+
+public:
+    using ViewModel::ViewModel;
+
+    void SetPackageId(const QString& packId, const QString& defaultPrice);
+
+    const QString& Text() const { return text_; }
+
+private:
+    Routine Load(QString packId);
+
+    QString text_;
+    TaskHandle loading_;
+};
+
+} // namespace brivane

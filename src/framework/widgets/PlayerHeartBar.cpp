@@ -1,0 +1,26 @@
+#include "framework/widgets/PlayerHeartBar.h"
+
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+
+namespace brivane {
+
+PlayerHeartBar::PlayerHeartBar(Services& services) : ViewModel(services) {
+    scope_.Listen(services.resources.OnResourceUpdate, [this] { UpdateHeartNumber(); });
+    scope_.Every(1, [this] { UpdateHeartNumber(); }, Clock::Real);
+    UpdateHeartNumber();
+}
+
+void PlayerHeartBar::OnPressButton() {
+    if (!isUnlimited_)
+        services_.home.ShowAddHeartPopup();
+}
+
+void PlayerHeartBar::UpdateHeartNumber() {
+    const GameResourceManager& resources = services_.resources;
+    Set(isUnlimited_, resources.IsResourceCurrentlyInfinite(ResourceType::HEART));
+    Set(count_, isUnlimited_ ? QString() : resources.GetResourceValueText(ResourceType::HEART));
+    Set(timer_, isUnlimited_ ? resources.GetInfiniteHeartRemainTimeText() : resources.GetRemainTimeUntilNextHeartRecoveryText());
+}
+
+} // namespace brivane
