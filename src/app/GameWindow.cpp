@@ -4,8 +4,8 @@
 #include "framework/ui/ArtProvider.h"
 #include "framework/ui/OutlinedText.h"
 #include "framework/ui/Screen.h"
-#include "framework/ui/ScreenStack.h"
 #include "framework/ui/ScreenFit.h"
+#include "framework/ui/ScreenStack.h"
 #include "framework/ui/SwipeArea.h"
 
 #include <QFontDatabase>

@@ -24,7 +24,9 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
                .landmarks = landmarks,
                .homeMenu = homeMenu,
                .message = message,
-               .toasts = toasts, .rewards = rewards, .vfx = vfx,
+               .toasts = toasts,
+               .rewards = rewards,
+               .vfx = vfx,
                .home = home,
                .shop = shop,
                .piggyBank = piggyBank,
@@ -40,6 +42,8 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
       message(services),
       toasts(services),
       blocker(services),
-      rewards(services), vfx(services), autoSave(services) {}
+      rewards(services),
+      vfx(services),
+      autoSave(services) {}
 
 } // namespace brivane

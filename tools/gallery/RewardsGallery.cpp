@@ -17,7 +17,17 @@ TEST_F(Gallery, RewardPopup) {
     Step(2);
     Snap("RewardPopup");
 
-    GetServices().rewards.ShowReward({{COIN, 12000}, {TOOL_ITEM1, 3}, {TOOL_ITEM2, 3}, {TOOL_ITEM3, 3}, {TOOL_ITEM4, 3}, {INFI_BOOSTER1, 30}, {INFI_BOOSTER2, 30}, {INFI_BOOSTER3, 30}, {INFI_HEART, 360}, {NO_ADS, 1}}, false);
+    GetServices().rewards.ShowReward({{COIN, 12000},
+                                      {TOOL_ITEM1, 3},
+                                      {TOOL_ITEM2, 3},
+                                      {TOOL_ITEM3, 3},
+                                      {TOOL_ITEM4, 3},
+                                      {INFI_BOOSTER1, 30},
+                                      {INFI_BOOSTER2, 30},
+                                      {INFI_BOOSTER3, 30},
+                                      {INFI_HEART, 360},
+                                      {NO_ADS, 1}},
+                                     false);
     Step(3);
     Snap("RewardPopup-full");
 }

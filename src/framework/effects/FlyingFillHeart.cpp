@@ -12,19 +12,22 @@ void FlyingFillHeart::InitTween(Vec2 start, Vec2 target, double delay, std::func
     services_.vfx.Sparkle(start);
 
     const float reach = 0.3f * Distance(start, target);
-    scope_.Play(Tween()
-                    .AppendInterval(delay)
-                    .Append(heart.ScaleTo(1, 0.25))
-                    .AppendInterval(kDelayDuration)
-                    .Append(heart.MoveAlongBezier(start + Vec2{0, reach}, target + Vec2{reach, 0}, target, kMoveDuration).SetEase(Ease::Linear))
-                    .Join(heart.ScaleTo(0.75f, kMoveDuration / 2).SetEase(Ease::Linear).SetDelay(kMoveDuration / 2))
-                    .OnComplete([this, &heart, target, callback] {
-                        services_.vfx.Despawn(heart);
-                        services_.vfx.Sparkle(target);
-                        if (callback)
-                            callback();
-                        UpdateTxtHeart();
-                    }));
+    scope_.Play(
+        Tween()
+            .AppendInterval(delay)
+            .Append(heart.ScaleTo(1, 0.25))
+            .AppendInterval(kDelayDuration)
+            .Append(
+                heart.MoveAlongBezier(start + Vec2{0, reach}, target + Vec2{reach, 0}, target, kMoveDuration)
+                    .SetEase(Ease::Linear))
+            .Join(heart.ScaleTo(0.75f, kMoveDuration / 2).SetEase(Ease::Linear).SetDelay(kMoveDuration / 2))
+            .OnComplete([this, &heart, target, callback] {
+                services_.vfx.Despawn(heart);
+                services_.vfx.Sparkle(target);
+                if (callback)
+                    callback();
+                UpdateTxtHeart();
+            }));
 }
 
 void FlyingFillHeart::UpdateTxtHeart() {

@@ -25,12 +25,17 @@ void FlyingIcon::Launch(Vec2 start, Vec2 target, double delay) {
     const Vec2 way = target - start;
     const Vec2 bend = start + way * curveNearTarget + Vec2{-way.y, way.x} * curveStrength;
     scope_.Play(icon.ScaleTo(1, appearDuration).SetEase(Ease::OutBack).SetDelay(delay));
-    scope_.Play(icon.RotateTo(0, moveDuration).SetEase(Ease::Linear).SetDelay(delay + appearDuration + delayBeforeMove));
-    scope_.Play(icon.MoveThrough({start, bend, target}, moveDuration).SetEase(moveEase).SetDelay(delay + delayBeforeMove).OnComplete([this, &icon, target] {
-        services_.vfx.Despawn(icon);
-        services_.vfx.Sparkle(target);
-        OnAttract();
-    }));
+    scope_.Play(icon.RotateTo(0, moveDuration)
+                    .SetEase(Ease::Linear)
+                    .SetDelay(delay + appearDuration + delayBeforeMove));
+    scope_.Play(icon.MoveThrough({start, bend, target}, moveDuration)
+                    .SetEase(moveEase)
+                    .SetDelay(delay + delayBeforeMove)
+                    .OnComplete([this, &icon, target] {
+                        services_.vfx.Despawn(icon);
+                        services_.vfx.Sparkle(target);
+                        OnAttract();
+                    }));
 }
 
 void FlyingIcon::OnAttract() {

@@ -40,12 +40,15 @@ Routine FlyingTarget3D::Fly(Path path, double delay, std::function<void()> onArr
     // The flight runs on a clock of its own, which speeds up.
     for (double time = 0; time < moveDuration;) {
         co_await NextFrame();
-        const auto share = [&](double from, double length) { return static_cast<float>(std::clamp((time - from) / length, 0.0, 1.0)); };
+        const auto share = [&](double from, double length) {
+            return static_cast<float>(std::clamp((time - from) / length, 0.0, 1.0));
+        };
         const float ramp = share(0, middleScaleDuration);
         time += services_.scheduler.DeltaTime() * Lerp(kStartSpeed, stepCompleteTimeScale, ramp * ramp);
 
         const float turn = share(0, rotateDuration);
-        const float scale = Lerp(Lerp(1.f, middleScaleFactor, ramp), endScaleFactor, share(middleScaleDuration, moveDuration - middleScaleDuration));
+        const float scale = Lerp(Lerp(1.f, middleScaleFactor, ramp), endScaleFactor,
+                                 share(middleScaleDuration, moveDuration - middleScaleDuration));
         coin.SetPosition(path.At(share(0, moveDuration)));
         coin.SetRotation(tilt * (1 - turn));
         coin.SetScale({scale * std::cos(turn * 2 * std::numbers::pi_v<float>), scale});

@@ -16,7 +16,9 @@ public:
     using FlyingFx::FlyingFx;
 
     double LifeTime() const override { return delayBeforeMove + moveDuration + 0.3 * middleScaleDuration; }
-    double TotalLifeTime() const override { return delayBeforeMove + moveDuration + middleScaleDuration + rotateDuration; }
+    double TotalLifeTime() const override {
+        return delayBeforeMove + moveDuration + middleScaleDuration + rotateDuration;
+    }
     void Play(Vec2 start, Vec2 target, std::function<void()> attractCallback) override;
 
     QString art = "Icons/coin";

@@ -26,8 +26,12 @@ Vec2 InsideUnitCircle(Random& random) {
 }
 
 VFXController::VFXController(Services& services)
-    : Screen(services, Layer::Effects), sprites_(services.scheduler), lobbyCoin_(services), fillHeart_(services) {
-    scope_.Listen(services.home.SpawnFlyUpRewardItemFX, [this](Vec2 position, const RewardData& data) { SpawnFlyUpRewardItemFX(position, data); });
+    : Screen(services, Layer::Effects),
+      sprites_(services.scheduler),
+      lobbyCoin_(services),
+      fillHeart_(services) {
+    scope_.Listen(services.home.SpawnFlyUpRewardItemFX,
+                  [this](Vec2 position, const RewardData& data) { SpawnFlyUpRewardItemFX(position, data); });
 }
 
 void VFXController::PlayFlyingCoin3DLobbyV2() {
@@ -35,10 +39,11 @@ void VFXController::PlayFlyingCoin3DLobbyV2() {
 }
 
 void VFXController::PlayFlyingCoin3DLobby(Vec2 start) {
-    FlyCoin(start, "coinCounter", {}, [this, startsCounter = std::exchange(onlyOnceIncreaseCoinTextAnimation_, false)] {
-        if (startsCounter)
-            services_.bus.Broadcast(RunCoinTextAnimationHomeEvent{}, "IEIncreaseCoinTextAnimation");
-    });
+    FlyCoin(start, "coinCounter", {},
+            [this, startsCounter = std::exchange(onlyOnceIncreaseCoinTextAnimation_, false)] {
+                if (startsCounter)
+                    services_.bus.Broadcast(RunCoinTextAnimationHomeEvent{}, "IEIncreaseCoinTextAnimation");
+            });
 }
 
 void VFXController::PlayFlyingPiggyCoin3DLobby() {
@@ -56,7 +61,8 @@ void VFXController::PlayFxRefillHeart(int amount, std::function<void()> callback
     fillHeart_.Play({}, services_.landmarks.PositionOf("heartCounter"), std::move(callback));
 }
 
-void VFXController::PlayOneShot(FlyingFx& fx, Vec2 start, Vec2 target, std::function<void()> onArrival, std::function<void()> onComplete) {
+void VFXController::PlayOneShot(FlyingFx& fx, Vec2 start, Vec2 target, std::function<void()> onArrival,
+                                std::function<void()> onComplete) {
     fx.Play(start, target, std::move(onArrival));
     SetFxBusyInDuration(fx.LifeTime(), std::move(onComplete));
 }
@@ -115,7 +121,8 @@ void VFXController::LaunchCoins(float side, const std::function<void(int, Vec2)>
         });
 }
 
-void VFXController::FlyCoin(Vec2 start, const QString& landmark, std::function<void()> onArrival, std::function<void()> onComplete) {
+void VFXController::FlyCoin(Vec2 start, const QString& landmark, std::function<void()> onArrival,
+                            std::function<void()> onComplete) {
     services_.home.AddConsumableFxDuration(static_cast<float>(lobbyCoin_.LifeTime()));
     const Vec2 target = services_.landmarks.PositionOf(landmark, {0, kStageSize.y / 2});
     PlayOneShot(lobbyCoin_, start, target, std::move(onArrival), std::move(onComplete));
@@ -128,7 +135,10 @@ Routine VFXController::FlyUp(Vec2 position, RewardData data) {
         const RewardItem look = RewardItem::From(services_, reward);
         Sprite& label = SpawnSprite(look.icon, 130, position, look.text);
         scope_.Play(label.FadeTo(0, kAnimTime - kFadeDelay).SetDelay(kFadeDelay));
-        scope_.Play(label.MoveYTo(position.y + 100, kAnimTime).SetEase(Ease::Linear).OnComplete([this, &label] { Despawn(label); }));
+        scope_.Play(
+            label.MoveYTo(position.y + 100, kAnimTime).SetEase(Ease::Linear).OnComplete([this, &label] {
+                Despawn(label);
+            }));
         co_await Seconds(0.2);
     }
 }

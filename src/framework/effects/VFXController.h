@@ -28,7 +28,8 @@ public:
     void PlayFxRefillHeart(int amount, std::function<void()> callback);
 
     /// `onComplete` runs when the effect's life time is over.
-    void PlayOneShot(FlyingFx& fx, Vec2 start, Vec2 target, std::function<void()> onArrival = {}, std::function<void()> onComplete = {});
+    void PlayOneShot(FlyingFx& fx, Vec2 start, Vec2 target, std::function<void()> onArrival = {},
+                     std::function<void()> onComplete = {});
     void SetFxBusyInDuration(double duration, std::function<void()> onComplete = {});
     bool IsAnyFxPlaying() const { return playingFxCount_ > 0; }
 
@@ -45,7 +46,8 @@ public:
 private:
     /// Calls `launch` with each coin's number and starting point. `side` is 1 for the right, -1 for the left.
     void LaunchCoins(float side, const std::function<void(int, Vec2)>& launch);
-    void FlyCoin(Vec2 start, const QString& landmark, std::function<void()> onArrival, std::function<void()> onComplete);
+    void FlyCoin(Vec2 start, const QString& landmark, std::function<void()> onArrival,
+                 std::function<void()> onComplete);
     Routine FlyUp(Vec2 position, RewardData data);
 
     SimplePool<Sprite> sprites_;

@@ -12,12 +12,15 @@ constexpr double kOpenTime = 1.5;
 
 } // namespace
 
-void OpenChestPopup::InitOpenChestPopup(const RewardData& data, bool fallback, ChestType chestType, int chestId) {
+void OpenChestPopup::InitOpenChestPopup(const RewardData& data, bool fallback, ChestType chestType,
+                                        int chestId) {
     InitPopup(data, fallback, false);
     RollOutItems(kOpenTime);
 
     chestType_ = chestType;
-    const auto& sprites = services_.bootstrap.GetChestSpritePack(chestType, chestType == ChestType::Building ? 0 : chestId).sprites;
+    const auto& sprites =
+        services_.bootstrap.GetChestSpritePack(chestType, chestType == ChestType::Building ? 0 : chestId)
+            .sprites;
     Set(pictures_, QStringList(sprites.begin(), sprites.end()));
     Set(isOpened_, false);
     opening_.Stop();
@@ -31,7 +34,8 @@ void OpenChestPopup::Close() {
     if (!wasShowing || IsActive() || chestType_ != ChestType::Building)
         return;
     services_.bus.Broadcast(BuildingFeatureActiveNextArtEvent{}, "Close");
-    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true, .surfToPageOne = true}, "Close");
+    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true, .surfToPageOne = true},
+                            "Close");
     services_.home.BuildingChestClosed();
 }
 

@@ -12,7 +12,9 @@ using enum ResourceType;
 
 QString UnlimitedIcon(const Services& services, ResourceType type) {
     const ToolBoosterConfigSO* config = services.resources.GetToolBoosterConfig(type);
-    const QString icon = type == HEART ? services.bootstrap.infiHeartIconSprite : config ? config->itemInfiniteIconSprite : QString();
+    const QString icon = type == HEART ? services.bootstrap.infiHeartIconSprite
+                         : config      ? config->itemInfiniteIconSprite
+                                       : QString();
     return icon.isEmpty() ? services.resources.GetResourceIcon(type) : icon;
 }
 
@@ -30,7 +32,8 @@ RewardItem RewardItem::From(const Services& services, const ResourceReward& rewa
     if (!reward.isInfinite && type == reward.rewardType)
         return {services.resources.GetResourceIcon(type), AmountText(type, reward.quantity)};
     const int minutes = reward.quantity;
-    return {UnlimitedIcon(services, type), minutes < 60 ? QString("%1m").arg(minutes) : QString("%1h").arg(minutes / 60)};
+    return {UnlimitedIcon(services, type),
+            minutes < 60 ? QString("%1m").arg(minutes) : QString("%1h").arg(minutes / 60)};
 }
 
 QVariantList RewardItem::ListOf(const Services& services, const RewardData& data) {

@@ -15,7 +15,11 @@ constexpr float kRowHeight = 260;
 } // namespace
 
 RewardPopup::RewardPopup(Services& services, Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp)
-    : ZLBasePopUp(services), spawnItemPos_(spawnItemPos), endItemPos_(endItemPos), rowsGoUp_(rowsGoUp), rollOut_(services.scheduler) {}
+    : ZLBasePopUp(services),
+      spawnItemPos_(spawnItemPos),
+      endItemPos_(endItemPos),
+      rowsGoUp_(rowsGoUp),
+      rollOut_(services.scheduler) {}
 
 void RewardPopup::InitPopup(const RewardData& data, bool fallback, bool animRollOut) {
     rollOut_.Clear();
@@ -52,9 +56,14 @@ void RewardPopup::RollOutItems(double delay) {
         Sprite& item = items_[i];
         item.SetActive(false);
         item.SetPosition(spawnItemPos_);
-        rollOut_.Play(item.MoveTo(PlaceOf(i), 0.75).SetEase(Ease::InOutBack).SetDelay(delay + 0.2 * i).SetClock(Clock::Real).OnStart([&item] { item.SetActive(true); }));
+        rollOut_.Play(item.MoveTo(PlaceOf(i), 0.75)
+                          .SetEase(Ease::InOutBack)
+                          .SetDelay(delay + 0.2 * i)
+                          .SetClock(Clock::Real)
+                          .OnStart([&item] { item.SetActive(true); }));
     }
-    rollOut_.After(delay + 1.5, [this] { Set(canClose_, true); }, Clock::Real);
+    rollOut_.After(
+        delay + 1.5, [this] { Set(canClose_, true); }, Clock::Real);
 }
 
 void RewardPopup::ShowReward(Sprite& item, const ResourceReward& reward) const {
@@ -63,10 +72,12 @@ void RewardPopup::ShowReward(Sprite& item, const ResourceReward& reward) const {
 }
 
 Vec2 RewardPopup::PlaceOf(int index) const {
-    const ItemPositionCalculate layout{.diffX = 270, .diffY = 24, .rowDiffY = kRowHeight, .up = rowsGoUp_, .maxColumn = kColumns};
+    const ItemPositionCalculate layout{
+        .diffX = 270, .diffY = 24, .rowDiffY = kRowHeight, .up = rowsGoUp_, .maxColumn = kColumns};
     // Rows that go down start higher, so that they stay centred.
     const int furtherRows = rowsGoUp_ ? 0 : (rewardData_.Count() - 1) / kColumns;
-    return endItemPos_ + Vec2{0, kRowHeight * static_cast<float>(furtherRows) / 2} + layout.GetItemPosition(index, rewardData_.Count());
+    return endItemPos_ + Vec2{0, kRowHeight * static_cast<float>(furtherRows) / 2} +
+           layout.GetItemPosition(index, rewardData_.Count());
 }
 
 bool RewardPopup::ConvertToFallback() {

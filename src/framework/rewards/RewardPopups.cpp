@@ -5,8 +5,12 @@
 namespace brivane {
 
 RewardPopups::RewardPopups(Services& services)
-    : popupReward_(services), popupChestReward_(services), chestInfoBubble_(services), scope_(services.scheduler) {
-    scope_.Listen(services.resources.OnShowReward, [this](const RewardData& data, bool fallback) { ShowReward(data, fallback); });
+    : popupReward_(services),
+      popupChestReward_(services),
+      chestInfoBubble_(services),
+      scope_(services.scheduler) {
+    scope_.Listen(services.resources.OnShowReward,
+                  [this](const RewardData& data, bool fallback) { ShowReward(data, fallback); });
 }
 
 RewardPopup& RewardPopups::ShowReward(const RewardData& data, bool fallback) {
@@ -15,7 +19,8 @@ RewardPopup& RewardPopups::ShowReward(const RewardData& data, bool fallback) {
     return popupReward_;
 }
 
-OpenChestPopup& RewardPopups::ShowChestReward(const RewardData& data, bool fallback, ChestType chestType, int chestId) {
+OpenChestPopup& RewardPopups::ShowChestReward(const RewardData& data, bool fallback, ChestType chestType,
+                                              int chestId) {
     popupChestReward_.Show();
     popupChestReward_.InitOpenChestPopup(data, fallback, chestType, chestId);
     return popupChestReward_;

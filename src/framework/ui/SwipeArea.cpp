@@ -12,7 +12,8 @@ SwipeArea::SwipeArea(QQuickItem* parent) : QQuickItem(parent) {
 
 bool SwipeArea::childMouseEventFilter(QQuickItem*, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    const bool isMouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
     return isMouse && Track(*static_cast<QMouseEvent*>(event));
 }
 

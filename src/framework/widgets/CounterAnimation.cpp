@@ -22,8 +22,9 @@ void CounterAnimation::RunAnimation() {
 
     // It ends on the live amount, since the player can earn or spend while it counts.
     if (std::exchange(isHolding_, false))
-        count_ = scope_.Play(Tween::Int(previousValue_, currentValue_, kAnimationRuntime, [this](int amount) { ShowCounting(amount); })
-                                 .OnComplete([this] { ShowAtRest(LiveAmount()); }));
+        count_ = scope_.Play(Tween::Int(previousValue_, currentValue_, kAnimationRuntime, [this](int amount) {
+                                 ShowCounting(amount);
+                             }).OnComplete([this] { ShowAtRest(LiveAmount()); }));
     if (!punching_.IsRunning())
         punching_ = scope_.Play(punch_.PunchScale({kPunchStrength, kPunchStrength}, kPunchDuration, 1));
 }

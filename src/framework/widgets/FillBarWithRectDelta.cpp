@@ -24,7 +24,8 @@ void FillBarWithRectDelta::SetFX(double from, double to, int ammountNeeded, doub
 }
 
 QString FillBarWithRectDelta::GetString() const {
-    return StringFormatCls::NumberFormat(static_cast<qint64>(value_)) + '/' + StringFormatCls::NumberFormat(ammountRequired) + suffix;
+    return StringFormatCls::NumberFormat(static_cast<qint64>(value_)) + '/' +
+           StringFormatCls::NumberFormat(ammountRequired) + suffix;
 }
 
 void FillBarWithRectDelta::ShowValue(double value) {
@@ -34,7 +35,8 @@ void FillBarWithRectDelta::ShowValue(double value) {
 }
 
 void FillBarWithRectDelta::ShowFill(double value) {
-    Set(fillAmount_, ammountRequired > 0 ? std::clamp(static_cast<float>(value / ammountRequired), 0.f, 1.f) : 1.f);
+    Set(fillAmount_,
+        ammountRequired > 0 ? std::clamp(static_cast<float>(value / ammountRequired), 0.f, 1.f) : 1.f);
 }
 
 } // namespace brivane

@@ -8,7 +8,9 @@
 namespace brivane {
 
 IncreaseCoinTextAnimation::IncreaseCoinTextAnimation(Services& services) : CounterAnimation(services) {
-    services.bus.AddListener<SetupCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) { Initialize(event.previousValue, event.currentValue, event.firstPlayAnimation); });
+    services.bus.AddListener<SetupCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) {
+        Initialize(event.previousValue, event.currentValue, event.firstPlayAnimation);
+    });
     services.bus.AddListener<RunCoinTextAnimationHomeEvent>(scope_, [this](const auto&) { RunAnimation(); });
     scope_.Listen(services.resources.OnResourceUpdate, [this] { ShowAmount(); });
     ShowAmount();

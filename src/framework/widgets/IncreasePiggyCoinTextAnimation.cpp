@@ -5,9 +5,13 @@
 
 namespace brivane {
 
-IncreasePiggyCoinTextAnimation::IncreasePiggyCoinTextAnimation(Services& services) : CounterAnimation(services) {
-    services.bus.AddListener<SetupPiggyCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) { Initialize(event.previousValue, event.currentValue, event.firstPlayAnimation); });
-    services.bus.AddListener<RunPiggyCoinTextAnimationHomeEvent>(scope_, [this](const auto&) { RunAnimation(); });
+IncreasePiggyCoinTextAnimation::IncreasePiggyCoinTextAnimation(Services& services)
+    : CounterAnimation(services) {
+    services.bus.AddListener<SetupPiggyCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) {
+        Initialize(event.previousValue, event.currentValue, event.firstPlayAnimation);
+    });
+    services.bus.AddListener<RunPiggyCoinTextAnimationHomeEvent>(scope_,
+                                                                 [this](const auto&) { RunAnimation(); });
 }
 
 int IncreasePiggyCoinTextAnimation::LiveAmount() const {

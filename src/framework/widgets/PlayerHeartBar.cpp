@@ -7,7 +7,8 @@ namespace brivane {
 
 PlayerHeartBar::PlayerHeartBar(Services& services) : ViewModel(services) {
     scope_.Listen(services.resources.OnResourceUpdate, [this] { UpdateHeartNumber(); });
-    scope_.Every(1, [this] { UpdateHeartNumber(); }, Clock::Real);
+    scope_.Every(
+        1, [this] { UpdateHeartNumber(); }, Clock::Real);
     UpdateHeartNumber();
 }
 
@@ -20,7 +21,8 @@ void PlayerHeartBar::UpdateHeartNumber() {
     const GameResourceManager& resources = services_.resources;
     Set(isUnlimited_, resources.IsResourceCurrentlyInfinite(ResourceType::HEART));
     Set(count_, isUnlimited_ ? QString() : resources.GetResourceValueText(ResourceType::HEART));
-    Set(timer_, isUnlimited_ ? resources.GetInfiniteHeartRemainTimeText() : resources.GetRemainTimeUntilNextHeartRecoveryText());
+    Set(timer_, isUnlimited_ ? resources.GetInfiniteHeartRemainTimeText()
+                             : resources.GetRemainTimeUntilNextHeartRecoveryText());
 }
 
 } // namespace brivane

@@ -19,7 +19,8 @@ constexpr float kRubberBand = 0.55f;
 ScrollSnapRect::ScrollSnapRect(Services& services, int pageCount, int startingPage)
     : ViewModel(services), pageCount_(pageCount), pageWidth_(kStageSize.x) {
     SetPage(startingPage);
-    services.bus.AddListener<BuildingFeatureSetPageEvent>(scope_, [this](const auto& event) { LerpToPage(event.pageIndex); });
+    services.bus.AddListener<BuildingFeatureSetPageEvent>(
+        scope_, [this](const auto& event) { LerpToPage(event.pageIndex); });
 }
 
 void ScrollSnapRect::SetPage(int page) {
@@ -55,7 +56,8 @@ void ScrollSnapRect::OnDrag(float distance) {
 void ScrollSnapRect::OnEndDrag() {
     const float distance = (position_ - dragStartPosition_) * pageWidth_;
     const bool isFastSwipe = services_.scheduler.RealTime() - dragStartTime_ < kFastSwipeThresholdTime &&
-                             std::abs(distance) > kFastSwipeThresholdDistance && std::abs(distance) < pageWidth_;
+                             std::abs(distance) > kFastSwipeThresholdDistance &&
+                             std::abs(distance) < pageWidth_;
     LerpToPage(isFastSwipe ? currentPage_ + (distance > 0 ? 1 : -1) : GetNearestPage());
 }
 

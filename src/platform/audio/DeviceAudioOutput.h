@@ -15,7 +15,9 @@ public:
     DeviceAudioOutput() { start(); }
     ~DeviceAudioOutput() override;
 
-    void PlayEffect(const QString& path, float volume, float pan) override { mixer_.PlayEffect(Load(path), volume, pan); }
+    void PlayEffect(const QString& path, float volume, float pan) override {
+        mixer_.PlayEffect(Load(path), volume, pan);
+    }
     void PlayMusic(const QString& path, float volume) override { mixer_.SetMusic(Load(path), volume); }
     void StopMusic() override { mixer_.SetMusic(nullptr, 0); }
 
