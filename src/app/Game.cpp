@@ -12,7 +12,7 @@
 namespace brivane {
 
 Game::Game(const GameOptions& options, const WallClock& clock) : random_(options.seed) {
-    platform_ = std::make_unique<Platform>(options.dataDir, options.useDevices);
+    platform_ = std::make_unique<Platform>(scheduler_, options.dataDir, options.useDevices);
     framework_ = std::make_unique<FrameworkModule>(scheduler_, clock, random_, *platform_, options.isDev);
     Services& services = GetServices();
 

@@ -6,8 +6,17 @@
 
 namespace brivane {
 
-Platform::Platform(const QString& dataPath, bool useDevices)
-    : folder(dataPath), store(folder.FilePath("save.db")) {
+Platform::Platform(Scheduler& scheduler, const QString& dataPath, bool useDevices)
+    : folder(dataPath),
+      store(folder.FilePath("save.db")),
+      billing(scheduler, store),
+      ads(scheduler),
+      events(folder.FilePath("events.log")),
+      analytics(scheduler, events),
+      attribution(scheduler, events),
+      remoteConfig(scheduler, ":/assets/config/remote_config.json"),
+      notifications(scheduler, store),
+      review(scheduler) {
     if (useDevices) {
         credentials = std::make_unique<KeyringCredentials>(folder);
         audio = std::make_unique<DeviceAudioOutput>();

@@ -1,5 +1,15 @@
 #pragma once
 
+#include "store/StoreRequests.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
+#include "store/analytics/AttributionTracking.h"
+#include "store/analytics/SecondaryAttributionTracking.h"
+#include "store/notifications/NotificationController.h"
+#include "store/prompts/AppRating.h"
+#include "store/prompts/TrackingConsentRequest.h"
+#include "store/purchases/PurchaseController.h"
+
 namespace brivane {
 
 struct Platform;
@@ -8,8 +18,23 @@ struct Services;
 /// The shop, purchases, advertisements, analytics and notifications.
 struct StoreModule {
     StoreModule(Services& services, Platform& platform);
-
+    ~StoreModule();
     void Start();
+
+    StoreRequests requests;
+    AttributionTracking attribution;
+    SecondaryAttributionTracking secondaryAttribution;
+    AnalyticsController analytics;
+    AdsController ads;
+    NotificationController notifications;
+    AppRating rating;
+    TrackingConsentRequest consent;
+    PurchaseController purchases;
+
+private:
+    /// What a phone would draw for itself.
+    struct StandInSheets;
+    std::unique_ptr<StandInSheets> sheets_;
 };
 
 } // namespace brivane

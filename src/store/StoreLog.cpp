@@ -1,0 +1,7 @@
+#include "store/StoreLog.h"
+
+namespace brivane {
+
+Q_LOGGING_CATEGORY(storeLog, "brivane.store", QtInfoMsg)
+
+} // namespace brivane

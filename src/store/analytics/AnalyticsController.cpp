@@ -1,0 +1,139 @@
+#include "store/analytics/AnalyticsController.h"
+
+#include "engine/EnumName.h"
+#include "framework/Services.h"
+#include "framework/user/UserController.h"
+#include "platform/analytics/IAnalytics.h"
+#include "platform/analytics/IRemoteConfig.h"
+#include "platform/storage/KeyValueStore.h"
+#include "store/StoreLog.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AttributionTracking.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr int kLastNumberedLevel = 200;
+
+constexpr auto kBonusGoldAds = "bonus_gold_ads";
+constexpr auto kAds3Boosters = "ads_3boosters";
+constexpr auto kWinStreakRewardType = "win_streak_reward_type";
+
+} // namespace
+
+void AnalyticsController::Start() {
+    service_.CheckAndFixDependencies([this](DependencyStatus status) { OnDependenciesChecked(status); });
+}
+
+void AnalyticsController::Initialize() {
+    ads_.LoadDefaultDelayTime();
+}
+
+void AnalyticsController::OnEvent(const QString& nameEvent) {
+    if (doneInitAnalytics_)
+        OnEvent(nameEvent, {});
+}
+
+void AnalyticsController::OnLevelEvent(const QString& nameEvent) {
+    OnEvent(nameEvent);
+    if (const int level = services_.user.CurrentLevel(); level <= kLastNumberedLevel)
+        OnEvent(nameEvent + '_' + QString::number(level));
+}
+
+void AnalyticsController::OnEvent(const QString& nameEvent, const EventParameters& parameters) {
+    try {
+        service_.LogEvent(nameEvent, parameters);
+    } catch (const std::exception& failure) {
+        qCWarning(storeLog, "Ex:%s", failure.what());
+    }
+}
+
+void AnalyticsController::OnUserProperty(const QString& name, const QString& value) {
+    service_.SetUserProperty(name, value);
+    qCDebug(storeLog, " OnUserProperty nameEvent: %s - parameterValue: %s", qUtf8Printable(name),
+            qUtf8Printable(value));
+}
+
+void AnalyticsController::OnDependenciesChecked(DependencyStatus status) {
+    if (status != DependencyStatus::Available) {
+        qCCritical(storeLog, "Analytics cannot run: %s", EnumName(status).c_str());
+        return;
+    }
+    doneInitAnalytics_ = true;
+    remote_.SetDefaults(Defaults(), [this] {
+        qCDebug(storeLog, "RemoteConfig configured and ready!");
+        Fetch();
+    });
+}
+
+QVariantMap AnalyticsController::Defaults() const {
+    QVariantMap defaults{{"config_test_string", "default local string"},
+                         {"config_test_int", 1},
+                         {"config_test_float", 1.0},
+                         {"config_test_bool", false}};
+    // A value that the server stops sending stays as it was last fetched.
+    for (const char* key : {kBonusGoldAds, kAds3Boosters, kWinStreakRewardType})
+        if (services_.store.HasKey(key))
+            defaults[key] = services_.store.GetInt(key);
+    return defaults;
+}
+
+void AnalyticsController::Fetch() {
+    qCDebug(storeLog, "Fetching data...");
+    remote_.Fetch([this](const FetchResult& result) { OnFetched(result); });
+}
+
+void AnalyticsController::OnFetched(const FetchResult& result) {
+    switch (result.status) {
+        using enum FetchResult::Status;
+    case Success:
+        qCDebug(storeLog, "Fetch completed successfully!");
+        remote_.Activate([this] { ApplyRemoteValues(); });
+        break;
+    case Throttled:
+        qCInfo(storeLog, "Fetch encountered an error.");
+        qCInfo(storeLog, "Fetch throttled until %s", qUtf8Printable(result.throttledUntil));
+        break;
+    case Failed:
+        qCInfo(storeLog, "Fetch encountered an error.");
+        qCInfo(storeLog, "Fetch failed for unknown reason");
+        break;
+    case Canceled:
+        qCInfo(storeLog, "Fetch canceled.");
+        break;
+    case Pending:
+        qCInfo(storeLog, "Latest Fetch call still pending.");
+        break;
+    }
+}
+
+void AnalyticsController::ApplyRemoteValues() {
+    ads_.durationLoadInterstitial = static_cast<float>(ReadRemote("time_watchads", 0, INT_MAX).value_or(120));
+    ads_.LevelShowInter = ReadRemote("level_show_inter", 0, INT_MAX).value_or(4);
+    if (const auto fee = ReadRemote("apple_fee", 0, 100)) {
+        attribution_.iosIapFee = *fee;
+        attribution_.googleIapFee = ReadRemote("google_fee", 0, 100).value_or(attribution_.googleIapFee);
+    }
+    ads_.bonusGoldAds = ReadAndSaveRemote(kBonusGoldAds, -1, INT_MAX).value_or(ads_.bonusGoldAds);
+    ads_.ads3Boosters = ReadAndSaveRemote(kAds3Boosters, 0, INT_MAX).value_or(ads_.ads3Boosters);
+    WinStreakRewardType = ReadAndSaveRemote(kWinStreakRewardType, INT_MIN, INT_MAX).value_or(1);
+}
+
+std::optional<int> AnalyticsController::ReadRemote(const char* key, int min, int max) const {
+    bool isNumber = false;
+    const double value = std::trunc(remote_.GetValue(key).toDouble(&isNumber));
+    if (isNumber && value >= min && value <= max)
+        return static_cast<int>(value);
+    qCWarning(storeLog, "The remote value %s is missing or unreadable.", key);
+    return std::nullopt;
+}
+
+std::optional<int> AnalyticsController::ReadAndSaveRemote(const char* key, int min, int max) {
+    const std::optional<int> value = ReadRemote(key, min, max);
+    if (value)
+        services_.store.SetInt(key, *value);
+    return value;
+}
+
+} // namespace brivane

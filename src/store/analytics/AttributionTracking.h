@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Scope.h"
+#include "platform/analytics/EventParameters.h"
+
+namespace brivane {
+
+class IAdService;
+class IAttribution;
+struct AdInfo;
+struct DeepLink;
+struct Services;
+
+/// Remembers the campaign that brought the player, and reports revenue and milestones against it.
+class AttributionTracking {
+public:
+    AttributionTracking(Services& services, IAttribution& service, IAdService& ads);
+    void Start();
+
+    void InitAdRevenueTracking();
+    void TrackAdRevenue(const QString& adType, const AdInfo& impression);
+    /// Reports what is left of `value` after the store's fee.
+    void TrackInAppPurchaseRevenue(double value, const QString& currencyCode);
+    /// Each milestone level is reported once in an installation.
+    void LogCompleteLevel(int level);
+    /// A failure is only logged.
+    void LogEvent(const QString& eventName, const EventParameters& infos);
+    void SaveFee();
+
+    // In percent.
+    int googleIapFee;
+    int iosIapFee;
+
+private:
+    void OnDeepLink(const DeepLink& link);
+    void AcceptCampaign(const QString& campaign);
+
+    Services& services_;
+    IAttribution& service_;
+    IAdService& ads_;
+    QString developerKey_;
+    Scope scope_;
+};
+
+} // namespace brivane

@@ -1,0 +1,37 @@
+#include "store/prompts/AppRating.h"
+
+#include "platform/storage/KeyValueStore.h"
+#include "store/ApplicationId.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr auto kShowRatingKey = "ShowRating";
+
+} // namespace
+
+void AppRating::Start() {
+    service_.RequestReviewFlow([this](std::optional<ReviewInfo> info) { prepared_ = info; });
+}
+
+void AppRating::RateAndReview() {
+    if (store_.GetInt(kShowRatingKey) != 0)
+        return;
+    store_.SetInt(kShowRatingKey, 1);
+    if (prepared_)
+        Launch(std::exchange(prepared_, {}));
+    else
+        service_.RequestReviewFlow([this](std::optional<ReviewInfo> info) { Launch(info); });
+}
+
+void AppRating::Launch(std::optional<ReviewInfo> info) {
+    if (!info)
+        return service_.OpenStorePage(kApplicationId);
+    service_.LaunchReviewFlow(*info, [this](bool succeeded) {
+        if (!succeeded)
+            service_.OpenStorePage(kApplicationId);
+    });
+}
+
+} // namespace brivane

@@ -1,0 +1,26 @@
+#include "store/standins/AdSheet.h"
+
+#include "platform/ads/LocalFullScreenAd.h"
+
+namespace brivane {
+
+AdSheet::AdSheet(Services& services, LocalFullScreenAd& ad) : Screen(services, Layer::Sheet), ad_(ad) {
+    scope_.Listen(ad.Changed, [this] {
+        Set(secondsLeft_, ad_.SecondsLeft());
+        SetActive(ad_.IsOnScreen());
+    });
+}
+
+void AdSheet::Close() {
+    ad_.Close();
+}
+
+bool AdSheet::IsRewarded() const {
+    return ad_.Format() == AdFormat::Rewarded;
+}
+
+int AdSheet::Length() const {
+    return ad_.Length();
+}
+
+} // namespace brivane
