@@ -1,9 +1,16 @@
 #include "net/NetModule.h"
 
+#include "framework/Services.h"
+
 namespace brivane {
 
-NetModule::NetModule(Services&) {}
+NetModule::NetModule(Services& services)
+    : socket(services.scheduler), packets(services, socket), country(services.user),
+      login(services, socket, packets) {}
 
-void NetModule::Start() {}
+void NetModule::Start() {
+    country.UpdateCountry();
+    login.Start();
+}
 
 } // namespace brivane

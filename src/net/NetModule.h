@@ -1,14 +1,22 @@
 #pragma once
 
-namespace brivane {
+#include "net/account/CountryLookup.h"
+#include "net/account/LoginLoop.h"
+#include "net/connection/CSocket.h"
+#include "net/messages/CPacketHandler.h"
 
-struct Services;
+namespace brivane {
 
 /// The connection to the game server, and the account.
 struct NetModule {
     explicit NetModule(Services& services);
 
     void Start();
+
+    CSocket socket;
+    CPacketHandler packets;
+    CountryLookup country;
+    LoginLoop login;
 };
 
 } // namespace brivane

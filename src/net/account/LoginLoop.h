@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Scope.h"
+
+namespace brivane {
+
+class CPacketHandler;
+class CSocket;
+class UserController;
+struct Services;
+
+/// Keeps the player logged in from the level that unlocks it, and drives the socket.
+class LoginLoop {
+public:
+    LoginLoop(Services& services, CSocket& socket, CPacketHandler& packets);
+    void Start();
+
+    void Login();
+    void LoginSuccess();
+    void LoginFail();
+    void LoginCancel();
+
+    // The gate behind `UserController::isRequestAllMail`.
+    void SetCoolDownRequestAllMail();
+    void RestSetCoolDownRequestAllMail();
+
+    /// The last moment to choose the endpoint.
+    Signal<> AboutToConnect;
+    /// Raised with `UserController::IsLogined` already set, after every login of a run.
+    Signal<> LoggedIn;
+
+private:
+    Routine StartLogin();
+
+    Services& services_;
+    UserController& user_;
+    CSocket& socket_;
+    CPacketHandler& packets_;
+    Scope mailGate_;
+    Scope scope_;
+};
+
+} // namespace brivane

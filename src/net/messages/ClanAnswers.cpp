@@ -1,0 +1,215 @@
+#include "framework/Services.h"
+#include "framework/notifications/NotificationPopup.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/text/TimeUtils.h"
+#include "net/messages/CPacketHandler.h"
+#include "net/protocol/NetLog.h"
+#include "net/records/JsonPayload.h"
+#include "net/records/MessagePack.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr int kAccepted = 1;
+constexpr int kRefused = -1;
+
+} // namespace
+
+void CPacketHandler::Refuse(const char* logLine, const QString& notice) {
+    qCInfo(netLog, "%s", logLine);
+    services_.message.Show(notice);
+}
+
+void CPacketHandler::ProcessCreateClan(CPacket& packet) {
+    if (packet.ReadInt() == kRefused)
+        return Refuse("tao clan that bai");
+    RequestCheckUserClan();
+    services_.resources.SetCoinQuantity(-GameGlobalConfig::CREATE_CLAN_COST);
+}
+
+void CPacketHandler::ProcessGetClanList(CPacket& packet) {
+    clan.ClanListReceived(MessagePack::ReadList<ClanBasicInfoData>(packet));
+}
+
+void CPacketHandler::ProcessJoinClan(CPacket& packet) {
+    if (packet.ReadInt() == kRefused)
+        return Refuse("clan full", "Clan is full");
+    clan.Joined();
+    RequestCheckUserClan();
+}
+
+void CPacketHandler::ProcessLeaveClan(CPacket& packet) {
+    if (packet.ReadInt() != kAccepted)
+        return Refuse("NOT DONE");
+    clan.Left();
+    RequestClanList();
+}
+
+void CPacketHandler::ProcessGetMyClan(CPacket& packet) {
+    const int clanId = packet.ReadInt();
+    const int logoId = packet.ReadInt();
+    clan.MyClanReceived(clanId, packet.ReadText(), logoId);
+}
+
+void CPacketHandler::ProcessChangeLeader(CPacket& packet) {
+    if (packet.ReadInt() != kAccepted)
+        return Refuse("FAILED");
+    clan.LeaderChanged();
+}
+
+void CPacketHandler::ProcessCheckUserClan(CPacket& packet) {
+    const int clanId = packet.ReadInt();
+    if (clanId <= 0) {
+        // The player may have been removed while offline.
+        clan.NoClanFound();
+        return RequestClanList();
+    }
+    RequestGetMyClan();
+    RequestGetAllChatClanGroup2(clanId);
+    RequestHelpList(clanId);
+    RequestGetInfoClanTournament(clanId);
+}
+
+void CPacketHandler::ProcessKickPlayer(CPacket& packet) {
+    if (packet.ReadInt() != kAccepted)
+        return Refuse("NOT DONE");
+    clan.MemberKicked(packet.ReadText());
+}
+
+void CPacketHandler::ProcessGetKicked(CPacket&) {
+    clan.Kicked();
+    RequestClanList();
+}
+
+void CPacketHandler::ProcessSendNewChatClanGroup(CPacket& packet) {
+    clan.ChatReceived(MessagePack::Read<ClanChat>(packet));
+}
+
+void CPacketHandler::ProcessRequestCallHelpClan(CPacket& packet) {
+    const std::optional<UtcTime> time = ParseDateText(packet.ReadText());
+    clan.HelpCalled(time ? TimeUtils::ConvertServerToLocalTime(services_.clock, *time) : kMinDate);
+}
+
+void CPacketHandler::ProcessRequestSendHelpClan(CPacket&) {
+    clan.HelpSent();
+}
+
+void CPacketHandler::ProcessUserTakeHelpClan(CPacket& packet) {
+    static const std::map<int, const char*> kOutcomes{
+        {kAccepted, "Nhan thanh cong"}, {0, "Da nhan roi"}, {-1, "Da het han"}, {-2, "Khong ton tai"}};
+    const int result = packet.ReadInt();
+    const int helpId = packet.ReadInt();
+    if (kOutcomes.contains(result))
+        qCInfo(netLog, "%s", kOutcomes.at(result));
+    if (result == kAccepted)
+        services_.resources.SetResourceQuantity(1, ResourceType::HEART);
+    clan.HelpTaken(helpId);
+}
+
+void CPacketHandler::ProcessUserRequestGetHelpClanGroup(CPacket& packet) {
+    clan.HelpListReceived(MessagePack::ReadList<ClanUserHelp>(packet));
+}
+
+void CPacketHandler::ProcessRemoveChatClan(CPacket& packet) {
+    clan.ChatRemoved(packet.ReadInt());
+}
+
+void CPacketHandler::ProcessGetSearchClanByNameCLan(CPacket& packet) {
+    clan.SearchResultReceived(MessagePack::ReadList<ClanBasicInfoData>(packet));
+}
+
+void CPacketHandler::ProcessGetListTopClan(CPacket& packet) {
+    Guarded(packet, [&] { leaderboard.ClanBoardReceived(MessagePack::ReadList<ClanInfo>(packet)); });
+    leaderboard.ClanBoardAnswered();
+}
+
+void CPacketHandler::ProcessTakeNewHelpClan(CPacket& packet) {
+    clan.HelpReceived(MessagePack::Read<ClanUserHelp>(packet));
+}
+
+void CPacketHandler::ProcessUpdateChat(CPacket& packet) {
+    clan.ChatUpdated(MessagePack::Read<ClanChat>(packet));
+}
+
+void CPacketHandler::ProcessRequestClanInternal(CPacket& packet) {
+    ClanInternalData data;
+    data.clanInfo.ClanId = packet.ReadInt();
+    data.clanInfo.ClanName = packet.ReadText();
+    data.clanInfo.ClanLogo = packet.ReadInt();
+    data.clanInfo.ClanRaceScore = packet.ReadInt();
+    for (int left = packet.ReadCount(); left > 0; --left) {
+        ClanUserInfo& member = data.listUser.emplace_back();
+        member.UserName = packet.ReadText();
+        member.RealName = packet.ReadText();
+        member.AvatarId = packet.ReadInt();
+        member.BorderId = packet.ReadInt();
+        member.RewardClanTournament = packet.ReadInt();
+        member.ClanUserRaceScore = packet.ReadInt();
+        member.BattlePass = packet.ReadInt();
+        member.CollectionTitle = packet.ReadInt();
+    }
+    clan.InternalDataReceived(data);
+}
+
+void CPacketHandler::ProcessStatusClaimRewardClanTournament(CPacket& packet) {
+    const int memberState = packet.ReadInt();
+    std::vector<int> milestones;
+    for (const QString& piece : packet.ReadText().split('|'))
+        milestones.push_back(piece.toInt());
+    clan.ClaimStatusReceived(packet.ReadInt(), memberState, milestones);
+}
+
+void CPacketHandler::ProcessClaimRewardMilestoneClanTournament(CPacket& packet) {
+    const int seasonId = packet.ReadInt();
+    clan.MilestonesGranted(seasonId, JsonPayload::Decode<std::vector<int>>(packet.ReadText()));
+}
+
+void CPacketHandler::ProcessGetInfoClanTournament(CPacket& packet) {
+    clan.TournamentInfoReceived(JsonPayload::Decode<ClanTournamentInfo>(packet.ReadText()));
+}
+
+void CPacketHandler::ProcessGetAllChatClanGroup2(CPacket& packet) {
+    std::vector<ClanChat> history;
+    Guarded(packet, [&] { history = MessagePack::ReadList<ClanChat>(packet); });
+    clan.ChatHistoryReceived(history);
+}
+
+void CPacketHandler::ProcessGetAllChatClanGroup2Continue(CPacket& packet) {
+    Guarded(packet, [&] {
+        for (const ClanChat& chat : MessagePack::ReadList<ClanChat>(packet))
+            clan.ChatReceived(chat);
+    });
+}
+
+void CPacketHandler::ProcessClanInfoByID2(CPacket& packet) {
+    clan.ClanInfoReceived(MessagePack::Read<GetClanByIdResponseData>(packet));
+}
+
+void CPacketHandler::ProcessClanReDescription(CPacket& packet) {
+    if (packet.ReadInt() == kAccepted)
+        return clan.DescriptionChanged(packet.ReadText());
+    qCInfo(netLog, "sua description clan that bai");
+    clan.DescriptionRefused();
+}
+
+void CPacketHandler::ProcessGetListClanTournament(CPacket& packet) {
+    std::vector<ClanInfo> clans;
+    for (int left = packet.ReadCount(); left > 0; --left) {
+        ClanInfo& entry = clans.emplace_back();
+        entry.ClanId = packet.ReadInt();
+        entry.ClanName = packet.ReadText();
+        entry.ClanRaceScore = packet.ReadInt();
+        entry.MemberCount = packet.ReadInt();
+        entry.ClanLogo = packet.ReadInt();
+    }
+    clan.TournamentClansReceived(clans);
+}
+
+void CPacketHandler::ProcessGetRewardTopClanTournament(CPacket& packet) {
+    const int seasonId = packet.ReadInt();
+    const int eventRank = packet.ReadInt();
+    clan.TopRewardGranted(seasonId, eventRank, packet.ReadInt());
+}
+
+} // namespace brivane
