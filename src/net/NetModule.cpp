@@ -5,7 +5,9 @@
 namespace brivane {
 
 NetModule::NetModule(Services& services)
-    : socket(services.scheduler), packets(services, socket), country(services.user),
+    : socket(services.scheduler),
+      packets(services, socket),
+      country(services.user),
       login(services, socket, packets) {}
 
 void NetModule::Start() {

@@ -32,13 +32,15 @@ void CountryLookup::UpdateCountry() {
         if (reply->bytesAvailable() > kMaxReplyBytes)
             reply->abort();
     });
-    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { OnReply(*std::exchange(reply_, {})); });
+    QObject::connect(reply_, &QNetworkReply::finished, reply_,
+                     [this] { OnReply(*std::exchange(reply_, {})); });
 }
 
 void CountryLookup::OnReply(QNetworkReply& reply) {
     reply.deleteLater();
     if (reply.error() != QNetworkReply::NoError) {
-        qCWarning(netLog, "Can;t get Country Code due to network error: %s", qUtf8Printable(reply.errorString()));
+        qCWarning(netLog, "Can;t get Country Code due to network error: %s",
+                  qUtf8Printable(reply.errorString()));
         return;
     }
     const QString body = QString::fromUtf8(reply.readAll());
@@ -47,7 +49,8 @@ void CountryLookup::OnReply(QNetworkReply& reply) {
         user_.SetCountryName(location.geoplugin_countryName);
         user_.SetCountryCode(location.geoplugin_countryCode);
     } catch (const MalformedPacket& error) {
-        qCWarning(netLog, "Can't parse json data: %s - with error message: %s", qUtf8Printable(body), error.what());
+        qCWarning(netLog, "Can't parse json data: %s - with error message: %s", qUtf8Printable(body),
+                  error.what());
     }
 }
 

@@ -18,8 +18,12 @@ constexpr double kMailGateSeconds = 300;
 } // namespace
 
 LoginLoop::LoginLoop(Services& services, CSocket& socket, CPacketHandler& packets)
-    : services_(services), user_(services.user), socket_(socket), packets_(packets),
-      mailGate_(services.scheduler), scope_(services.scheduler) {
+    : services_(services),
+      user_(services.user),
+      socket_(socket),
+      packets_(packets),
+      mailGate_(services.scheduler),
+      scope_(services.scheduler) {
     scope_.Listen(socket.Connected, [this](ConnectType type) {
         if (type == ConnectType::CT_AUTO_REGISTER)
             packets_.RequestAutoRegister();

@@ -19,8 +19,8 @@ void CSocket::StartSocket(ConnectType connectType) {
     connectType_ = connectType;
     // A heartbeat that the last connection never answered must not time this one out.
     ResetHeartBeat();
-    connection_ =
-        Connection::Open(host_.toStdString(), port_, connection_ ? connection_->Close() : std::deque<CPacket>());
+    connection_ = Connection::Open(host_.toStdString(), port_,
+                                   connection_ ? connection_->Close() : std::deque<CPacket>());
 }
 
 void CSocket::Restart() {

@@ -7,7 +7,15 @@ namespace brivane {
 
 class Scheduler;
 
-enum class ConnectType { CT_NONE, CT_LOGIN, CT_LOGIN_FB, CT_REGISTER, CT_AUTO_REGISTER, CT_LOGIN_APPLE, CT_LOGIN_GOOGLE };
+enum class ConnectType {
+    CT_NONE,
+    CT_LOGIN,
+    CT_LOGIN_FB,
+    CT_REGISTER,
+    CT_AUTO_REGISTER,
+    CT_LOGIN_APPLE,
+    CT_LOGIN_GOOGLE
+};
 
 /// The main thread's side of the link to the game server, where every signal is raised too. It watches the
 /// link with a heartbeat, but never reconnects by itself.

@@ -126,7 +126,8 @@ void Connection::Receive() {
         cutter.Commit(count);
 
         std::unique_lock lock(lock_);
-        hasRoom_.wait(lock, [this] { return packetList_.size() < kMaxBacklog || status_.state != State::Open; });
+        hasRoom_.wait(lock,
+                      [this] { return packetList_.size() < kMaxBacklog || status_.state != State::Open; });
         if (status_.state != State::Open)
             return;
         try {

@@ -27,8 +27,8 @@ void LogSeason(CPacket& packet) {
     const int groupId = packet.ReadInt();
     const int raceScore = packet.ReadInt();
     const std::array rest{packet.ReadInt(), packet.ReadInt(), packet.ReadInt(), packet.ReadInt()};
-    qCInfo(netLog, "GroupId = %d -- RaceScore = %d --- %d - %d - %d - %d", groupId, raceScore, rest[0], rest[1],
-           rest[2], rest[3]);
+    qCInfo(netLog, "GroupId = %d -- RaceScore = %d --- %d - %d - %d - %d", groupId, raceScore, rest[0],
+           rest[1], rest[2], rest[3]);
 }
 
 } // namespace

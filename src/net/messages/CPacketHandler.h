@@ -34,7 +34,8 @@ public:
     void RequestTest();
 
     // Clans.
-    void RequestCreateClan(const QString& clanName, int idLogo, const QString& description, int requiredLevel);
+    void RequestCreateClan(const QString& clanName, int idLogo, const QString& description,
+                           int requiredLevel);
     void RequestClanList();
     void RequestJoinClan(int clanId);
     void RequestLeaveClan();

@@ -4,8 +4,13 @@
 
 namespace brivane {
 
-void CPacketHandler::RequestCreateClan(const QString& clanName, int idLogo, const QString& description, int requiredLevel) {
-    socket_.Send(CPacket(MT_CREAT_CLAN).WriteInt(idLogo).WriteInt(requiredLevel).WriteText(clanName).WriteText(description));
+void CPacketHandler::RequestCreateClan(const QString& clanName, int idLogo, const QString& description,
+                                       int requiredLevel) {
+    socket_.Send(CPacket(MT_CREAT_CLAN)
+                     .WriteInt(idLogo)
+                     .WriteInt(requiredLevel)
+                     .WriteText(clanName)
+                     .WriteText(description));
 }
 
 void CPacketHandler::RequestClanList() {

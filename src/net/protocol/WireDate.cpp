@@ -16,7 +16,8 @@ constexpr std::int64_t kUtcKind = std::int64_t{1} << 62;
 
 int MonthNumber(const QString& text) {
     static const QStringList kNames = QString("jan feb mar apr may jun jul aug sep oct nov dec").split(' ');
-    return text.front().isDigit() ? text.toInt() : static_cast<int>(kNames.indexOf(text.left(3).toLower())) + 1;
+    return text.front().isDigit() ? text.toInt()
+                                  : static_cast<int>(kNames.indexOf(text.left(3).toLower())) + 1;
 }
 
 std::optional<UtcTime> ToTime(const QRegularExpressionMatch& match) {
@@ -30,8 +31,9 @@ std::optional<UtcTime> ToTime(const QRegularExpressionMatch& match) {
 
     const minutes zone = hours{number("zoneHours")} + minutes{number("zoneMinutes")};
     const milliseconds fraction{match.captured("fraction").leftJustified(3, '0', true).toInt()};
-    const UtcTime time = sys_days{date} + hours{hour} + minutes{number("minute")} + seconds{number("second")} +
-                         fraction - (match.captured("sign") == "-" ? -zone : zone);
+    const UtcTime time = sys_days{date} + hours{hour} + minutes{number("minute")} +
+                         seconds{number("second")} + fraction -
+                         (match.captured("sign") == "-" ? -zone : zone);
     return std::clamp(time, kMinServerDate, kMaxServerDate);
 }
 

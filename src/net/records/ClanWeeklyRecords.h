@@ -9,7 +9,13 @@ namespace brivane {
 
 // The protocol fixes the layout of these, though none of its messages carries them.
 
-enum class ClanMissionWeeklyType { MemberCount, TotalStar, SendHelp, CompleteClanEvInterval, Top3ClanTournament };
+enum class ClanMissionWeeklyType {
+    MemberCount,
+    TotalStar,
+    SendHelp,
+    CompleteClanEvInterval,
+    Top3ClanTournament
+};
 
 struct ClanEventInterval {
     int EventId = 0;

@@ -74,7 +74,9 @@ auto Fields(RewardResponseData& r) {
 }
 
 template <class T>
-concept Record = requires(T& record) { Fields(record); };
+concept Record = requires(T& record) {
+    Fields(record);
+};
 
 constexpr std::int8_t kTimestampType = -1;
 /// The 64-bit timestamp keeps its nanoseconds above this many bits of seconds.
@@ -226,8 +228,8 @@ std::string Encode(const Payload& payload) {
     return {writer.buffer.data(), writer.buffer.size()};
 }
 
-#define BRIVANE_PAYLOAD(Payload) \
-    template Payload Decode(std::string_view); \
+#define BRIVANE_PAYLOAD(Payload)                                                                             \
+    template Payload Decode(std::string_view);                                                               \
     template std::string Encode(const Payload&)
 
 BRIVANE_PAYLOAD(ClanChat);
