@@ -1,0 +1,135 @@
+#include "framework/FrameworkModule.h"
+#include "framework/widgets/FillBarWithRectDelta.h"
+#include "support/GameTest.h"
+
+namespace brivane {
+namespace {
+
+using enum ResourceType;
+
+class Popups : public GameTest {
+protected:
+    Popups() { LaunchAtLevel(5); }
+
+    void Tap() { ClickAt({270, 820}); }
+};
+
+TEST_F(Popups, ACloseCallbackRunsOnceAndMayReopenThePopupWithAnother) {
+    RewardPopup popup(GetServices());
+    std::string calls;
+    popup.Show([&] { calls += "replaced "; });
+    popup.Show([&] {
+        calls += "first ";
+        popup.Show([&] { calls += "second"; });
+    });
+    for (int i = 0; i < 3; ++i)
+        popup.Hide();
+    EXPECT_EQ(calls, "first second");
+}
+
+TEST_F(Popups, APopupGrowsFromNothingWhileGameTimeStandsAndClosesWithSoundOff) {
+    Save().SetFlag("SoundSetting", false);
+    GetServices().bus.Broadcast(SoundSettingChangeEvent{}, "Test");
+    GetServices().scheduler.SetTimeScale(0);
+    RewardPopup& popup = GetServices().rewards.ShowReward({{COIN, 5}}, false);
+    EXPECT_EQ(popup.Panel()->ScaleX(), 0);
+    Step(0.25);
+    EXPECT_EQ(popup.Panel()->ScaleX(), 1);
+    Step(1.4);
+    Tap();
+    EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(Popups, RewardsFlyOutInTurnAndCannotBeDismissedEarly) {
+    GetServices().rewards.ShowReward({{COIN, 500}, {TOOL_ITEM1, 3}, {INFI_HEART, 120}}, false);
+    Step(0.3);
+    EXPECT_THAT(Texts("RewardPopup"), testing::UnorderedElementsAre("Rewards", "500", "x3"));
+    Step(1.1);
+    Tap();
+    EXPECT_TRUE(ShowsText("2h", "RewardPopup"));
+    Step(0.15);
+    Tap();
+    EXPECT_FALSE(IsOpen("RewardPopup"));
+}
+
+TEST_F(Popups, TheFirstCloseConvertsLockedItemsButNotUnlimitedOnes) {
+    GetServices().resources.ReceiveResourceReward({{TOOL_ITEM4, 2}, {INFI_BOOSTER1, 30}}, true, true);
+    Step(2);
+    Tap();
+    EXPECT_TRUE(ShowsText("30m", "RewardPopup"));
+    Tap();
+    EXPECT_FALSE(IsOpen("RewardPopup"));
+}
+
+TEST_F(Popups, ABuildingChestReportsOnlyTheCloseThatHidesIt) {
+    int closes = 0;
+    Scope scope(GetServices().scheduler);
+    scope.Listen(GetServices().home.BuildingChestClosed, [&] { ++closes; });
+    GetServices().rewards.ShowChestReward({{TOOL_ITEM4, 2}}, true, ChestType::Building, 0);
+    Step(2.9);
+    Tap();
+    Step(0.2);
+    Tap();
+    EXPECT_TRUE(IsOpen("OpenChestPopup"));
+    EXPECT_EQ(closes, 0);
+    Tap();
+    EXPECT_FALSE(IsOpen("OpenChestPopup"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Popups, TheChestBubbleOutlivesTheTapThatOpenedIt) {
+    GetServices().rewards.ShowChestInfo({}, {{COIN, 5}});
+    GetServices().app.PointerReleased();
+    EXPECT_TRUE(IsOpen("ChestInfoBubble"));
+    ClickAt({270, 300});
+    EXPECT_FALSE(IsOpen("ChestInfoBubble"));
+}
+
+TEST_F(Popups, ToastsComeAtMostOnceASecondAndClearedOnesAreReused) {
+    NotificationManager& toasts = GetServices().toasts;
+    for (const char* text : {"one", "two", "three"}) {
+        toasts.CreateNotification(text);
+        Step(0.5);
+    }
+    EXPECT_THAT(Texts("NotificationManager"), testing::UnorderedElementsAre("one", "three"));
+    toasts.ClearAll();
+    Step(1);
+    toasts.CreateNotification("four");
+    EXPECT_THAT(Texts("NotificationManager"), testing::ElementsAre("four"));
+    EXPECT_EQ(toasts.Toasts()->Count(), 2);
+}
+
+TEST_F(Popups, ANewMessageGetsItsOwnFullTime) {
+    GetServices().message.Show("first");
+    Step(1);
+    GetServices().message.Show("second");
+    Step(3.1);
+    EXPECT_TRUE(ShowsText("second"));
+    Step(0.2);
+    EXPECT_FALSE(IsOpen("NotificationPopup"));
+}
+
+TEST_F(Popups, TheInputBlockerCountsAndNeverGoesBelowZero) {
+    for (const auto& [block, isBlocked] : {std::pair(false, false), {true, true}, {true, true}, {false, true}, {false, false}}) {
+        GetServices().bus.Broadcast(BlockUserInteractionEvent{.block = block}, "Test");
+        EXPECT_EQ(IsOpen("BlockUserInteraction"), isBlocked);
+    }
+}
+
+TEST_F(Popups, ABarFillsSteadilyAndReportsItsArrivalOnce) {
+    int arrivals = 0;
+    FillBarWithRectDelta bar(GetServices());
+    bar.callback = [&] { ++arrivals; };
+    bar.SetFX(0, 50, 100, 0.5);
+    Step(0.25);
+    EXPECT_NEAR(bar.FillAmount(), 0.25, 1e-3);
+    Step(1);
+    EXPECT_EQ(bar.Text(), "50/100");
+    bar.SetFX(10, 50, 100, 0);
+    Step(1);
+    EXPECT_EQ(bar.Text(), "10/100");
+    EXPECT_EQ(arrivals, 1);
+}
+
+} // namespace
+} // namespace brivane
