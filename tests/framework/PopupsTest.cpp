@@ -24,6 +24,7 @@ TEST_F(Popups, ACloseCallbackRunsOnceAndMayReopenThePopupWithAnother) {
     });
     for (int i = 0; i < 3; ++i)
         popup.Hide();
+    StepFrame();
     EXPECT_EQ(calls, "first second");
 }
 
