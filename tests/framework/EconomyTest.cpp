@@ -55,7 +55,8 @@ TEST_F(Economy, HeartsRefillWhileClosedAndKeepThePartOfAPeriod) {
 }
 
 TEST_F(Economy, AbsurdCountsAndDatesNeverStopTheRefill) {
-    for (const auto& [hearts, stamp] : {std::pair(INT_MIN, kMinDate + 1s), {INT_MAX, kMaxDate}, {0, kMaxDate}}) {
+    for (const auto& [hearts, stamp] :
+         {std::pair(INT_MIN, kMinDate + 1s), {INT_MAX, kMaxDate}, {0, kMaxDate}}) {
         RelaunchWith(hearts, stamp);
         clock.Advance(2h);
         Step(1.1);
@@ -116,7 +117,10 @@ TEST_F(Economy, TheCoinCounterHoldsThenCountsAndEndsOnTheLiveBalance) {
     const PlayerCoinBar bar(GetServices());
     Resources().SetCoinQuantity(150);
     GetServices().vfx.ResetVariables();
-    GetServices().bus.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = 100, .currentValue = 150, .firstPlayAnimation = true}, "Test");
+    GetServices().bus.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = 100,
+                                                                .currentValue = 150,
+                                                                .firstPlayAnimation = true},
+                                "Test");
     GetServices().vfx.PlayFlyingCoin3DLobbyV2();
 
     Step(1.85);
@@ -135,7 +139,10 @@ TEST_F(Economy, ThePiggyFillFollowsItsLabel) {
     scope.Answer(GetServices().piggyBank.PiggyCoin, [] { return 90; });
     scope.Answer(GetServices().piggyBank.PiggyMaxCoin, [] { return 120; });
     const IncreasePiggyCoinTextAnimation counter(GetServices());
-    GetServices().bus.Broadcast(SetupPiggyCoinTextAnimationHomeEvent{.previousValue = 30, .currentValue = 90, .firstPlayAnimation = true}, "Test");
+    GetServices().bus.Broadcast(SetupPiggyCoinTextAnimationHomeEvent{.previousValue = 30,
+                                                                     .currentValue = 90,
+                                                                     .firstPlayAnimation = true},
+                                "Test");
     GetServices().vfx.PlayFlyingPiggyCoin3DLobby();
     Step(1.8);
     EXPECT_EQ(counter.Fill(), 0.25);

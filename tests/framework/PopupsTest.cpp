@@ -111,7 +111,8 @@ TEST_F(Popups, ANewMessageGetsItsOwnFullTime) {
 }
 
 TEST_F(Popups, TheInputBlockerCountsAndNeverGoesBelowZero) {
-    for (const auto& [block, isBlocked] : {std::pair(false, false), {true, true}, {true, true}, {false, true}, {false, false}}) {
+    for (const auto& [block, isBlocked] :
+         {std::pair(false, false), {true, true}, {true, true}, {false, true}, {false, false}}) {
         GetServices().bus.Broadcast(BlockUserInteractionEvent{.block = block}, "Test");
         EXPECT_EQ(IsOpen("BlockUserInteraction"), isBlocked);
     }

@@ -72,12 +72,15 @@ TEST_F(Saving, ComposedKeysAndDatesKeepTheirStoredForm) {
     EXPECT_EQ(Save().GetInt("305"), 4);
     EXPECT_EQ(GetServices().save.GetRaceEventBotData(2), bot);
     EXPECT_EQ(GetServices().save.GetDateValue("Never"), kMinDate);
-    EXPECT_THAT(GetServices().save.GetPotionFailData(4).failedOrders, ElementsAre(ElementsAre(1, 2, 3, 0), ElementsAre(3, 2, 1, 0)));
+    EXPECT_THAT(GetServices().save.GetPotionFailData(4).failedOrders,
+                ElementsAre(ElementsAre(1, 2, 3, 0), ElementsAre(3, 2, 1, 0)));
 }
 
 TEST_F(Saving, TheWinStreakCountsFromLevel15UpToTen) {
     LaunchAtLevel(14);
-    const struct { int level, before, amount, after; } cases[] = {{14, 3, 1, 3}, {14, 3, 0, 3}, {15, 0, 1, 1}, {15, 12, 1, 10}, {15, 4, 2, 4}, {15, 4, 0, 0}};
+    const struct {
+        int level, before, amount, after;
+    } cases[] = {{14, 3, 1, 3}, {14, 3, 0, 3}, {15, 0, 1, 1}, {15, 12, 1, 10}, {15, 4, 2, 4}, {15, 4, 0, 0}};
     for (const auto& [level, before, amount, after] : cases) {
         GetServices().user.SetCurrentLevel(level);
         Save().SetInt("Winstreak", before);

@@ -1,9 +1,9 @@
+#include "framework/bus/EventManager.h"
 #include "framework/pools/Pool.h"
 #include "framework/text/GlobalFunction.h"
 #include "framework/text/Helper.h"
 #include "framework/text/RichText.h"
 #include "framework/text/StringFormatCls.h"
-#include "framework/bus/EventManager.h"
 #include "framework/ui/ScreenFit.h"
 #include "framework/utils/CommandStack.h"
 #include "framework/utils/MatrixHelper.h"
@@ -18,15 +18,35 @@ TEST(Text, NumbersAndSpans) {
     using namespace GlobalFunction;
     using namespace StringFormatCls;
     const std::pair<QString, const char*> cases[] = {
-        {NumberFormat(9999), "9999"}, {NumberFormat(10'000), "10K"}, {NumberFormat(99'950), "99.9K"}, {NumberFormat(1'500'000), "1.5M"},
-        {DamageNumberFormat(-5), "-5"}, {DamageNumberFormat(1050), "1K"}, {DamageNumberFormat(1500), "1.5K"}, {DamageNumberFormat(1999), "2.0K"},
-        {Helper::FormatNumber(9999), "9999"}, {Helper::FormatNumber(1'234'567), "1234.6K"}, {Helper::FormatNumber(12'345'678), "12.3M"},
-        {ToReadableString(24h), "1d"}, {ToReadableString(27h), "1d03h"}, {ToReadableString(9h + 5min), "09h05m"}, {ToReadableString(2min), "02m00s"},
-        {ToReadableString(5s), "05s"}, {ToReadableString(-1min), "0s"}, {ToReadableString2(5h), "05:"}, {ToReadableString2(5min + 7s), "05:07"},
-        {GetTimeCoolDown(5h + 7min + 9s), "05:07:09"}, {GetTimeCoolDown(53h), "2d 5h"}, {GetTimeAgo(25h), "1 days ago"}, {GetTimeAgo(61s), "1 minutes ago"},
-        {TimeFormatMS2(65), "1m05s"}, {TimeFormatMS2(0), ""}, {ToFormatHourMinuteString(26h + 5min), "26h5m"},
+        {NumberFormat(9999), "9999"},
+        {NumberFormat(10'000), "10K"},
+        {NumberFormat(99'950), "99.9K"},
+        {NumberFormat(1'500'000), "1.5M"},
+        {DamageNumberFormat(-5), "-5"},
+        {DamageNumberFormat(1050), "1K"},
+        {DamageNumberFormat(1500), "1.5K"},
+        {DamageNumberFormat(1999), "2.0K"},
+        {Helper::FormatNumber(9999), "9999"},
+        {Helper::FormatNumber(1'234'567), "1234.6K"},
+        {Helper::FormatNumber(12'345'678), "12.3M"},
+        {ToReadableString(24h), "1d"},
+        {ToReadableString(27h), "1d03h"},
+        {ToReadableString(9h + 5min), "09h05m"},
+        {ToReadableString(2min), "02m00s"},
+        {ToReadableString(5s), "05s"},
+        {ToReadableString(-1min), "0s"},
+        {ToReadableString2(5h), "05:"},
+        {ToReadableString2(5min + 7s), "05:07"},
+        {GetTimeCoolDown(5h + 7min + 9s), "05:07:09"},
+        {GetTimeCoolDown(53h), "2d 5h"},
+        {GetTimeAgo(25h), "1 days ago"},
+        {GetTimeAgo(61s), "1 minutes ago"},
+        {TimeFormatMS2(65), "1m05s"},
+        {TimeFormatMS2(0), ""},
+        {ToFormatHourMinuteString(26h + 5min), "26h5m"},
         {ReplaceStringWithIcon("Use #bow~ now"), "Use <sprite name=\"ingame_tut_bow\"> now"},
-        {ToStyledText("<b>a</b> <color=#FF0000>b</color>", 1), "&lt;b&gt;a&lt;/b&gt; <font color=\"#FF0000\">b</font>"},
+        {ToStyledText("<b>a</b> <color=#FF0000>b</color>", 1),
+         "&lt;b&gt;a&lt;/b&gt; <font color=\"#FF0000\">b</font>"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
@@ -96,7 +116,8 @@ TEST(EventBus, DeliversOnceToAMethodAndChangesCountFromTheNextBroadcast) {
     Scheduler scheduler;
     EventManager bus(scheduler);
     Scope scope(scheduler);
-    bus.AddListener<SoundSettingChangeEvent>(scope, [&](const auto&) { bus.RemoveListener(&listener, &Listener::Hear); });
+    bus.AddListener<SoundSettingChangeEvent>(
+        scope, [&](const auto&) { bus.RemoveListener(&listener, &Listener::Hear); });
     bus.AddListener(scope, &listener, &Listener::Hear);
     bus.AddListener(scope, &listener, &Listener::Hear);
 
@@ -110,7 +131,8 @@ TEST(ScreenFitting, TallScreensFitTheWidthAndWideOnesTheHeight) {
     EXPECT_EQ(ScreenFit::PlaceStage({0, 0, 360, 800}).size, QSizeF(1080, 2400));
     EXPECT_EQ(ScreenFit::PlaceStage({0, 0, 768, 1024}).size, QSizeF(1440, 1920));
     EXPECT_EQ(ScreenFit::PlaceStage({0, 0, 1920, 960}).topLeft, QPointF(600, 0));
-    EXPECT_EQ(ScreenFit::SafeArea({0, 80, 1000, 1820}, {1000, 2000}, {.bottomY = false}), QRectF(0, 45, 1000, 1955));
+    EXPECT_EQ(ScreenFit::SafeArea({0, 80, 1000, 1820}, {1000, 2000}, {.bottomY = false}),
+              QRectF(0, 45, 1000, 1955));
 }
 
 } // namespace

@@ -36,7 +36,8 @@ Matrix<int> MatrixHelper::DropZeroRowsAndColumns(const Matrix<int>& matrix) {
 }
 
 bool MatrixHelper::ArrayEqual(const Matrix<int>& a, const Matrix<int>& b) {
-    return a.size() == b.size() && ColumnCount(a) == ColumnCount(b) && DropZeroRowsAndColumns(a) == DropZeroRowsAndColumns(b);
+    return a.size() == b.size() && ColumnCount(a) == ColumnCount(b) &&
+           DropZeroRowsAndColumns(a) == DropZeroRowsAndColumns(b);
 }
 
 std::optional<int> MatrixHelper::CalculateAngle(Matrix<int>& rotateShape, const Matrix<int>& tableShape) {
@@ -60,10 +61,12 @@ int MatrixHelper::GetTopMostZeroRow(const Matrix<int>& matrix) {
 }
 
 bool MatrixHelper::IsValid(const Matrix<QString>& matrix, const QString& id, int row, int col) {
-    return row >= 0 && row < std::ssize(matrix) && col >= 0 && col < std::ssize(matrix[row]) && matrix[row][col] == id;
+    return row >= 0 && row < std::ssize(matrix) && col >= 0 && col < std::ssize(matrix[row]) &&
+           matrix[row][col] == id;
 }
 
-void MatrixHelper::RecuriveShape(const Matrix<QString>& matrix, Matrix<bool>& visited, const QString& id, int row, int col, std::vector<Cell>& shapes) {
+void MatrixHelper::RecuriveShape(const Matrix<QString>& matrix, Matrix<bool>& visited, const QString& id,
+                                 int row, int col, std::vector<Cell>& shapes) {
     shapes.push_back({row, col});
     visited[row][col] = true;
     for (const Cell step : {Cell{0, 1}, Cell{0, -1}, Cell{1, 0}, Cell{-1, 0}})

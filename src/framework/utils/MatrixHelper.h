@@ -49,7 +49,8 @@ int GetTopMostZeroRow(const Matrix<int>& matrix);
 
 bool IsValid(const Matrix<QString>& matrix, const QString& id, int row, int col);
 /// Adds the connected cells that hold `id`, depth first, each as (row, column).
-void RecuriveShape(const Matrix<QString>& matrix, Matrix<bool>& visited, const QString& id, int row, int col, std::vector<Cell>& shapes);
+void RecuriveShape(const Matrix<QString>& matrix, Matrix<bool>& visited, const QString& id, int row, int col,
+                   std::vector<Cell>& shapes);
 
 } // namespace MatrixHelper
 
