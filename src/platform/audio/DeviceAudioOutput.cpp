@@ -3,6 +3,7 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QTimer>
 
 namespace brivane {
 
@@ -10,24 +11,7 @@ namespace {
 
 constexpr qint64 kBufferMicroseconds = 60'000;
 constexpr qint64 kBytesPerFrame = 2 * sizeof(qint16);
-
-class MixerStream final : public QIODevice {
-public:
-    explicit MixerStream(Mixer& mixer) : mixer_(mixer) { open(ReadOnly | Unbuffered); }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return WaveFile::kSampleRate * kBytesPerFrame; }
-
-private:
-    qint64 readData(char* data, qint64 size) override {
-        const qint64 frames = size / kBytesPerFrame;
-        mixer_.Render({reinterpret_cast<qint16*>(data), static_cast<std::size_t>(frames * 2)});
-        return frames * kBytesPerFrame;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-    Mixer& mixer_;
-};
+constexpr std::chrono::milliseconds kTopUpPeriod{10};
 
 } // namespace
 
@@ -46,10 +30,24 @@ void DeviceAudioOutput::run() {
     format.setSampleRate(WaveFile::kSampleRate);
     format.setChannelCount(2);
     format.setSampleFormat(QAudioFormat::Int16);
-    MixerStream stream(mixer_);
     QAudioSink sink(device, format);
     sink.setBufferSize(format.bytesForDuration(kBufferMicroseconds));
-    sink.start(&stream);
+    QIODevice* stream = sink.start();
+    if (!stream)
+        return;
+
+    // Topped up by us: left to pull by itself, the sink falls slowly behind and clicks.
+    std::vector<qint16> samples;
+    QTimer topUp;
+    topUp.callOnTimeout([&] {
+        const qint64 frames = sink.bytesFree() / kBytesPerFrame;
+        if (frames <= 0)
+            return;
+        samples.resize(frames * 2);
+        mixer_.Render(samples);
+        stream->write(reinterpret_cast<const char*>(samples.data()), frames * kBytesPerFrame);
+    });
+    topUp.start(kTopUpPeriod);
     exec();
 }
 
