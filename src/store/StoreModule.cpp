@@ -27,6 +27,9 @@ StoreModule::StoreModule(Services& services, Platform& platform)
       notifications(services, platform.notifications),
       rating(platform.store, platform.review),
       purchases(services, platform.billing, analytics, attribution),
+      shop(services, purchases, ads, requests),
+      addHeartPopup(services, *this),
+      buyToolBoosterPopup(services, *this),
       sheets_(std::make_unique<StandInSheets>(services, platform)) {}
 
 StoreModule::~StoreModule() = default;
@@ -37,6 +40,7 @@ void StoreModule::Start() {
     ads.Start();
     notifications.Start();
     rating.Start();
+    shop.Start();
     purchases.InitializePurchasing();
 }
 

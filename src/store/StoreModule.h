@@ -9,6 +9,9 @@
 #include "store/prompts/AppRating.h"
 #include "store/prompts/TrackingConsentRequest.h"
 #include "store/purchases/PurchaseController.h"
+#include "store/refills/AddHeartPopup.h"
+#include "store/refills/BuyToolBoosterPopup.h"
+#include "store/shop/ShopController.h"
 
 namespace brivane {
 
@@ -30,6 +33,9 @@ struct StoreModule {
     AppRating rating;
     TrackingConsentRequest consent;
     PurchaseController purchases;
+    ShopController shop;
+    AddHeartPopup addHeartPopup;
+    BuyToolBoosterPopup buyToolBoosterPopup;
 
 private:
     /// What a phone would draw for itself.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/banner/MyScrollView.h"
+
+namespace brivane {
+
+/// Advertises the bundle that best answers a shortage, and after each purchase the next best.
+class FeaturedBannerScrollViewController {
+public:
+    FeaturedBannerScrollViewController(Services& services, ShopController& shop,
+                                       PrioritizeShop prioritizeShop);
+
+    void Show();
+    /// The next showing starts again from the best bundle.
+    void Hide();
+    void UpdateScrollView();
+    /// Turns a page every few seconds from now until it is hidden.
+    void CycleBetweenPages();
+
+    MyScrollView& ScrollView() { return bundleScrollView_; }
+
+private:
+    void TurnPage();
+
+    Services& services_;
+    ShopController& shop_;
+    PrioritizeShop prioritizeShop_;
+    MyScrollView bundleScrollView_;
+    TaskHandle cycle_;
+    Scope shown_;
+};
+
+} // namespace brivane

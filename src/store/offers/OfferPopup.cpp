@@ -1,0 +1,14 @@
+#include "store/offers/OfferPopup.h"
+
+#include "store/StoreLog.h"
+
+namespace brivane {
+
+void OfferPopup::OnBuy() {
+    if (offer_->IsForSale())
+        offer_->OnBuy();
+    else
+        qCInfo(storeLog, "%s", refusal_);
+}
+
+} // namespace brivane

@@ -1,0 +1,85 @@
+#include "store/refills/AddHeartPopup.h"
+
+#include "framework/notifications/NotificationManager.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/ui/Landmarks.h"
+#include "framework/user/UserController.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+using enum ResourceType;
+
+AddHeartPopup::AddHeartPopup(Services& services, StoreModule& store)
+    : ZLBasePopUp(services), store_(store), banner_(services, store.shop, PrioritizeShop::Heart) {
+    scope_.Listen(services.home.ShowAddHeartPopup, [this] { Show(); });
+}
+
+void AddHeartPopup::Show() {
+    if (!IsActive()) {
+        active_.Every(
+            1, [this] { RefreshAll(); }, Clock::Real);
+        active_.Listen(services_.resources.OnResourceUpdate, [this] { RefreshHearts(); });
+        banner_.Show();
+    }
+    Set(price_, services_.resources.GetResourcePrice(HEART));
+    RefreshAll();
+    ZLBasePopUp::Show();
+    if (store_.requests.IsLevelStarted())
+        store_.ads.HideBannerAds();
+}
+
+void AddHeartPopup::Hide() {
+    banner_.Hide();
+    services_.toasts.ClearAll();
+    ZLBasePopUp::Hide();
+    if (store_.requests.IsLevelStarted())
+        store_.ads.ShowBannerAds();
+}
+
+void AddHeartPopup::OnBuyHeart() {
+    if (IsFull())
+        SayFull();
+    else if (services_.resources.TryUseCoin(price_, /*showShop=*/true))
+        AddHearts(services_.resources.MaxHeart(), "Buy_Heart_UseCoin");
+}
+
+void AddHeartPopup::OnWatchAd() {
+    if (IsFull())
+        SayFull();
+    else
+        store_.ads.ShowRewardedVideo([this] { AddHearts(1, "Buy_Heart_WatchAds"); });
+}
+
+void AddHeartPopup::OnFree() {
+    store_.requests.ShowClanHelpList();
+}
+
+void AddHeartPopup::RefreshAll() {
+    RefreshHearts();
+    const bool isClanMember = services_.user.IsClanUnlocked() && store_.requests.IsInClan();
+    Set(helpCount_, isClanMember ? store_.requests.CountHelpListCanTake() : 0);
+}
+
+void AddHeartPopup::RefreshHearts() {
+    Set(coolDown_, services_.resources.GetRemainTimeUntilNextHeartRecoveryText());
+    Set(heartCount_, services_.resources.GetResourceValueText(HEART));
+    Set(isFull_, IsFull());
+}
+
+bool AddHeartPopup::IsFull() const {
+    return services_.resources.GetResourceQuantity(HEART) >= services_.resources.MaxHeart();
+}
+
+void AddHeartPopup::SayFull() {
+    services_.toasts.CreateNotification("Heart is full!", services_.landmarks.PositionOf("heartNotify"));
+}
+
+void AddHeartPopup::AddHearts(int count, const QString& event) {
+    services_.resources.SetResourceQuantity(count, HEART);
+    store_.analytics.OnEvent(event);
+    Hide();
+}
+
+} // namespace brivane

@@ -1,0 +1,70 @@
+#include "store/refills/BuyToolBoosterPopup.h"
+
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+BuyToolBoosterPopup::BuyToolBoosterPopup(Services& services, StoreModule& store)
+    : ZLBasePopUp(services), store_(store) {
+    scope_.Listen(services.home.ShowBuyToolBoosterPopup, [this](ResourceType type) { Show(type); });
+    scope_.Listen(services.resources.OnResourceUpdate, [this] { UpdateBuyButton(); });
+}
+
+void BuyToolBoosterPopup::Show(ResourceType type) {
+    const GameResourceManager& resources = services_.resources;
+    const ToolBoosterConfigSO* config = resources.GetToolBoosterConfig(type);
+    if (!config) {
+        qCritical("%s is neither a tool nor a start booster.", qPrintable(ResourceTypeName(type)));
+        return;
+    }
+    resourceType_ = type;
+    Set(title_, config->itemName);
+    Set(description_, config->itemDescription);
+    Set(icon_, resources.GetResourceIcon(type));
+    Set(coinNeed_, resources.GetResourcePrice(type) * CountBuyCoin());
+    Set(videoCoins_, store_.ads.bonusGoldAds);
+    UpdateBuyButton();
+    Show();
+    if (store_.requests.IsLevelRunning())
+        store_.ads.HideBannerAds();
+}
+
+void BuyToolBoosterPopup::Hide() {
+    ZLBasePopUp::Hide();
+    if (store_.requests.IsLevelRunning())
+        store_.ads.ShowBannerAds();
+}
+
+void BuyToolBoosterPopup::OnBuy() {
+    if (!services_.resources.TryUseCoin(coinNeed_, /*showShop=*/true))
+        return;
+    services_.resources.SetResourceQuantity(CountBuyCoin(), resourceType_);
+    Finish("BuyTool_UseCoin_" + ResourceTypeName(resourceType_));
+}
+
+void BuyToolBoosterPopup::OnWatchAds() {
+    store_.ads.ShowRewardedVideo([this] { OnVideoPaid(); });
+}
+
+void BuyToolBoosterPopup::UpdateBuyButton() {
+    Set(isAffordable_, services_.resources.GetCoinQuantity() >= coinNeed_);
+}
+
+void BuyToolBoosterPopup::OnVideoPaid() {
+    if (videoCoins_ > 0)
+        services_.resources.SetCoinQuantity(videoCoins_);
+    else if (videoCoins_ == 0)
+        services_.resources.SetResourceQuantity(CountBuyVideo(), resourceType_);
+    Finish("BuyTool_WatchVideo_" + (videoCoins_ > 0 ? "Coin" : ResourceTypeName(resourceType_)));
+}
+
+void BuyToolBoosterPopup::Finish(const QString& event) {
+    store_.requests.ReloadBoosterQuantity();
+    services_.home.UpdateAllButtonBooster();
+    store_.analytics.OnEvent(event);
+    Hide();
+}
+
+} // namespace brivane

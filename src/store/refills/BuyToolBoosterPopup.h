@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/resources/ResourceType.h"
+#include "framework/ui/ZLBasePopUp.h"
+
+namespace brivane {
+
+struct StoreModule;
+
+/// More of a tool or start booster that has run out, for coins or for a video.
+class BuyToolBoosterPopup final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QString title MEMBER title_ NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
+    Q_PROPERTY(QString icon MEMBER icon_ NOTIFY changed)
+    Q_PROPERTY(int countBuyCoin READ CountBuyCoin CONSTANT)
+    Q_PROPERTY(int countBuyVideo READ CountBuyVideo CONSTANT)
+    Q_PROPERTY(int coinNeed MEMBER coinNeed_ NOTIFY changed)
+    Q_PROPERTY(bool affordable MEMBER isAffordable_ NOTIFY changed)
+    /// What the video pays: -1 there is none, 0 the item, more than 0 that many coins.
+    Q_PROPERTY(int videoCoins MEMBER videoCoins_ NOTIFY changed)
+
+public:
+    BuyToolBoosterPopup(Services& services, StoreModule& store);
+
+    using ZLBasePopUp::Show;
+    void Show(ResourceType type);
+    void Hide() override;
+
+    Q_INVOKABLE void OnBuy();
+    Q_INVOKABLE void OnWatchAds();
+
+    static int CountBuyCoin() { return 3; }
+    static int CountBuyVideo() { return 1; }
+
+private:
+    void UpdateBuyButton();
+    void OnVideoPaid();
+    void Finish(const QString& event);
+
+    StoreModule& store_;
+    ResourceType resourceType_ = ResourceType::TOOL_ITEM1;
+    QString title_;
+    QString description_;
+    QString icon_;
+    int coinNeed_ = 0;
+    bool isAffordable_ = false;
+    int videoCoins_ = 0;
+};
+
+} // namespace brivane

@@ -1,0 +1,15 @@
+import QtQuick
+import Brivane.Framework
+
+ShopStrip {
+    id: root
+
+    CoinAmount {
+        amount: root.viewModel.coins
+        size: 80
+    }
+    Label {
+        text: root.viewModel.name
+        size: 40
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "store/shop/items/ShopItem.h"
+
+namespace brivane {
+
+class NormalBundleShopItem final : public ShopItem {
+    Q_OBJECT
+
+public:
+    NormalBundleShopItem(Services& services, ShopController& shop, const NormalBundleConfig& bundle,
+                         bool isTagOn = false)
+        : ShopItem(services, shop, bundle, bundle.Extras()) {
+        if (isTagOn)
+            tag_ = "Popular";
+    }
+};
+
+} // namespace brivane

@@ -1,0 +1,40 @@
+#include "store/shop/items/ShopItem.h"
+
+#include "framework/rewards/RewardItem.h"
+#include "store/StoreLog.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr std::size_t kRewardSlots = 8;
+
+} // namespace
+
+ShopItem::ShopItem(Services& services, ShopController& shop, const ShopBundleConfig& bundle,
+                   std::vector<ResourceReward> rewards, const char* refusal)
+    : ViewModel(services),
+      shop_(shop),
+      packageId_(bundle.packageId),
+      bundleId_(bundle.bundleId),
+      name_(bundle.bundleName),
+      sprite_(bundle.sprite),
+      coins_(bundle.coinAmount),
+      refusal_(refusal),
+      priceTxt_(services) {
+    // The bundle's own picture stands for that one.
+    std::erase_if(rewards,
+                  [](const ResourceReward& reward) { return reward.rewardType == ResourceType::NO_ADS; });
+    rewards.resize(std::min(rewards.size(), kRewardSlots));
+    rewardItems_ = RewardItem::ListOf(services, rewards);
+    priceTxt_.SetPackageId(bundle.packageId, bundle.defaultPrice);
+}
+
+void ShopItem::OnBuy() {
+    if (IsForSale())
+        shop_.BuyPackage(packageId_);
+    else
+        qCInfo(storeLog, "%s", refusal_);
+}
+
+} // namespace brivane

@@ -1,0 +1,6 @@
+import QtQuick
+import Brivane.Framework
+
+ShopItem {
+    tone: Theme.pink
+}
