@@ -7,6 +7,7 @@
 #include "framework/ui/ScreenFit.h"
 #include "framework/ui/ScreenStack.h"
 #include "framework/ui/SwipeArea.h"
+#include "level/fx/ParticleView.h"
 
 #include <QFontDatabase>
 #include <QQmlContext>
@@ -18,6 +19,7 @@ namespace {
 void RegisterOnce() {
     [[maybe_unused]] static const bool registered = [] {
         QFontDatabase::addApplicationFont(":/assets/fonts/Dosis-ExtraBold.otf");
+        qmlRegisterType<ParticleView>("Brivane.Native", 1, 0, "ParticleView");
         qmlRegisterType<SwipeArea>("Brivane.Native", 1, 0, "SwipeArea");
         return qmlRegisterType<OutlinedText>("Brivane.Native", 1, 0, "OutlinedText") >= 0;
     }();

@@ -13,7 +13,7 @@ const DataLevel& Checked(const DataLevel& level) {
 } // namespace
 
 void VirtualBoard::Contents::Reserve(std::size_t cells) {
-    slots.reserve(cells);
+    gridSlots.reserve(cells);
     blocks.reserve(cells);
     containers.reserve(cells);
     boxes.reserve(cells);
@@ -24,7 +24,7 @@ VirtualBoard::VirtualBoard(int boardSizeX, int boardSizeY) : IBoard(boardSizeX, 
     saved_.Reserve(Slots().size());
     for (int x = 0; x < boardSizeX; ++x) {
         for (int y = 0; y < boardSizeY; ++y)
-            AttachSlot(live_.slots.emplace_back(Cell{x, y}));
+            AttachSlot(live_.gridSlots.emplace_back(Cell{x, y}));
     }
     saved_ = live_;
 }

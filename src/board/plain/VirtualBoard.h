@@ -36,7 +36,7 @@ private:
     /// Items point at each other, so the live lists are reserved once and never move. A saved copy
     /// points into the live lists too, which is what lets `Rewind` simply assign it back.
     struct Contents {
-        std::vector<VirtualGridSlot> slots;
+        std::vector<VirtualGridSlot> gridSlots;
         std::vector<VirtualParentItem> blocks;
         std::vector<VirtualIcedContainerItem> containers;
         std::vector<VirtualWoodenBoxItem> boxes;

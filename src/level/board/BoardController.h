@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "level/board/BoardScene.h"
+#include "level/board/ViewBoard.h"
+
+namespace brivane {
+
+class ItemGenerator;
+class MatchFinder;
+struct DataLevel;
+
+/// Owns the board being played and runs its cascades.
+class BoardController {
+public:
+    explicit BoardController(LevelModule& level);
+    ~BoardController();
+
+    void InitBoard(const DataLevel& record);
+    void Clear();
+
+    /// Only while a level is started.
+    ViewBoard& GetViewBoard() const { return *viewBoard_; }
+    BoardScene& Scene() { return scene_; }
+
+    // The busy counter: input, tools and the level's end wait while anything holds it.
+    bool IsBusy() const { return executingAnimTasks_ > 0; }
+    void RequestExecuteAnimTask() { ++executingAnimTasks_; }
+    void ReleaseExecuteAnimTask() { executingAnimTasks_ = std::max(executingAnimTasks_ - 1, 0); }
+    /// Gives up after a minute, so that a count left raised cannot stop the level for ever.
+    Until UntilIdle() const;
+
+    /// Where the next block waits.
+    Vec2 GetSpawnPosition() const;
+    /// From the centre to the cells just outside the board's corners.
+    Vec2 GetBoardExtents() const;
+    /// Nothing when the point is off the board.
+    std::optional<Cell> TryGetGridPosition(Vec2 position) const;
+    /// The empty cells below the drop row.
+    std::vector<Cell> GetFreePosForDice() const;
+
+    ViewParentItem& RequestCreateItem();
+    /// Drops the block into the column that it is over, unless that is full or off the board.
+    bool TryFillElement(ViewParentItem& block);
+
+    /// Matches, grows and shifts until the board is still.
+    Routine IEFindMatchesAndCollapse(bool isCountAsCombo);
+    /// Closes the gaps first.
+    Routine IEShiftDownItems(bool isCountAsCombo);
+
+    /// Takes out a piece that a tool or booster has reached. Its block keeps its slot, even when empty.
+    void ArchiveSubItem(ISubItem& piece);
+    void ChangeStatefulItemState(IStatefulItem& item);
+    void ChangeStatefulItemsState(std::span<IStatefulItem* const> items);
+
+private:
+    Routine IEFillElement(int column);
+    Routine IECloseGaps();
+    std::vector<TaskHandle> CollapseSubItems(std::span<ISubItem* const> pieces);
+
+    LevelModule& level_;
+    BoardScene scene_;
+    std::unique_ptr<ViewBoard> viewBoard_;
+    std::unique_ptr<ItemGenerator> itemGenerator_;
+    std::unique_ptr<MatchFinder> matchFinder_;
+    int executingAnimTasks_ = 0;
+};
+
+} // namespace brivane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "level/board/ViewPiece.h"
+
+namespace brivane {
+
+/// A candy. However it leaves play, it flies to its objective and counts on arrival.
+class ViewSubItemCandy final : public ViewPiece {
+    Q_OBJECT
+
+public:
+    ViewSubItemCandy(LevelModule& level, ViewParentItem& block)
+        : ViewPiece(level, block, ItemKey::CANDY, ObjectiveType::CANDY) {}
+
+    void Hide() override;
+    TaskHandle Collapse(Vec2 gatheringPoint) override;
+    void Strike() override { Hide(); }
+};
+
+} // namespace brivane

@@ -1,0 +1,78 @@
+#include "level/end/ContinuePopup.h"
+
+#include "framework/resources/GameResourceManager.h"
+#include "level/flow/GameController.h"
+#include "level/hud/UIGamePlay.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+namespace {
+
+constexpr double kAnnounceTime = 1.5;
+
+} // namespace
+
+void ContinuePopup::Offer(bool isShowFxText) {
+    level_.store.analytics.OnEvent("Show_" + name_);
+    Set(toggle_, level_.store.ads.bonusGoldAds);
+    Set(isAnnouncing_, isShowFxText);
+    Show();
+    if (level_.game->IsLevelStarted())
+        level_.store.ads.HideBannerAds();
+}
+
+void ContinuePopup::ShowFx() {
+    if (!isAnnouncing_)
+        return LevelPopup::ShowFx();
+    popupPanel_.KillTweens();
+    popupPanel_.SetScale(0);
+    // On real time, like the rest of the entrance, or a pause would leave nothing to press.
+    const auto enter = [this] {
+        Set(isAnnouncing_, false);
+        LevelPopup::ShowFx();
+    };
+    active_.After(kAnnounceTime, enter, Clock::Real);
+}
+
+void ContinuePopup::Hide() {
+    LevelPopup::Hide();
+    if (level_.game->IsLevelStarted())
+        level_.store.ads.ShowBannerAds();
+}
+
+void ContinuePopup::OnClickCoin() {
+    if (!services_.resources.TryUseCoin(Price(), true)) {
+        qInfo("Show popup thong bao khong du coin");
+        return;
+    }
+    Report("UseCoin");
+    Continue(amount_);
+    Hide();
+}
+
+void ContinuePopup::OnClickVideo() {
+    ShowRewardedVideo({}, [this] { OnVideoReward(); });
+}
+
+void ContinuePopup::OnVideoReward() {
+    Report(level_.store.ads.bonusGoldAds > 0 ? "WatchVideoCoin" : "WatchVideoContinue");
+    if (toggle_ == 0) {
+        Continue(amount_);
+        Hide();
+    } else if (toggle_ > 0) {
+        services_.resources.SetCoinQuantity(toggle_);
+    }
+}
+
+void ContinuePopup::OnClickClose() {
+    Hide();
+    Report("Close");
+    level_.ui->WarnOfLosingWinStreak([this] { level_.ui->ShowLose(TypeFailed::DEFAULT); },
+                                     [this] { Offer(false); });
+}
+
+void ContinuePopup::Report(const QString& action) {
+    level_.store.analytics.OnEvent(name_ + '_' + action);
+}
+
+} // namespace brivane

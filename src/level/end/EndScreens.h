@@ -1,0 +1,32 @@
+#pragma once
+
+#include "level/end/PopupOutOfMove.h"
+#include "level/end/PopupOutOfSpace.h"
+#include "level/end/PopupQuit.h"
+#include "level/end/PopupWarningWinStreak.h"
+#include "level/end/UILose.h"
+#include "level/end/UIWin.h"
+
+namespace brivane {
+
+/// The popups by which a level ends.
+struct EndScreens {
+    explicit EndScreens(LevelModule& level)
+        : win(level), lose(level), outOfMove(level), outOfSpace(level), quit(level), warning(level) {}
+
+    /// Without a sound or a callback.
+    void CloseAll() {
+        for (Screen* screen :
+             std::initializer_list<Screen*>{&win, &lose, &outOfMove, &outOfSpace, &quit, &warning})
+            screen->SetActive(false);
+    }
+
+    UIWin win;
+    UILose lose;
+    PopupOutOfMove outOfMove;
+    PopupOutOfSpace outOfSpace;
+    PopupQuit quit;
+    PopupWarningWinStreak warning;
+};
+
+} // namespace brivane

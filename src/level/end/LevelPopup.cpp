@@ -1,0 +1,29 @@
+#include "level/end/LevelPopup.h"
+
+#include "framework/bus/EventManager.h"
+#include "framework/effects/VFXController.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+void LevelPopup::ShowRewardedVideo(const QString& placement, std::function<void()> onReward) {
+    level_.store.ads.ShowRewardedVideo(placement, [showing = active_.GetLifetime(), onReward] {
+        if (!showing.expired())
+            onReward();
+    });
+}
+
+void LevelPopup::FlyCoinsHome(int coinsBefore, const QString& caller) {
+    services_.home.AddConsumableFxDuration(services_.vfx.GetLifeTimeFxFlyingLobby());
+    services_.vfx.ResetVariables();
+    services_.bus.Broadcast(
+        SetupCoinTextAnimationHomeEvent{.previousValue = coinsBefore,
+                                        .currentValue = services_.resources.GetCoinQuantity(),
+                                        .firstPlayAnimation = true},
+        caller);
+    services_.vfx.PlayFlyingCoin3DLobbyV2();
+}
+
+} // namespace brivane

@@ -1,0 +1,31 @@
+#include "level/end/PopupQuit.h"
+
+#include "framework/save/PlayerDataManager.h"
+#include "framework/scenes/SceneController.h"
+#include "level/flow/GameController.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+void PopupQuit::Setup(int diceLose, std::function<void()> actionQuit) {
+    Set(diceLose_, diceLose);
+    actionQuit_ = std::move(actionQuit);
+    level_.store.analytics.OnEvent("PopupQuit_Show");
+}
+
+void PopupQuit::OnClickNo() {
+    level_.store.analytics.OnEvent("PopupQuit_NoQuit");
+    Hide();
+}
+
+void PopupQuit::OnClickGiveUp() {
+    Hide();
+    if (actionQuit_)
+        actionQuit_();
+    level_.game->GoBackToHome();
+    services_.scenes.UnloadAndReloadGamePlayScene();
+    services_.playerData.IncreaseWinstreak(0);
+    level_.store.analytics.OnEvent("PopupQuit_Giveup");
+}
+
+} // namespace brivane

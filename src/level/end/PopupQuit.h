@@ -1,0 +1,26 @@
+#pragma once
+
+#include "level/end/LevelPopup.h"
+
+namespace brivane {
+
+/// Asks before the player leaves a level half played.
+class PopupQuit final : public LevelPopup {
+    Q_OBJECT
+    Q_PROPERTY(int diceLose MEMBER diceLose_ NOTIFY changed)
+
+public:
+    using LevelPopup::LevelPopup;
+
+    /// `actionQuit` runs before the level is left.
+    void Setup(int diceLose, std::function<void()> actionQuit);
+
+    Q_INVOKABLE void OnClickNo();
+    Q_INVOKABLE void OnClickGiveUp();
+
+private:
+    int diceLose_ = 0;
+    std::function<void()> actionQuit_;
+};
+
+} // namespace brivane

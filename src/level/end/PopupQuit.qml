@@ -1,0 +1,30 @@
+import QtQuick
+import Brivane.Framework
+
+GiveUpPopup {
+    id: root
+
+    title: "Quit Level?"
+    message: "You will lose a heart and your dice!"
+
+    Art {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "art/level/jelly_worried"
+        size: 320
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 40
+
+        StakeTile {
+            icon: "art/level/broken_heart"
+            text: "-1"
+        }
+
+        StakeTile {
+            icon: "art/level/die"
+            text: "x" + root.viewModel.diceLose
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#include "level/end/PopupWarningWinStreak.h"
+
+#include "framework/save/PlayerDataManager.h"
+
+namespace brivane {
+
+void PopupWarningWinStreak::Warn(std::function<void()> actionGiveUp, std::function<void()> actionClose) {
+    actionGiveUp_ = std::move(actionGiveUp);
+    actionClose_ = std::move(actionClose);
+    Set(streak_, services_.playerData.GetWinStreak());
+    Show();
+}
+
+int PopupWarningWinStreak::Milestone() const {
+    for (const int milestone : {10, 5, 2})
+        if (streak_ >= milestone)
+            return milestone;
+    return 0;
+}
+
+QString PopupWarningWinStreak::Thumbnail() const {
+    return "art/chests/gift";
+}
+
+void PopupWarningWinStreak::HideThen(std::function<void()> action) {
+    Hide();
+    if (action)
+        action();
+}
+
+} // namespace brivane

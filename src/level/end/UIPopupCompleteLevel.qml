@@ -1,0 +1,5 @@
+import QtQuick
+
+LevelCompleteBanner {
+    required property var viewModel
+}

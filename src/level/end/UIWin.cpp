@@ -1,0 +1,93 @@
+#include "level/end/UIWin.h"
+
+#include "framework/bus/EventManager.h"
+#include "framework/effects/VFXController.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/requests/PiggyBankRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/text/Helper.h"
+#include "framework/user/UserController.h"
+#include "level/flow/GameController.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+namespace {
+
+constexpr int kPiggyMultiple = 3;
+constexpr int kAdsBonus = 200;
+constexpr int kFirstLevelToAskForNotifications = 5;
+
+constexpr std::array<std::pair<int, UITypeEvent>, 6> kPopupOfLevel{{
+    {3, UITypeEvent::UIUnlockBoosterIngame},
+    {6, UITypeEvent::UIUnlockBoosterIngame},
+    {9, UITypeEvent::UIUnlockBoosterIngame},
+    {10, UITypeEvent::UIPopupRate},
+    {12, UITypeEvent::UIUnlockBoosterIngame},
+    {15, UITypeEvent::UIUnlockBoosterPregame},
+}};
+
+} // namespace
+
+void UIWin::Show() {
+    // The win has already raised it.
+    const int level = services_.user.CurrentLevel();
+    level_.store.analytics.OnLevelEvent("Win_Level");
+    level_.store.attribution.LogCompleteLevel(level);
+
+    Set(txtLevel_, QString("Level %1").arg(level));
+    CountUp(txtCoinReward_, coinReward_, false);
+    CountUp(txtPiggyReward_, kPiggyMultiple * coinReward_, false);
+    CountUp(txtAdsBonusReward_, kAdsBonus, true);
+    LevelPopup::Show();
+
+    if (level >= kFirstLevelToAskForNotifications)
+        level_.store.notifications.RequestAuthNoti();
+}
+
+void UIWin::CountUp(QString& label, int to, bool isBonus) {
+    Set(label, QString());
+    active_.Play(Helper::TweenCountNumberText([this, &label](const QString& text) { Set(label, text); }, 0,
+                                              to, 0.5, isBonus));
+}
+
+void UIWin::OnClickNext() {
+    NextLevel(0);
+    level_.store.ads.ShowInterstitial(services_.user.CurrentLevel() - 1);
+    level_.store.analytics.OnEvent("UIWin_Next");
+}
+
+void UIWin::OnClickAdsBonus() {
+    ShowRewardedVideo("WatchVideo_Win_Coin_Bonus", [this] {
+        NextLevel(kAdsBonus);
+        level_.store.analytics.OnEvent("UIWin_WatchVideo_Next");
+    });
+}
+
+void UIWin::NextLevel(int bonusCoins) {
+    QueueHomePopups();
+    const int coinsBefore = services_.resources.GetCoinQuantity();
+    services_.resources.SetCoinQuantity(coinReward_ + bonusCoins);
+    FlyCoinsHome(coinsBefore, "NextLevel");
+    if (services_.user.IsPiggyBankUnlocked())
+        FillPiggyBank();
+    level_.game->GoBackToHome();
+}
+
+void UIWin::QueueHomePopups() {
+    for (const auto& [level, popup] : kPopupOfLevel)
+        if (level == services_.user.CurrentLevel())
+            services_.home.QueuePopup(popup);
+}
+
+void UIWin::FillPiggyBank() {
+    PiggyBankRequests& bank = services_.piggyBank;
+    const int before = bank.PiggyCoin();
+    bank.AddCoinToPiggyBank(kPiggyMultiple * coinReward_);
+    services_.bus.Broadcast(SetupPiggyCoinTextAnimationHomeEvent{.previousValue = before,
+                                                                 .currentValue = bank.PiggyCoin(),
+                                                                 .firstPlayAnimation = true},
+                            "NextLevel");
+    services_.vfx.PlayFlyingPiggyCoin3DLobby();
+}
+
+} // namespace brivane

@@ -1,0 +1,240 @@
+#include "level/flow/GameController.h"
+
+#include "engine/Saturate.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/save/PlayerDataManager.h"
+#include "framework/sound/SoundController.h"
+#include "framework/user/UserController.h"
+#include "level/LevelModule.h"
+#include "level/board/BoardCamera.h"
+#include "level/board/BoardController.h"
+#include "level/fx/ComboController.h"
+#include "level/fx/InGameFxController.h"
+#include "level/hud/UIGamePlay.h"
+#include "level/input/InputController.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+namespace {
+
+constexpr double kPauseBeforeEnd = 0.3;
+constexpr double kBannerTime = 3;
+
+Routine IEClearRow(BoardController& board, int row) {
+    board.RequestExecuteAnimTask();
+    const auto cells = board.GetViewBoard().GetGridPosByDirections({0, row}, std::array{Direction::Right});
+    for (ISubItem* piece : ViewBoard::GetSubItems(cells))
+        board.ArchiveSubItem(*piece);
+    board.ChangeStatefulItemsState(ViewBoard::GetStatefulItems(cells));
+    ViewBoard::SetNullGridPos(cells);
+    co_await Seconds(0.5);
+    co_await board.IEShiftDownItems(false);
+    board.ReleaseExecuteAnimTask();
+}
+
+} // namespace
+
+GameController::GameController(LevelModule& level) : level_(level), services_(level.services) {}
+
+const DataLevel* GameController::GetDataLevel() {
+    return levels.Load(services_.user.CurrentLevel());
+}
+
+void GameController::StartLevel() {
+    const DataLevel* record = GetDataLevel();
+    if (!record)
+        return GoBackToHome();
+    if (IsLevelStarted())
+        ClearLevel();
+
+    level_.ui->SetActive(true);
+    level_.store.ads.ShowBannerAds();
+    SetupLevelStatus(*record);
+    level_.store.analytics.OnLevelEvent("Init_Level");
+    level_.store.consent.CallTracking();
+    services_.home.ShowBuildingModel(false);
+}
+
+void GameController::SetupLevelStatus(const DataLevel& record) {
+    phase_ = Phase::Playing;
+    move_ = record.MaxMove;
+    objectives_ = record.GetValidatedObjectives();
+    level_.board->InitBoard(record);
+    level_.input->SetSpawnPosition(level_.board->GetSpawnPosition());
+    level_.camera->SetupCamera(level_.board->GetBoardExtents());
+    level_.scope.Start(IEStartLevel());
+}
+
+Routine GameController::IEStartLevel() {
+    level_.board->RequestExecuteAnimTask();
+    level_.ui->Setup(move_, objectives_);
+    level_.ui->BlockInteraction(false);
+    co_await NextFrame();
+
+    level_.board->ReleaseExecuteAnimTask();
+    level_.input->RequestCreateViewItem();
+}
+
+void GameController::ReplayLevel() {
+    ClearLevel();
+    StartLevel();
+}
+
+void GameController::ClearLevel() {
+    // First, so that nothing is left running over the board that goes.
+    level_.scope.Clear();
+    phase_ = Phase::Idle;
+    countTarget_ = 0;
+    move_ = 0;
+    boostersUsed.clear();
+    level_.input->Clear();
+    level_.board->Clear();
+    level_.combo->Clear();
+    level_.fx->Clear();
+    level_.ui->Clear();
+}
+
+void GameController::GoBackToHome() {
+    level_.store.ads.HideBannerAds();
+    ClearLevel();
+    level_.ui->SetActive(false);
+    services_.home.EnterHome();
+    services_.home.RunInturnAnimItems(0);
+    services_.home.ShowBuildingModel(true);
+}
+
+void GameController::MadeMove() {
+    --move_;
+    level_.ui->UpdateMoveDisplay(std::max(move_, 0));
+}
+
+void GameController::AddMove(int moves) {
+    const int from = std::exchange(move_, move_ + moves);
+    level_.ui->UpdateMoveDisplay(from, move_);
+    BeginContinue();
+    PlayOnUnlessLost();
+}
+
+void GameController::ClearTwoHighestRows() {
+    BeginContinue();
+    const int top = level_.board->GetViewBoard().BoardSizeY() - 1;
+    for (int row = top; row >= std::max(top - 1, 0); --row)
+        level_.scope.Start(IEClearRow(*level_.board, row));
+    level_.scope.Start(IECheckLose());
+}
+
+void GameController::ArchiveObjective(ObjectiveType type, int amount) {
+    if (type == ObjectiveType::JELLY)
+        ++countTarget_;
+    if (!objectives_.Contains(type))
+        return;
+    objectives_[type] = std::max(objectives_[type] + amount, 0);
+    if (AreObjectivesDone())
+        WinLevel();
+}
+
+bool GameController::AreObjectivesDone() const {
+    return std::ranges::all_of(objectives_, [](const auto& objective) { return objective.count <= 0; });
+}
+
+Routine GameController::IECheckLose() {
+    co_await level_.board->UntilIdle();
+    PlayOnUnlessLost();
+}
+
+bool GameController::CheckLose() {
+    if (AreObjectivesDone() || IsLevelOver())
+        return false;
+    if (move_ <= 0)
+        typeFailed_ = TypeFailed::OUT_OF_MOVE;
+    else if (!level_.board->GetViewBoard().CheckEmptyLastRow())
+        typeFailed_ = TypeFailed::OUT_OF_SPACE;
+    else
+        return false;
+    LoseLevel();
+    return true;
+}
+
+void GameController::BeginContinue() {
+    if (phase_ == Phase::Failed)
+        phase_ = Phase::Continuing;
+}
+
+void GameController::PlayOnUnlessLost() {
+    if (CheckLose())
+        return;
+    if (phase_ == Phase::Continuing)
+        phase_ = Phase::Playing;
+    // A continue can itself collect the last objective, while the level still counts as over.
+    if (AreObjectivesDone())
+        WinLevel();
+    level_.input->RequestCreateViewItem();
+}
+
+void GameController::WinLevel() {
+    if (phase_ != Phase::Playing)
+        return;
+    level_.ui->BlockInteraction(true);
+    phase_ = Phase::Won;
+    level_.scope.Start(IELevelOver(true));
+    services_.home.UpdateProgressBuilding(countTarget_);
+}
+
+void GameController::LoseLevel() {
+    if (phase_ != Phase::Playing)
+        return;
+    level_.ui->BlockInteraction(false);
+    phase_ = Phase::Failed;
+    level_.scope.Start(IELevelOver(false));
+}
+
+Routine GameController::IELevelOver(bool won) {
+    co_await level_.board->UntilIdle();
+    co_await Seconds(kPauseBeforeEnd);
+    services_.sound.OnTaptic(TypeTaptic::Medium);
+
+    if (won) {
+        services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), 1));
+        services_.resources.SetResourceQuantity(1, ResourceType::HEART);
+        services_.playerData.IncreaseWinstreak(1);
+        level_.ui->ShowLevelComplete(true);
+        co_await Seconds(kBannerTime);
+        level_.ui->ShowLevelComplete(false);
+    }
+    EndMatch(won);
+}
+
+void GameController::EndMatch(bool won) {
+    if (won)
+        level_.ui->ShowWin();
+    else
+        level_.ui->ShowLose(typeFailed_);
+    OnLevelEnd({.isPlayerWin = won});
+    isWin = won;
+}
+
+void GameController::OnDevKey(int key) {
+    if (!IsLevelStarted())
+        return;
+    switch (key) {
+    case Qt::Key_Right:
+        return StepLevel(1);
+    case Qt::Key_Left:
+        return StepLevel(-1);
+    case Qt::Key_Space:
+        services_.home.UpdateProgressBuilding(50);
+        return WinLevel();
+    case Qt::Key_B:
+        for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
+            services_.resources.SetResourceQuantity(5, tool);
+        return;
+    }
+}
+
+void GameController::StepLevel(int by) {
+    services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), by));
+    ReplayLevel();
+}
+
+} // namespace brivane

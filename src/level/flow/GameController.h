@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/Scope.h"
+#include "framework/resources/ResourceType.h"
+#include "level/flow/LevelLibrary.h"
+#include "level/flow/TypeFailed.h"
+
+namespace brivane {
+
+struct LevelModule;
+struct Services;
+
+struct LevelEndResult {
+    bool isPlayerWin = false;
+    int gamemode = 0;
+};
+
+/// Runs one level from its set-up to the win screen or the failure popups.
+class GameController {
+public:
+    explicit GameController(LevelModule& level);
+
+    /// The record of the player's current level; null when it cannot be loaded.
+    const DataLevel* GetDataLevel();
+
+    /// Goes back home instead when there is no record to play.
+    void StartLevel();
+    void ReplayLevel();
+    void ClearLevel();
+    void GoBackToHome();
+
+    bool IsLevelStarted() const { return phase_ != Phase::Idle; }
+    /// Won, or failed and not yet resumed.
+    bool IsLevelOver() const { return IsLevelStarted() && phase_ != Phase::Playing; }
+    int Moves() const { return move_; }
+    const ObjectiveCounts& Objectives() const { return objectives_; }
+    int GetObjectiveRemain(ObjectiveType type) const { return objectives_.Get(type); }
+
+    void MadeMove();
+    /// Also the continue after running out of moves.
+    void AddMove(int moves);
+    /// The continue after running out of space.
+    void ClearTwoHighestRows();
+    /// `amount` is -1 for each item collected.
+    void ArchiveObjective(ObjectiveType type, int amount);
+
+    /// Waits for the board to settle, and then fails the level or offers the next block.
+    Routine IECheckLose();
+    void WinLevel();
+    void LoseLevel();
+    /// Opens the win screen or the failure popup, and tells the listeners.
+    void EndMatch(bool won);
+
+    /// `key` is a `Qt::Key`.
+    void OnDevKey(int key);
+
+    /// Also raised for a failure that the player then continues.
+    Signal<LevelEndResult> OnLevelEnd;
+    /// The start boosters chosen for the coming level.
+    std::vector<ResourceType> boostersUsed;
+    /// The result of the last level that ended.
+    bool isWin = false;
+    LevelLibrary levels;
+
+private:
+    enum class Phase { Idle, Playing, Failed, Continuing, Won };
+
+    void SetupLevelStatus(const DataLevel& record);
+    Routine IEStartLevel();
+    Routine IELevelOver(bool won);
+    bool AreObjectivesDone() const;
+    bool CheckLose();
+    void BeginContinue();
+    void PlayOnUnlessLost();
+    void StepLevel(int by);
+
+    LevelModule& level_;
+    Services& services_;
+    Phase phase_ = Phase::Idle;
+    int move_ = 0;
+    ObjectiveCounts objectives_;
+    TypeFailed typeFailed_ = TypeFailed::OUT_OF_MOVE;
+    /// Jelly pieces collected, which a win pays to home building.
+    int countTarget_ = 0;
+};
+
+} // namespace brivane

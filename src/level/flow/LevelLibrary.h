@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/level/DataLevel.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace brivane {
+
+/// Finds, reads and keeps the record of each level.
+class LevelLibrary {
+public:
+    using Reader = std::function<std::optional<QByteArray>(const QString& path)>;
+
+    LevelLibrary();
+
+    /// Past the last file, levels replay the later files in a fixed, scattered order.
+    static int FileNumberOf(int level);
+    static int GetHashLevel(int level, int min, int max);
+
+    /// Null, after logging why, when the file cannot be played. Items that cannot be built are left out.
+    const DataLevel* Load(int level);
+    /// Reads from somewhere other than the built-in assets, forgetting what was read before.
+    void SetReader(Reader reader);
+
+private:
+    Reader read_;
+    std::map<int, DataLevel> dataLevelDict_;
+};
+
+} // namespace brivane

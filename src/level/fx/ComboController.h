@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/pools/Pool.h"
+#include "level/fx/FxCombo.h"
+
+namespace brivane {
+
+struct LevelModule;
+
+/// Counts the waves of one drop and cheers each.
+class ComboController {
+public:
+    explicit ComboController(LevelModule& level);
+
+    int ConsecutiveCount() const { return consecutiveCount_; }
+    void ResetCombo() { consecutiveCount_ = 0; }
+    /// The board stays busy while the word shows.
+    void ArchiveCombo(Vec2 position);
+    void Clear();
+
+    ObjectList<FxCombo>& Effects() { return effects_.Nodes(); }
+
+private:
+    Routine IEShowFxCombo(Vec2 position);
+
+    LevelModule& level_;
+    SimplePool<FxCombo> effects_;
+    int consecutiveCount_ = 0;
+};
+
+} // namespace brivane

@@ -1,0 +1,165 @@
+#include "level/hud/UIGamePlay.h"
+
+#include "framework/save/PlayerDataManager.h"
+#include "framework/sound/SoundController.h"
+#include "framework/user/UserController.h"
+#include "level/LevelModule.h"
+#include "level/board/BoardCamera.h"
+#include "level/board/BoardController.h"
+#include "level/end/EndScreens.h"
+#include "level/fx/ComboController.h"
+#include "level/fx/InGameFxController.h"
+#include "level/input/InputController.h"
+
+namespace brivane {
+namespace {
+
+/// Where the objectives are when there is no window to ask.
+constexpr Vec2 kObjectivesFallback{0, 790};
+constexpr float kBottomSlide = 500;
+constexpr std::array<Vec2, 5> kFireworks{{{-2.2f, 3.4f}, {2.3f, 2.8f}, {-1.8f, -2.2f}, {2, -2.8f}, {0, 4}}};
+
+} // namespace
+
+UIGamePlay::UIGamePlay(LevelModule& level)
+    : Screen(level.services, Layer::Scene),
+      level_(level),
+      dice_(level.services),
+      settings_(level.services, *this),
+      notifications_(level.services.scheduler),
+      endScreens_(std::make_unique<EndScreens>(level)) {}
+
+UIGamePlay::~UIGamePlay() = default;
+
+void UIGamePlay::Setup(int moves, const ObjectiveCounts& objectives) {
+    uiObjectiveItems_.Clear();
+    for (const auto& [type, amount] : objectives)
+        uiObjectiveItems_.Emplace(level_.scope, type, amount);
+    UpdateMoveDisplay(moves);
+    ShowLevelComplete(false);
+    dice_.SetupDice();
+    Set(hasInfiniteMoves_, services_.user.CurrentLevel() < 2);
+}
+
+void UIGamePlay::Clear() {
+    endScreens_->CloseAll();
+    settings_.SetOpen(false);
+    notifications_.DespawnAll();
+    moveLabel_.SetScale(1);
+    containerTop_.SetScale(1);
+    contentBottom_.SetPosition({});
+}
+
+void UIGamePlay::UpdateMoveDisplay(int move) {
+    ShowMoves(move, 0.1);
+}
+
+void UIGamePlay::UpdateMoveDisplay(int from, int to) {
+    level_.scope.Play(Tween::Int(from, to, 0.15, [this](int moves) {
+        if (moves != moves_)
+            ShowMoves(moves, 0.075);
+    }));
+}
+
+void UIGamePlay::ShowMoves(int moves, double punchSeconds) {
+    Set(moves_, moves);
+    movePunch_.Complete();
+    movePunch_ = level_.scope.Play(moveLabel_.PunchScale({0.1f, 0.1f}, punchSeconds, 1, 0));
+}
+
+void UIGamePlay::UpdateObjectiveDisplay(ObjectiveType type, int from, int to) {
+    if (UIObjectiveItem* item = FindObjective(type))
+        item->UpdateAmountDisplayWithAnim(from, to);
+}
+
+Vec2 UIGamePlay::GetObjectivePosition(ObjectiveType type) const {
+    const UIObjectiveItem* item = FindObjective(type);
+    return level_.camera->LandmarkToWorld(item ? item->Landmark() : "levelObjectives", kObjectivesFallback);
+}
+
+UIObjectiveItem* UIGamePlay::FindObjective(ObjectiveType type) const {
+    for (UIObjectiveItem& item : uiObjectiveItems_.Entries())
+        if (item.GetObjectiveType() == type)
+            return &item;
+    return nullptr;
+}
+
+void UIGamePlay::MoveContentBottomByDirection(Vec2 direction) {
+    level_.scope.Play(contentBottom_.MoveTo(contentBottom_.Position() + direction * kBottomSlide, 0.25));
+}
+
+void UIGamePlay::ShowInGameNotification(const QString& message) {
+    InGameNotification& notification = notifications_.Spawn();
+    level_.scope.Play(notification.Show(message));
+    notifications_.DespawnAfter(notification, InGameNotification::kLifeTime);
+}
+
+void UIGamePlay::ShowLevelComplete(bool isShown) {
+    Set(isLevelComplete_, isShown);
+    if (isShown)
+        level_.scope.Start(IEFireworks());
+}
+
+Routine UIGamePlay::IEFireworks() {
+    services_.sound.PlayFireworkStart();
+    co_await Seconds(0.65);
+    services_.sound.PlayFireworkExplosion();
+    for (const Vec2 position : kFireworks) {
+        level_.fx->PlayFirework(position);
+        co_await Seconds(0.2);
+    }
+}
+
+void UIGamePlay::ShowWin() {
+    endScreens_->win.Setup(UIWin::kBaseReward);
+    endScreens_->win.Show();
+}
+
+void UIGamePlay::ShowLose(TypeFailed typeFailed) {
+    switch (typeFailed) {
+    case TypeFailed::OUT_OF_MOVE:
+        return endScreens_->outOfMove.Offer(true);
+    case TypeFailed::OUT_OF_SPACE:
+        return endScreens_->outOfSpace.Offer(true);
+    case TypeFailed::DEFAULT:
+        return endScreens_->lose.Show();
+    }
+}
+
+void UIGamePlay::ShowPopupQuit(std::function<void()> actionQuit) {
+    const auto ask = [this, actionQuit] {
+        endScreens_->quit.Setup(0, actionQuit);
+        endScreens_->quit.Show();
+    };
+    WarnOfLosingWinStreak(ask, {});
+}
+
+void UIGamePlay::WarnOfLosingWinStreak(std::function<void()> actionGiveUp,
+                                       std::function<void()> actionClose) {
+    if (services_.playerData.GetWinStreak() > 0)
+        endScreens_->warning.Warn(std::move(actionGiveUp), std::move(actionClose));
+    else
+        actionGiveUp();
+}
+
+QObject* UIGamePlay::Camera() const {
+    return level_.camera.get();
+}
+
+QObject* UIGamePlay::Scene() const {
+    return &level_.board->Scene();
+}
+
+QObject* UIGamePlay::Input() const {
+    return level_.input.get();
+}
+
+QObject* UIGamePlay::Fx() const {
+    return level_.fx.get();
+}
+
+QObject* UIGamePlay::Combos() const {
+    return &level_.combo->Effects();
+}
+
+} // namespace brivane

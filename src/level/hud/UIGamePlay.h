@@ -1,0 +1,99 @@
+#pragma once
+
+#include "board/ObjectiveCounts.h"
+#include "framework/pools/Pool.h"
+#include "framework/ui/Screen.h"
+#include "level/flow/TypeFailed.h"
+#include "level/hud/DicePanel.h"
+#include "level/hud/InGameNotification.h"
+#include "level/hud/PopupSetting.h"
+#include "level/hud/UIObjectiveItem.h"
+
+namespace brivane {
+
+struct EndScreens;
+struct LevelModule;
+
+/// The level screen: the board, the display around it, and the way to the popups that end a level.
+class UIGamePlay final : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(int moves MEMBER moves_ NOTIFY changed)
+    Q_PROPERTY(bool infiniteMoves MEMBER hasInfiniteMoves_ NOTIFY changed)
+    Q_PROPERTY(bool blocked READ IsBlocked NOTIFY changed)
+    Q_PROPERTY(bool levelComplete MEMBER isLevelComplete_ NOTIFY changed)
+    Q_PROPERTY(QObject* moveLabel READ MoveLabel CONSTANT)
+    Q_PROPERTY(QObject* objectives READ Objectives CONSTANT)
+    Q_PROPERTY(QObject* dice READ Dice CONSTANT)
+    Q_PROPERTY(QObject* settings READ Settings CONSTANT)
+    Q_PROPERTY(QObject* notifications READ Notifications CONSTANT)
+    Q_PROPERTY(QObject* containerTop READ ContainerTop CONSTANT)
+    Q_PROPERTY(QObject* contentBottom READ ContentBottom CONSTANT)
+    Q_PROPERTY(QObject* camera READ Camera CONSTANT)
+    Q_PROPERTY(QObject* scene READ Scene CONSTANT)
+    Q_PROPERTY(QObject* input READ Input CONSTANT)
+    Q_PROPERTY(QObject* fx READ Fx CONSTANT)
+    Q_PROPERTY(QObject* combos READ Combos CONSTANT)
+
+public:
+    explicit UIGamePlay(LevelModule& level);
+    ~UIGamePlay() override;
+
+    void Setup(int moves, const ObjectiveCounts& objectives);
+    /// Closes and puts back whatever the level left open or out of place.
+    void Clear();
+
+    void UpdateMoveDisplay(int move);
+    void UpdateMoveDisplay(int from, int to);
+    void UpdateObjectiveDisplay(ObjectiveType type, int from, int to);
+    /// Where that objective's icon is, or else the objectives' panel, in the board's world.
+    Vec2 GetObjectivePosition(ObjectiveType type) const;
+
+    void MoveContentBottomByDirection(Vec2 direction);
+    void BlockInteraction(bool isBlocked) { Set(isBlocked_, isBlocked); }
+    bool IsBlocked() const { return isBlocked_; }
+    void ShowInGameNotification(const QString& message);
+    void ShowLevelComplete(bool isShown);
+
+    void ShowWin();
+    void ShowLose(TypeFailed typeFailed);
+    void ShowPopupQuit(std::function<void()> actionQuit);
+    /// Asks first when there is a win streak to lose.
+    void WarnOfLosingWinStreak(std::function<void()> actionGiveUp, std::function<void()> actionClose);
+
+    Node* MoveLabel() { return &moveLabel_; }
+    ObjectList<UIObjectiveItem>* Objectives() { return &uiObjectiveItems_; }
+    DicePanel* Dice() { return &dice_; }
+    PopupSetting* Settings() { return &settings_; }
+    QObject* Notifications() { return &notifications_.Nodes(); }
+    /// The moves, objectives and dice.
+    Node* ContainerTop() { return &containerTop_; }
+    /// The tool bar.
+    Node* ContentBottom() { return &contentBottom_; }
+    QObject* Camera() const;
+    QObject* Scene() const;
+    QObject* Input() const;
+    QObject* Fx() const;
+    QObject* Combos() const;
+
+private:
+    UIObjectiveItem* FindObjective(ObjectiveType type) const;
+    void ShowMoves(int moves, double punchSeconds);
+    Routine IEFireworks();
+
+    LevelModule& level_;
+    int moves_ = 0;
+    bool hasInfiniteMoves_ = false;
+    bool isBlocked_ = false;
+    bool isLevelComplete_ = false;
+    Node moveLabel_;
+    Node containerTop_;
+    Node contentBottom_;
+    TaskHandle movePunch_;
+    ObjectList<UIObjectiveItem> uiObjectiveItems_;
+    DicePanel dice_;
+    PopupSetting settings_;
+    SimplePool<InGameNotification> notifications_;
+    std::unique_ptr<EndScreens> endScreens_;
+};
+
+} // namespace brivane

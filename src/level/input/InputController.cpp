@@ -1,0 +1,121 @@
+#include "level/input/InputController.h"
+
+#include "framework/ui/ViewModel.h"
+#include "level/LevelModule.h"
+#include "level/board/BoardCamera.h"
+#include "level/board/BoardController.h"
+#include "level/board/ViewParentItem.h"
+#include "level/flow/GameController.h"
+
+namespace brivane {
+namespace {
+
+constexpr double kSlideTime = 0.15;
+constexpr Vec2 kArrowOffset{0, -0.75f};
+
+} // namespace
+
+InputController::InputController(LevelModule& level) : level_(level) {
+    blockArrow_.SetActive(false);
+}
+
+void InputController::RequestCreateViewItem() {
+    level_.scope.Start(IERequestCreateItem());
+}
+
+Routine InputController::IERequestCreateItem() {
+    co_await level_.board->UntilIdle();
+    if (!IsPlaying() || view_)
+        co_return;
+
+    view_ = &level_.board->RequestCreateItem();
+    const auto carryArrow = [this] {
+        blockArrow_.SetPosition(view_->Position() + kArrowOffset * view_->ScaleY());
+        blockArrow_.SetScale(view_->Scale());
+    };
+    connect(view_, &Node::moved, this, carryArrow);
+    connect(view_, &Node::scaled, this, carryArrow);
+    view_->SetPosition(spawnPosition_);
+    view_->Show();
+    view_->SetActiveJellyEffect(true);
+    blockArrow_.SetActive(true);
+}
+
+void InputController::Clear() {
+    if (view_) {
+        view_->Clear();
+        LetGoOfView();
+    }
+    currentHighlightRow_ = kNoColumn;
+}
+
+void InputController::OnPointerDown(int pointerId, QPointF point) {
+    pointerId_ = pointerId;
+    if (!IsPlaying())
+        return;
+    if (view_) {
+        slide_.Stop();
+        slide_ = level_.scope.Play(Tween(kSlideTime, [this, from = view_->Position()](float t) {
+            view_->SetPosition(Lerp(from, pointerPosition_, t));
+        }));
+        pointerPosition_ = PositionUnder(point);
+    } else if (!level_.board->IsBusy()) {
+        RequestCreateViewItem();
+    }
+}
+
+void InputController::OnDrag(int pointerId, QPointF point) {
+    if (!IsHeldBy(pointerId))
+        return;
+    pointerPosition_ = PositionUnder(point);
+    // A slide under way follows the pointer; two writers would make the block jitter.
+    if (!slide_.IsRunning())
+        view_->SetPosition(pointerPosition_);
+    Highlight(level_.board->GetViewBoard().WorldToCell(pointerPosition_).x);
+}
+
+void InputController::OnPointerUp(int pointerId, QPointF point) {
+    if (!IsHeldBy(pointerId))
+        return;
+    view_->SetActiveJellyEffect(false);
+    slide_.Stop();
+    view_->SetPosition(PositionUnder(point));
+    Highlight(kNoColumn);
+
+    if (level_.board->TryFillElement(*view_)) {
+        level_.game->MadeMove();
+        LetGoOfView();
+        RequestCreateViewItem();
+    } else {
+        view_->SetPosition(spawnPosition_);
+        view_->SetActiveJellyEffect(true);
+    }
+}
+
+bool InputController::IsPlaying() const {
+    return level_.game->IsLevelStarted() && !level_.game->IsLevelOver();
+}
+
+bool InputController::IsHeldBy(int pointerId) const {
+    return pointerId == pointerId_ && view_ && IsPlaying() && !level_.board->IsBusy();
+}
+
+Vec2 InputController::PositionUnder(QPointF point) const {
+    return {level_.camera->StageToWorld(ToVec2(point)).x, spawnPosition_.y};
+}
+
+void InputController::Highlight(int column) {
+    if (column == currentHighlightRow_)
+        return;
+    ViewBoard& board = level_.board->GetViewBoard();
+    board.SetHighlightRow(std::exchange(currentHighlightRow_, column), false);
+    board.SetHighlightRow(column, true);
+}
+
+void InputController::LetGoOfView() {
+    slide_.Stop();
+    std::exchange(view_, nullptr)->disconnect(this);
+    blockArrow_.SetActive(false);
+}
+
+} // namespace brivane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <QPointF>
+
+namespace brivane {
+
+class ViewParentItem;
+struct LevelModule;
+
+/// Keeps one block waiting above the board, and turns presses and drags into drops.
+class InputController final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* blockArrow READ BlockArrow CONSTANT)
+
+public:
+    explicit InputController(LevelModule& level);
+
+    void SetSpawnPosition(Vec2 position) { spawnPosition_ = position; }
+    /// Offers the next block once the board is idle, unless one is waiting or the level is over.
+    void RequestCreateViewItem();
+    void Clear();
+
+    /// The waiting block, or null.
+    ViewParentItem* View() const { return view_; }
+    Node* BlockArrow() { return &blockArrow_; }
+
+    // Points are on the stage.
+    Q_INVOKABLE void OnPointerDown(int pointerId, QPointF point);
+    Q_INVOKABLE void OnDrag(int pointerId, QPointF point);
+    Q_INVOKABLE void OnPointerUp(int pointerId, QPointF point);
+
+private:
+    static constexpr int kNoColumn = -1;
+
+    Routine IERequestCreateItem();
+    bool IsPlaying() const;
+    bool IsHeldBy(int pointerId) const;
+    Vec2 PositionUnder(QPointF point) const;
+    void Highlight(int column);
+    void LetGoOfView();
+
+    LevelModule& level_;
+    ViewParentItem* view_ = nullptr;
+    Node blockArrow_;
+    Vec2 spawnPosition_;
+    /// The pointer, brought to the height of the waiting block.
+    Vec2 pointerPosition_;
+    TaskHandle slide_;
+    int pointerId_ = 0;
+    int currentHighlightRow_ = kNoColumn;
+};
+
+} // namespace brivane
