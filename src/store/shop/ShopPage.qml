@@ -5,7 +5,9 @@ Item {
     id: root
 
     required property var viewModel
-    readonly property alias listHeight: list.height
+    // How much of its top lies under something that the list scrolls behind.
+    property real covered: 0
+    readonly property real listHeight: height - covered
 
     objectName: "ShopPage"
 
@@ -14,10 +16,9 @@ Item {
 
         objectName: "list"
         anchors.fill: parent
-        anchors.topMargin: 10
         spacing: 24
         model: root.viewModel.rows
-        header: Item { height: 24 }
+        header: Item { height: root.covered + 28 }
         delegate: Item {
             required property var shopItem
 

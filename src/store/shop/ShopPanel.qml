@@ -10,7 +10,8 @@ Item {
     InputShield {}
     ShopPage {
         anchors.fill: parent
-        anchors.topMargin: 250
+        anchors.topMargin: 160
+        covered: 100
         viewModel: root.viewModel.page
         onListHeightChanged: root.viewModel.SetContainerHeight(listHeight)
     }

@@ -11,8 +11,8 @@ Item {
     InputShield {}
     Rays {
         anchors.centerIn: television
-        size: 1100
-        opacity: 0.35
+        size: 860
+        opacity: 0.14
     }
     Art {
         id: television

@@ -7,6 +7,7 @@ ShopStrip {
     CoinAmount {
         amount: root.viewModel.coins
         size: 80
+        withCoin: false
     }
     Label {
         text: root.viewModel.name

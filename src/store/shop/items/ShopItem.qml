@@ -45,7 +45,7 @@ Item {
         }
         CoinAmount {
             anchors.horizontalCenter: picture.horizontalCenter
-            y: 200
+            y: 194
             amount: root.viewModel.coins
             size: 60
         }
