@@ -70,7 +70,8 @@ TEST_F(Analytics, OnlyANewCampaignIsRemembered) {
     LaunchAtLevel(5);
     const auto accepts = [this](const QString& campaign) {
         Save().SetFlag("DeepLinkUpdated", false);
-        Outside().attribution.DeepLinkReceived({DeepLink::Status::Found, false, {{"deep_link_value", campaign}}});
+        Outside().attribution.DeepLinkReceived(
+            {DeepLink::Status::Found, false, {{"deep_link_value", campaign}}});
         return Save().GetFlag("DeepLinkUpdated");
     };
     EXPECT_TRUE(accepts("Event_spring"));

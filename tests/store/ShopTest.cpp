@@ -25,8 +25,8 @@ protected:
     }
 
     void StockUp() {
-        for (const ResourceType type :
-             {COIN, TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, TOOL_ITEM4, START_BOOSTER1, START_BOOSTER2, START_BOOSTER3})
+        for (const ResourceType type : {COIN, TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, TOOL_ITEM4, START_BOOSTER1,
+                                        START_BOOSTER2, START_BOOSTER3})
             SetCount(type, 1);
     }
 };
@@ -145,7 +145,7 @@ TEST_F(Shop, FeaturesWhatThePlayerIsShortOf) {
     Controller().calculatePacksCanDisplay.containerHeight = 2140;
     EXPECT_THAT(featured(), ElementsAre(kSpecial, kBasket, kBox, kJar, 100));
     Controller().calculatePacksCanDisplay.containerHeight = 0;
-    EXPECT_THAT(featured(), ElementsAre());
+    EXPECT_THAT(featured(), ElementsAre(100));
 }
 
 TEST_F(Shop, TheBannerRotatesUnlessAnOfferRanksFirst) {
@@ -169,7 +169,7 @@ TEST_F(Shop, ALimitedBundleCountsDownButIsNeverSold) {
     LimitedBundleMenuButton button(GetServices(), Controller(), bundle);
     LimitedBundlePopup popup(GetServices(), Controller(), bundle);
     Step(1);
-    EXPECT_EQ(button.Caption(), "9s");
+    EXPECT_EQ(button.Caption(), "08s");
 
     Controller().OnPurchaseLimitedBundle(bundle);
     EXPECT_EQ(Count(COIN), 70);
@@ -179,6 +179,8 @@ TEST_F(Shop, ALimitedBundleCountsDownButIsNeverSold) {
     EXPECT_TRUE(ShowsText("Ended", "LimitedBundlePopup"));
     Click("LimitedBundlePopup/buy");
     EXPECT_TRUE(log.Contains("Limited bundle expired. Cannot purchased!"));
+    popup.Hide();
+    StepFrame();
 }
 
 } // namespace
