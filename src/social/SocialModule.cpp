@@ -1,9 +1,34 @@
 #include "social/SocialModule.h"
 
+#include "level/LevelModule.h"
+#include "level/flow/GameController.h"
+#include "net/NetModule.h"
+#include "store/StoreModule.h"
+
 namespace brivane {
 
-SocialModule::SocialModule(Services&, NetModule&, StoreModule&, LevelModule&) {}
+SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
+    : userBubble(services, net.packets),
+      clans(services, net.packets, userBubble),
+      leaderboard(services, net.packets, clans.MyClan(), userBubble),
+      mail(services, net.packets),
+      scope_(services.scheduler) {
+    scope_.Listen(net.login.LoggedIn, [this] { mail.CheckMail(); });
+    scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {
+        if (result.isPlayerWin)
+            net.packets.RequestUserCompleteLevel(result.gamemode);
+    });
 
-void SocialModule::Start() {}
+    scope_.Answer(store.requests.IsInClan, [this] { return clans.MyClan().Exists(); });
+    scope_.Answer(store.requests.CountHelpListCanTake,
+                  [this] { return clans.popupClanHelpList.CountHelpListCanTake(); });
+    scope_.Listen(store.requests.ShowClanHelpList, [this] { clans.popupClanHelpList.Show(); });
+}
+
+void SocialModule::Start() {
+    clans.Start();
+    leaderboard.Start();
+    mail.Start();
+}
 
 } // namespace brivane

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "social/clan/ClanManager.h"
+#include "social/leaderboard/LeaderboardController.h"
+#include "social/mail/MailController.h"
+#include "social/widgets/ClickUserBubble.h"
+
 namespace brivane {
 
 struct LevelModule;
 struct NetModule;
-struct Services;
 struct StoreModule;
 
 /// Clans, leaderboards and the mailbox.
@@ -12,6 +16,18 @@ struct SocialModule {
     SocialModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level);
 
     void Start();
+
+    // The home screen's two pages.
+    LeaderboardUI& LeaderboardPage() { return leaderboard.screen; }
+    ClanUI& ClanPage() { return clans.clanUI; }
+
+    ClickUserBubble userBubble;
+    ClanManager clans;
+    LeaderboardController leaderboard;
+    MailController mail;
+
+private:
+    Scope scope_;
 };
 
 } // namespace brivane

@@ -12,6 +12,7 @@ QtObject {
     readonly property var green: tone("#7CEBA0", "#1FB866", "#0C7544")
     readonly property var grey: tone("#DAD6E8", "#A59FBE", "#6B6488")
     readonly property var cream: tone("#FFFBF0", "#FFEBC8", "#E0A860")
+    readonly property var mint: tone("#E9FFD9", "#B4F0A2", "#4FB45E")
     readonly property var night: tone("#6C55E8", "#2B1C78", "#1C1250")
 
     readonly property color ink: "#2B1C5E"

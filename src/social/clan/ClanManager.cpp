@@ -1,0 +1,82 @@
+#include "social/clan/ClanManager.h"
+
+#include "framework/config/GameGlobalConfig.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/user/UserController.h"
+#include "net/messages/CPacketHandler.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr int kCoinsForHelping = 10;
+
+} // namespace
+
+ClanManager::ClanManager(Services& services, CPacketHandler& packets, ClickUserBubble& bubble)
+    : popupClanHelpList(services, packets, myClan_),
+      popupClanInfo(services, packets, myClan_, bubble),
+      clanUI(services, packets, *this),
+      events(services, packets, myClan_),
+      services_(services),
+      packets_(packets),
+      scope_(services.scheduler) {
+    ListenToServer();
+}
+
+void ClanManager::Start() {
+    clanUI.Start();
+    events.Start();
+    CheckClan();
+    scope_.Every(GameGlobalConfig::TIME_REQUEST_CLAN, [this] { CheckClan(); });
+}
+
+void ClanManager::RequestClan(bool isNow) {
+    if (!isRequestClan_ && !isNow)
+        return;
+    clanUI.ShowLoading();
+    if (services_.user.IsLogined)
+        packets_.RequestCheckUserClan();
+}
+
+void ClanManager::ListenToServer() {
+    ClanSignals& server = packets_.clan;
+    scope_.Listen(server.MyClanReceived, std::bind_front(&ClanManager::SetMyClanInfo, this));
+    for (Signal<>* clanLost : {&server.NoClanFound, &server.Left, &server.Kicked})
+        scope_.Listen(*clanLost, [this] { ResetMyClanInfo(); });
+
+    scope_.Listen(server.ClanListReceived, [this](const std::vector<ClanBasicInfoData>& clans) {
+        clanUI.UpdateClanList(clans);
+        OnClanCheckAnswered();
+    });
+    scope_.Listen(server.ChatHistoryReceived, [this](const std::vector<ClanChat>& messages) {
+        clanUI.ShowClanChat(messages);
+        OnClanCheckAnswered();
+    });
+    scope_.Listen(server.HelpSent, [this] { services_.resources.SetCoinQuantity(kCoinsForHelping); });
+}
+
+void ClanManager::CheckClan() {
+    isRequestClan_ = true;
+    if (services_.user.IsClanUnlocked())
+        RequestClan(false);
+}
+
+void ClanManager::SetMyClanInfo(int clanId, const QString& clanName, int clanLogo) {
+    myClan_ = {clanId, clanName, clanLogo};
+    if (myClan_.Exists())
+        clanUI.panelClanChat.UpdateInfo(clanLogo, clanName);
+    events.ResetCoolDowns();
+}
+
+void ClanManager::ResetMyClanInfo() {
+    myClan_ = {};
+    events.ResetCoolDowns();
+}
+
+void ClanManager::OnClanCheckAnswered() {
+    popupClanInfo.Hide();
+    isRequestClan_ = false;
+}
+
+} // namespace brivane

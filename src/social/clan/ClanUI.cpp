@@ -1,0 +1,63 @@
+#include "social/clan/ClanUI.h"
+
+#include "framework/user/UserController.h"
+#include "social/clan/ClanManager.h"
+#include "social/widgets/ServerValues.h"
+
+namespace brivane {
+
+ClanUI::ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans)
+    : ViewModel(services),
+      panelListClan(services, packets),
+      panelSearchClan(services, packets),
+      panelCreateClan(services, packets),
+      panelClanChat(services, packets, clans.MyClan(), clans.popupClanHelpList),
+      clans_(clans) {}
+
+void ClanUI::Start() {
+    panelClanChat.Start();
+    CheckUnlock();
+}
+
+void ClanUI::Show() {
+    CheckUnlock();
+    if (!isLocked_)
+        clans_.RequestClan(false);
+    panelClanChat.UpdateUI();
+}
+
+void ClanUI::Hide() {
+    panelCreateClan.popupChangeClanLogo.SetActive(false);
+}
+
+void ClanUI::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) {
+    panelListClan.UpdateClanList(clans);
+    FinishLoading(false);
+}
+
+void ClanUI::ShowClanChat(const std::vector<ClanChat>& messages) {
+    panelClanChat.SetMessages(messages);
+    FinishLoading(true);
+}
+
+QString ClanUI::UnlockGuide() {
+    return QString("Reach Level %1 to unlock Clan").arg(GameGlobalConfig::CLAN_UNLOCK_LEVEL);
+}
+
+QObject* ClanUI::Page() {
+    if (isInChat_)
+        return &panelClanChat;
+    const std::array<QObject*, 3> lobby{&panelListClan, &panelSearchClan, &panelCreateClan};
+    return EntryAt(lobby, tab_).value_or(nullptr);
+}
+
+void ClanUI::CheckUnlock() {
+    Set(isLocked_, !services_.user.IsClanUnlocked());
+}
+
+void ClanUI::FinishLoading(bool isInChat) {
+    Set(isInChat_, isInChat);
+    Set(isLoading_, false);
+}
+
+} // namespace brivane

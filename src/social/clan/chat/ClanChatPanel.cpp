@@ -1,0 +1,131 @@
+#include "social/clan/chat/ClanChatPanel.h"
+
+#include "framework/AppEvents.h"
+#include "framework/config/Bootstrap.h"
+#include "framework/notifications/NotificationPopup.h"
+#include "framework/save/SaveLoadGameData.h"
+#include "framework/text/StringFormatCls.h"
+#include "framework/text/TimeUtils.h"
+#include "framework/user/UserController.h"
+#include "net/messages/CPacketHandler.h"
+#include "social/clan/ClanInfoCls.h"
+#include "social/clan/chat/HelpListPopup.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr std::chrono::hours kHelpCallWait{6};
+constexpr int kMaxWaitingHearts = 10;
+
+} // namespace
+
+ClanChatPanel::ClanChatPanel(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+                             const HelpListPopup& helpList)
+    : ViewModel(services), packets_(packets), myClan_(myClan), helpList_(helpList) {
+    scope_.Listen(packets.clan.ChatReceived, std::bind_front(&ClanChatPanel::UpdateNewMessage, this));
+    scope_.Listen(packets.clan.ChatUpdated, std::bind_front(&ClanChatPanel::UpdateMessage, this));
+    scope_.Listen(packets.clan.ChatRemoved, std::bind_front(&ClanChatPanel::RemoveMessage, this));
+    scope_.Listen(packets.clan.HelpCalled, std::bind_front(&ClanChatPanel::UpdateLastTimeCallHelp, this));
+    scope_.Listen(services.app.DevKeyPressed, [this](int key) {
+        if (key == Qt::Key_Space)
+            emit scrollToNewest();
+    });
+}
+
+void ClanChatPanel::Start() {
+    UpdateLastTimeCallHelp(services_.save.GetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP));
+    scope_.EachFrame([this](const Frame&) { UpdateHelpWait(); });
+}
+
+void ClanChatPanel::UpdateInfo(int idLogo, const QString& clanName) {
+    Set(logo_, services_.bootstrap.GetClanLogoSprite(idLogo));
+    Set(clanName_, clanName);
+}
+
+void ClanChatPanel::SetMessages(std::vector<ClanChat> messages) {
+    messages_ = std::move(messages);
+    UpdateUI();
+}
+
+void ClanChatPanel::UpdateUI() {
+    std::vector<ClanChatItem> rows;
+    for (const ClanChat& chat : messages_)
+        rows.push_back(RowFor(chat));
+    rows_.Assign(std::move(rows));
+    emit scrollToNewest();
+}
+
+void ClanChatPanel::OnClickNewMessage() {
+    if (draft_.count(' ') < draft_.size())
+        packets_.RequestSendNewChatClanGroup(draft_);
+    SetDraft({});
+}
+
+void ClanChatPanel::OnClickRequestCallHelpClan() {
+    if (helpList_.CountHelpListCanTake() < kMaxWaitingHearts)
+        packets_.RequestCallHelpClan();
+    else
+        services_.message.Show("Maximum free hearts reached!");
+}
+
+void ClanChatPanel::OnClickSendHelp(int chatId) {
+    if (myClan_.Exists())
+        packets_.RequestSendHelpClan(myClan_.clanId, chatId);
+}
+
+void ClanChatPanel::OnClickShowInfoClan() {
+    if (myClan_.Exists())
+        packets_.RequestClanInfoWithID(myClan_.clanId);
+}
+
+void ClanChatPanel::UpdateNewMessage(const ClanChat& chat) {
+    messages_.push_back(chat);
+    rows_.Append(RowFor(chat));
+    emit scrollToNewest();
+}
+
+void ClanChatPanel::UpdateMessage(const ClanChat& chat) {
+    const QString myId = services_.user.UserId();
+    const auto kindAndId = [&](const ClanChat& of) {
+        return std::tuple(of.UserName == myId, of.CallHelp.has_value(), of.Id);
+    };
+    const auto shown = std::ranges::find(messages_, kindAndId(chat), kindAndId);
+    if (shown == messages_.end())
+        return;
+    *shown = chat;
+    rows_.Replace(static_cast<int>(shown - messages_.begin()), RowFor(chat));
+}
+
+void ClanChatPanel::RemoveMessage(int chatId) {
+    std::erase_if(messages_, [&](const ClanChat& chat) { return chat.CallHelp && chat.Id == chatId; });
+    UpdateUI();
+}
+
+void ClanChatPanel::UpdateLastTimeCallHelp(DateTime time) {
+    services_.save.SetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, time);
+    activeTimeCallHelp_ = time + kHelpCallWait;
+    UpdateHelpWait();
+}
+
+void ClanChatPanel::UpdateHelpWait() {
+    const TimeSpan left = activeTimeCallHelp_ - services_.clock.Now();
+    Set(helpWait_, left > TimeSpan::zero() ? StringFormatCls::GetTimeCoolDown(left) : QString());
+}
+
+ClanChatItem ClanChatPanel::RowFor(const ClanChat& chat) const {
+    const QString myId = services_.user.UserId();
+    ClanChatItem row{.chatId = chat.Id,
+                     .player = ListedPlayer::FromClan(chat, myId),
+                     .message = chat.Message,
+                     .age = StringFormatCls::GetTimeAgo(TimeUtils::Now(services_.clock) - chat.CreateTime)};
+    if (chat.CallHelp) {
+        const std::vector<QString>& helpers = chat.CallHelp->listUserHelp;
+        row.helpCount = QString("%1/%2").arg(helpers.size()).arg(CCommon::MaxHelpOfChatCallHelp);
+        row.helpProgress = static_cast<double>(helpers.size()) / CCommon::MaxHelpOfChatCallHelp;
+        row.canHelp = !row.player.isMe && chat.CheckCanCallHelp() && std::ranges::count(helpers, myId) == 0;
+    }
+    return row;
+}
+
+} // namespace brivane

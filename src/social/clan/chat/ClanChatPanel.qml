@@ -1,0 +1,109 @@
+import QtQuick
+import Brivane.Framework
+
+Item {
+    id: root
+
+    required property var viewModel
+
+    objectName: "ClanChatPanel"
+
+    RowList {
+        id: list
+
+        function showNewest() {
+            forceLayout();
+            positionViewAtEnd();
+        }
+
+        anchors.fill: parent
+        anchors.topMargin: header.height - 20
+        anchors.bottomMargin: 150
+        topMargin: 44
+        bottomMargin: 0
+        spacing: 22
+        model: root.viewModel.messages
+        delegate: ClanChatItem {
+            onHelpClicked: root.viewModel.OnClickSendHelp(chatId)
+        }
+        onHeightChanged: Qt.callLater(showNewest)
+        Component.onCompleted: Qt.callLater(showNewest)
+    }
+    Connections {
+        target: root.viewModel
+        function onScrollToNewest() { Qt.callLater(list.showNewest); }
+    }
+    EmptyNote {
+        visible: list.count === 0
+        picture: "art/clan/chat"
+        text: "Say hello to your clan!"
+        color: "white"
+    }
+    Slab {
+        id: header
+        width: parent.width
+        height: 160
+        radius: 52
+        shadow: true
+
+        Art {
+            objectName: "logo"
+            x: 22
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.viewModel.logo
+            size: 128
+        }
+        Title {
+            x: 170
+            anchors.verticalCenter: parent.verticalCenter
+            width: info.x - x - 20
+            horizontalAlignment: Text.AlignLeft
+            text: root.viewModel.clanName
+            size: 62
+        }
+        Button {
+            id: info
+            objectName: "info"
+            x: parent.width - width - 24
+            anchors.verticalCenter: parent.verticalCenter
+            width: 190
+            height: 104
+            text: "Info"
+            tone: Theme.blue
+            onClicked: root.viewModel.OnClickShowInfoClan()
+        }
+    }
+    Row {
+        y: parent.height - 134
+        spacing: 16
+
+        Button {
+            objectName: "callHelp"
+            width: 300
+            height: 112
+            enabled: root.viewModel.helpWait === ""
+            text: root.viewModel.helpWait || "Request"
+            textSize: 42
+            icon: "Icons/heart"
+            tone: Theme.orange
+            onClicked: root.viewModel.OnClickRequestCallHelpClan()
+        }
+        TextField {
+            objectName: "message"
+            width: root.width - 444
+            height: 112
+            placeholder: "Message"
+            maximumLength: 200
+            text: root.viewModel.draft
+            onEdited: root.viewModel.SetDraft(text)
+            onAccepted: root.viewModel.OnClickNewMessage()
+        }
+        IconButton {
+            objectName: "send"
+            size: 112
+            icon: "art/clan/send"
+            tone: Theme.green
+            onClicked: root.viewModel.OnClickNewMessage()
+        }
+    }
+}

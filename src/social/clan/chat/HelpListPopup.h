@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/ui/RowModel.h"
+#include "framework/ui/ZLBasePopUp.h"
+
+namespace brivane {
+
+class CPacketHandler;
+struct ClanInfoCls;
+struct ClanUserHelp;
+
+struct ItemUserHelpClan {
+    Q_GADGET
+    Q_PROPERTY(int helpId MEMBER helpId)
+    Q_PROPERTY(QString name MEMBER name)
+
+public:
+    int helpId = 0;
+    QString name;
+};
+
+/// The free hearts that clan mates have given and the player has yet to collect.
+class HelpListPopup final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QObject* entries READ Entries CONSTANT)
+
+public:
+    HelpListPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan);
+
+    int CountHelpListCanTake() const { return listHelp_.Count(); }
+    /// Collects one heart.
+    Q_INVOKABLE void OnClickSendHelp(int helpId);
+
+    RowModel<ItemUserHelpClan>* Entries() { return &listHelp_; }
+
+private:
+    void SetListHelp(const std::vector<ClanUserHelp>& list);
+    void TakeHelp(int helpId);
+
+    CPacketHandler& packets_;
+    const ClanInfoCls& myClan_;
+    RowModel<ItemUserHelpClan> listHelp_;
+};
+
+} // namespace brivane

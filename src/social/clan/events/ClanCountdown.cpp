@@ -1,0 +1,23 @@
+#include "social/clan/events/ClanCountdown.h"
+
+#include "framework/Services.h"
+#include "framework/text/TimeUtils.h"
+
+namespace brivane {
+
+ClanCountdown::ClanCountdown(Services& services, Format format, std::function<void(const QString&)> setLabel)
+    : clock_(services.clock), format_(format), setLabel_(std::move(setLabel)), scope_(services.scheduler) {}
+
+void ClanCountdown::Restart(UtcTime endTime) {
+    nextTick_.Stop();
+    const UtcTime now = TimeUtils::Now(clock_);
+    if (endTime <= now) {
+        setLabel_("Finished");
+        return;
+    }
+    setLabel_(format_(endTime - now));
+    nextTick_ = scope_.After(
+        1, [this, endTime] { Restart(endTime); }, Clock::Real);
+}
+
+} // namespace brivane

@@ -1,0 +1,34 @@
+#include "social/clan/events/ClanWeeklyEventPopup.h"
+
+#include "framework/config/Bootstrap.h"
+#include "social/clan/events/ClanEvents.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr double kSegment = 0.33;
+
+} // namespace
+
+void ClanWeeklyEventPopup::Show() {
+    Set(isLoading_, events_.RequestClanInternal());
+    UpdateTimer();
+    SetActive(true);
+}
+
+void ClanWeeklyEventPopup::UpdateEventInfo(const ClanInternalData& data) {
+    clanName_ = data.clanInfo.ClanName;
+    logo_ = services_.bootstrap.GetClanLogoSprite(data.clanInfo.ClanLogo);
+    ShowStanding(MemberRows(data.listUser), data.clanInfo.ClanRaceScore);
+}
+
+void ClanWeeklyEventPopup::UpdateMilestones() {
+    ShowTrack(0, ClanEventConfig::kWeeklyMilestoneCount, kSegment);
+}
+
+int ClanWeeklyEventPopup::Goal() const {
+    return events_.GetPointRewardMilestoneInternal(ClanEventConfig::kWeeklyMilestoneCount - 1);
+}
+
+} // namespace brivane

@@ -1,0 +1,48 @@
+import QtQuick
+import Brivane.Framework
+
+PopupView {
+    id: root
+
+    Panel {
+        anchors.centerIn: parent
+        width: 960
+        height: 860
+        title: "Description"
+        onCloseClicked: root.viewModel.Hide()
+
+        Art {
+            x: 60
+            y: 40
+            name: "art/clan/chat"
+            size: 190
+        }
+        Label {
+            x: 280
+            y: 40
+            width: 550
+            height: 170
+            text: "Tell other players what your clan is about."
+        }
+        TextField {
+            id: field
+            objectName: "description"
+            x: 44
+            y: 270
+            width: parent.width - 2 * x
+            height: 112
+            placeholder: "Description"
+            maximumLength: 120
+            text: root.viewModel.description
+            onAccepted: root.viewModel.OnClickChangeDes(text)
+            Component.onCompleted: input.forceActiveFocus()
+        }
+        Button {
+            objectName: "save"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 446
+            text: "Save"
+            onClicked: root.viewModel.OnClickChangeDes(field.text)
+        }
+    }
+}

@@ -1,0 +1,113 @@
+#include "social/clan/info/ClanInfoPopup.h"
+
+#include "framework/config/Bootstrap.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/text/StringFormatCls.h"
+#include "framework/text/TimeUtils.h"
+#include "framework/user/UserController.h"
+#include "net/messages/CPacketHandler.h"
+#include "social/clan/ClanInfoCls.h"
+#include "social/widgets/ClanRow.h"
+#include "social/widgets/ClickUserBubble.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr int kClanPage = 4;
+
+} // namespace
+
+ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+                             ClickUserBubble& bubble)
+    : ZLBasePopUp(services),
+      packets_(packets),
+      myClan_(myClan),
+      bubble_(bubble),
+      popupClanReDescription_(services) {
+    ClanSignals& server = packets.clan;
+    scope_.Listen(server.ClanInfoReceived, std::bind_front(&ClanInfoPopup::ShowClanInfo, this));
+    scope_.Listen(server.MemberKicked, std::bind_front(&ClanInfoPopup::RemoveFromClanMemberList, this));
+    scope_.Listen(server.LeaderChanged, [this] { Hide(); });
+
+    scope_.Listen(popupClanReDescription_.Submitted,
+                  std::bind_front(&ClanInfoPopup::RequestClanReDescription, this));
+    scope_.Listen(server.DescriptionChanged, [this](const QString& description) {
+        clan_.ClanDescription = description;
+        Set(description_, description);
+    });
+    scope_.Listen(server.DescriptionRefused, [this] { Set(description_, clan_.ClanDescription); });
+}
+
+void ClanInfoPopup::Hide() {
+    if (IsActive())
+        bubble_.Hide();
+    SetActive(false);
+}
+
+void ClanInfoPopup::OnClickJoinClan() {
+    packets_.RequestJoinClan(clan_.ClanId);
+    services_.home.LerpToPage(kClanPage);
+}
+
+void ClanInfoPopup::OnClickLeaveClan() {
+    packets_.RequestLeaveClan();
+}
+
+void ClanInfoPopup::OnClickUser(const QString& userId, QPointF position) {
+    bubble_.Show(userId, ToVec2(position), IsLedByPlayer());
+}
+
+QString ClanInfoPopup::Logo() const {
+    return services_.bootstrap.GetClanLogoSprite(clan_.ClanLogo);
+}
+
+QString ClanInfoPopup::CreateTime() const {
+    return TimeUtils::Format(DateTime{clan_.CreateTime.time_since_epoch()}, StringFormatCls::DateTimneFormat);
+}
+
+QString ClanInfoPopup::MemberCount() const {
+    return ClanCapacityText(clan_.MemberCount);
+}
+
+bool ClanInfoPopup::IsOwnClan() const {
+    return clan_.ClanId == myClan_.clanId;
+}
+
+bool ClanInfoPopup::CanJoin() const {
+    return !IsOwnClan() && !myClan_.Exists() && services_.user.CurrentLevel() >= clan_.RequiredLevel;
+}
+
+void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
+    if (data.clanInfo) {
+        clan_ = *data.clanInfo;
+        description_ = clan_.ClanDescription;
+        emit changed();
+    }
+    const QString myId = services_.user.UserId();
+    std::vector<ClanMemberInfoItem> rows;
+    for (int rank = 0; const ClanUserInfo& member : data.listMember)
+        rows.push_back({.place = RankPlace::Of(services_.bootstrap, rank++),
+                        .player = ListedPlayer::FromClan(member, myId),
+                        .level = member.GameLevel,
+                        .isLeader = member.UserName == clan_.ClanLeader});
+    members_.Assign(std::move(rows));
+    Show();
+}
+
+void ClanInfoPopup::RemoveFromClanMemberList(const QString& userId) {
+    std::vector rows = members_.Rows();
+    std::erase_if(rows, [&](const ClanMemberInfoItem& row) { return row.player.userId == userId; });
+    members_.Assign(std::move(rows));
+}
+
+void ClanInfoPopup::RequestClanReDescription(const QString& description) {
+    packets_.RequestClanReDescription(myClan_.clanId, description);
+    Set(description_, description);
+}
+
+bool ClanInfoPopup::IsLedByPlayer() const {
+    return clan_.ClanLeader == services_.user.UserId();
+}
+
+} // namespace brivane

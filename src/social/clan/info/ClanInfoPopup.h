@@ -1,0 +1,84 @@
+#pragma once
+
+#include "framework/ui/RowModel.h"
+#include "net/records/ClanRecords.h"
+#include "social/clan/info/ChangeClanDescriptionPopup.h"
+#include "social/widgets/ListedPlayer.h"
+#include "social/widgets/RankPlace.h"
+
+namespace brivane {
+
+class CPacketHandler;
+class ClickUserBubble;
+struct ClanInfoCls;
+
+struct ClanMemberInfoItem {
+    Q_GADGET
+    Q_PROPERTY(brivane::RankPlace place MEMBER place)
+    Q_PROPERTY(brivane::ListedPlayer player MEMBER player)
+    Q_PROPERTY(int level MEMBER level)
+    Q_PROPERTY(bool isLeader MEMBER isLeader)
+
+public:
+    RankPlace place;
+    ListedPlayer player;
+    int level = 0;
+    bool isLeader = false;
+};
+
+/// A clan and its members. It opens whenever the server sends a clan's record.
+class ClanInfoPopup final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QString clanName READ ClanName NOTIFY changed)
+    Q_PROPERTY(QString logo READ Logo NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
+    Q_PROPERTY(QString createTime READ CreateTime NOTIFY changed)
+    Q_PROPERTY(QString memberCount READ MemberCount NOTIFY changed)
+    Q_PROPERTY(int score READ Score NOTIFY changed)
+    Q_PROPERTY(int requiredLevel READ RequiredLevel NOTIFY changed)
+    Q_PROPERTY(bool canJoin READ CanJoin NOTIFY changed)
+    Q_PROPERTY(bool canLeave READ IsOwnClan NOTIFY changed)
+    Q_PROPERTY(bool canEdit READ CanEdit NOTIFY changed)
+    Q_PROPERTY(QObject* members READ Members CONSTANT)
+
+public:
+    ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+                  ClickUserBubble& bubble);
+
+    /// Without a sound, since the server closes it too.
+    void Hide() override;
+
+    Q_INVOKABLE void OnClickJoinClan();
+    Q_INVOKABLE void OnClickLeaveClan();
+    Q_INVOKABLE void OnClickUser(const QString& userId, QPointF position);
+    Q_INVOKABLE void ShowPopupClanReDescription() { popupClanReDescription_.Edit(description_); }
+
+    QString ClanName() const { return clan_.ClanName; }
+    QString Logo() const;
+    QString CreateTime() const;
+    QString MemberCount() const;
+    int Score() const { return clan_.TotalStar; }
+    int RequiredLevel() const { return clan_.RequiredLevel; }
+    bool IsOwnClan() const;
+    bool CanJoin() const;
+    bool CanEdit() const { return IsOwnClan() && IsLedByPlayer(); }
+    RowModel<ClanMemberInfoItem>* Members() { return &members_; }
+
+private:
+    void ShowClanInfo(const GetClanByIdResponseData& data);
+    void RemoveFromClanMemberList(const QString& userId);
+    void RequestClanReDescription(const QString& description);
+    bool IsLedByPlayer() const;
+
+    CPacketHandler& packets_;
+    const ClanInfoCls& myClan_;
+    ClickUserBubble& bubble_;
+    ChangeClanDescriptionPopup popupClanReDescription_;
+    /// As the server has confirmed it.
+    ClanInfo clan_;
+    /// Runs ahead of the record while a change is under way.
+    QString description_;
+    RowModel<ClanMemberInfoItem> members_;
+};
+
+} // namespace brivane

@@ -1,0 +1,17 @@
+#include "social/clan/lobby/ChangeClanLogoPopup.h"
+
+#include "framework/config/Bootstrap.h"
+
+namespace brivane {
+
+void ChangeClanLogoPopup::OnClickChooseLogo(int logoId) {
+    LogoChosen(logoId);
+    Hide();
+}
+
+QStringList ChangeClanLogoPopup::Logos() const {
+    const std::vector<QString>& logos = services_.bootstrap.clanLogoSpriteList;
+    return {logos.begin(), logos.end()};
+}
+
+} // namespace brivane

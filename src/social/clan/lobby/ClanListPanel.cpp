@@ -1,0 +1,22 @@
+#include "social/clan/lobby/ClanListPanel.h"
+
+#include "framework/config/Bootstrap.h"
+#include "net/messages/CPacketHandler.h"
+
+namespace brivane {
+
+void ClanListPanel::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) {
+    std::vector<ClanRow> rows;
+    for (const ClanBasicInfoData& clan : clans)
+        rows.push_back({.clanId = clan.clanId,
+                        .name = clan.clanName,
+                        .logo = services_.bootstrap.GetClanLogoSprite(clan.logoId),
+                        .members = ClanCapacityText(clan.memberCount)});
+    clans_.Assign(std::move(rows));
+}
+
+void ClanListPanel::OnClickView(int clanId) {
+    packets_.RequestClanInfoWithID(clanId);
+}
+
+} // namespace brivane

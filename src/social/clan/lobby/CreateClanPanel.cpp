@@ -1,0 +1,41 @@
+#include "social/clan/lobby/CreateClanPanel.h"
+
+#include "engine/Saturate.h"
+#include "framework/config/Bootstrap.h"
+#include "framework/notifications/NotificationPopup.h"
+#include "framework/resources/GameResourceManager.h"
+#include "net/messages/CPacketHandler.h"
+
+namespace brivane {
+
+CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets)
+    : ViewModel(services), popupChangeClanLogo(services), packets_(packets) {
+    scope_.Listen(popupChangeClanLogo.LogoChosen, [this](int logoId) { Set(idLogoCur_, logoId); });
+}
+
+void CreateClanPanel::ChangeValueRequiredLevel(const QString& text) {
+    Set(requiredLevelText_, text);
+    bool isNumber = false;
+    if (const int level = text.toInt(&isNumber); isNumber)
+        requiredLevelCur_ = std::max(level, 1);
+}
+
+void CreateClanPanel::OnClickCreateClan() {
+    if (name_.trimmed().isEmpty())
+        services_.message.Show("Clan name is empty");
+    else if (services_.resources.GetCoinQuantity() < Cost())
+        services_.message.Show("Not enough coin");
+    else
+        packets_.RequestCreateClan(name_, idLogoCur_, description_, requiredLevelCur_);
+}
+
+QString CreateClanPanel::Logo() const {
+    return services_.bootstrap.GetClanLogoSprite(idLogoCur_);
+}
+
+void CreateClanPanel::StepRequiredLevel(int step) {
+    requiredLevelCur_ = std::max(SaturatingAdd(requiredLevelCur_, step), 1);
+    Set(requiredLevelText_, QString::number(requiredLevelCur_));
+}
+
+} // namespace brivane

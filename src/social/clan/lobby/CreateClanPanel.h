@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/config/GameGlobalConfig.h"
+#include "social/clan/lobby/ChangeClanLogoPopup.h"
+
+namespace brivane {
+
+class CPacketHandler;
+
+class CreateClanPanel final : public ViewModel {
+    Q_OBJECT
+    Q_PROPERTY(QString name MEMBER name_ NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
+    Q_PROPERTY(QString requiredLevel MEMBER requiredLevelText_ NOTIFY changed)
+    Q_PROPERTY(QString logo READ Logo NOTIFY changed)
+    Q_PROPERTY(int cost READ Cost CONSTANT)
+
+public:
+    CreateClanPanel(Services& services, CPacketHandler& packets);
+
+    Q_INVOKABLE void SetName(const QString& text) { Set(name_, text); }
+    Q_INVOKABLE void SetDescription(const QString& text) { Set(description_, text); }
+    /// A text that is not a whole number leaves the level as it was.
+    Q_INVOKABLE void ChangeValueRequiredLevel(const QString& text);
+    Q_INVOKABLE void OnClickRequiredLevelUp() { StepRequiredLevel(1); }
+    Q_INVOKABLE void OnClickRequiredLevelDown() { StepRequiredLevel(-1); }
+    Q_INVOKABLE void OnClickChooseLogo() { popupChangeClanLogo.Show(); }
+    /// The coins are taken only when the server confirms.
+    Q_INVOKABLE void OnClickCreateClan();
+
+    QString Logo() const;
+    static int Cost() { return GameGlobalConfig::CREATE_CLAN_COST; }
+
+    ChangeClanLogoPopup popupChangeClanLogo;
+
+private:
+    void StepRequiredLevel(int step);
+
+    CPacketHandler& packets_;
+    QString name_;
+    QString description_;
+    QString requiredLevelText_ = "1";
+    int requiredLevelCur_ = 1;
+    int idLogoCur_ = 0;
+};
+
+} // namespace brivane

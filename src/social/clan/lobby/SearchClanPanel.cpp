@@ -1,0 +1,24 @@
+#include "social/clan/lobby/SearchClanPanel.h"
+
+#include "framework/notifications/NotificationPopup.h"
+#include "net/messages/CPacketHandler.h"
+
+namespace brivane {
+
+SearchClanPanel::SearchClanPanel(Services& services, CPacketHandler& packets)
+    : ClanListPanel(services, packets) {
+    scope_.Listen(packets.clan.SearchResultReceived, [this](const std::vector<ClanBasicInfoData>& clans) {
+        UpdateClanList(clans);
+        if (clans.empty())
+            services_.message.Show("No clan found!");
+    });
+}
+
+void SearchClanPanel::OnClickSearchClan() {
+    if (query_.isEmpty())
+        services_.message.Show("No clan founded!");
+    else
+        packets_.RequestSearchClanByNameClan(query_);
+}
+
+} // namespace brivane

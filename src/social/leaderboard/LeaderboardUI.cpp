@@ -1,0 +1,46 @@
+#include "social/leaderboard/LeaderboardUI.h"
+
+#include "framework/user/UserController.h"
+#include "social/widgets/ClickUserBubble.h"
+#include "social/widgets/ServerValues.h"
+
+namespace brivane {
+
+LeaderboardUI::LeaderboardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
+                             const ClanInfoCls& myClan, ClickUserBubble& bubble)
+    : ViewModel(services),
+      panelTournament(services, packets, controller, bubble),
+      panelLeaderBoard(services, packets, controller, bubble),
+      panelClanLeaderBoard(services, packets, controller, bubble, myClan),
+      bubble_(bubble) {}
+
+void LeaderboardUI::Show() {
+    CheckUnlock();
+    if (!isLocked_)
+        TopBarChangeTab(currentTab_);
+}
+
+void LeaderboardUI::Hide() {
+    bubble_.Hide();
+}
+
+void LeaderboardUI::TopBarChangeTab(int index) {
+    Set(currentTab_, index);
+    if (LeaderboardPanel* panel = Panel())
+        panel->Show();
+}
+
+QString LeaderboardUI::UnlockGuide() {
+    return QString("Reach Level %1 to unlock Leaderboard").arg(GameGlobalConfig::LEADERBOARD_UNLOCK_LEVEL);
+}
+
+LeaderboardPanel* LeaderboardUI::Panel() {
+    const std::array<LeaderboardPanel*, 3> panels{&panelTournament, &panelLeaderBoard, &panelClanLeaderBoard};
+    return EntryAt(panels, currentTab_).value_or(nullptr);
+}
+
+void LeaderboardUI::CheckUnlock() {
+    Set(isLocked_, !services_.user.IsLeaderBoardUnlocked());
+}
+
+} // namespace brivane

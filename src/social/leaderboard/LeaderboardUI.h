@@ -1,0 +1,44 @@
+#pragma once
+
+#include "social/leaderboard/PanelClanLeaderBoardUI.h"
+#include "social/leaderboard/PanelLeaderBoardUI.h"
+#include "social/leaderboard/PanelTournamentUI.h"
+
+namespace brivane {
+
+/// The home screen's leaderboard page, with its three tabs.
+class LeaderboardUI final : public ViewModel {
+    Q_OBJECT
+    Q_PROPERTY(bool locked MEMBER isLocked_ NOTIFY changed)
+    Q_PROPERTY(QString unlockGuide READ UnlockGuide CONSTANT)
+    Q_PROPERTY(bool loading MEMBER isLoading_ NOTIFY changed)
+    Q_PROPERTY(int tab MEMBER currentTab_ NOTIFY changed)
+    Q_PROPERTY(QObject* panel READ Panel NOTIFY changed)
+
+public:
+    LeaderboardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
+                  const ClanInfoCls& myClan, ClickUserBubble& bubble);
+
+    void Start() { CheckUnlock(); }
+    void Show();
+    void Hide();
+    Q_INVOKABLE void TopBarChangeTab(int index);
+    void ToggleLoading(bool isLoading) { Set(isLoading_, isLoading); }
+
+    static QString UnlockGuide();
+    LeaderboardPanel* Panel();
+
+    PanelTournamentUI panelTournament;
+    PanelLeaderBoardUI panelLeaderBoard;
+    PanelClanLeaderBoardUI panelClanLeaderBoard;
+
+private:
+    void CheckUnlock();
+
+    ClickUserBubble& bubble_;
+    bool isLocked_ = true;
+    bool isLoading_ = false;
+    int currentTab_ = 0;
+};
+
+} // namespace brivane

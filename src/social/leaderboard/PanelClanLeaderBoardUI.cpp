@@ -1,0 +1,32 @@
+#include "social/leaderboard/PanelClanLeaderBoardUI.h"
+
+#include "net/messages/CPacketHandler.h"
+#include "social/clan/ClanInfoCls.h"
+#include "social/leaderboard/LeaderboardController.h"
+
+namespace brivane {
+
+PanelClanLeaderBoardUI::PanelClanLeaderBoardUI(Services& services, CPacketHandler& packets,
+                                               LeaderboardController& controller, ClickUserBubble& bubble,
+                                               const ClanInfoCls& myClan)
+    : LeaderboardPanel(services, controller, bubble), packets_(packets), myClan_(myClan) {
+    scope_.Listen(packets.leaderboard.ClanBoardReceived,
+                  std::bind_front(&PanelClanLeaderBoardUI::UpdateClanLeaderboard, this));
+}
+
+void PanelClanLeaderBoardUI::Show() {
+    controller_.RequestClanLeaderBoard();
+}
+
+void PanelClanLeaderBoardUI::ShowClanInfo(int clanId) {
+    packets_.RequestClanInfoWithID(clanId);
+}
+
+void PanelClanLeaderBoardUI::UpdateClanLeaderboard(const std::vector<ClanInfo>& clans) {
+    std::vector<ClanRow> rows;
+    for (int rank = 0; const ClanInfo& clan : clans)
+        rows.push_back(RankedClanRow(services_, rank++, clan, clan.TotalStar, myClan_.clanId));
+    clans_.Assign(std::move(rows));
+}
+
+} // namespace brivane

@@ -1,0 +1,45 @@
+#include "social/leaderboard/PanelLeaderBoardUI.h"
+
+#include "framework/user/UserController.h"
+#include "net/messages/CPacketHandler.h"
+#include "social/leaderboard/LeaderboardController.h"
+
+namespace brivane {
+
+PanelLeaderBoardUI::PanelLeaderBoardUI(Services& services, CPacketHandler& packets,
+                                       LeaderboardController& controller, ClickUserBubble& bubble)
+    : LeaderboardPanel(services, controller, bubble) {
+    scope_.Listen(packets.leaderboard.WorldBoardReceived,
+                  [this](const auto& players) { Fill(world_, players); });
+    scope_.Listen(packets.leaderboard.CountryBoardReceived, [this](const auto& players) {
+        Fill(country_, players);
+        UpdateCountryName();
+    });
+}
+
+void PanelLeaderBoardUI::Show() {
+    UpdateCountryName();
+    if (currentTab_ == 0)
+        controller_.ConnectScoreWorldLeaderBoard();
+    else if (currentTab_ == 1)
+        controller_.ConnectScoreLocationLeaderBoard();
+}
+
+void PanelLeaderBoardUI::Fill(RowModel<RankingRow>& board, const std::vector<UserRankData>& players) {
+    if (players.empty())
+        return;
+    std::vector<RankingRow> rows;
+    for (const UserRankData& player : players) {
+        rows.push_back(RankingRow::From(services_, player));
+        if (player.IsCollectionTitle == 1)
+            rows.back().clan.logo.clear();
+    }
+    board.Assign(std::move(rows));
+}
+
+void PanelLeaderBoardUI::UpdateCountryName() {
+    const QString name = services_.user.CountryName();
+    Set(countryName_, name.isEmpty() ? "Country" : name);
+}
+
+} // namespace brivane

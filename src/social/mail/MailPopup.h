@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/ui/RowModel.h"
+#include "social/mail/MailDetailPopup.h"
+
+namespace brivane {
+
+struct ItemMail {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString age MEMBER age)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(bool isOpened MEMBER isOpened)
+
+public:
+    QString title;
+    QString age;
+    QString icon;
+    bool isOpened = false;
+};
+
+class MailPopup final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ Rows CONSTANT)
+
+public:
+    MailPopup(Services& services, CPacketHandler& packets)
+        : ZLBasePopUp(services), packets_(packets), popupMailDetail_(services, packets) {}
+
+    void Show() override;
+    /// Unclaimed mails go on top, the last received first.
+    void SetMails(const std::vector<MailCls>& mails);
+    void UpdateMailItem(int mailId, int claimed);
+    /// Reading a mail without rewards claims it.
+    Q_INVOKABLE void ShowDetail(int row);
+
+    int UnclaimedCount() const;
+    RowModel<ItemMail>* Rows() { return &rows_; }
+
+private:
+    void UpdateRows();
+
+    CPacketHandler& packets_;
+    MailDetailPopup popupMailDetail_;
+    /// In the order of the rows.
+    std::deque<MailCls> mails_;
+    RowModel<ItemMail> rows_;
+};
+
+} // namespace brivane
