@@ -2,8 +2,10 @@
 
 namespace brivane {
 
-EventsModule::EventsModule(Services&, StoreModule&, LevelModule&) {}
+EventsModule::EventsModule(Services& services, StoreModule&, LevelModule& level) : live(services, level) {}
 
-void EventsModule::Start() {}
+void EventsModule::Start() {
+    live.manager.Start();
+}
 
 } // namespace brivane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/LiveEvents.h"
+
 namespace brivane {
 
 struct LevelModule;
@@ -11,6 +13,8 @@ struct EventsModule {
     EventsModule(Services& services, StoreModule& store, LevelModule& level);
 
     void Start();
+
+    LiveEvents live;
 };
 
 } // namespace brivane

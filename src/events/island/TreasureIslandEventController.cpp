@@ -1,0 +1,86 @@
+#include "events/island/TreasureIslandEventController.h"
+
+#include "engine/Random.h"
+#include "framework/resources/GameResourceManager.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr SaveKey kCurrentLevel = SaveKey::TREASURE_ISLAND_EVENT_CURRENT_LEVEL;
+constexpr SaveKey kPlayersLeft = SaveKey::TREASURE_ISLAND_EVENT_PLAYERS_LEFT;
+
+} // namespace
+
+TreasureIslandEventController::TreasureIslandEventController(Services& services,
+                                                             const TreasureIslandEventConfig& config,
+                                                             StartEventPopup& startPopup)
+    : EventController(services, config, startPopup, {"TreasureIslandEventButton", "art/island/emblem", 3}),
+      config_(config),
+      popup_(services, *this) {}
+
+void TreasureIslandEventController::Start() {
+    EventController::Start();
+    popup_.SetPlayersLeftText(PlayersLeft());
+}
+
+bool TreasureIslandEventController::StartEvent() {
+    if (!CheckStillActive())
+        return false;
+    SaveCount(kCurrentLevel, 1);
+    SaveCount(kPlayersLeft, kIslandPlayers);
+    MarkProgressShown();
+    SetEventStarted(true);
+    popup_.ShowStartNewMatch();
+    popup_.SetPlayersLeftText(PlayersLeft());
+    return true;
+}
+
+void TreasureIslandEventController::OnPlayerWinLevel() {
+    if (!IsPlaying())
+        return;
+    // The map only ever shows the latest hop.
+    MarkProgressShown();
+    EliminatePlayers();
+    SaveCount(kCurrentLevel, CurrentLevel() + 1);
+}
+
+void TreasureIslandEventController::OnPlayerLoseLevel() {
+    if (!IsPlaying())
+        return;
+    savedPlayers_ = PlayersLeft();
+    savedLevel_ = CurrentLevel();
+    EliminatePlayers();
+    SaveCount(kCurrentLevel, 0);
+}
+
+void TreasureIslandEventController::OnPlayerContinueLevel() {
+    if (!IsEventActive() || !IsEventStarted())
+        return;
+    SaveCount(kCurrentLevel, std::exchange(savedLevel_, 0));
+    SaveCount(kPlayersLeft, std::exchange(savedPlayers_, 0));
+}
+
+void TreasureIslandEventController::EliminatePlayers() {
+    Random& random = services_.random;
+    const bool isFinal = CurrentLevel() == kIslandStages;
+    SaveCount(kPlayersLeft, isFinal ? random.Range(6, 9) : PlayersLeft() - random.Range(10, 16));
+}
+
+void TreasureIslandEventController::CheckUpdateEventAfterGame() {
+    if (IsEventActive() && IsEventStarted() && HasUnseenProgress())
+        QueueEventPopup();
+}
+
+void TreasureIslandEventController::ShowStartEventPopup() {
+    // Without a match, the popup opens on its start panel.
+    popup_.Show();
+}
+
+void TreasureIslandEventController::EndCurrentMatch() {
+    SetEventStarted(false);
+    if (IsMatchWon())
+        services_.resources.SetResourceQuantity(PrizeShare(), ResourceType::COIN);
+}
+
+} // namespace brivane

@@ -1,0 +1,119 @@
+#include "events/scheduler/EventController.h"
+
+#include "events/scheduler/StartEventPopup.h"
+#include "framework/notifications/NotificationPopup.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/save/SaveLoadGameData.h"
+#include "framework/user/UserController.h"
+#include "level/flow/GameController.h"
+
+namespace brivane {
+
+EventController::EventController(Services& services, const EventConfig& config, StartEventPopup& startPopup,
+                                 const Button& button)
+    : services_(services),
+      btnOpenEvent_(services, button.name, button.icon, {MenuSide::Right, button.order}),
+      eventConfig_(config),
+      startPopup_(startPopup),
+      scope_(services.scheduler) {}
+
+void EventController::Start() {
+    scope_.Listen(btnOpenEvent_.Clicked, [this] { OpenEventPopup(); });
+}
+
+DateTime EventController::EventEndTime() const {
+    return services_.save.GetEventEndTime(eventConfig_.eventName);
+}
+
+bool EventController::IsEventActive() const {
+    return Now() < EventEndTime();
+}
+
+bool EventController::IsEventAvailableForOpen() const {
+    return services_.user.CurrentLevel() >= eventConfig_.unlockLevel &&
+           EventEndTime() + eventConfig_.cooldown <= Now();
+}
+
+bool EventController::IsEventStarted() const {
+    return services_.save.GetIsPlayerStartEvent(eventConfig_.eventName);
+}
+
+void EventController::SetEventStarted(bool started) {
+    services_.save.SetIsPlayerStartEvent(started, eventConfig_.eventName);
+}
+
+void EventController::OpenEvent() {
+    services_.save.SetEventEndTime(Now() + eventConfig_.duration, eventConfig_.eventName);
+    SetEventStarted(false);
+    ShowEventButton();
+}
+
+bool EventController::StartEvent() {
+    if (!CheckStillActive())
+        return false;
+    SetEventStarted(true);
+    OpenEventPopup();
+    return true;
+}
+
+void EventController::CloseEvent() {
+    services_.save.SetEventEndTime(Now(), eventConfig_.eventName);
+    btnOpenEvent_.SetEventEndTime(EventEndTime());
+}
+
+bool EventController::CheckStillActive() {
+    if (IsEventActive())
+        return true;
+    services_.message.Show("The event has ended!");
+    return false;
+}
+
+void EventController::OnProcessLevelResult(const LevelEndResult& resultData) {
+    if (!IsEventActive())
+        return;
+    if (resultData.isPlayerWin)
+        OnPlayerWinLevel();
+    else
+        OnPlayerLoseLevel();
+}
+
+void EventController::OpenEventPopup() {
+    if (IsEventStarted())
+        PopupEvent().Show();
+    else
+        ShowStartEventPopup();
+}
+
+void EventController::ShowStartEventPopup() {
+    startPopup_.Invite(eventConfig_, EventEndTime(), [this] { return StartEvent(); });
+}
+
+void EventController::QueueEventPopup() {
+    services_.home.AddHomeDisplayAction([this] { OpenEventPopup(); });
+}
+
+void EventController::QueueStartEventPopup() {
+    services_.home.AddHomeDisplayAction([this] { ShowStartEventPopup(); });
+}
+
+void EventController::ShowEventButton() {
+    btnOpenEvent_.SetActive(true);
+    btnOpenEvent_.SetEventEndTime(EventEndTime());
+}
+
+void EventController::ToggleEventButton(bool shown) {
+    if (shown)
+        ShowEventButton();
+    else
+        HideEventButton();
+}
+
+int EventController::SavedCount(SaveKey key, int max) const {
+    return std::clamp(services_.save.GetIntValue(key), 0, max);
+}
+
+void EventController::SaveCount(SaveKey key, int value) {
+    services_.save.SetIntValue(key, value);
+}
+
+} // namespace brivane

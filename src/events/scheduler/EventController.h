@@ -1,0 +1,78 @@
+#pragma once
+
+#include "events/scheduler/EventConfig.h"
+#include "events/scheduler/EventMenuButton.h"
+#include "framework/save/SaveKey.h"
+
+namespace brivane {
+
+class EventPopup;
+class StartEventPopup;
+struct LevelEndResult;
+
+/// Base of the timed live events: opened by the scheduler, joined by the player, ended by the clock.
+/// Events read their state from the save at every use, so no copy of it can go stale across openings.
+class EventController {
+public:
+    struct Button {
+        QString name;
+        QString icon;
+        int order = 0;
+    };
+
+    EventController(Services& services, const EventConfig& config, StartEventPopup& startPopup,
+                    const Button& button);
+    virtual ~EventController() = default;
+
+    virtual void Start();
+
+    bool IsEnabled() const { return eventConfig_.enabled; }
+    DateTime EventEndTime() const;
+    bool IsEventActive() const;
+    bool IsEventAvailableForOpen() const;
+    /// Whether the player has joined this opening.
+    bool IsEventStarted() const;
+
+    virtual void OpenEvent();
+    /// False, after telling the player, when the event is over.
+    virtual bool StartEvent();
+    void CloseEvent();
+
+    virtual void OnProcessLevelResult(const LevelEndResult& resultData);
+    virtual void OnPlayerWinLevel() = 0;
+    virtual void OnPlayerLoseLevel() = 0;
+    /// Undoes the last lost level.
+    virtual void OnPlayerContinueLevel() = 0;
+    /// Queues a popup when the level just played has changed something worth showing.
+    virtual void CheckUpdateEventAfterGame() {}
+
+    virtual EventPopup& PopupEvent() = 0;
+    void OpenEventPopup();
+    virtual void ShowStartEventPopup();
+    void QueueEventPopup();
+    void QueueStartEventPopup();
+
+    void ShowEventButton();
+    void HideEventButton() { btnOpenEvent_.SetActive(false); }
+
+protected:
+    void SetEventStarted(bool started);
+    /// Tells the player when the event is over.
+    bool CheckStillActive();
+    void ToggleEventButton(bool shown);
+
+    DateTime Now() const { return services_.clock.Now(); }
+    /// Held to 0 … `max`, whatever the save says.
+    int SavedCount(SaveKey key, int max = INT_MAX) const;
+    void SaveCount(SaveKey key, int value);
+
+    Services& services_;
+    EventMenuButton btnOpenEvent_;
+
+private:
+    const EventConfig& eventConfig_;
+    StartEventPopup& startPopup_;
+    Scope scope_;
+};
+
+} // namespace brivane

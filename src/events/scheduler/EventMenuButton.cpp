@@ -1,0 +1,13 @@
+#include "events/scheduler/EventMenuButton.h"
+
+#include "events/scheduler/EventCountdown.h"
+
+namespace brivane {
+
+void EventMenuButton::SetEventEndTime(DateTime endTime) {
+    timer_.Stop();
+    timer_ = scope_.Start(
+        RunEventCountdown(services_.clock, endTime, [this](const QString& text) { SetCaption(text); }));
+}
+
+} // namespace brivane

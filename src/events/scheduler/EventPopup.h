@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/WallClock.h"
+#include "framework/ui/ZLBasePopUp.h"
+
+namespace brivane {
+
+struct EventConfig;
+
+/// Base of the live events' popups. Hiding one lets the home screen's display queue move on.
+class EventPopup : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QString eventName MEMBER eventName_ NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
+    Q_PROPERTY(QStringList pictures MEMBER pictures_ NOTIFY changed)
+    Q_PROPERTY(bool closable MEMBER isClosable_ NOTIFY changed)
+    Q_PROPERTY(QString timerText MEMBER timerText_ NOTIFY timerChanged)
+
+public:
+    explicit EventPopup(Services& services);
+
+    /// Whatever an earlier showing was still playing ends here.
+    void Show() override;
+    void Hide() override;
+
+signals:
+    void timerChanged();
+
+protected:
+    /// Takes over an event's texts and pictures, and counts down to its end. Call it after `Show`.
+    void Present(const EventConfig& config, DateTime endTime);
+    void SetClosable(bool closable) { Set(isClosable_, closable); }
+    /// Shows the popup again after a level has interrupted it.
+    virtual void Resume() { Show(); }
+
+private:
+    QString eventName_;
+    QString description_;
+    QStringList pictures_{"", "art/kit/logo"};
+    QString timerText_;
+    TaskHandle timer_;
+    bool isClosable_ = true;
+    bool wasInterrupted_ = false;
+};
+
+} // namespace brivane

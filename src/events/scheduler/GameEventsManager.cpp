@@ -1,0 +1,60 @@
+#include "events/scheduler/GameEventsManager.h"
+
+#include "events/potion/PotionCraftEventController.h"
+#include "framework/config/GameGlobalConfig.h"
+#include "framework/requests/HomeRequests.h"
+#include "level/flow/GameController.h"
+
+namespace brivane {
+
+GameEventsManager::GameEventsManager(Services& services, Signal<LevelEndResult>& onLevelEnd,
+                                     std::vector<EventController*> eventControllers,
+                                     PotionCraftEventController& potionCraft)
+    : services_(services),
+      onLevelEnd_(onLevelEnd),
+      eventControllers_(std::move(eventControllers)),
+      potionCraft_(potionCraft),
+      scope_(services.scheduler) {}
+
+void GameEventsManager::Start() {
+    for (EventController* event : eventControllers_) {
+        if (!event->IsEnabled())
+            continue;
+        scope_.Listen(onLevelEnd_,
+                      [event](const LevelEndResult& result) { event->OnProcessLevelResult(result); });
+        event->Start();
+    }
+    scope_.Listen(services_.home.EnterHome, [this] { CheckEvents(); });
+    CheckEvents();
+}
+
+void GameEventsManager::CheckEvents() {
+    const bool hasPlayed = services_.home.HasPlayedInGame();
+    int active = 0;
+    for (EventController* event : eventControllers_) {
+        if (!event->IsEnabled() || !event->IsEventActive()) {
+            event->HideEventButton();
+            continue;
+        }
+        event->ShowEventButton();
+        ++active;
+        if (hasPlayed)
+            event->CheckUpdateEventAfterGame();
+    }
+
+    for (EventController* event : eventControllers_) {
+        if (active >= GameGlobalConfig::MAX_ACTIVE_EVENTS)
+            break;
+        if (!event->IsEnabled() || !event->IsEventAvailableForOpen())
+            continue;
+        event->OpenEvent();
+        ++active;
+        if (hasPlayed)
+            event->QueueStartEventPopup();
+    }
+
+    if (potionCraft_.IsEnabled() && potionCraft_.IsEventLastTimeAvailable())
+        potionCraft_.OfferLastTime();
+}
+
+} // namespace brivane

@@ -1,0 +1,10 @@
+import QtQuick
+import Brivane.Framework
+
+PopupView {
+    id: root
+
+    EventStartPanel {
+        popup: root.viewModel
+    }
+}

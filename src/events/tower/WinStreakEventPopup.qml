@@ -1,0 +1,154 @@
+import QtQuick
+import Brivane.Framework
+
+PopupView {
+    id: root
+
+    readonly property real floorHeight: 260
+    readonly property int floorCount: viewModel.floors.count
+
+    // Where one stands on a floor, in the tower's content.
+    function levelOf(floor: real): real {
+        return tower.contentHeight - floorHeight * (floor + 1);
+    }
+
+    EventFrame {
+        popup: root.viewModel
+
+        Flickable {
+            id: tower
+
+            // Dragging moves contentY too, so it follows this instead of being bound to it.
+            readonly property real focusY: contentHeight - height - root.floorHeight * root.viewModel.scroll.value
+
+            objectName: "tower"
+            anchors.fill: parent
+            contentHeight: Math.max(height, root.floorHeight * root.floorCount + 1200)
+            boundsBehavior: Flickable.StopAtBounds
+            onFocusYChanged: contentY = focusY
+            Component.onCompleted: contentY = focusY
+
+            Rectangle {
+                width: 960
+                height: tower.contentHeight
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.night.light }
+                    GradientStop { position: 0.45; color: "#6CCBFF" }
+                    GradientStop { position: 1; color: "#D9F4FF" }
+                }
+            }
+
+            Repeater {
+                model: root.floorCount + 2
+
+                MoveUpDown {
+                    id: cloud
+
+                    required property int index
+
+                    x: (index % 2 ? 690 : -30) + index * 53 % 110
+                    y: root.levelOf(index + 1.8)
+                    speed: 0.8
+                    reach: 12
+                    offset: index
+
+                    Art {
+                        width: 170 + cloud.index * 37 % 90
+                        height: width * 0.54
+                        opacity: 0.8
+                        name: "art/events/cloud"
+                    }
+                }
+            }
+
+            Art {
+                y: root.levelOf(1)
+                width: 960
+                height: 520
+                name: "art/tower/ground"
+            }
+
+            Repeater {
+                model: root.viewModel.floors
+
+                WinStreakFloorItem {
+                    required property var entry
+
+                    viewModel: entry
+                    y: root.levelOf(entry.floorIndex + 1)
+                }
+            }
+
+            Rectangle {
+                x: 368
+                y: root.levelOf(root.floorCount + 0.45)
+                width: 44
+                height: root.floorHeight * (root.floorCount + 0.35)
+                radius: 22
+                color: Theme.night.lip
+
+                Rectangle {
+                    x: 7
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 7
+                    width: 30
+                    height: root.floorHeight * (root.viewModel.currentStreak + 0.3)
+                    radius: 15
+                    color: Theme.yellow.base
+                }
+            }
+
+            Repeater {
+                model: root.floorCount
+
+                Slab {
+                    id: medal
+
+                    required property int index
+
+                    x: 390 - width / 2
+                    y: root.levelOf(index + 1.45) - height / 2
+                    width: 100
+                    height: 106
+                    radius: 50
+                    lip: 8
+                    tone: index < root.viewModel.currentStreak ? Theme.orange : Theme.violet
+
+                    Title {
+                        anchors.centerIn: parent
+                        text: medal.index + 1
+                    }
+                }
+            }
+
+            TowerClimber {
+                x: 106
+                y: root.levelOf(root.viewModel.playerHeight.value) - height + 6
+                pose: root.viewModel.pose
+            }
+        }
+
+        Repeater {
+            model: [`Best: ${root.viewModel.bestStreak}`, `Current: ${root.viewModel.currentStreak}`]
+
+            Card {
+                id: score
+
+                required property string modelData
+                required property int index
+
+                x: 150 + 340 * index
+                y: 1540
+                width: 320
+                height: 96
+                shadow: true
+
+                Label {
+                    anchors.centerIn: parent
+                    size: 48
+                    text: score.modelData
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#include "events/tower/WinStreakFloorItem.h"
+
+#include "events/tower/WinStreakEventController.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/rewards/RewardItem.h"
+#include "framework/rewards/RewardPopups.h"
+#include "framework/save/SaveLoadGameData.h"
+
+namespace brivane {
+
+WinStreakFloorItem::WinStreakFloorItem(Services& services, const WinStreakEventController& tower,
+                                       int floorIndex)
+    : ViewModel(services),
+      tower_(tower),
+      floorIndex_(floorIndex),
+      reward_(tower.Config().RewardOfFloor(floorIndex)) {}
+
+void WinStreakFloorItem::ShowChestInfo(QPointF position) {
+    services_.rewards.ShowChestInfo(ToVec2(position), reward_);
+}
+
+void WinStreakFloorItem::ClaimReward(QPointF position) {
+    if (reward_.Count() == 0 || !IsReached() || IsClaimed())
+        return;
+    services_.save.SetWinStreakEventRewardStatus(floorIndex_, true);
+    services_.resources.ReceiveResourceReward(reward_, IsTop(), false);
+    if (!IsTop())
+        services_.home.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
+    UpdateUI();
+}
+
+bool WinStreakFloorItem::IsTop() const {
+    return floorIndex_ == tower_.HighestPossibleStreak();
+}
+
+QString WinStreakFloorItem::Sprite() const {
+    if (IsTop())
+        return "art/tower/top";
+    return floorIndex_ % 3 == 1 ? "art/tower/floor_banner" : "art/tower/floor_window";
+}
+
+QVariantList WinStreakFloorItem::Rewards() const {
+    return RewardItem::ListOf(services_, reward_);
+}
+
+bool WinStreakFloorItem::IsReached() const {
+    return tower_.HighestStreak() >= floorIndex_;
+}
+
+bool WinStreakFloorItem::IsClaimed() const {
+    return services_.save.GetWinStreakEventRewardStatus(floorIndex_);
+}
+
+} // namespace brivane
