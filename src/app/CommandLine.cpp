@@ -14,9 +14,10 @@ std::variant<GameOptions, EarlyExit> ParseCommandLine(const QStringList& argumen
     const QCommandLineOption dev("dev", "Keep the test panels and the developer keys.");
     const QCommandLineOption seed("seed", "Seed all chance with N.", "N");
     const QCommandLineOption server("server", "Use this game server instead of a built-in one.", "HOST:PORT");
+    const QCommandLineOption countryUrl("country-url", "Look the player's country up at URL.", "URL");
     QCommandLineParser parser;
     parser.setApplicationDescription("Brivane, a jelly-block puzzle game.");
-    parser.addOptions({help, dataDir, dev, seed, server});
+    parser.addOptions({help, dataDir, dev, seed, server, countryUrl});
     const auto refuse = [&](const QString& reason) {
         return EarlyExit{reason + "\n\n" + parser.helpText(), 2};
     };
@@ -31,6 +32,8 @@ std::variant<GameOptions, EarlyExit> ParseCommandLine(const QStringList& argumen
     GameOptions options{.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                         .seed = QRandomGenerator::system()->generate64(),
                         .isDev = parser.isSet(dev),
+                        .geoLocationUrl = parser.value(countryUrl),
+                        .useServerThread = true,
                         .useDevices = true};
     if (parser.isSet(dataDir))
         options.dataDir = parser.value(dataDir);

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/BuiltInServer.h"
 #include "events/EventsModule.h"
 #include "framework/FrameworkModule.h"
 #include "home/HomeModule.h"
@@ -17,6 +18,11 @@ Game::Game(const GameOptions& options, const WallClock& clock) : random_(options
     Services& services = GetServices();
 
     net_ = std::make_unique<NetModule>(services);
+    net_->country.geoLocationUrl = options.geoLocationUrl;
+    if (options.server)
+        net_->socket.SetEndpoint(options.server->host, options.server->port);
+    else
+        builtInServer_ = std::make_unique<BuiltInServer>(services, *net_, options);
 
     store_ = std::make_unique<StoreModule>(services, *platform_);
 

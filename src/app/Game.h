@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+class BuiltInServer;
 class WallClock;
 struct EventsModule;
 struct FrameworkModule;
@@ -36,6 +37,8 @@ public:
     Platform& GetPlatform() { return *platform_; }
     FrameworkModule& Framework() { return *framework_; }
     NetModule& Net() { return *net_; }
+    /// Null when the options name a server.
+    BuiltInServer* GetBuiltInServer() { return builtInServer_.get(); }
     StoreModule& Store() { return *store_; }
     LevelModule& Level() { return *level_; }
     EventsModule& Events() { return *events_; }
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<FrameworkModule> framework_;
     std::unique_ptr<NetModule> net_;
+    std::unique_ptr<BuiltInServer> builtInServer_;
     std::unique_ptr<StoreModule> store_;
     std::unique_ptr<LevelModule> level_;
     std::unique_ptr<EventsModule> events_;

@@ -19,6 +19,10 @@ struct GameOptions {
     bool isDev = false;
     /// Without one, the game runs a server of its own.
     std::optional<ServerAddress> server;
+    /// The country look-up. Without one, the built-in server answers it.
+    QString geoLocationUrl;
+    /// Without a thread, the built-in server runs only when it is polled.
+    bool useServerThread = false;
     /// Whether to use the machine's speakers and keyring.
     bool useDevices = false;
 };

@@ -4,6 +4,7 @@
 #include "app/GameWindow.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/ui/ScreenStack.h"
+#include "support/TestServer.h"
 
 #include <QTest>
 
@@ -105,6 +106,7 @@ KeyValueStore& GameHarness::Save() {
 void GameHarness::StepFrame() {
     clock.Advance(std::chrono::nanoseconds{16'666'667});
     game_->Tick(kFrame);
+    ExchangePackets(*game_, options);
     Animations().Step(kFrame);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -32,6 +32,7 @@ public:
     void Quit();
     void Restart();
 
+    bool IsRunning() const { return game_ != nullptr; }
     Game& GetGame() { return *game_; }
     Services& GetServices() { return game_->GetServices(); }
     /// Also while the game is not running, to prepare or inspect a save.

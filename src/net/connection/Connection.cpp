@@ -65,7 +65,9 @@ std::optional<CPacket> Connection::TakePacket() {
 
 Connection::Status Connection::GetStatus() const {
     const std::scoped_lock lock(lock_);
-    return status_;
+    Status status = status_;
+    status.packetsWaiting = packetList_.size();
+    return status;
 }
 
 void Connection::Run(const std::string& host, int port) {

@@ -27,6 +27,7 @@ public:
         std::uint16_t localPort = 0;
         std::size_t bytesSent = 0;
         std::size_t bytesReceived = 0;
+        std::size_t packetsWaiting = 0;
     };
 
     /// What has happened since the last look.

@@ -1,0 +1,64 @@
+#include "server/Client.h"
+
+#include "net/records/JsonPayload.h"
+#include "server/world/HomeCountry.h"
+
+#include <sys/socket.h>
+
+namespace brivane {
+
+namespace {
+
+/// A client that leaves this much unread is given up on.
+constexpr std::size_t kMaxOutput = 4 << 20;
+
+bool IsLoss(ssize_t result) {
+    return result == 0 || (result < 0 && errno != EAGAIN && errno != EINTR);
+}
+
+} // namespace
+
+void Client::Read() {
+    const ssize_t count = recv(socket_.Get(), cutter_.Room().data(), cutter_.Room().size(), MSG_DONTWAIT);
+    isLost_ |= IsLoss(count);
+    if (count <= 0 || session_->isEnding)
+        return;
+    cutter_.Commit(count);
+    bytesReceived_ += count;
+
+    // Read as a frame's length these letters are out of range, so one port can serve both.
+    if (cutter_.Pending().starts_with("GET "))
+        return AnswerCountryLookup();
+    try {
+        while (std::optional<CPacket> packet = cutter_.GetPacketFromBuffer())
+            server_.Receive(*session_, std::move(*packet));
+    } catch (const FramingError&) {
+        isLost_ = true;
+    }
+}
+
+void Client::Write() {
+    if (!HasOutput())
+        return;
+    std::string& output = session_->output;
+    const ssize_t count = send(socket_.Get(), output.data(), output.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    isLost_ |= IsLoss(count);
+    if (count > 0) {
+        output.erase(0, count);
+        bytesSent_ += count;
+    }
+    isLost_ |= output.size() > kMaxOutput;
+}
+
+void Client::AnswerCountryLookup() {
+    if (cutter_.Pending().find("\r\n\r\n") == std::string_view::npos)
+        return;
+    const GeoLocation location{"127.0.0.1", HomeCountryCode(), QLocale::territoryToString(HomeCountry())};
+    const std::string body = JsonPayload::Encode(location).toStdString();
+    session_->output +=
+        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
+    session_->isEnding = true;
+}
+
+} // namespace brivane

@@ -1,0 +1,74 @@
+#include "server/LocalServer.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace brivane {
+
+namespace {
+
+constexpr std::size_t kMaxClients = 256;
+/// How long the thread may take to notice the time, or that it is to stop.
+constexpr std::chrono::milliseconds kThreadPatience{100};
+
+} // namespace
+
+SocketHandle ListenOnLoopback(std::uint16_t port) {
+    SocketHandle listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    const int on = 1;
+    setsockopt(listener.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (bind(listener.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener.Get(), SOMAXCONN) != 0)
+        throw std::system_error(errno, std::generic_category(),
+                                "Cannot listen on port " + std::to_string(port));
+    return listener;
+}
+
+LocalServer::LocalServer(const QString& dataDir, std::uint16_t port, const WallClock& clock,
+                         Population population)
+    : rules_(dataDir + "/server.db", clock, population), listener_(ListenOnLoopback(port)) {}
+
+void LocalServer::StartThread() {
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+            Poll(kThreadPatience);
+    });
+}
+
+void LocalServer::Poll(std::chrono::milliseconds patience) {
+    std::vector<pollfd> watched{{listener_.Get(), POLLIN}};
+    for (const Client& client : clients_)
+        watched.push_back(
+            {client.Descriptor(), static_cast<short>(POLLIN | (client.HasOutput() ? POLLOUT : 0))});
+    poll(watched.data(), watched.size(), static_cast<int>(patience.count()));
+
+    if (watched.front().revents != 0)
+        Accept();
+    rules_.Tick();
+    // All reading comes first, since one client's request may leave output for another.
+    for (Client& client : clients_)
+        client.Read();
+    for (Client& client : clients_)
+        client.Write();
+    clients_.remove_if([](const Client& client) { return client.IsGone(); });
+}
+
+const Client* LocalServer::FindClient(std::uint16_t port) const {
+    const auto client = std::ranges::find(clients_, port, &Client::Port);
+    return client == clients_.end() ? nullptr : &*client;
+}
+
+void LocalServer::Accept() {
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    SocketHandle socket(accept4(listener_.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC));
+    if (!socket || clients_.size() >= kMaxClients)
+        return;
+    socket.SendWithoutDelay();
+    clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_);
+}
+
+} // namespace brivane

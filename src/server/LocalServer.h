@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/Client.h"
+
+#include <QUrl>
+
+#include <list>
+#include <thread>
+
+namespace brivane {
+
+/// The stand-in server on a loopback port, where it also answers the country look-up.
+/// It runs on a thread of its own after `StartThread`, or else whenever `Poll` is called.
+class LocalServer {
+public:
+    /// Port 0 takes any that is free. Throws `StorageError` or `std::system_error`.
+    LocalServer(const QString& dataDir, std::uint16_t port, const WallClock& clock,
+                Population population = Population::Invented);
+
+    std::uint16_t Port() const { return listener_.LocalPort(); }
+    QUrl CountryUrl() const { return QString("http://127.0.0.1:%1/country").arg(Port()); }
+    void StartThread();
+
+    // Only while there is no thread.
+    /// Serves whatever is ready, waiting at most `patience` for something to be.
+    void Poll(std::chrono::milliseconds patience);
+    GameServer& Rules() { return rules_; }
+    /// By the port at the client's end.
+    const Client* FindClient(std::uint16_t port) const;
+
+private:
+    void Accept();
+
+    GameServer rules_;
+    SocketHandle listener_;
+    std::list<Client> clients_;
+    std::jthread thread_;
+};
+
+/// Throws `std::system_error`.
+SocketHandle ListenOnLoopback(std::uint16_t port);
+
+} // namespace brivane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace brivane::Password {
+
+QString Invent();
+QString Hash(const QString& password);
+bool Matches(const QString& password, const QString& hash);
+
+} // namespace brivane::Password

@@ -1,0 +1,117 @@
+#include "framework/user/UserController.h"
+#include "net/NetModule.h"
+#include "support/GameTest.h"
+#include "support/TestServer.h"
+
+#include <QDir>
+
+namespace brivane {
+namespace {
+
+class Login : public HeadlessGameTest {
+protected:
+    UserController& User() { return GetServices().user; }
+
+    bool AnyFileHolds(const QString& text) {
+        return std::ranges::any_of(
+            QDir(options.dataDir).entryInfoList(QDir::Files), [&](const QFileInfo& info) {
+                QFile file(info.filePath());
+                return file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8());
+            });
+    }
+};
+
+TEST_F(Login, StartsAtLevel1000AgainstTheBuiltInServerAndKeepsThePasswordSecret) {
+    LaunchAtLevel(999);
+    Step(25);
+    EXPECT_FALSE(log.Contains("login..."));
+    EXPECT_FALSE(QFile::exists(options.dataDir + "/server.db"));
+
+    User().SetCurrentLevel(1000);
+    ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 10));
+    const QString id = Save().GetString("USER_ID");
+    const QString password = User().UserPassWord();
+    EXPECT_TRUE(User().HaveAccount());
+    EXPECT_EQ(Save().GetString("COUNTRY_CODE").size(), 2);
+
+    Step(120);
+    EXPECT_FALSE(log.Contains("connect timeout"));
+    Restart();
+    EXPECT_EQ(LogIn(*this), id.toInt());
+    EXPECT_TRUE(AnyFileHolds(id));
+    EXPECT_FALSE(AnyFileHolds(password));
+    EXPECT_FALSE(log.Contains(password));
+}
+
+TEST_F(Login, ARestartLogsInWithTheSavedAccountAndTheDevicesProfileWins) {
+    TestServer server(*this);
+    const int player = LogIn(*this);
+    User().SetUserName("Renamed offline");
+    Restart();
+    LogIn(*this);
+
+    EXPECT_EQ(server.Requests(MT_AUTO_REGISTER).size(), 1u);
+    CPacket login = server.Requests(MT_LOGIN).at(0);
+    EXPECT_EQ(login.Body().size(), 184u);
+    EXPECT_EQ(login.ReadString(10).toInt(), player);
+    EXPECT_EQ(server.GetWorld().db.Int("SELECT id FROM players WHERE name = 'Renamed offline'"), player);
+}
+
+TEST_F(Login, AFrozenServerTimesOutAndTheLoopComesBack) {
+    TestServer server(*this);
+    const int player = LogIn(*this);
+
+    server.isFrozen = true;
+    Step(4.9);
+    EXPECT_TRUE(User().IsLoggedIn());
+    Step(1.3);
+    EXPECT_TRUE(log.Contains("connect timeout"));
+    EXPECT_FALSE(User().IsLoggedIn());
+
+    server.isFrozen = false;
+    EXPECT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 10));
+    EXPECT_EQ(User().UserId().toInt(), player);
+}
+
+TEST_F(Login, AWipedServerMakesTheGameRegisterAnew) {
+    TestServer server(*this);
+    LogIn(*this);
+    const QString password = User().UserPassWord();
+
+    server.Wipe();
+    ASSERT_TRUE(StepUntil([&] { return User().UserId().isEmpty(); }, 11));
+    EXPECT_FALSE(User().IsLoggedIn());
+    LogIn(*this);
+    EXPECT_EQ(server.Requests(MT_AUTO_REGISTER).size(), 2u);
+    EXPECT_NE(User().UserPassWord(), password);
+}
+
+TEST_F(Login, AnAcceptedLoginThatOutlivesItsConnectionDoesNotStopTheLoop) {
+    TestServer server(*this);
+    LogIn(*this);
+    GetGame().Net().socket.Close();
+
+    GetGame().Net().packets.OnReceive(CPacket(MT_LOGIN_RESULT).WriteInt(1));
+    EXPECT_FALSE(User().IsLoggedIn());
+    LogIn(*this);
+}
+
+TEST_F(Login, TwoGamesShareAServer) {
+    TestServer server(*this);
+    GameHarness other;
+    other.hasWindow = false;
+    server.Serve(other);
+    const int clan = server.GetWorld().AddClan(LogIn(*this), {.name = "Pair"});
+    server.GetWorld().JoinClan(LogIn(other), clan);
+
+    QStringList heard;
+    Scope scope(GetServices().scheduler);
+    scope.Listen(GetGame().Net().packets.clan.ChatReceived,
+                 [&](const ClanChat& chat) { heard << chat.Message; });
+    other.GetGame().Net().packets.RequestSendNewChatClanGroup("héllo");
+    server.Settle();
+    EXPECT_EQ(heard, QStringList{"héllo"});
+}
+
+} // namespace
+} // namespace brivane
