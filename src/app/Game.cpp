@@ -28,7 +28,7 @@ Game::Game(const GameOptions& options, const WallClock& clock) : random_(options
 
     level_ = std::make_unique<LevelModule>(services, *store_);
 
-    events_ = std::make_unique<EventsModule>(services, *store_, *level_);
+    events_ = std::make_unique<EventsModule>(services, *net_, *store_, *level_);
 
     social_ = std::make_unique<SocialModule>(services, *net_, *store_, *level_);
 

@@ -2,9 +2,11 @@
 
 namespace brivane {
 
-EventsModule::EventsModule(Services& services, StoreModule&, LevelModule& level) : live(services, level) {}
+EventsModule::EventsModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
+    : live(services, level), progressions(services, net, store, level) {}
 
 void EventsModule::Start() {
+    progressions.Start();
     live.manager.Start();
 }
 

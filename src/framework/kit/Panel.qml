@@ -7,6 +7,7 @@ Item {
     property alias title: heading.text
     property alias tone: frame.tone
     property alias closable: closeButton.visible
+    property alias closeEnabled: closeButton.enabled
     default property alias content: card.data
 
     signal closeClicked

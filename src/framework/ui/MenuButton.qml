@@ -4,6 +4,7 @@ ZLButton {
     id: root
 
     required property var viewModel
+    property real iconRotation: 0
 
     objectName: viewModel.name
     implicitWidth: 170
@@ -14,6 +15,7 @@ ZLButton {
         anchors.horizontalCenter: parent.horizontalCenter
         name: root.viewModel.icon
         size: 146
+        rotation: root.iconRotation
 
         Landmark { name: root.viewModel.name }
     }

@@ -33,6 +33,7 @@ public:
     /// Won, or failed and not yet resumed.
     bool IsLevelOver() const { return IsLevelStarted() && phase_ != Phase::Playing; }
     int Moves() const { return move_; }
+    int JelliesCollected() const { return countTarget_; }
     const ObjectiveCounts& Objectives() const { return objectives_; }
     int GetObjectiveRemain(ObjectiveType type) const { return objectives_.Get(type); }
 

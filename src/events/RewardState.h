@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brivane {
+
+enum class RewardState { Locked, Claimable, Claimed };
+
+} // namespace brivane

@@ -1,0 +1,18 @@
+import QtQuick
+
+// A little shake for attention, with a rest after it. Use it as `Wobble on rotation`.
+SequentialAnimation {
+    id: root
+
+    property real angle: 7
+    property int rest: 1400
+
+    loops: Animation.Infinite
+    alwaysRunToEnd: true
+
+    NumberAnimation { to: -root.angle; duration: 90 }
+    NumberAnimation { to: root.angle; duration: 140 }
+    NumberAnimation { to: -root.angle / 2; duration: 120 }
+    NumberAnimation { to: 0; duration: 100 }
+    PauseAnimation { duration: root.rest }
+}

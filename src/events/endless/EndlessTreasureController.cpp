@@ -1,0 +1,99 @@
+#include "events/endless/EndlessTreasureController.h"
+
+#include "events/scheduler/EventCountdown.h"
+#include "framework/notifications/NotificationPopup.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/save/CacheDataUtils.h"
+#include "framework/save/SaveLoadGameData.h"
+#include "framework/user/UserController.h"
+#include "store/purchases/PurchaseController.h"
+
+namespace brivane {
+
+EndlessTreasureController::EndlessTreasureController(Services& services, PurchaseController& purchases,
+                                                     EndlessTreasureConfig config)
+    : popup(services, *this),
+      services_(services),
+      purchases_(purchases),
+      config_(std::move(config)),
+      menuBtn_(services, "EndlessTreasureMenuButton", "art/endless/icon", {MenuSide::Left, 5}),
+      scope_(services.scheduler) {
+    scope_.Listen(menuBtn_.Clicked, [this] { OpenPopup(); });
+    for (const EndlessTreasurePaidBundleInfo& info : config_.paidBundlesInfo)
+        purchases_.RegisterProduct({info.packageId, "Endless Treasure", info.defaultPrice},
+                                   [this, type = info.bundleType] { ReceiveUnclaimedPurchase(type); });
+}
+
+void EndlessTreasureController::CheckEnableEndlessTreasure() {
+    UpdateEndTime();
+    if (services_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < services_.clock.Now()) {
+        services_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
+                                    services_.clock.Today() + config_.duration);
+        services_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
+        UpdateEndTime();
+    }
+}
+
+void EndlessTreasureController::UpdateEndTime() {
+    // Were an unreadable date to read as now, as others do, the cool-down would never pass.
+    const SaveLoadGameData::Key key = SaveKey::ENDLESS_TREASURE_ENDTIME;
+    endTime_ = CacheDataUtils::TryGetDate(services_.store, key.name).value_or(kMinDate);
+    timerTween_.Stop();
+    timerTween_ = scope_.Start(RunEventCountdown(services_.clock, endTime_, [this](const QString& text) {
+        popup.SetTimer(text);
+        menuBtn_.SetCaption(text);
+        menuBtn_.SetActive(IsActive());
+    }));
+}
+
+void EndlessTreasureController::OpenPopup() {
+    if (!RefuseWhenEnded())
+        popup.Show();
+}
+
+void EndlessTreasureController::TryReceiveBundle() {
+    const int link = CurrentBundleIndex();
+    if (link >= MaxBundles() || RefuseWhenEnded())
+        return;
+    if (const auto type = config_.bundles[link].bundleType; type == EndlessTreasureBundleType::FREE)
+        ReceiveReward(link);
+    else
+        purchases_.BuyProductWithAction(config_.GetPaidBundleInfo(type).packageId,
+                                        [this, link] { ReceiveReward(link); });
+}
+
+bool EndlessTreasureController::IsActive() const {
+    return services_.clock.Now() < endTime_;
+}
+
+int EndlessTreasureController::CurrentBundleIndex() const {
+    return std::clamp(services_.save.GetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE), 0, MaxBundles());
+}
+
+bool EndlessTreasureController::RefuseWhenEnded() {
+    if (IsActive())
+        return false;
+    services_.message.Show("Ended!");
+    return true;
+}
+
+void EndlessTreasureController::ReceiveReward(int link) {
+    // A slow purchase can outlast its chain. It is paid out all the same, but moves no other chain along.
+    const bool isCurrent = link == CurrentBundleIndex();
+    services_.resources.ReceiveResourceReward(config_.bundles[link].rewards, !isCurrent || !popup.IsActive(),
+                                              false);
+    if (isCurrent) {
+        services_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, link + 1);
+        popup.PlayGetBundleAnim();
+    }
+}
+
+// The game was closed between paying and receiving, so which link was bought has to be worked out.
+void EndlessTreasureController::ReceiveUnclaimedPurchase(EndlessTreasureBundleType type) {
+    for (int ahead = 0; ahead < MaxBundles(); ++ahead)
+        if (const int link = (CurrentBundleIndex() + ahead) % MaxBundles();
+            config_.bundles[link].bundleType == type)
+            return ReceiveReward(link);
+}
+
+} // namespace brivane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/WallClock.h"
+#include "events/endless/EndlessTreasureConfig.h"
+#include "events/endless/EndlessTreasurePopup.h"
+#include "framework/ui/MenuButton.h"
+
+namespace brivane {
+
+class PurchaseController;
+
+/// A timed chain of bundles, some free and some paid, taken strictly in order.
+class EndlessTreasureController {
+public:
+    EndlessTreasureController(Services& services, PurchaseController& purchases,
+                              EndlessTreasureConfig config);
+
+    /// Opens a new period, with a fresh chain, once the cool-down has passed.
+    void CheckEnableEndlessTreasure();
+    void UpdateEndTime();
+    void OpenPopup();
+    void TryReceiveBundle();
+
+    const EndlessTreasureConfig& Config() const { return config_; }
+    bool IsActive() const;
+    int CurrentBundleIndex() const;
+    int MaxBundles() const { return static_cast<int>(config_.bundles.size()); }
+
+    EndlessTreasurePopup popup;
+
+private:
+    bool RefuseWhenEnded();
+    void ReceiveReward(int link);
+    void ReceiveUnclaimedPurchase(EndlessTreasureBundleType type);
+
+    Services& services_;
+    PurchaseController& purchases_;
+    EndlessTreasureConfig config_;
+    MenuButton menuBtn_;
+    DateTime endTime_ = kMinDate;
+    TaskHandle timerTween_;
+    Scope scope_;
+};
+
+} // namespace brivane

@@ -1,0 +1,17 @@
+import QtQuick
+import Brivane.Framework
+
+MenuButton {
+    id: root
+
+    transform: Scale {
+        origin.x: root.width / 2
+        origin.y: root.height / 2
+        xScale: root.viewModel.punch.scaleX
+        yScale: root.viewModel.punch.scaleY
+    }
+
+    Wobble on iconRotation { rest: 4000 }
+
+    Landmark { name: "piggyCounter" }
+}

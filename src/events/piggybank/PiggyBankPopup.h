@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/ui/ZLBasePopUp.h"
+#include "framework/widgets/LocalizePriceText.h"
+
+namespace brivane {
+
+class PiggyBankController;
+
+class PiggyBankPopup final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QString image READ Image NOTIFY changed)
+    Q_PROPERTY(float fill READ Fill NOTIFY changed)
+    Q_PROPERTY(QString numberOfCoin READ NumberOfCoin NOTIFY changed)
+    Q_PROPERTY(bool full READ IsFull NOTIFY changed)
+    Q_PROPERTY(QObject* price READ Price CONSTANT)
+
+public:
+    PiggyBankPopup(Services& services, PiggyBankController& controller)
+        : ZLBasePopUp(services), controller_(controller), priceTxt_(services) {}
+
+    void Show() override;
+    void UpdateUI();
+    /// Sends the player to play while the bank is not full.
+    Q_INVOKABLE void Buy();
+
+    QString Image() const;
+    float Fill() const;
+    QString NumberOfCoin() const;
+    bool IsFull() const;
+    LocalizePriceText* Price() { return &priceTxt_; }
+
+private:
+    PiggyBankController& controller_;
+    LocalizePriceText priceTxt_;
+};
+
+} // namespace brivane

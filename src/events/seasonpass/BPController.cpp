@@ -1,0 +1,227 @@
+#include "events/seasonpass/BPController.h"
+
+#include "engine/Saturate.h"
+#include "framework/config/ConfigNode.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/save/SaveLoadGameData.h"
+#include "framework/text/GlobalFunction.h"
+#include "framework/user/UserController.h"
+#include "store/purchases/PurchaseController.h"
+
+namespace brivane {
+
+using enum SaveKey;
+
+BPController::BPController(Services& services, PurchaseController& purchases, BPConfig config)
+    : popup(services, *this),
+      popupBuyBP(services, *this),
+      popupBuySuccess(services),
+      services_(services),
+      purchases_(purchases),
+      bpConfig_(std::move(config)),
+      menuBtn_(services, "SeasonPassMenuButton", "art/seasonpass/icon", {MenuSide::Right, 0}),
+      scope_(services.scheduler) {
+    scope_.Listen(menuBtn_.Clicked, [this] { ShowPopup(); });
+    purchases_.RegisterProduct({PurchaseController::ProductBP, "Premium Pass", bpConfig_.DefaultPriceForBp},
+                               [this] { OnBuyPremiumPass(); });
+    // Not left to Start: by then the hearts earned while away have been refilled against the cap.
+    if (BattlePassPurchased())
+        services_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
+}
+
+void BPController::Start() {
+    LoadSeasonTokenMileStone(QString::fromUtf8(ReadAsset("Data/PointRequire.csv").value_or(QByteArray())));
+    if (BattlePassPurchased())
+        GainIncomePerDay();
+    popup.InitData();
+}
+
+void BPController::LoadSeasonTokenMileStone(const QString& table) {
+    QStringList lines = table.split('\n');
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+
+    requiredPoint_.clear();
+    for (const QString& line : lines.mid(1))
+        requiredPoint_.push_back(line.section(',', 1, 1).trimmed().toInt());
+
+    // What is not a number has been read as 0.
+    if (std::ssize(requiredPoint_) != bpConfig_.RewardCount() || std::ranges::min(requiredPoint_) <= 0) {
+        qCritical("The season pass point table is malformed: it needs %d lines of positive points.",
+                  bpConfig_.RewardCount());
+        requiredPoint_.clear();
+    }
+}
+
+void BPController::CheckUnlockSeasonPass() {
+    menuBtn_.SetActive(IsOpen());
+    CheckSeasonPassTime();
+}
+
+void BPController::IncreasePoint(int point) {
+    if (!IsOpen() || point < 0)
+        return;
+    services_.save.SetIntValue(SEASON_PASS_POINT, SaturatingAdd(BPPoint(), point));
+    if (!CheckCompleteAllStage())
+        ClimbLevels();
+    if (CheckCompleteAllStage())
+        DepositPoints();
+}
+
+bool BPController::TryClaimReward(int index, bool paid) {
+    if (GetRewardState(index, paid) != RewardState::Claimable)
+        return false;
+    if (paid)
+        services_.save.SetBPPremiumRewardStatus(index, true);
+    else
+        services_.save.SetBPFreeRewardStatus(index, true);
+    services_.resources.ReceiveResourceReward(GetRewardDataOfLevel(index, paid), false, false);
+    return true;
+}
+
+void BPController::BuyPremiumPass() {
+    if (IsPremiumPassAvailableForPurchase())
+        purchases_.BuyProductWithAction(PurchaseController::ProductBP, [this] { OnBuyPremiumPass(); });
+}
+
+void BPController::OnBuyPremiumPass() {
+    if (popupBuyBP.IsActive())
+        popupBuyBP.Hide();
+    services_.save.SetBoolValue(SEASON_PASS_PURCHASED, true);
+    popup.RecheckData();
+    popup.UpdateBonusBank();
+    services_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
+    services_.resources.SetResourceQuantity(GameGlobalConfig::BP_PREMIUM_MAX_HEART, ResourceType::HEART);
+    popupBuySuccess.Show();
+    PremiumChanged(true);
+}
+
+void BPController::ShowPopup() {
+    if (IsOpen())
+        popup.Show();
+}
+
+const RewardData& BPController::GetRewardDataOfLevel(int level, bool paid) const {
+    return (paid ? bpConfig_.paidReward : bpConfig_.freeReward).at(level);
+}
+
+RewardState BPController::GetRewardState(int index, bool paid) const {
+    if (BPLevel() < index || (paid && !BattlePassPurchased()))
+        return RewardState::Locked;
+    const bool claimed =
+        paid ? services_.save.GetBPPremiumRewardStatus(index) : services_.save.GetBPFreeRewardStatus(index);
+    return claimed ? RewardState::Claimed : RewardState::Claimable;
+}
+
+int BPController::BPLevel() const {
+    return std::clamp(services_.save.GetIntValue(SEASON_PASS_LEVEL), 0, LastLevel());
+}
+
+int BPController::BPPoint() const {
+    return std::max(services_.save.GetIntValue(SEASON_PASS_POINT), 0);
+}
+
+int BPController::BankDeposit() const {
+    return std::clamp(services_.save.GetIntValue(SEASON_PASS_BANK_DEPOSIT), 0, bpConfig_.maxDeposit);
+}
+
+int BPController::CurrentBankGain() const {
+    return services_.save.GetIntValue(SEASON_PASS_CURRENT_BANK_GAIN);
+}
+
+DateTime BPController::ExpiredDate() const {
+    return services_.save.GetDateValue(SEASON_PASS_EXPIRE_DATE);
+}
+
+QString BPController::TimeLeftText() const {
+    return GlobalFunction::ToReadableString(ExpiredDate() - services_.clock.Now());
+}
+
+bool BPController::BattlePassPurchased() const {
+    return services_.save.GetBoolValue(SEASON_PASS_PURCHASED);
+}
+
+bool BPController::IsOpen() const {
+    return services_.user.IsSeasonPassUnlocked() && !requiredPoint_.empty();
+}
+
+void BPController::CheckSeasonPassTime() {
+    if (!IsOpen())
+        return;
+    // Read before the clock, because an unreadable date reads as now.
+    if (const DateTime end = ExpiredDate(); end <= services_.clock.Now())
+        ResetSeason();
+    menuBtn_.SetCaption(TimeLeftText());
+    checkTimeTween_.Stop();
+    checkTimeTween_ = scope_.After(
+        1, [this] { CheckSeasonPassTime(); }, Clock::Real);
+}
+
+void BPController::ResetSeason() {
+    SaveLoadGameData& save = services_.save;
+    const std::chrono::days season{bpConfig_.daysInSeason};
+    const DateTime from = ExpiredDate() == kMinDate ? services_.clock.Today() : ExpiredDate();
+    save.SetDateValue(SEASON_PASS_EXPIRE_DATE, from + ((services_.clock.Now() - from) / season + 1) * season);
+
+    ClaimBonusBank();
+    for (const SaveKey key :
+         {SEASON_PASS_POINT, SEASON_PASS_LEVEL, SEASON_PASS_BANK_DEPOSIT, SEASON_PASS_CURRENT_BANK_GAIN,
+          SEASON_PASS_PURCHASED, SEASON_PASS_LAST_LEVEL, SEASON_PASS_PREVIOUS_TOKEN})
+        save.SetIntValue(key, 0);
+    services_.resources.SetNewMaxHeart(GameGlobalConfig::MAX_HEART);
+    for (int index = 0; index < bpConfig_.RewardCount(); ++index) {
+        save.SetBPFreeRewardStatus(index, false);
+        save.SetBPPremiumRewardStatus(index, false);
+    }
+    popup.OnSeasonReset();
+    PremiumChanged(false);
+}
+
+void BPController::ClimbLevels() {
+    int level = BPLevel();
+    int points = BPPoint();
+    while (level < LastLevel() && points >= RequiredPoint(level))
+        points -= RequiredPoint(level++);
+    services_.save.SetIntValue(SEASON_PASS_POINT, points);
+    services_.save.SetIntValue(SEASON_PASS_LEVEL, level);
+    popup.RecheckData();
+    if (level == LastLevel())
+        services_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, services_.clock.Now());
+}
+
+void BPController::DepositPoints() {
+    if (!BattlePassPurchased())
+        return services_.save.SetIntValue(SEASON_PASS_POINT, 0);
+
+    const int price = PointRequiredToDeposit();
+    const int before = BankDeposit();
+    const int after =
+        std::min(Saturate(before + std::int64_t{bpConfig_.depositPerLevel} * (BPPoint() / price)),
+                 bpConfig_.maxDeposit);
+    // A full bank keeps the point bar full.
+    services_.save.SetIntValue(SEASON_PASS_POINT, after == bpConfig_.maxDeposit ? price : BPPoint() % price);
+    services_.save.SetIntValue(SEASON_PASS_BANK_DEPOSIT, after);
+    popup.AddNewDeposits((after - before) / bpConfig_.depositPerLevel);
+}
+
+void BPController::GainIncomePerDay() {
+    if (!CheckCompleteAllStage())
+        return;
+    const DateTime now = services_.clock.Now();
+    if (const DateTime lastClaim = services_.save.GetDateValue(SEASON_PASS_LAST_INCOME_CLAIM);
+        lastClaim != kMinDate) {
+        const std::int64_t days = (std::min(now, ExpiredDate()) - lastClaim) / std::chrono::days{1};
+        if (days <= 0)
+            return;
+        services_.save.SetIntValue(
+            SEASON_PASS_CURRENT_BANK_GAIN,
+            Saturate(CurrentBankGain() + BankDeposit() * days * bpConfig_.bonusPerday / 100));
+    }
+    services_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
+}
+
+void BPController::ClaimBonusBank() {
+    if (BattlePassPurchased() && CurrentBankGain() > 0)
+        services_.resources.SetCoinQuantity(CurrentBankGain());
+}
+
+} // namespace brivane

@@ -1,0 +1,34 @@
+#include "events/seasonpass/ItemBP.h"
+
+#include "events/seasonpass/BPController.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/rewards/RewardPopups.h"
+
+namespace brivane {
+
+ItemBP::ItemBP(Services& services, BPController& controller, int index)
+    : ViewModel(services), controller_(controller), myIndex_(index) {
+    free_.UpdateImage(services, controller.GetRewardDataOfLevel(index, false));
+    premium_.UpdateImage(services, controller.GetRewardDataOfLevel(index, true));
+    UpdateState();
+}
+
+void ItemBP::UpdateState() {
+    free_.UpdateState(controller_.GetRewardState(myIndex_, false));
+    premium_.UpdateState(controller_.GetRewardState(myIndex_, true));
+    emit changed();
+}
+
+void ItemBP::Claim(bool paid, QPointF position) {
+    if (!controller_.TryClaimReward(myIndex_, paid))
+        return;
+    services_.home.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    controller_.popup.ScrollToCurrentLevel();
+    UpdateState();
+}
+
+void ItemBP::ShowDetail(bool paid, QPointF position) {
+    services_.rewards.ShowChestInfo(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+}
+
+} // namespace brivane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/ui/ZLBasePopUp.h"
+#include "framework/widgets/LocalizePriceText.h"
+
+namespace brivane {
+
+class BPController;
+
+/// The offer of the premium pass.
+class PopupBuyBP final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QObject* price READ Price CONSTANT)
+    Q_PROPERTY(int maxHeart READ MaxHeart CONSTANT)
+
+public:
+    PopupBuyBP(Services& services, BPController& controller)
+        : ZLBasePopUp(services), controller_(controller), priceTxt_(services) {}
+
+    void Show() override;
+    Q_INVOKABLE void BuyPremiumPass();
+
+    LocalizePriceText* Price() { return &priceTxt_; }
+    int MaxHeart() const;
+
+private:
+    BPController& controller_;
+    LocalizePriceText priceTxt_;
+};
+
+} // namespace brivane

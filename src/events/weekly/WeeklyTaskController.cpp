@@ -1,0 +1,142 @@
+#include "events/weekly/WeeklyTaskController.h"
+
+#include "engine/Saturate.h"
+#include "framework/config/Bootstrap.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/rewards/RewardPopups.h"
+#include "framework/save/SaveLoadGameData.h"
+#include "framework/text/GlobalFunction.h"
+#include "framework/user/UserController.h"
+
+namespace brivane {
+
+namespace {
+
+int ProgressFrom(const WonLevel& win, WeeklyGoal goal) {
+    switch (goal) {
+    case WeeklyGoal::Wins:
+        return 1;
+    case WeeklyGoal::HardWins:
+        return win.isHard ? 1 : 0;
+    case WeeklyGoal::StreakWins:
+        return win.isOnStreak ? 1 : 0;
+    case WeeklyGoal::MovesLeft:
+        return win.movesLeft;
+    case WeeklyGoal::JelliesCollected:
+        return win.jelliesCollected;
+    case WeeklyGoal::CheckIn:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+WeeklyTaskController::WeeklyTaskController(Services& services, WeeklyTaskConfig config)
+    : popup(services, *this),
+      services_(services),
+      config_(std::move(config)),
+      menuBtn_(services, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
+      scope_(services.scheduler) {
+    menuBtn_.SetCaption("Tasks");
+    scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
+}
+
+void WeeklyTaskController::CheckUpdateWeeklyTasks() {
+    const bool isUnlocked = services_.user.IsWeeklyTaskUnlocked();
+    menuBtn_.SetActive(isUnlocked);
+    if (!isUnlocked)
+        return;
+    // Read before the clock, because an unreadable date reads as now.
+    if (const DateTime end = EndTime(); end <= services_.clock.Now())
+        return InitNewWeeklyTasks();
+    CheckToggleNotice();
+    if (services_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
+        popup.Show();
+}
+
+void WeeklyTaskController::CheckToggleNotice() {
+    bool hasNews = HasTaskShownUnfinished(true);
+    for (int chest = 0; chest < ChestCount(); ++chest)
+        hasNews |= ChestState(chest) == RewardState::Claimable;
+    menuBtn_.SetBadge(hasNews ? "!" : "");
+}
+
+void WeeklyTaskController::UpdateTaskProgress(int taskId, int value) {
+    if (!services_.user.IsWeeklyTaskUnlocked())
+        return;
+    const WeeklyTaskInfo& info = config_.taskInfos.at(taskId);
+    WeeklyTaskData task = services_.save.GetTaskData(taskId);
+    task.currentProgress = SaturatingAdd(task.currentProgress, value);
+    if (!task.rewardReceived && task.currentProgress >= info.targetNumber) {
+        task.rewardReceived = true;
+        services_.save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR,
+                                   SaturatingAdd(ThisWeekStars(), info.starReward));
+        menuBtn_.SetBadge("!");
+    }
+    services_.save.SetTaskData(taskId, task);
+}
+
+void WeeklyTaskController::CountWin(const WonLevel& win) {
+    for (int taskId = 0; taskId < TaskCount(); ++taskId)
+        if (const int progress = ProgressFrom(win, config_.taskInfos[taskId].goal); progress > 0)
+            UpdateTaskProgress(taskId, progress);
+}
+
+bool WeeklyTaskController::TryClaimWeeklyReward(int index) {
+    if (ChestState(index) != RewardState::Claimable)
+        return false;
+    const RewardData& rewards = config_.weeklyRewards[index].rewards;
+    services_.resources.ReceiveResourceReward(rewards, false, false);
+    services_.rewards.ShowChestReward(rewards, false, ChestType::Race, WeeklyTaskChestItem::ChestId(index));
+    services_.save.SetIsWeeklyRewardClaimed(index, true);
+    CheckToggleNotice();
+    return true;
+}
+
+RewardState WeeklyTaskController::ChestState(int index) const {
+    if (ThisWeekStars() < config_.weeklyRewards.at(index).starRequired)
+        return RewardState::Locked;
+    return services_.save.GetIsWeeklyRewardClaimed(index) ? RewardState::Claimed : RewardState::Claimable;
+}
+
+int WeeklyTaskController::ThisWeekStars() const {
+    return services_.save.GetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR);
+}
+
+int WeeklyTaskController::LastDisplayStars() const {
+    return services_.save.GetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR);
+}
+
+void WeeklyTaskController::SetLastDisplayStars(int stars) {
+    services_.save.SetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR, stars);
+}
+
+DateTime WeeklyTaskController::EndTime() const {
+    return services_.save.GetDateValue(SaveKey::WEEKLY_TASK_ENDTIME);
+}
+
+void WeeklyTaskController::InitNewWeeklyTasks() {
+    SaveLoadGameData& save = services_.save;
+    for (int taskId = 0; taskId < TaskCount(); ++taskId)
+        save.SetTaskData(taskId, {});
+    for (int chest = 0; chest < ChestCount(); ++chest)
+        save.SetIsWeeklyRewardClaimed(chest, false);
+    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME,
+                      GlobalFunction::GetNextWeekday(services_.clock.Today(), std::chrono::Monday));
+    save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR, 0);
+    SetLastDisplayStars(0);
+    menuBtn_.SetBadge({});
+    UpdateTaskProgress(0, 1);
+}
+
+bool WeeklyTaskController::HasTaskShownUnfinished(bool paid) const {
+    for (int taskId = 0; taskId < TaskCount(); ++taskId)
+        if (const WeeklyTaskData task = services_.save.GetTaskData(taskId);
+            task.rewardReceived == paid && task.lastDisplayProgress < config_.taskInfos[taskId].targetNumber)
+            return true;
+    return false;
+}
+
+} // namespace brivane

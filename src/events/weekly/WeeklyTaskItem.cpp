@@ -1,0 +1,31 @@
+#include "events/weekly/WeeklyTaskItem.h"
+
+#include "framework/save/SavedRecords.h"
+#include "framework/ui/Landmarks.h"
+
+namespace brivane {
+
+WeeklyTaskItem::WeeklyTaskItem(Services& services, int taskId, WeeklyTaskInfo info)
+    : ViewModel(services), taskId_(taskId), info_(std::move(info)), bar_(services) {
+    setObjectName(QString("weeklyTask%1").arg(taskId));
+    bar_.ammountRequired = info_.targetNumber;
+}
+
+void WeeklyTaskItem::InitTask(const WeeklyTaskData& data) {
+    const int target = info_.targetNumber;
+    const int shown = std::min(data.lastDisplayProgress, target);
+    const int reached = std::min(data.currentProgress, target);
+
+    Set(isComplete_, shown == target);
+    node_.KillTweens();
+    node_.SetScale(1);
+    bar_.SetRaw(shown);
+    if (shown < reached)
+        bar_.SetFX(shown, reached, target, kTaskProgressAnimDuration);
+}
+
+Vec2 WeeklyTaskItem::StarPos() const {
+    return services_.landmarks.PositionOf(objectName());
+}
+
+} // namespace brivane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "events/weekly/WeeklyTaskChestItem.h"
+#include "events/weekly/WeeklyTaskItem.h"
+#include "framework/ui/ObjectList.h"
+#include "framework/ui/ZLBasePopUp.h"
+
+namespace brivane {
+
+/// The week's tasks and chests. Tasks finished since it was last shown hand in their stars, one by one.
+class WeeklyTaskPopup final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QObject* tasks READ Tasks CONSTANT)
+    Q_PROPERTY(QObject* chests READ Chests CONSTANT)
+    Q_PROPERTY(QObject* starBar READ StarBar CONSTANT)
+    Q_PROPERTY(QObject* flyingStars READ FlyingStars CONSTANT)
+    Q_PROPERTY(bool canScroll READ CanScroll NOTIFY changed)
+    Q_PROPERTY(QString timer READ Timer NOTIFY changed)
+
+public:
+    WeeklyTaskPopup(Services& services, WeeklyTaskController& controller);
+
+    void Show() override;
+    void Hide() override;
+
+    ObjectList<WeeklyTaskItem>* Tasks() { return &tasks_; }
+    ObjectList<WeeklyTaskChestItem>* Chests() { return &chests_; }
+    FillBarWithRectDelta* StarBar() { return &starBar_; }
+    ObjectList<Node>* FlyingStars() { return &flyingStars_; }
+    bool CanScroll() const { return canScroll_; }
+    const QString& Timer() const { return timer_; }
+
+private:
+    void MakeItems();
+    void UpdateTasks();
+    Routine PlayCompleteTaskAnim(std::size_t completingCount);
+    Routine MoveTopRowToEnd();
+    void FlyStar(Vec2 from);
+    void PlaceRows();
+    void UpdateTimer();
+
+    WeeklyTaskController& controller_;
+    ObjectList<WeeklyTaskItem> tasks_;
+    /// The rows from the top down.
+    std::vector<WeeklyTaskItem*> order_;
+    ObjectList<WeeklyTaskChestItem> chests_;
+    FillBarWithRectDelta starBar_;
+    ObjectList<Node> flyingStars_;
+    bool canScroll_ = true;
+    QString timer_;
+};
+
+} // namespace brivane

@@ -1,0 +1,75 @@
+#include "events/wheel/LuckyWheelPopup.h"
+
+#include "events/wheel/LuckyWheelController.h"
+#include "framework/rewards/RewardItem.h"
+#include "framework/rewards/RewardPopups.h"
+#include "framework/utils/ListUtils.h"
+
+#include <numeric>
+
+namespace brivane {
+
+namespace {
+
+constexpr int kSectorCount = LuckyWheelConfig::kSectorCount;
+constexpr float kSectorAngle = 360.f / kSectorCount;
+constexpr float kExtraTurns = 5 * 360;
+constexpr double kTurnTime = 6;
+constexpr double kRewardDelay = 0.3;
+
+} // namespace
+
+void LuckyWheelPopup::Show() {
+    if (rewardOrderInWheel_.empty())
+        InitPopup();
+    ZLBasePopUp::Show();
+    emit changed();
+}
+
+void LuckyWheelPopup::Spin() {
+    if (!CanSpin())
+        return;
+    // Granted and paid for at once, so that quitting during the turn loses nothing.
+    const int rewardIndex = controller_.GetRandomReward();
+    controller_.PayForSpin();
+    scope_.Start(TurnTo(rewardIndex));
+}
+
+float LuckyWheelPopup::Progress() const {
+    return controller_.Progress();
+}
+
+QString LuckyWheelPopup::ProgressText() const {
+    return controller_.ProgressText();
+}
+
+bool LuckyWheelPopup::CanSpin() const {
+    return !isSpinning_ && controller_.CanAffordSpin();
+}
+
+void LuckyWheelPopup::InitPopup() {
+    rewardOrderInWheel_.resize(kSectorCount);
+    std::iota(rewardOrderInWheel_.begin(), rewardOrderInWheel_.end(), 0);
+    ListUtils::Shuffle(rewardOrderInWheel_, services_.random);
+    for (const int index : rewardOrderInWheel_)
+        rewardItems_.append(
+            QVariant::fromValue(RewardItem::From(services_, controller_.Config().rewards[index].reward)));
+}
+
+Routine LuckyWheelPopup::TurnTo(int rewardIndex) {
+    const auto target =
+        static_cast<int>(std::ranges::find(rewardOrderInWheel_, rewardIndex) - rewardOrderInWheel_.begin());
+    const int sectors = target + kSectorCount - std::exchange(currentItemIndex_, target);
+    const float end = angle_.Value() + static_cast<float>(sectors) * kSectorAngle + kExtraTurns;
+
+    isSpinning_ = true;
+    Set(isTurning_, true);
+    co_await angle_.To(end, kTurnTime).SetEase(Ease::OutQuint);
+    Set(isTurning_, false);
+
+    co_await Seconds(kRewardDelay);
+    services_.rewards.ShowReward({controller_.Config().rewards[rewardIndex].reward}, true);
+    Set(isSpinning_, false);
+}
+
+} // namespace brivane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/TweenedValue.h"
+#include "framework/ui/ZLBasePopUp.h"
+
+#include <QVariantList>
+
+namespace brivane {
+
+class LuckyWheelController;
+
+class LuckyWheelPopup final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rewardItems READ RewardItems CONSTANT)
+    Q_PROPERTY(QObject* angle READ Angle CONSTANT)
+    Q_PROPERTY(float progress READ Progress NOTIFY changed)
+    Q_PROPERTY(QString progressText READ ProgressText NOTIFY changed)
+    Q_PROPERTY(bool canSpin READ CanSpin NOTIFY changed)
+    Q_PROPERTY(bool turning READ IsTurning NOTIFY changed)
+
+public:
+    LuckyWheelPopup(Services& services, LuckyWheelController& controller)
+        : ZLBasePopUp(services), controller_(controller) {}
+
+    void Show() override;
+    Q_INVOKABLE void Spin();
+
+    /// One for each sector, counter-clockwise from the pointer.
+    const QVariantList& RewardItems() const { return rewardItems_; }
+    /// Degrees turned clockwise.
+    TweenedValue* Angle() { return &angle_; }
+    float Progress() const;
+    QString ProgressText() const;
+    bool CanSpin() const;
+    bool IsTurning() const { return isTurning_; }
+
+private:
+    void InitPopup();
+    Routine TurnTo(int rewardIndex);
+
+    LuckyWheelController& controller_;
+    QVariantList rewardItems_;
+    std::vector<int> rewardOrderInWheel_;
+    TweenedValue angle_;
+    int currentItemIndex_ = 0;
+    bool isTurning_ = false;
+    /// From the press until the reward has been shown.
+    bool isSpinning_ = false;
+};
+
+} // namespace brivane

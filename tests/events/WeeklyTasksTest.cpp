@@ -1,0 +1,78 @@
+#include "ProgressionsTest.h"
+
+namespace brivane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WeeklyTasks : public ProgressionsTest {
+protected:
+    WeeklyTaskController& Weekly() { return Features().weeklyTasks; }
+    void Finish(int taskId) {
+        Weekly().UpdateTaskProgress(taskId, Weekly().Config().taskInfos[taskId].targetNumber);
+    }
+    int TopOf(int taskId) { return CentreOf(QString("weeklyTask%1").arg(taskId)).y(); }
+};
+
+TEST_F(WeeklyTasks, StarsArePaidOnceAndMondayStartsOver) {
+    hasWindow = false;
+    LaunchAtLevel(1000);
+    EXPECT_EQ(Save().GetString("WEEKLY_TASK_ENDTIME"), "01/12/2026 00:00:00");
+    EXPECT_EQ(Save().GetInt("WEEKLY_TASK_0_CURRENT_PROGRESS", 0), 1);
+
+    Finish(4);
+    Restart();
+    Finish(4);
+    EXPECT_EQ(Weekly().ThisWeekStars(), 1 + 4);
+    EXPECT_TRUE(Weekly().TryClaimWeeklyReward(0));
+    EXPECT_FALSE(Weekly().TryClaimWeeklyReward(0));
+
+    clock.Advance(5 * 24h);
+    GetServices().home.EnterHome();
+    EXPECT_EQ(Save().GetString("WEEKLY_TASK_ENDTIME"), "01/19/2026 00:00:00");
+    EXPECT_EQ(Weekly().ChestState(0), RewardState::Locked);
+    Finish(4);
+    EXPECT_TRUE(Weekly().TryClaimWeeklyReward(0));
+}
+
+TEST_F(WeeklyTasks, FinishedTasksHandInTheirStarsWhichOpenChests) {
+    LaunchAtLevel(1000);
+    Finish(4);
+    Finish(6);
+    const int coins = Coins();
+    Open("WeeklyTaskMenuButton");
+    EXPECT_TRUE(ShowsText("Reset in: 4d11h", "WeeklyTaskPopup"));
+    EXPECT_TRUE(ShowsText("0/20", "stars"));
+    EXPECT_LT(TopOf(6), TopOf(1));
+    Step(5.2);
+    EXPECT_TRUE(ShowsText("10/20", "stars"));
+    EXPECT_THAT((std::vector{TopOf(1), TopOf(5), TopOf(0), TopOf(4), TopOf(6)}),
+                testing::Truly([](const auto& tops) { return std::ranges::is_sorted(tops); }));
+
+    for (const char* chest : {"chest0", "chest1"}) {
+        Click(chest);
+        CloseReward("OpenChestPopup");
+    }
+    EXPECT_EQ(Coins(), coins + 350);
+    EXPECT_EQ(HomeButton("WeeklyTaskMenuButton").Badge(), "");
+    Click("chest2");
+    EXPECT_TRUE(IsOpen("ChestInfoBubble"));
+    EXPECT_EQ(Coins(), coins + 350);
+}
+
+TEST_F(WeeklyTasks, ClosingWhileStarsFlyLosesNothing) {
+    LaunchAtLevel(1000);
+    Open("WeeklyTaskMenuButton");
+    ASSERT_TRUE(StepUntil([&] { return Weekly().popup.FlyingStars()->Count() == 2; }));
+    Click("WeeklyTaskPopup/close");
+    Open("WeeklyTaskMenuButton");
+    EXPECT_TRUE(ShowsText("1/20", "stars"));
+    EXPECT_TRUE(Weekly().popup.CanScroll());
+    EXPECT_EQ(Weekly().popup.FlyingStars()->Count(), 0);
+
+    Skip(5 * 24h);
+    EXPECT_TRUE(ShowsText("Ended", "WeeklyTaskPopup"));
+}
+
+} // namespace
+} // namespace brivane
