@@ -49,8 +49,11 @@ void LevelPlayer::Start() {
 void LevelPlayer::Release(int column) {
     const ViewBoard& board = Level().board->GetViewBoard();
     const Cell target{column, board.BoardSizeY() / 2};
-    if (game_.hasWindow)
+    if (game_.hasWindow) {
+        // Or it would pass for the second half of a double click on whatever was clicked last.
+        game_.Step(0.25);
         return game_.Drag(PointOf({board.BoardSizeX() / 2, target.y}), PointOf(target), 0.05);
+    }
     const QPointF point = ToPoint(Level().camera->WorldToStage(board.GetWorldPosition(target)));
     Level().input->OnPointerDown(0, point);
     Level().input->OnPointerUp(0, point);

@@ -100,6 +100,8 @@ Routine BoardController::IEFillElement(int column) {
         co_await Seconds(ITEM_SHIFT_DOWN_OSCILLATION_DURATION);
     }
     co_await IEFindMatchesAndCollapse(true);
+    // A drop that neither falls nor matches is over before its move has been counted.
+    co_await NextFrame();
 
     ReleaseExecuteAnimTask();
     co_await level_.game->IECheckLose();

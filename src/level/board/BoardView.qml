@@ -49,6 +49,7 @@ BoardSpace {
 
                 required property var entry
 
+                objectName: name.split("/").pop()
                 z: entry.z + (entry.lifted ? root.liftedZ : 0)
                 name: entry.art
                 size: 1

@@ -5,7 +5,7 @@ GiveUpPopup {
     id: root
 
     title: "Quit Level?"
-    message: "You will lose a heart and your dice!"
+    message: "You will lose your progress!"
 
     Art {
         anchors.horizontalCenter: parent.horizontalCenter

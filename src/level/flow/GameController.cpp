@@ -99,6 +99,7 @@ void GameController::GoBackToHome() {
     level_.store.ads.HideBannerAds();
     ClearLevel();
     level_.ui->SetActive(false);
+    level_.store.shop.CheckActivateLimitedBundles();
     services_.home.EnterHome();
     services_.home.RunInturnAnimItems(0);
     services_.home.ShowBuildingModel(true);

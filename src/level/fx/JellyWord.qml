@@ -25,9 +25,8 @@ Row {
 
             text: modelData
             size: root.size
-            color: tone.light
-            outlineColor: Qt.darker(tone.lip, 1.35)
-            outlineWidth: size * 0.1
+            color: Qt.tint(tone.light, Qt.alpha(tone.base, 0.25))
+            outlineWidth: size * 0.09
             drop: size * 0.1
             scale: due + hop * 0.6
             transform: Translate { y: -hop * root.size * 0.25 }

@@ -10,8 +10,9 @@
 namespace brivane {
 namespace {
 
-/// Owns the textures, so that they go when the scene graph does.
-struct ParticleRoot final : QSGNode {
+/// Owns the textures, so that they go when the scene graph does. Under a plain node the software
+/// renderer would lose the item's position.
+struct ParticleRoot final : QSGTransformNode {
     std::vector<std::unique_ptr<QSGTexture>> textures;
 };
 

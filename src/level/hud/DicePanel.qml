@@ -24,6 +24,8 @@ Item {
         height: 32
         value: root.viewModel.fill
         tone: Theme.yellow
+        border.color: Theme.violet.light
+        border.width: 3
     }
 
     Badge {

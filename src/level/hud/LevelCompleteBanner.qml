@@ -29,9 +29,9 @@ Item {
         Rays {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -110
-            size: 860
+            name: "art/level/beams"
+            size: 1300
             scale: root.phase(0, 0.25)
-            opacity: 0.9
         }
 
         Repeater {
@@ -67,7 +67,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "LEVEL"
                 size: 112
-                tones: [Theme.pink]
+                tones: [Theme.cream]
                 progress: root.phase(0.1, 0.45)
             }
 

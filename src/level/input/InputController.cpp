@@ -1,5 +1,6 @@
 #include "level/input/InputController.h"
 
+#include "framework/AppEvents.h"
 #include "framework/ui/ViewModel.h"
 #include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
@@ -11,11 +12,13 @@ namespace brivane {
 namespace {
 
 constexpr double kSlideTime = 0.15;
+constexpr double kDoubleClickTime = 0.2;
 constexpr Vec2 kArrowOffset{0, -0.75f};
 
 } // namespace
 
-InputController::InputController(LevelModule& level) : level_(level) {
+InputController::InputController(LevelModule& level) : level_(level), scope_(level.services.scheduler) {
+    scope_.Listen(level.services.app.PointerReleased, [this] { OnAnyRelease(); });
     blockArrow_.SetActive(false);
 }
 
@@ -50,8 +53,9 @@ void InputController::Clear() {
 }
 
 void InputController::OnPointerDown(int pointerId, QPointF point) {
-    pointerId_ = pointerId;
-    if (!IsPlaying())
+    isPressed_ = true;
+    pointerId_ = clickElsewhere_.IsRunning() ? std::nullopt : std::optional(pointerId);
+    if (!pointerId_ || !IsPlaying())
         return;
     if (view_) {
         slide_.Stop();
@@ -87,9 +91,15 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
         LetGoOfView();
         RequestCreateViewItem();
     } else {
-        view_->SetPosition(spawnPosition_);
         view_->SetActiveJellyEffect(true);
+        view_->SetPosition(spawnPosition_);
     }
+}
+
+void InputController::OnAnyRelease() {
+    // When a click closes a popup, the second half of a double click would drop a block under it.
+    if (!std::exchange(isPressed_, false))
+        clickElsewhere_ = scope_.Play(Tween().AppendInterval(kDoubleClickTime).SetClock(Clock::Real));
 }
 
 bool InputController::IsPlaying() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Scope.h"
 
 #include <QPointF>
 
@@ -35,6 +36,7 @@ private:
     static constexpr int kNoColumn = -1;
 
     Routine IERequestCreateItem();
+    void OnAnyRelease();
     bool IsPlaying() const;
     bool IsHeldBy(int pointerId) const;
     Vec2 PositionUnder(QPointF point) const;
@@ -48,8 +50,11 @@ private:
     /// The pointer, brought to the height of the waiting block.
     Vec2 pointerPosition_;
     TaskHandle slide_;
-    int pointerId_ = 0;
+    std::optional<int> pointerId_;
+    bool isPressed_ = false;
+    TaskHandle clickElsewhere_;
     int currentHighlightRow_ = kNoColumn;
+    Scope scope_;
 };
 
 } // namespace brivane

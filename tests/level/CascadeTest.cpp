@@ -1,0 +1,215 @@
+#include "board/BoardSketch.h"
+#include "board/generator/BoardSimulator.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/user/UserController.h"
+#include "level/LevelModule.h"
+#include "level/board/BoardCamera.h"
+#include "level/board/BoardController.h"
+#include "level/board/ViewParentItem.h"
+#include "level/board/ViewPiece.h"
+#include "level/flow/GameController.h"
+#include "level/fx/ComboController.h"
+#include "level/hud/UIGamePlay.h"
+#include "level/input/InputController.h"
+#include "support/GameTest.h"
+#include "support/LevelPlayer.h"
+
+namespace brivane {
+namespace {
+
+using enum ObjectiveType;
+
+class Cascade : public GameTest {
+protected:
+    void Play(std::string_view sketch, const LevelFixture& fixture) {
+        LaunchAtLevel(2);
+        play.UseLevel(sketch, fixture);
+        play.Start();
+    }
+    GameController& Flow() { return *play.Level().game; }
+    BoardController& Board() { return *play.Level().board; }
+    ViewParentItem* Waiting() { return play.Level().input->View(); }
+
+    std::vector<int> LitColumns() {
+        std::vector<int> columns;
+        for (int x = 0; x < Board().GetViewBoard().BoardSizeX(); ++x)
+            if (Board().GetViewBoard().Slot({x, 0}).BackGroundView()->IsHighlighted())
+                columns.push_back(x);
+        return columns;
+    }
+
+    LevelPlayer play{*this};
+};
+
+constexpr auto kTwoWaves = ". . .\n. . .\n. . .\nbyby rrrr .";
+
+TEST_F(Cascade, OneMoveClearsGrowsFallsAndMatchesAgain) {
+    Play(kTwoWaves, {.presets = {"rryy", "ggpp"}});
+    play.Drop(1);
+
+    EXPECT_EQ(play.Board(), ". . .\n. . .\n. . .\nbbbb . .\n");
+    EXPECT_EQ(play.Level().combo->ConsecutiveCount(), 2);
+    EXPECT_TRUE(ShowsText("19", "UIGamePlay/moves"));
+    EXPECT_TRUE(ShowsText("95", "UIGamePlay/objectiveJELLY"));
+    EXPECT_EQ(Waiting()->Keys(), BoardSketch::ParseKeys("ggpp"));
+}
+
+TEST_F(Cascade, PiecesCountOnTimeAndBeforeTheComboRises) {
+    hasWindow = false;
+    Play(kTwoWaves, {.objectives = {{JELLY, 4}}, .presets = {"rryy"}});
+    Scope scope(GetServices().scheduler);
+    std::optional<int> comboAtLastPiece;
+    scope.Listen(GetServices().home.UpdateProgressBuilding, [&](int pieces) {
+        EXPECT_EQ(pieces, 4);
+        comboAtLastPiece = play.Level().combo->ConsecutiveCount();
+    });
+
+    play.Release(1);
+    // Two rows of fall, the bounce and the flight.
+    Step(0.1 + 0.2 + 0.3 - kFrame);
+    EXPECT_EQ(Flow().GetObjectiveRemain(JELLY), 4);
+    StepFrame();
+    EXPECT_EQ(Flow().GetObjectiveRemain(JELLY), 2);
+    play.Settle();
+    EXPECT_EQ(comboAtLastPiece, 1);
+}
+
+TEST_F(Cascade, ACornerDoesNotMatchAndARefusedDropIsFree) {
+    Play(". . #0\n. . .\nrrrr bbbb .", {.presets = {"rrrr"}});
+    for (const int column : {2, -1, 3}) {
+        play.Drop(column);
+        EXPECT_EQ(Flow().Moves(), 20);
+        EXPECT_EQ(Waiting()->Position(), Board().GetSpawnPosition());
+        EXPECT_THAT(LitColumns(), testing::IsEmpty());
+    }
+    play.Drop(1);
+    EXPECT_EQ(play.Board(), ". . #0\n. rrrr .\nrrrr bbbb .\n");
+}
+
+TEST_F(Cascade, IceTakesAHitAWaveAndFreesItsBlockWhileABoxHangs) {
+    Play(". . . .\n. . . .\n. . . #0\n@2gggg . . .",
+         {.objectives = {{ICED_CONTAINER, 1}, {JELLY, 99}}, .presets = std::vector<std::string>(6, "rrrr")});
+    for (const std::string left : {"@1gggg", "@0gggg", "gggg"}) {
+        EXPECT_EQ(Flow().GetObjectiveRemain(ICED_CONTAINER), 1);
+        play.Drop(1);
+        play.Drop(1);
+        EXPECT_EQ(play.Board(), ". . . .\n. . . .\n. . . #0\n" + left + " . . .\n");
+    }
+    EXPECT_TRUE(IsShown("objectiveICED_CONTAINER/complete"));
+}
+
+TEST_F(Cascade, ACandyThatFillsItsBlockCountsAtItsIconAndHoldsUpTheNextBlock) {
+    Play(". .\n. .\n**rr .", {.objectives = {{JELLY, 99}, {CANDY, 1}}, .presets = {"rrrr"}});
+    ISubItem* candy = Board().GetViewBoard().Item(0, 0).Block()->Item({0, 0});
+    play.Release(0);
+    ASSERT_TRUE(StepUntil([&] { return Board().GetViewBoard().GetAllItems().empty(); }));
+    Step(0.5);
+    EXPECT_EQ(Flow().GetObjectiveRemain(CANDY), 1);
+    EXPECT_EQ(Waiting(), nullptr);
+
+    play.Settle();
+    EXPECT_EQ(Flow().GetObjectiveRemain(CANDY), 0);
+    EXPECT_LT(Distance(ViewOf(*candy).GetWorldPosition(), play.Level().ui->GetObjectivePosition(CANDY)),
+              0.01);
+}
+
+TEST_F(Cascade, TheCellPickedIsTheCellDrawnInAnyWindow) {
+    // Seven columns and their margin span a narrow window; fourteen cells span the height of a wide one.
+    for (const auto& [size, cellPixels] :
+         {std::pair{QSize(540, 960), 67.5}, {{360, 800}, 45}, {{1200, 700}, 50}}) {
+        Quit();
+        windowSize = size;
+        Play(". . . . . . .\n. . . . . . .\n. . . . . . rrrr", {.presets = {"bbbb", "gggg"}});
+        const QRectF drawn = Find("board/red_full")->mapRectToScene({0, 0, 1, 1});
+        EXPECT_NEAR(drawn.width(), cellPixels, 0.01);
+
+        for (const double x : {drawn.left() + 2, drawn.left() - 2}) {
+            ClickAt(QPointF(x, drawn.center().y()).toPoint());
+            play.Settle();
+        }
+        EXPECT_EQ(play.Board(), ". . . . . . .\n. . . . . . bbbb\n. . . . . gggg rrrr\n");
+    }
+}
+
+TEST_F(Cascade, TheBlockFollowsTheLatestPointerOnly) {
+    hasWindow = false;
+    Play(". . . .\n. . . .\n. . . .", {});
+    InputController& input = *play.Level().input;
+    const auto over = [&](float x) { return ToPoint(play.Level().camera->WorldToStage({x, 0})); };
+
+    input.OnPointerDown(1, over(-1.5f));
+    Step(0.15);
+    EXPECT_FLOAT_EQ(Waiting()->X(), -1.5f);
+    EXPECT_THAT(LitColumns(), testing::IsEmpty());
+    input.OnDrag(1, over(-0.4f));
+    input.OnDrag(1, over(0.6f));
+    input.OnDrag(2, over(1.5f));
+    input.OnPointerUp(2, over(1.5f));
+    EXPECT_FLOAT_EQ(Waiting()->X(), 0.6f);
+    EXPECT_THAT(LitColumns(), testing::ElementsAre(2));
+
+    input.OnPointerDown(2, over(1.5f));
+    input.OnPointerUp(2, over(1.5f));
+    EXPECT_FALSE(Board().GetViewBoard().Item(3, 0).IsEmpty());
+}
+
+TEST_F(Cascade, ClearingALevelAtAnyMomentLeavesNothingRunning) {
+    Play(kTwoWaves, {.objectives = {{JELLY, 4}}, .presets = {"rryy"}});
+    const std::string fresh = play.Board();
+    for (const double moment : {0.05, 0.45, 0.7, 1.0, 1.4, 2.0, 2.6}) {
+        play.Release(1);
+        Step(moment);
+        Flow().ReplayLevel();
+        Step(4);
+        EXPECT_EQ(play.Board(), fresh) << moment;
+        EXPECT_EQ(Flow().GetObjectiveRemain(JELLY), 4);
+        EXPECT_FALSE(Board().IsBusy());
+    }
+    EXPECT_EQ(GetServices().user.CurrentLevel(), 2);
+
+    play.Release(1);
+    Flow().GoBackToHome();
+    play.Level().input->RequestCreateViewItem();
+    Step(1);
+    EXPECT_EQ(Waiting(), nullptr);
+}
+
+TEST_F(Cascade, EndsOnTheSimulatorsBoardWithEveryPieceInPlace) {
+    hasWindow = false;
+    LaunchAtLevel(2);
+    Random random(5);
+    int waves = 0;
+    for (int number = 2; number < 200; number += 7) {
+        GetServices().user.SetCurrentLevel(number);
+        play.Start();
+        const ViewBoard& board = Board().GetViewBoard();
+        BoardSimulator simulator(board.BoardSizeX(), board.BoardSizeY());
+        while (!Flow().IsLevelOver()) {
+            const int column = random.Range(0, board.BoardSizeX());
+            const ObjectiveCounts before = Flow().Objectives();
+            simulator.RefreshData(board);
+            const SimulateData expected =
+                simulator.SimulateFillBoardAt(column, Waiting()->Keys(), BoardSimulator::EVERY_WAVE);
+            play.Drop(column);
+            waves += expected.depth;
+
+            ASSERT_EQ(DescribeItems(board), DescribeItems(simulator.Board())) << "level " << number;
+            for (const auto& [type, count] : before)
+                ASSERT_EQ(Flow().GetObjectiveRemain(type),
+                          std::max(count - expected.objectiveArchived.Get(type), 0));
+            for (ViewItem& item : Board().Scene().Pieces()->Entries()) {
+                const auto& piece = static_cast<ViewPiece&>(item);
+                ASSERT_EQ(piece.Position(), ViewParentItem::GetCellPosition(piece.Shape()));
+            }
+            for (IItem* item : board.GetAllItems())
+                ASSERT_EQ(ViewOf(*item).Position(), board.GetWorldPosition(item->GridPosition()));
+        }
+        Flow().GoBackToHome();
+    }
+    EXPECT_GT(waves, 100);
+}
+
+} // namespace
+} // namespace brivane
