@@ -3,11 +3,21 @@
 #include "framework/AppEvents.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
+#include "level/cheat/Cheat.h"
+#include "level/dice/DiceController.h"
 #include "level/flow/GameController.h"
 #include "level/fx/ComboController.h"
 #include "level/fx/InGameFxController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/input/InputController.h"
+#include "level/prelevel/SelectBoosterPopup.h"
+#include "level/prelevel/UnlockBoosterPopup.h"
+#include "level/props/PropLayer.h"
+#include "level/tools/ToolController.h"
+#include "level/tools/UIUseBooster.h"
+#include "level/tutorial/TutorialManager.h"
+#include "level/winstreak/WinStreakController.h"
+#include "level/winstreak/WinStreakRewardShowUpAnim.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -23,12 +33,24 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
       fx(std::make_unique<InGameFxController>(*this)),
       ui(std::make_unique<UIGamePlay>(*this)),
       game(std::make_unique<GameController>(*this)),
+      props(std::make_unique<PropLayer>(services.scheduler)),
+      tools(std::make_unique<ToolController>(*this)),
+      toolPicker(std::make_unique<UIUseBooster>(*this)),
+      dice(std::make_unique<DiceController>(*this)),
+      tutorial(std::make_unique<TutorialManager>(services)),
+      winStreak(std::make_unique<WinStreakController>(services.playerData, store.analytics)),
+      showUp(std::make_unique<WinStreakRewardShowUpAnim>(*this)),
+      cheat(services.isDev ? std::make_unique<Cheat>(*this) : nullptr),
+      selectBoosterPopup(std::make_unique<SelectBoosterPopup>(services, store, *game, *winStreak)),
+      unlockBoosterIngamePopup(std::make_unique<UnlockBoosterIngamePopup>(services)),
+      unlockBoosterStartgamePopup(std::make_unique<UnlockBoosterStartgamePopup>(services)),
       scene_(services.scheduler) {}
 
 LevelModule::~LevelModule() = default;
 
 void LevelModule::LoadScene() {
     scene_.Listen(services.app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
+    scene_.Listen(store.requests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
     scene_.Answer(store.requests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
     scene_.Answer(store.requests.IsLevelRunning,
                   [this] { return game->IsLevelStarted() && !game->IsLevelOver(); });
@@ -36,6 +58,7 @@ void LevelModule::LoadScene() {
 
 void LevelModule::UnloadScene() {
     scene_.Clear();
+    tutorial->RestartDragLesson();
 }
 
 } // namespace brivane

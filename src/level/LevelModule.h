@@ -6,11 +6,22 @@ namespace brivane {
 
 class BoardCamera;
 class BoardController;
+class Cheat;
 class ComboController;
+class DiceController;
 class GameController;
 class InGameFxController;
 class InputController;
+class PropLayer;
+class SelectBoosterPopup;
+class ToolController;
+class TutorialManager;
 class UIGamePlay;
+class UIUseBooster;
+class UnlockBoosterIngamePopup;
+class UnlockBoosterStartgamePopup;
+class WinStreakController;
+class WinStreakRewardShowUpAnim;
 struct Services;
 struct StoreModule;
 
@@ -35,6 +46,21 @@ struct LevelModule {
     const std::unique_ptr<InGameFxController> fx;
     const std::unique_ptr<UIGamePlay> ui;
     const std::unique_ptr<GameController> game;
+
+    const std::unique_ptr<PropLayer> props;
+    const std::unique_ptr<ToolController> tools;
+    const std::unique_ptr<UIUseBooster> toolPicker;
+    const std::unique_ptr<DiceController> dice;
+    const std::unique_ptr<TutorialManager> tutorial;
+    const std::unique_ptr<WinStreakController> winStreak;
+    const std::unique_ptr<WinStreakRewardShowUpAnim> showUp;
+    /// Null outside the development configuration.
+    const std::unique_ptr<Cheat> cheat;
+
+    // Shown over the home screen.
+    const std::unique_ptr<SelectBoosterPopup> selectBoosterPopup;
+    const std::unique_ptr<UnlockBoosterIngamePopup> unlockBoosterIngamePopup;
+    const std::unique_ptr<UnlockBoosterStartgamePopup> unlockBoosterStartgamePopup;
 
 private:
     Scope scene_;

@@ -11,6 +11,8 @@ QString ToStyledText(const QString& text, int spriteSize) {
     return text.toHtmlEscaped()
         .replace(kColor, R"(<font color="\1">)")
         .replace("&lt;/color&gt;", "</font>")
+        .replace("&lt;b&gt;", "<b>")
+        .replace("&lt;/b&gt;", "</b>")
         .replace(kSprite, R"(<img src="image://art/Icons/\1" align="middle" width=")" + size +
                               R"(" height=")" + size + R"(">)")
         .replace('\n', "<br>");

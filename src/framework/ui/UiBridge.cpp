@@ -47,12 +47,25 @@ void UiBridge::AddLandmark(QQuickItem* item) {
     landmarks_.emplace_back(item);
 }
 
-std::optional<Vec2> UiBridge::Locate(const QString& name) const {
+QRectF UiBridge::BoundsOf(const QString& landmark, QQuickItem* view) const {
+    const QQuickItem* found = FindLandmark(landmark);
+    if (!found || !found->isVisible())
+        return {};
+    const QQuickItem* marked = found->parentItem();
+    return marked->mapRectToItem(view, marked->boundingRect());
+}
+
+QQuickItem* UiBridge::FindLandmark(const QString& name) const {
     // When several views mark the same name, the newest that is showing wins.
     QQuickItem* found = nullptr;
     for (QQuickItem* item : landmarks_)
         if (item && item->property("name") == name && (!found || item->isVisible()))
             found = item;
+    return found;
+}
+
+std::optional<Vec2> UiBridge::Locate(const QString& name) const {
+    QQuickItem* found = FindLandmark(name);
     if (!found)
         return std::nullopt;
 

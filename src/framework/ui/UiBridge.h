@@ -35,11 +35,14 @@ public:
     Q_INVOKABLE QPointF PositionOf(QQuickItem* item) const;
     Q_INVOKABLE QPointF PositionIn(QQuickItem* item, QPointF point) const;
     Q_INVOKABLE void AddLandmark(QQuickItem* item);
+    /// The rectangle of the item that a landmark marks, as seen from `view`. Empty while it is not showing.
+    Q_INVOKABLE QRectF BoundsOf(const QString& landmark, QQuickItem* view) const;
 
 signals:
     void pixelScaleChanged();
 
 private:
+    QQuickItem* FindLandmark(const QString& name) const;
     std::optional<Vec2> Locate(const QString& name) const;
 
     Services& services_;

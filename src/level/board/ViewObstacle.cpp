@@ -5,6 +5,7 @@
 #include "level/LevelModule.h"
 #include "level/board/ViewParentItem.h"
 #include "level/fx/InGameFxController.h"
+#include "level/tutorial/TutorialManager.h"
 
 namespace brivane {
 namespace {
@@ -36,6 +37,7 @@ void ViewObstacle::PlayHit(const Burst& debris) {
 ViewIcedContainerItem::ViewIcedContainerItem(LevelModule& level, int state, ViewParentItem* inner)
     : ViewObstacle(level), IContainInnerItem(std::min(state, kLastState), inner) {
     ResetState();
+    level.tutorial->ShowTutorialOnce(TutorialType::OBJECTIVE_ICED_CONTAINER);
 }
 
 void ViewIcedContainerItem::ResetState() {
@@ -63,6 +65,7 @@ void ViewIcedContainerItem::OnHit(bool stands) {
 ViewWoodenBoxItem::ViewWoodenBoxItem(LevelModule& level, int state)
     : ViewObstacle(level), IStatefulItem(std::min(state, kLastState)) {
     ResetState();
+    level.tutorial->ShowTutorialOnce(TutorialType::OBJECTIVE_WOODEN_BOX);
 }
 
 void ViewWoodenBoxItem::ResetState() {

@@ -4,6 +4,7 @@
 #include "level/board/BoardController.h"
 #include "level/board/ViewParentItem.h"
 #include "level/hud/UIGamePlay.h"
+#include "level/tutorial/TutorialManager.h"
 
 namespace brivane {
 namespace {
@@ -14,6 +15,10 @@ constexpr double kSecondsPerCell = 0.065;
 constexpr float kDisplayDepth = 9;
 
 } // namespace
+
+void ViewSubItemCandy::Show() {
+    level_.tutorial->ShowTutorialOnce(TutorialType::OBJECTIVE_CANDY);
+}
 
 void ViewSubItemCandy::Hide() {
     if (!IsCarried())

@@ -12,6 +12,7 @@ public:
     ViewSubItemCandy(LevelModule& level, ViewParentItem& block)
         : ViewPiece(level, block, ItemKey::CANDY, ObjectiveType::CANDY) {}
 
+    void Show() override;
     void Hide() override;
     TaskHandle Collapse(Vec2 gatheringPoint) override;
     void Strike() override { Hide(); }

@@ -1,6 +1,8 @@
 #include "level/end/PopupWarningWinStreak.h"
 
 #include "framework/save/PlayerDataManager.h"
+#include "level/LevelModule.h"
+#include "level/winstreak/WinStreakController.h"
 
 namespace brivane {
 
@@ -19,7 +21,7 @@ int PopupWarningWinStreak::Milestone() const {
 }
 
 QString PopupWarningWinStreak::Thumbnail() const {
-    return "art/chests/gift";
+    return level_.winStreak->RewardData().GetIcon(streak_);
 }
 
 void PopupWarningWinStreak::HideThen(std::function<void()> action) {

@@ -9,10 +9,16 @@
 #include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
+#include "level/boosters/StartBoosterSequence.h"
+#include "level/dice/DiceController.h"
 #include "level/fx/ComboController.h"
 #include "level/fx/InGameFxController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/input/InputController.h"
+#include "level/tools/ToolController.h"
+#include "level/tools/UIUseBooster.h"
+#include "level/tutorial/TutorialManager.h"
+#include "level/winstreak/WinStreakRewardShowUpAnim.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -20,18 +26,8 @@ namespace {
 
 constexpr double kPauseBeforeEnd = 0.3;
 constexpr double kBannerTime = 3;
-
-Routine IEClearRow(BoardController& board, int row) {
-    board.RequestExecuteAnimTask();
-    const auto cells = board.GetViewBoard().GetGridPosByDirections({0, row}, std::array{Direction::Right});
-    for (ISubItem* piece : ViewBoard::GetSubItems(cells))
-        board.ArchiveSubItem(*piece);
-    board.ChangeStatefulItemsState(ViewBoard::GetStatefulItems(cells));
-    ViewBoard::SetNullGridPos(cells);
-    co_await Seconds(0.5);
-    co_await board.IEShiftDownItems(false);
-    board.ReleaseExecuteAnimTask();
-}
+constexpr int kPointsPerPiece = 10;
+constexpr int kPointsPerCombo = 5;
 
 } // namespace
 
@@ -63,14 +59,23 @@ void GameController::SetupLevelStatus(const DataLevel& record) {
     level_.board->InitBoard(record);
     level_.input->SetSpawnPosition(level_.board->GetSpawnPosition());
     level_.camera->SetupCamera(level_.board->GetBoardExtents());
+    level_.dice->Setup();
     level_.scope.Start(IEStartLevel());
 }
 
 Routine GameController::IEStartLevel() {
     level_.board->RequestExecuteAnimTask();
+    level_.tutorial->RequestBlockTutorial();
     level_.ui->Setup(move_, objectives_);
     level_.ui->BlockInteraction(false);
+    if (services_.user.CurrentLevel() >= 2)
+        co_await level_.showUp->IEWinStreakShowUp();
+
+    level_.tutorial->ReleaseBlockTutorial();
     co_await NextFrame();
+    co_await Until([this] { return !level_.tutorial->IsProcessTutorial(); });
+    if (!boostersUsed.empty())
+        co_await StartBoosterSequence::IEHandleUseStartBoosters(level_, boostersUsed);
 
     level_.board->ReleaseExecuteAnimTask();
     level_.input->RequestCreateViewItem();
@@ -88,6 +93,9 @@ void GameController::ClearLevel() {
     countTarget_ = 0;
     move_ = 0;
     boostersUsed.clear();
+    level_.toolPicker->Hide();
+    level_.tutorial->ClearLevel();
+    level_.showUp->Hide();
     level_.input->Clear();
     level_.board->Clear();
     level_.combo->Clear();
@@ -121,13 +129,24 @@ void GameController::ClearTwoHighestRows() {
     BeginContinue();
     const int top = level_.board->GetViewBoard().BoardSizeY() - 1;
     for (int row = top; row >= std::max(top - 1, 0); --row)
-        level_.scope.Start(IEClearRow(*level_.board, row));
+        level_.tools->HandleUseBooster(ResourceType::TOOL_ITEM2, {0, row});
     level_.scope.Start(IECheckLose());
 }
 
+void GameController::UseBooster(ResourceType type, const std::function<void()>& action) {
+    const auto booster = std::ranges::find(boostersUsed, type);
+    if (booster == boostersUsed.end())
+        return;
+    boostersUsed.erase(booster);
+    if (action)
+        action();
+}
+
 void GameController::ArchiveObjective(ObjectiveType type, int amount) {
-    if (type == ObjectiveType::JELLY)
+    if (type == ObjectiveType::JELLY) {
+        level_.dice->CollectDice(kPointsPerPiece + kPointsPerCombo * level_.combo->ConsecutiveCount());
         ++countTarget_;
+    }
     if (!objectives_.Contains(type))
         return;
     objectives_[type] = std::max(objectives_[type] + amount, 0);
@@ -202,6 +221,8 @@ Routine GameController::IELevelOver(bool won) {
         level_.ui->ShowLevelComplete(true);
         co_await Seconds(kBannerTime);
         level_.ui->ShowLevelComplete(false);
+        if (level_.dice->IsShowRollDice())
+            co_await level_.dice->IEHandleDiceEndGame();
     }
     EndMatch(won);
 }

@@ -42,6 +42,8 @@ public:
     void AddMove(int moves);
     /// The continue after running out of space.
     void ClearTwoHighestRows();
+    /// Takes a start booster off the list and runs `action`, if it is on it.
+    void UseBooster(ResourceType type, const std::function<void()>& action);
     /// `amount` is -1 for each item collected.
     void ArchiveObjective(ObjectiveType type, int amount);
 

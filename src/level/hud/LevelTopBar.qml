@@ -108,5 +108,11 @@ NodeItem {
         x: 908
         y: 176
         viewModel: root.viewModel.dice
+
+        DicePopups {
+            x: parent.width / 2
+            y: parent.height + 24
+            popups: root.viewModel.dicePopups
+        }
     }
 }

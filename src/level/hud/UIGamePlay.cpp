@@ -6,10 +6,15 @@
 #include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
+#include "level/cheat/Cheat.h"
+#include "level/dice/DiceController.h"
 #include "level/end/EndScreens.h"
 #include "level/fx/ComboController.h"
 #include "level/fx/InGameFxController.h"
 #include "level/input/InputController.h"
+#include "level/props/PropLayer.h"
+#include "level/tutorial/TutorialManager.h"
+#include "level/winstreak/WinStreakRewardShowUpAnim.h"
 
 namespace brivane {
 namespace {
@@ -27,7 +32,10 @@ UIGamePlay::UIGamePlay(LevelModule& level)
       dice_(level.services),
       settings_(level.services, *this),
       notifications_(level.services.scheduler),
-      endScreens_(std::make_unique<EndScreens>(level)) {}
+      endScreens_(std::make_unique<EndScreens>(level)) {
+    for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
+        uiBoosterItems_.Emplace(level, tool);
+}
 
 UIGamePlay::~UIGamePlay() = default;
 
@@ -37,6 +45,8 @@ void UIGamePlay::Setup(int moves, const ObjectiveCounts& objectives) {
         uiObjectiveItems_.Emplace(level_.scope, type, amount);
     UpdateMoveDisplay(moves);
     ShowLevelComplete(false);
+    for (UIBoosterItem& button : uiBoosterItems_.Entries())
+        button.Setup();
     dice_.SetupDice();
     Set(hasInfiniteMoves_, services_.user.CurrentLevel() < 2);
 }
@@ -84,6 +94,11 @@ UIObjectiveItem* UIGamePlay::FindObjective(ObjectiveType type) const {
     return nullptr;
 }
 
+void UIGamePlay::ReloadBoosterQuantity() {
+    for (UIBoosterItem& button : uiBoosterItems_.Entries())
+        button.ReloadBoosterDisplay();
+}
+
 void UIGamePlay::MoveContentBottomByDirection(Vec2 direction) {
     level_.scope.Play(contentBottom_.MoveTo(contentBottom_.Position() + direction * kBottomSlide, 0.25));
 }
@@ -111,7 +126,7 @@ Routine UIGamePlay::IEFireworks() {
 }
 
 void UIGamePlay::ShowWin() {
-    endScreens_->win.Setup(UIWin::kBaseReward);
+    endScreens_->win.Setup(UIWin::kBaseReward + level_.dice->CoinCollected());
     endScreens_->win.Show();
 }
 
@@ -128,7 +143,7 @@ void UIGamePlay::ShowLose(TypeFailed typeFailed) {
 
 void UIGamePlay::ShowPopupQuit(std::function<void()> actionQuit) {
     const auto ask = [this, actionQuit] {
-        endScreens_->quit.Setup(0, actionQuit);
+        endScreens_->quit.Setup(level_.dice->DiceCollected(), actionQuit);
         endScreens_->quit.Show();
     };
     WarnOfLosingWinStreak(ask, {});
@@ -160,6 +175,26 @@ QObject* UIGamePlay::Fx() const {
 
 QObject* UIGamePlay::Combos() const {
     return &level_.combo->Effects();
+}
+
+QObject* UIGamePlay::Props() const {
+    return &level_.props->Props();
+}
+
+QObject* UIGamePlay::DicePopups() const {
+    return &level_.dice->Popups();
+}
+
+QObject* UIGamePlay::Tutorial() const {
+    return level_.tutorial.get();
+}
+
+QObject* UIGamePlay::ShowUp() const {
+    return level_.showUp.get();
+}
+
+QObject* UIGamePlay::TestPanel() const {
+    return level_.cheat.get();
 }
 
 } // namespace brivane

@@ -8,6 +8,7 @@
 #include "level/hud/InGameNotification.h"
 #include "level/hud/PopupSetting.h"
 #include "level/hud/UIObjectiveItem.h"
+#include "level/tools/UIBoosterItem.h"
 
 namespace brivane {
 
@@ -33,6 +34,12 @@ class UIGamePlay final : public Screen {
     Q_PROPERTY(QObject* input READ Input CONSTANT)
     Q_PROPERTY(QObject* fx READ Fx CONSTANT)
     Q_PROPERTY(QObject* combos READ Combos CONSTANT)
+    Q_PROPERTY(QObject* toolButtons READ ToolButtons CONSTANT)
+    Q_PROPERTY(QObject* props READ Props CONSTANT)
+    Q_PROPERTY(QObject* dicePopups READ DicePopups CONSTANT)
+    Q_PROPERTY(QObject* tutorial READ Tutorial CONSTANT)
+    Q_PROPERTY(QObject* showUp READ ShowUp CONSTANT)
+    Q_PROPERTY(QObject* cheat READ TestPanel CONSTANT)
 
 public:
     explicit UIGamePlay(LevelModule& level);
@@ -48,6 +55,7 @@ public:
     /// Where that objective's icon is, or else the objectives' panel, in the board's world.
     Vec2 GetObjectivePosition(ObjectiveType type) const;
 
+    void ReloadBoosterQuantity();
     void MoveContentBottomByDirection(Vec2 direction);
     void BlockInteraction(bool isBlocked) { Set(isBlocked_, isBlocked); }
     bool IsBlocked() const { return isBlocked_; }
@@ -74,6 +82,12 @@ public:
     QObject* Input() const;
     QObject* Fx() const;
     QObject* Combos() const;
+    QObject* ToolButtons() { return &uiBoosterItems_; }
+    QObject* Props() const;
+    QObject* DicePopups() const;
+    QObject* Tutorial() const;
+    QObject* ShowUp() const;
+    QObject* TestPanel() const;
 
 private:
     UIObjectiveItem* FindObjective(ObjectiveType type) const;
@@ -90,6 +104,7 @@ private:
     Node contentBottom_;
     TaskHandle movePunch_;
     ObjectList<UIObjectiveItem> uiObjectiveItems_;
+    ObjectList<UIBoosterItem> uiBoosterItems_;
     DicePanel dice_;
     PopupSetting settings_;
     SimplePool<InGameNotification> notifications_;

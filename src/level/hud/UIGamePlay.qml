@@ -15,27 +15,58 @@ Item {
 
     InputSurface { input: root.viewModel.input }
 
-    LevelTopBar {
-        anchors.horizontalCenter: parent.horizontalCenter
-        viewModel: root.viewModel
-    }
+    Item {
+        anchors.fill: parent
 
-    // Over the top bar, which candies fly to.
-    BoardView {
-        objectName: "board"
-        camera: root.viewModel.camera
-        scene: root.viewModel.scene
+        LevelTopBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            viewModel: root.viewModel
+            z: shadow.visible ? 1 : 0
+        }
 
-        NodeItem {
-            node: root.viewModel.input.blockArrow
-            unit: parent.unit
+        ToolBar {
+            node: root.viewModel.contentBottom
+            buttons: root.viewModel.toolButtons
+            visible: !root.viewModel.tutorial.teachesDrag
+        }
 
-            Art {
-                anchors.centerIn: parent
-                name: "art/board/arrow"
-                size: parent.unit * 0.6
+        // Over the top bar, which candies fly to.
+        BoardView {
+            objectName: "board"
+            camera: root.viewModel.camera
+            scene: root.viewModel.scene
+
+            NodeItem {
+                node: root.viewModel.input.blockArrow
+                unit: parent.unit
+
+                Art {
+                    anchors.centerIn: parent
+                    name: "art/board/arrow"
+                    size: parent.unit * 0.6
+                }
             }
         }
+
+        Rectangle {
+            id: shadow
+
+            anchors.fill: parent
+            visible: opacity > 0
+            opacity: root.viewModel.showUp.shadow.opacity
+            color: Qt.alpha(Theme.dimmer, 1)
+        }
+    }
+
+    TutorialDragMarkers {
+        camera: root.viewModel.camera
+        tutorial: root.viewModel.tutorial
+        boardSize: root.viewModel.scene.size
+    }
+
+    PropLayer {
+        camera: root.viewModel.camera
+        props: root.viewModel.props
     }
 
     Loader {
@@ -82,6 +113,14 @@ Item {
                 text: notification.entry.message
             }
         }
+    }
+
+    WinStreakRewardShowUpAnim { viewModel: root.viewModel.showUp }
+
+    View {
+        x: 36
+        y: 304
+        viewModel: root.viewModel.cheat
     }
 
     PopupSetting { viewModel: root.viewModel.settings }

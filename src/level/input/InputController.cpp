@@ -2,11 +2,13 @@
 
 #include "framework/AppEvents.h"
 #include "framework/ui/ViewModel.h"
+#include "framework/user/UserController.h"
 #include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewParentItem.h"
 #include "level/flow/GameController.h"
+#include "level/tutorial/TutorialManager.h"
 
 namespace brivane {
 namespace {
@@ -42,6 +44,8 @@ Routine InputController::IERequestCreateItem() {
     view_->Show();
     view_->SetActiveJellyEffect(true);
     blockArrow_.SetActive(true);
+    if (level_.services.user.CurrentLevel() == TutorialSaveLoad::LEVEL_SHOW_DRAG_BLOCK_TUTORIAL)
+        level_.tutorial->ShowTutorialOnce(TutorialType::DRAG_BLOCK);
 }
 
 void InputController::Clear() {
@@ -57,6 +61,7 @@ void InputController::OnPointerDown(int pointerId, QPointF point) {
     pointerId_ = clickElsewhere_.IsRunning() ? std::nullopt : std::optional(pointerId);
     if (!pointerId_ || !IsPlaying())
         return;
+    level_.tutorial->ShowDragHint(false);
     if (view_) {
         slide_.Stop();
         slide_ = level_.scope.Play(Tween(kSlideTime, [this, from = view_->Position()](float t) {
@@ -86,13 +91,19 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
     view_->SetPosition(PositionUnder(point));
     Highlight(kNoColumn);
 
-    if (level_.board->TryFillElement(*view_)) {
+    TutorialManager& tutorial = *level_.tutorial;
+    const bool isLesson = tutorial.IsDragLessonRunning();
+    const int column = level_.board->GetViewBoard().WorldToCell(view_->Position()).x;
+    if ((!isLesson || column == tutorial.GetTargetDragColumn()) && level_.board->TryFillElement(*view_)) {
+        if (isLesson)
+            tutorial.DoneCurrentDragTargetIndex();
         level_.game->MadeMove();
         LetGoOfView();
         RequestCreateViewItem();
     } else {
         view_->SetActiveJellyEffect(true);
         view_->SetPosition(spawnPosition_);
+        tutorial.ShowDragHint(true);
     }
 }
 

@@ -1,0 +1,48 @@
+#include "level/boosters/DeliveryPlate.h"
+
+#include "framework/Services.h"
+#include "framework/config/GameGlobalConfig.h"
+#include "framework/sound/SoundController.h"
+#include "level/LevelModule.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr double kSlideDuration = 0.5;
+
+} // namespace
+
+DeliveryPlate::DeliveryPlate(LevelModule& level, Vec2 startPos)
+    : level_(level), plate_(level.props->Spawn({"art/boosters/plate", {5.6, 1.54}}, startPos)) {
+    Vec2 place{-1.35f, 0.55f};
+    for (const ResourceType booster : GameGlobalConfig::BOOSTERS_USED_INGAME) {
+        boosters_[booster] = level.props->Spawn(LookOf(booster), startPos);
+        boosters_[booster]->Follow(*plate_, place);
+        place.x += 1.35f;
+    }
+}
+
+Routine DeliveryPlate::IEMoveIn(Vec2 position) {
+    level_.services.sound.PlayStartBoosterPlateAppear();
+    co_await plate_->MoveTo(position, kSlideDuration).SetEase(Ease::InOutExpo);
+}
+
+Routine DeliveryPlate::IEMoveOut(Vec2 outPosition) {
+    level_.services.sound.PlayStartBoosterPlateAppear();
+    co_await plate_->MoveTo(outPosition, kSlideDuration).SetEase(Ease::InBack);
+    boosters_.clear();
+    plate_.reset();
+}
+
+PropHandle DeliveryPlate::Launch(ResourceType booster) {
+    PropHandle launched = std::move(boosters_.at(booster));
+    launched->StopFollowing();
+    return launched;
+}
+
+PropLook DeliveryPlate::LookOf(ResourceType booster) {
+    return {.art = "Icons/" + ResourceTypeName(booster).toLower(), .size = {1.25, 1.25}, .z = 3};
+}
+
+} // namespace brivane

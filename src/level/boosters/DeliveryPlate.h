@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/resources/ResourceType.h"
+#include "level/props/PropLayer.h"
+
+namespace brivane {
+
+struct LevelModule;
+
+/// Carries the three start boosters in, and whichever were not launched out again.
+class DeliveryPlate {
+public:
+    DeliveryPlate(LevelModule& level, Vec2 startPos);
+
+    Routine IEMoveIn(Vec2 position);
+    Routine IEMoveOut(Vec2 outPosition);
+    /// Takes a booster off the plate.
+    PropHandle Launch(ResourceType booster);
+
+    static PropLook LookOf(ResourceType booster);
+
+private:
+    LevelModule& level_;
+    PropHandle plate_;
+    std::map<ResourceType, PropHandle> boosters_;
+};
+
+} // namespace brivane

@@ -1,0 +1,40 @@
+#include "level/cheat/Cheat.h"
+
+#include "engine/Saturate.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/requests/PiggyBankRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/user/UserController.h"
+#include "level/LevelModule.h"
+#include "level/flow/GameController.h"
+
+namespace brivane {
+
+Cheat::Cheat(LevelModule& level) : ViewModel(level.services), level_(level) {}
+
+void Cheat::WinLevel() {
+    services_.home.UpdateProgressBuilding(50);
+    level_.game->WinLevel();
+}
+
+void Cheat::Heart() {
+    services_.resources.SetResourceQuantity(1, ResourceType::HEART);
+}
+
+void Cheat::PiggyBank() {
+    services_.piggyBank.AddCoinToPiggyBank(1000);
+}
+
+void Cheat::HackBoosters() {
+    using enum ResourceType;
+    for (const ResourceType type : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, TOOL_ITEM4, START_BOOSTER1,
+                                    START_BOOSTER2, START_BOOSTER3, START_BOOSTER4})
+        services_.resources.SetResourceQuantity(10, type);
+}
+
+void Cheat::StepLevel(int by) {
+    services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), by));
+    level_.game->ReplayLevel();
+}
+
+} // namespace brivane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/ui/ViewModel.h"
+
+namespace brivane {
+
+struct LevelModule;
+
+/// The level's test panel, which exists only in the development configuration.
+class Cheat final : public ViewModel {
+    Q_OBJECT
+    Q_PROPERTY(bool open MEMBER isOpen_ NOTIFY changed)
+
+public:
+    explicit Cheat(LevelModule& level);
+
+    Q_INVOKABLE void Toggle() { Set(isOpen_, !isOpen_); }
+    Q_INVOKABLE void NextLevel() { StepLevel(1); }
+    Q_INVOKABLE void PreviousLevel() { StepLevel(-1); }
+    Q_INVOKABLE void WinLevel();
+    Q_INVOKABLE void Heart();
+    Q_INVOKABLE void PiggyBank();
+    Q_INVOKABLE void HackBoosters();
+
+private:
+    void StepLevel(int by);
+
+    LevelModule& level_;
+    bool isOpen_ = false;
+};
+
+} // namespace brivane

@@ -1,0 +1,160 @@
+#include "level/prelevel/SelectBoosterPopup.h"
+
+#include "engine/Saturate.h"
+#include "framework/AppEvents.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/save/PlayerDataManager.h"
+#include "framework/user/UserController.h"
+#include "level/flow/GameController.h"
+#include "level/winstreak/WinStreakController.h"
+#include "store/StoreModule.h"
+
+#include <QDate>
+
+namespace brivane {
+
+namespace {
+
+constexpr auto kOfferPlacement = "WatchVideo_Play_With_Boosters_Start_Game";
+
+} // namespace
+
+SelectBoosterPopup::SelectBoosterPopup(Services& services, StoreModule& store, GameController& game,
+                                       const WinStreakController& winStreak)
+    : ZLBasePopUp(services),
+      store_(store),
+      game_(game),
+      winStreak_(winStreak),
+      winStreakPopupPlay_(services, winStreak, *this) {
+    for (const ResourceType type : GameGlobalConfig::BOOSTERS_USED_INGAME)
+        scope_.Listen(boosterButtons_.Emplace(services, winStreak, type).OnBuyWanted,
+                      [this](ResourceType wanted) {
+                          Hide();
+                          services_.home.ShowBuyToolBoosterPopup(wanted);
+                      });
+}
+
+void SelectBoosterPopup::Show() {
+    const DataLevel* level = game_.GetDataLevel();
+    Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
+    winStreakPopupPlay_.HideIntroduction();
+    Set(showsWinStreak_, services_.user.CurrentLevel() >= GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL);
+    if (showsWinStreak_)
+        winStreakPopupPlay_.Displaying();
+    else
+        SetupTarget(level);
+    if (!IsActive())
+        OnEnable();
+    ZLBasePopUp::Show();
+}
+
+void SelectBoosterPopup::Hide() {
+    for (SelectBoosterButton& button : boosterButtons_.Entries())
+        button.Disable();
+    ZLBasePopUp::Hide();
+}
+
+void SelectBoosterPopup::UpdateAllButtonBooster() {
+    for (SelectBoosterButton& button : boosterButtons_.Entries())
+        button.UpdateButton();
+}
+
+void SelectBoosterPopup::PlayLevel() {
+    if (!services_.resources.TryConsumeHeart(true))
+        return Hide();
+
+    std::vector<ResourceType> boosters;
+    for (const SelectBoosterButton& button : boosterButtons_.Entries()) {
+        // An unlimited period can run out up to a second before the button notices.
+        if (!button.BoosterSelected() || !(button.IsAlwaysActive() || button.IsAvailable()))
+            continue;
+        boosters.push_back(button.BoosterType());
+        if (!button.IsAlwaysActive())
+            services_.resources.SetResourceQuantity(-1, button.BoosterType());
+    }
+    for (const ResourceType bonus : winStreak_.GetStreakResourceBonus())
+        if (std::ranges::find(boosters, bonus) == boosters.end())
+            boosters.push_back(bonus);
+    EnterLevel(std::move(boosters));
+}
+
+void SelectBoosterPopup::OnClickUseBoostersButton() {
+    // The heart is taken only with the reward, so that a video that fails or is cut short costs nothing.
+    if (!services_.resources.HasHeart()) {
+        services_.home.ShowAddHeartPopup();
+        return Hide();
+    }
+    store_.ads.ShowRewardedVideo(kOfferPlacement, [this] { RewardSuccess(); });
+}
+
+void SelectBoosterPopup::OnEnable() {
+    for (SelectBoosterButton& button : boosterButtons_.Entries())
+        button.Enable();
+    ResetIfNewDay();
+    Set(levelText_, QString("LEVEL %1").arg(services_.user.CurrentLevel()));
+    InspectUseBoostersButton();
+    active_.Listen(services_.app.FocusChanged, [this](bool) {
+        ResetIfNewDay();
+        InspectUseBoostersButton();
+    });
+}
+
+void SelectBoosterPopup::SetupTarget(const DataLevel* level) {
+    using enum ObjectiveType;
+    std::vector<TargetItem> rows;
+    for (const ObjectiveType type : {JELLY, ICED_CONTAINER, WOODEN_BOX, CANDY})
+        if (level && level->Objectives.Contains(type))
+            rows.push_back({GameResourceManager::GetObjectiveIcon(type), level->Objectives.Get(type)});
+    targets_.Assign(std::move(rows));
+}
+
+void SelectBoosterPopup::ResetIfNewDay() {
+    if (services_.playerData.PlaygameWithBoostersGetDate() == Today())
+        return;
+    services_.playerData.PlaygameWithBoostersSetNumberOfAdViews(0);
+    services_.playerData.PlaygameWithBoostersSetDate(Today());
+}
+
+void SelectBoosterPopup::InspectUseBoostersButton() {
+    const int limit = store_.ads.ads3Boosters;
+    const int remaining =
+        Saturate(std::int64_t{limit} - services_.playerData.PlaygameWithBoostersGetNumberOfAdViews());
+    QStringList icons;
+    for (const SelectBoosterButton& button : boosterButtons_.Entries())
+        if (!button.IsAlwaysActive())
+            icons.push_back(button.Icon());
+
+    Set(chanceRemainingText_, QString("%1/%2").arg(remaining).arg(limit));
+    Set(offerIcons_, icons);
+    Set(showsOffer_, limit > 0 && remaining > 0 && showsWinStreak_ && !icons.isEmpty() &&
+                         services_.playerData.GetWinStreak() < PlayerDataManager::kMaxWinStreak);
+}
+
+void SelectBoosterPopup::RewardSuccess() {
+    if (game_.IsLevelStarted())
+        return;
+    if (!services_.resources.TryConsumeHeart(true))
+        return Hide();
+
+    store_.analytics.OnEvent(kOfferPlacement);
+    PlayerDataManager& saved = services_.playerData;
+    const int views = SaturatingAdd(saved.PlaygameWithBoostersGetNumberOfAdViews(), 1);
+    saved.PlaygameWithBoostersSetNumberOfAdViews(std::min(views, store_.ads.ads3Boosters));
+    saved.PlaygameWithBoostersSetDate(Today());
+    EnterLevel(
+        {GameGlobalConfig::BOOSTERS_USED_INGAME.begin(), GameGlobalConfig::BOOSTERS_USED_INGAME.end()});
+}
+
+void SelectBoosterPopup::EnterLevel(std::vector<ResourceType> boosters) {
+    game_.boostersUsed = std::move(boosters);
+    services_.home.EnterGameplay();
+    Hide();
+}
+
+QString SelectBoosterPopup::Today() const {
+    const auto days = std::chrono::floor<std::chrono::days>(services_.clock.Now()).time_since_epoch();
+    return QDate(1970, 1, 1).addDays(days.count()).toString(Qt::ISODate);
+}
+
+} // namespace brivane

@@ -1,0 +1,55 @@
+#include "level/prelevel/UnlockBoosterPopup.h"
+
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/save/PlayerDataManager.h"
+
+namespace brivane {
+
+void UnlockBoosterPopup::OnGet() {
+    if (!IsActive())
+        return;
+    Hide();
+    std::vector<ResourceReward> rewards;
+    for (const ResourceType gift : gifts_)
+        rewards.emplace_back(gift, kQuantity);
+    services_.resources.ReceiveResourceReward(std::move(rewards), /*showPopup=*/true, /*fallback=*/false);
+    MarkReceived();
+    services_.home.UpdateAllButtonBooster();
+}
+
+void UnlockBoosterPopup::Offer(std::vector<ResourceType> gifts, const QString& title,
+                               const QString& description) {
+    gifts_ = std::move(gifts);
+    title_ = title;
+    description_ = description;
+    icons_.clear();
+    for (const ResourceType gift : gifts_)
+        icons_.push_back(services_.resources.GetResourceIcon(gift));
+    emit changed();
+    ZLBasePopUp::Show();
+}
+
+void UnlockBoosterIngamePopup::Show(ResourceType type) {
+    const ToolBoosterConfigSO* config = services_.resources.GetToolBoosterConfig(type);
+    if (!config)
+        return qCritical("Tool booster config is null");
+    resourceType_ = type;
+    Offer({type}, "UNLOCK " + config->itemName, config->itemDescription);
+}
+
+void UnlockBoosterIngamePopup::MarkReceived() {
+    services_.playerData.SetStatusReceiveBoosterIngame(resourceType_, true);
+}
+
+void UnlockBoosterStartgamePopup::Show() {
+    const auto& boosters = GameGlobalConfig::BOOSTERS_USED_INGAME;
+    Offer({boosters.begin(), boosters.end()}, "UNLOCK Boosters",
+          "Pick them before a level, and they strike the board as it starts.");
+}
+
+void UnlockBoosterStartgamePopup::MarkReceived() {
+    services_.playerData.SetStatusReceiveBoosterStartgame(true);
+}
+
+} // namespace brivane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Vec2.h"
+
+namespace brivane {
+
+struct LevelModule;
+
+/// A heavy hit: a flash `size` cells across with smoke and stars, a jolt of the camera, and a haptic.
+void PlayImpact(LevelModule& level, Vec2 position, float size);
+
+} // namespace brivane

@@ -1,0 +1,123 @@
+#include "level/tools/ToolController.h"
+
+#include "framework/Services.h"
+#include "framework/resources/GameResourceManager.h"
+#include "level/LevelModule.h"
+#include "level/board/BoardCamera.h"
+#include "level/board/BoardController.h"
+#include "level/props/PropLayer.h"
+#include "level/tools/Strike.h"
+#include "level/tools/ToolAnimations.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr ResourceType kHammer = ResourceType::TOOL_ITEM1;
+constexpr ResourceType kBow = ResourceType::TOOL_ITEM2;
+constexpr ResourceType kCannon = ResourceType::TOOL_ITEM3;
+constexpr ResourceType kShuffle = ResourceType::TOOL_ITEM4;
+
+} // namespace
+
+bool ToolController::CheckToolAvailable(ResourceType tool) const {
+    const std::vector<IItem*> items = Board().GetAllItems();
+    return tool == kShuffle ? std::ranges::count_if(items, &IItem::IsBlock) >= 2 : !items.empty();
+}
+
+ViewBoard::SlotList ToolController::GetReach(ResourceType tool, Cell target) const {
+    using namespace Direction;
+    switch (tool) {
+    case kHammer:
+        return Board().GetGridPosByShape(target, std::array{Cell{}, Left, Down, Up, Right});
+    case kBow:
+        return Board().GetGridPosByDirections(target, std::array{Left, Right});
+    case kCannon:
+        return Board().GetGridPosByDirections(target, std::array{Up, Down});
+    default:
+        return {};
+    }
+}
+
+void ToolController::HandleUseBooster(ResourceType tool, Cell target) {
+    if (tool == kHammer)
+        level_.scope.Start(IEWhileBusy(IDestroyByShape(target)));
+    else if (tool == kBow)
+        level_.scope.Start(IEWhileBusy(IEDestroyHorizontal(target)));
+    else if (tool == kCannon)
+        level_.scope.Start(IEWhileBusy(IEDestroyVertical(target)));
+}
+
+bool ToolController::TryUseBoosterShuffle() {
+    const std::optional<double> duration = Board().TryShuffle();
+    if (!duration)
+        return false;
+    level_.scope.Start(ToolShuffle::IEPerformShuffle(level_, PositionOfButton(kShuffle), {}));
+    level_.scope.Start(IEWhileBusy(IEShuffle(*duration)));
+    return true;
+}
+
+void ToolController::OnAfterUseTool(ResourceType tool) {
+    level_.services.resources.SetResourceQuantity(-1, tool);
+}
+
+Routine ToolController::IDestroyByShape(Cell target) {
+    Strike strike(*level_.board, GetReach(kHammer, target));
+    const std::function<void()> hit = [&strike] { strike.HitAll(); };
+    co_await ToolHammer::IEUseHammer(level_, PositionOfButton(kHammer), Board().GetWorldPosition(target),
+                                     hit);
+    co_await Seconds(0.5);
+    strike.ClearEmptiedSlots();
+    co_await level_.board->IEShiftDownItems(false);
+}
+
+Routine ToolController::IEDestroyHorizontal(Cell target) {
+    Strike strike(*level_.board, GetReach(kBow, target));
+    const Vec2 start = Board().GetWorldPosition(0, target.y) - kRight * ToolBow::kRunUp;
+    const Vec2 end = Board().GetWorldPosition(Board().BoardSizeX(), target.y);
+    const std::function<void(float)> pierce = [&strike](float arrowX) {
+        strike.HitWhere([arrowX](Vec2 position) { return position.x < arrowX; });
+    };
+    co_await ToolBow::IEUseBow(level_, start, end, pierce);
+    strike.ClearEmptiedSlots();
+    co_await level_.board->IEShiftDownItems(false);
+}
+
+Routine ToolController::IEDestroyVertical(Cell target) {
+    Strike strike(*level_.board, GetReach(kCannon, target));
+    const Vec2 stand = Board().GetWorldPosition(target.x, -2);
+    const Vec2 sky = Board().GetWorldPosition(target.x, Board().BoardSizeY() - 1) + kUp * 10;
+    const auto pierce = [&strike](float bulletY) {
+        strike.HitWhere([bulletY](Vec2 position) { return position.y < bulletY; });
+    };
+    // The ball has a scope of its own here, so that it cannot outlive the strike.
+    Scope shot(level_.services.scheduler);
+    const std::function<void()> fire = [&] {
+        shot.Start(ToolCannon::IEFlyBullet(level_, stand, sky, pierce));
+    };
+    co_await ToolCannon::IEUseCannon(level_, Board().GetWorldPosition(target.x, -10), stand, fire);
+    co_await Seconds(1);
+    strike.ClearEmptiedSlots();
+    co_await level_.board->IEShiftDownItems(false);
+}
+
+Routine ToolController::IEShuffle(double duration) {
+    co_await Seconds(duration + 0.1);
+    co_await level_.board->IEFindMatchesAndCollapse(false);
+}
+
+Routine ToolController::IEWhileBusy(Routine operation) {
+    level_.board->RequestExecuteAnimTask();
+    co_await operation;
+    level_.board->ReleaseExecuteAnimTask();
+}
+
+ViewBoard& ToolController::Board() const {
+    return level_.board->GetViewBoard();
+}
+
+Vec2 ToolController::PositionOfButton(ResourceType tool) const {
+    return level_.camera->LandmarkToWorld(ResourceTypeName(tool), {0, -kStageSize.y * 0.4f});
+}
+
+} // namespace brivane

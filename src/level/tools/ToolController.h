@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "framework/resources/ResourceType.h"
+#include "level/board/ViewBoard.h"
+
+namespace brivane {
+
+/// What the four tools do to the board. A tool costs no move, raises no combo and runs no lose check.
+class ToolController {
+public:
+    explicit ToolController(LevelModule& level) : level_(level) {}
+
+    bool CheckToolAvailable(ResourceType tool) const;
+    /// The plus, row or column that a tool aimed at `target` covers; nothing for any other item.
+    ViewBoard::SlotList GetReach(ResourceType tool, Cell target) const;
+
+    // These keep the board busy until it has settled again. Paying is up to the caller.
+    void HandleUseBooster(ResourceType tool, Cell target);
+    bool TryUseBoosterShuffle();
+
+    /// Pays for one use.
+    void OnAfterUseTool(ResourceType tool);
+
+private:
+    Routine IDestroyByShape(Cell target);
+    Routine IEDestroyHorizontal(Cell target);
+    Routine IEDestroyVertical(Cell target);
+    Routine IEShuffle(double duration);
+    Routine IEWhileBusy(Routine operation);
+    ViewBoard& Board() const;
+    Vec2 PositionOfButton(ResourceType tool) const;
+
+    LevelModule& level_;
+};
+
+} // namespace brivane

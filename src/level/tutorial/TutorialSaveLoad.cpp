@@ -1,0 +1,23 @@
+#include "level/tutorial/TutorialSaveLoad.h"
+
+#include "platform/storage/KeyValueStore.h"
+
+namespace brivane::TutorialSaveLoad {
+
+namespace {
+
+QString KeyOf(TutorialType type) {
+    return "tutorial_done_" + QString::fromStdString(EnumName(type));
+}
+
+} // namespace
+
+bool IsDoneTutorial(const KeyValueStore& store, TutorialType type) {
+    return store.GetFlag(KeyOf(type));
+}
+
+void SetDoneTutorial(KeyValueStore& store, TutorialType type) {
+    store.SetFlag(KeyOf(type), true);
+}
+
+} // namespace brivane::TutorialSaveLoad

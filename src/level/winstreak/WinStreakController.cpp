@@ -1,0 +1,33 @@
+#include "level/winstreak/WinStreakController.h"
+
+#include "framework/config/ConfigNode.h"
+#include "framework/save/PlayerDataManager.h"
+#include "store/analytics/AnalyticsController.h"
+
+namespace brivane {
+
+WinStreakController::WinStreakController(const PlayerDataManager& playerData,
+                                         const AnalyticsController& analytics)
+    : playerData_(playerData), analytics_(analytics) {
+    const ConfigNode config = ConfigNode::Load("config/win_streak.json");
+    startBoosters_ = WinStreakRewardData::FromConfig(config["startBoosters"]);
+    moveAndDice_ = WinStreakRewardData::FromConfig(config["moveAndDice"]);
+}
+
+const WinStreakRewardData& WinStreakController::RewardData() const {
+    return analytics_.WinStreakRewardType != 0 ? moveAndDice_ : startBoosters_;
+}
+
+std::span<const WinStreakRewardElement> WinStreakController::CurrentRewards() const {
+    return RewardData().GetRewardElement(playerData_.GetWinStreak());
+}
+
+std::vector<ResourceType> WinStreakController::GetStreakResourceBonus() const {
+    std::vector<ResourceType> boosters;
+    for (const WinStreakRewardElement& element : CurrentRewards())
+        if (element.TypeReward >= WinStreakRewardType::START_BOOSTER1)
+            boosters.push_back(static_cast<ResourceType>(element.TypeReward));
+    return boosters;
+}
+
+} // namespace brivane

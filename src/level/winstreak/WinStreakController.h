@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/resources/ResourceType.h"
+#include "level/winstreak/WinStreakRewardData.h"
+
+namespace brivane {
+
+class AnalyticsController;
+class PlayerDataManager;
+
+/// Turns the player's win streak into a bonus, by one of two tables.
+class WinStreakController {
+public:
+    WinStreakController(const PlayerDataManager& playerData, const AnalyticsController& analytics);
+
+    /// The table in use. A remote setting chooses it, and may change at any time.
+    const WinStreakRewardData& RewardData() const;
+    std::span<const WinStreakRewardElement> CurrentRewards() const;
+    /// The start boosters that the present streak gives for free.
+    std::vector<ResourceType> GetStreakResourceBonus() const;
+
+private:
+    const PlayerDataManager& playerData_;
+    const AnalyticsController& analytics_;
+    WinStreakRewardData startBoosters_;
+    WinStreakRewardData moveAndDice_;
+};
+
+} // namespace brivane

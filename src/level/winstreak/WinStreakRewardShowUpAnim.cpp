@@ -1,0 +1,95 @@
+#include "level/winstreak/WinStreakRewardShowUpAnim.h"
+
+#include "framework/ui/Landmarks.h"
+#include "level/LevelModule.h"
+#include "level/board/BoardCamera.h"
+#include "level/dice/DiceController.h"
+#include "level/flow/GameController.h"
+#include "level/hud/UIGamePlay.h"
+#include "level/winstreak/WinStreakController.h"
+
+namespace brivane {
+
+using enum WinStreakRewardType;
+
+namespace {
+
+constexpr double kScaleIn = 0.35;
+constexpr double kPause = 0.25;
+constexpr double kJump = 0.35;
+constexpr float kGiftSpacing = 420;
+
+} // namespace
+
+WinStreakRewardShowUpAnim::WinStreakRewardShowUpAnim(LevelModule& level)
+    : ViewModel(level.services), level_(level) {
+    Hide();
+}
+
+Routine WinStreakRewardShowUpAnim::IEWinStreakShowUp() {
+    Node& top = *level_.ui->ContainerTop();
+    top.SetScale(0);
+    level_.scope.Play(top.ScaleTo(1, 0.35).SetEase(Ease::OutBack));
+    level_.scope.Play(shadow_.FadeTo(0.75f, 0.025));
+    co_await IEShow();
+    level_.scope.Play(shadow_.FadeTo(0, 0.35));
+    co_await Seconds(0.4);
+}
+
+void WinStreakRewardShowUpAnim::Hide() {
+    shadow_.SetOpacity(0);
+    moveGift_.SetActive(false);
+    diceGift_.SetActive(false);
+}
+
+void WinStreakRewardShowUpAnim::AddWinStreakRewardDirectly() {
+    for (const WinStreakRewardElement& reward : level_.winStreak->CurrentRewards())
+        Apply(reward);
+}
+
+Routine WinStreakRewardShowUpAnim::IEShow() {
+    co_await Seconds(0.4);
+    std::vector<WinStreakRewardElement> gifts;
+    for (const WinStreakRewardElement& reward : level_.winStreak->CurrentRewards())
+        if (reward.TypeReward == BONUS_MOVE || reward.TypeReward == BONUS_DICE)
+            gifts.push_back(reward);
+    if (gifts.empty())
+        co_return;
+
+    Vec2 start(-kGiftSpacing * static_cast<float>(gifts.size() - 1) / 2, 0);
+    for (const WinStreakRewardElement& gift : gifts) {
+        co_await NextFrame();
+        level_.scope.Start(IEFlyGift(gift, start));
+        start.x += kGiftSpacing;
+    }
+    co_await Seconds(kScaleIn + kPause + kJump);
+}
+
+Routine WinStreakRewardShowUpAnim::IEFlyGift(WinStreakRewardElement reward, Vec2 start) {
+    const bool isMoves = reward.TypeReward == BONUS_MOVE;
+    WinStreakGift& gift = isMoves ? moveGift_ : diceGift_;
+    gift.SetAmount(reward.Amount);
+    gift.SetPosition(start);
+    gift.SetScale(0);
+    gift.SetActive(true);
+
+    const Vec2 target = services_.landmarks.PositionOf(isMoves ? "levelMoves" : "levelDice");
+    const Vec2 lift(0, level_.camera->Unit());
+    Tween flight;
+    flight.Append(gift.ScaleTo(1, kScaleIn).SetEase(Ease::OutBack))
+        .AppendInterval(kPause)
+        .Append(gift.MoveAlongBezier(start + lift, target + lift, target, kJump).SetEase(Ease::OutSine))
+        .Join(gift.ScaleTo(0, kJump).SetEase(Ease::InExpo));
+    co_await flight;
+    gift.SetActive(false);
+    Apply(reward);
+}
+
+void WinStreakRewardShowUpAnim::Apply(WinStreakRewardElement reward) {
+    if (reward.TypeReward == BONUS_MOVE)
+        level_.game->AddMove(reward.Amount);
+    else if (reward.TypeReward == BONUS_DICE)
+        level_.dice->CollectDice(reward.Amount * BrivaneConstant::MAX_DICE_FILL);
+}
+
+} // namespace brivane
