@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds one libFuzzer target and runs it, starting from fuzz/seeds/TARGET if there is such a folder.
-# Usage: fuzz/run.sh TARGET [SECONDS]
+# Usage: fuzz/run.sh TARGET [SECONDS [LIBFUZZER_OPTION...]]
 set -eu
 
 target=${1:?usage: fuzz/run.sh TARGET [SECONDS]}
 seconds=${2:-60}
+shift $(($# < 2 ? $# : 2))
 fuzz=$(cd "$(dirname "$0")" && pwd)
 build=$fuzz/../build-fuzz
 
@@ -12,7 +13,7 @@ cmake -S "$fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$build" --target "$target"
 
 mkdir -p "$build/corpus/$target"
-set -- "$build/corpus/$target"
+set -- "$@" "$build/corpus/$target"
 if [ -d "$fuzz/seeds/$target" ]; then
     set -- "$@" "$fuzz/seeds/$target"
 fi

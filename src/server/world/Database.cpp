@@ -69,10 +69,12 @@ int Database::Insert(const char* sql, Values values) {
 }
 
 void Database::Transact(const std::function<void()>& change) {
-    Run("BEGIN");
-    auto undo = qScopeGuard([this] { sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
+    Run("SAVEPOINT change");
+    auto undo = qScopeGuard([this] {
+        sqlite3_exec(database_.get(), "ROLLBACK TO change; RELEASE change", nullptr, nullptr, nullptr);
+    });
     change();
-    Run("COMMIT");
+    Run("RELEASE change");
     undo.dismiss();
 }
 
