@@ -9,7 +9,8 @@ shift $(($# < 2 ? $# : 2))
 fuzz=$(cd "$(dirname "$0")" && pwd)
 build=$fuzz/../build-fuzz
 
-cmake -S "$fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+"$fuzz/../tools/install-packages.sh" "$fuzz/packages.txt"
+cmake -S "$fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16
 cmake --build "$build" --target "$target"
 
 mkdir -p "$build/corpus/$target"
