@@ -1,6 +1,8 @@
 #include "framework/user/UserController.h"
 #include "net/NetModule.h"
+#include "social/SocialModule.h"
 #include "support/GameTest.h"
+#include "support/LevelPlayer.h"
 #include "support/TestServer.h"
 
 #include <QDir>
@@ -27,7 +29,9 @@ TEST_F(Login, StartsAtLevel1000AgainstTheBuiltInServerAndKeepsThePasswordSecret)
     EXPECT_FALSE(log.Contains("login..."));
     EXPECT_FALSE(QFile::exists(options.dataDir + "/server.db"));
 
-    User().SetCurrentLevel(1000);
+    LevelPlayer play(*this);
+    play.Start();
+    play.Win();
     ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 10));
     const QString id = Save().GetString("USER_ID");
     const QString password = User().UserPassWord();
@@ -94,6 +98,18 @@ TEST_F(Login, AnAcceptedLoginThatOutlivesItsConnectionDoesNotStopTheLoop) {
     GetGame().Net().packets.OnReceive(CPacket(MT_LOGIN_RESULT).WriteInt(1));
     EXPECT_FALSE(User().IsLoggedIn());
     LogIn(*this);
+}
+
+TEST_F(Login, APlayerRemovedFromTheClanWhileOfflineLearnsOfItAfterTheNextLogin) {
+    TestServer server(*this);
+    const int player = LogIn(*this);
+    server.GetWorld().JoinClan(player, 1);
+    const auto myClan = [this] { return GetGame().Social().clans.MyClan().clanId; };
+    ASSERT_TRUE(StepUntil([&] { return myClan() == 1; }, 60));
+
+    GetGame().Net().socket.Close();
+    server.GetWorld().LeaveClan(player);
+    EXPECT_TRUE(StepUntil([&] { return myClan() == -1; }, 70));
 }
 
 TEST_F(Login, TwoGamesShareAServer) {

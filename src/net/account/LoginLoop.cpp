@@ -70,6 +70,8 @@ void LoginLoop::Login() {
 
 void LoginLoop::LoginSuccess() {
     user_.IsLogined = true;
+    // A message sent while the connection was still opening will have cleared this.
+    user_.IsLoginRequest = true;
     LoggedIn();
 }
 
