@@ -1,0 +1,137 @@
+#include "home/building/BuildingFeatureController.h"
+
+#include "framework/bus/EventManager.h"
+#include "framework/config/Bootstrap.h"
+#include "framework/config/ConfigNode.h"
+#include "framework/notifications/NotificationManager.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/rewards/RewardPopups.h"
+#include "framework/save/PlayerDataManager.h"
+#include "framework/sound/SoundController.h"
+#include "framework/ui/Landmarks.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr double kBuildEffectDelay = BuildingFeatureController::kLogInterval + 1.2;
+constexpr float kRestZoom = 0.92f;
+constexpr float kCloseZoom = 1.2f;
+constexpr Vec2 kPosNotify{0, -400};
+
+} // namespace
+
+QString PercentText(float fraction, const char* format) {
+    // The margin keeps 0.46, which a float holds as 0.45999, from reading 45.
+    return QString(format).arg(static_cast<int>(fraction * 100 + 0.001f));
+}
+
+BuildingFeatureController::BuildingFeatureController(Services& services)
+    : ViewModel(services),
+      config_(BuildingFeatureConfig::FromConfig(ConfigNode::Load("config/building.json"))),
+      statue_(services.scheduler),
+      flights_(services.scheduler) {
+    for (const auto& data : config_.entities)
+        entities_.Emplace(services, entities_.Count(), data);
+    posDisplay_.SetScale(kRestZoom);
+
+    scope_.Listen(services.home.UpdateProgressBuilding, [this](int amount) { UpdateProgressBuilding(amount); });
+    scope_.Listen(services.home.ShowBuildingModel, [this](bool isShown) { ShowModel(isShown); });
+}
+
+void BuildingFeatureController::Start() {
+    int id = 0;
+    while (id < entities_.Count() - 1 && entities_[id].HasMovedOn())
+        ++id;
+    BeginEntity(id);
+    outOfEntity_ = IsLastEntity() && CompletedAllElement();
+    SetRotateAnimation(true);
+}
+
+void BuildingFeatureController::UpdateProgressBuilding(int quantityCollectionIngredient) {
+    services_.playerData.BFSetCollectedIngredients(quantityCollectionIngredient);
+    emit changed();
+}
+
+int BuildingFeatureController::GetCollectedIngredients() const {
+    return services_.playerData.BFGetCollectedIngredients();
+}
+
+bool BuildingFeatureController::Build() {
+    const auto step = EntityIsBuilding().BuildEntity();
+    if (!step)
+        return false;
+    scope_.Start(PlayFlyingTweens(*step));
+    scope_.After(kBuildEffectDelay, [this] { CheckEntityComplete(); }, Clock::Real);
+    ProgressChanged();
+    return true;
+}
+
+void BuildingFeatureController::SetBuildNextEntity() {
+    outOfEntity_ = IsLastEntity();
+    if (outOfEntity_) {
+        services_.toasts.CreateNotification("Coming soon.", kPosNotify);
+        return;
+    }
+    EntityIsBuilding().SetDoneEntity();
+    BeginEntity(buildingId_ + 1);
+    SetRotateAnimation(false);
+}
+
+void BuildingFeatureController::OpenBuildingChest(const std::vector<RewardElement>& rewards) {
+    for (const RewardElement& reward : rewards)
+        services_.resources.SetResourceQuantity(reward.Amount, reward.RewardType);
+    services_.rewards.ShowChestReward(ToRewardData(rewards), false, ChestType::Building, 0);
+}
+
+void BuildingFeatureController::PresentationEntity(BuildingFeatureEntity* entity) {
+    if (entity && entity != &EntityIsBuilding())
+        entity->Init();
+    Set(entityIsDisplaying_, entity);
+}
+
+void BuildingFeatureController::SetupCamera(bool isClose) {
+    posDisplay_.KillTweens();
+    scope_.Play(posDisplay_.ScaleTo(isClose ? kCloseZoom : kRestZoom, 0.25));
+}
+
+int BuildingFeatureController::GetNumberOfHoldBuildButton() const {
+    return std::max(EntityIsBuilding().GetTotalNumberOfBuildButtonClicksPossible(), 1);
+}
+
+int BuildingFeatureController::CountEntitysCompleted() const {
+    return static_cast<int>(std::ranges::count_if(entities_.Entries(), &BuildingFeatureEntity::DidComplete));
+}
+
+void BuildingFeatureController::BeginEntity(int id) {
+    buildingId_ = id;
+    services_.playerData.BuildingFeatureSetStatusBuildingEntity(id, true);
+    EntityIsBuilding().Init();
+    emit changed();
+    ProgressChanged();
+}
+
+void BuildingFeatureController::ShowModel(bool isShown) {
+    posDisplay_.SetActive(isShown);
+    SetRotateAnimation(isShown);
+}
+
+Routine BuildingFeatureController::PlayFlyingTweens(BuildingFeatureEntity::Step step) {
+    services_.sound.PlayDefaultButtonSound();
+    services_.sound.OnTaptic(TypeTaptic::Medium);
+
+    const Vec2 start = services_.landmarks.PositionOf("BuildButton");
+    const Vec2 target = services_.landmarks.PositionOf("BuildingModel") + step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
+    FlyingIngredientBuilding& piece = flights_.Spawn(start);
+    co_await piece.Play(start, target, services_.scheduler, services_.random);
+    flights_.Despawn(piece);
+    step.element->UpdateFillProgress(step.fill);
+}
+
+void BuildingFeatureController::CheckEntityComplete() {
+    services_.bus.Broadcast(BuildingFeatureUIBuildEffect{}, "PlayFlyingTweens");
+    services_.bus.Broadcast(BuildingFeatureCanChangeArtNextButtonEvent{.status = CompletedAllElement()}, "CheckEntityComplete");
+}
+
+} // namespace brivane

@@ -1,0 +1,34 @@
+import QtQuick
+import Brivane.Framework
+
+// The dessert on its biscuit. It grows from the biscuit's top, so the camera can move in without lifting it.
+NodeItem {
+    id: root
+
+    required property var viewModel
+    readonly property real lean: viewModel.swing.value / 900
+
+    width: 800
+    height: 800
+    node: viewModel.posDisplay
+    pivotY: 760
+
+    Art {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 640
+        width: 880
+        height: 231
+        name: "art/home/podium"
+        sharpness: 1.2
+    }
+
+    BuildingFeatureEntity {
+        entity: root.viewModel.shownEntity
+        sharpness: 1.2
+        transform: Matrix4x4 {
+            matrix: Qt.matrix4x4(1, -root.lean, 0, 720 * root.lean, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)
+        }
+    }
+
+    Landmark { name: "BuildingModel" }
+}

@@ -1,0 +1,103 @@
+#include "home/building/BuildingFeatureEntity.h"
+
+#include "framework/Services.h"
+#include "framework/bus/EventManager.h"
+#include "framework/save/PlayerDataManager.h"
+
+namespace brivane {
+
+BuildingFeatureEntity::BuildingFeatureEntity(Services& services, int id, const BuildingFeatureEntityIngredientData& data)
+    : services_(services), saved_(services.playerData), entityId_(id), data_(data) {
+    for (const Element& element : data.elementList)
+        elements_.Emplace(elements_.Count(), element);
+}
+
+void BuildingFeatureEntity::Init() {
+    for (BuidlingFeatureElement& element : elements_.Entries())
+        element.Initialize(FillOf(element));
+}
+
+std::optional<BuildingFeatureEntity::Step> BuildingFeatureEntity::BuildEntity() {
+    BuidlingFeatureElement* element = NextElement();
+    const int balance = saved_.BFGetCollectedIngredients();
+    if (!element || balance < 1)
+        return std::nullopt;
+
+    const int need = element->Cost() - SpentOn(*element);
+    const int amount = std::min({balance, kIngredientsPerStep, need});
+    saved_.BFSetAmountOfIngredientSpentOnAnElement(true, amount);
+    saved_.BFSetCollectedIngredients(-amount);
+
+    if (amount == need) {
+        const int id = element->ElementId();
+        saved_.BFSetStatusCompleteElement(entityId_, id, true);
+        saved_.BFSetStatusBuildingElement(entityId_, id, false);
+        saved_.BFSetAmountOfIngredientSpentOnAnElement(false, 0);
+        if (id + 1 < elements_.Count())
+            saved_.BFSetStatusBuildingElement(entityId_, id + 1, true);
+    }
+    return Step{element, FillOf(*element)};
+}
+
+void BuildingFeatureEntity::ReceiveRewardsEntity() {
+    saved_.BuildingFeatureSetStatusReceiveRewards(entityId_, true);
+    saved_.BFSetStatusAvatar(data_.avatarResourceType, true);
+    services_.bus.Broadcast(BuildingFeatureAddAvatarButtonEvent{.avatarResourceType = data_.avatarResourceType}, "ReceiveRewardsEntity");
+}
+
+void BuildingFeatureEntity::SetDoneEntity() {
+    saved_.BuildingFeatureSetStatusBuildingEntity(entityId_, false);
+    saved_.BuildingFeatureSetStatusCompleteEntity(entityId_, true);
+}
+
+bool BuildingFeatureEntity::HasMovedOn() const {
+    return saved_.BuildingFeatureGetStatusCompleteEntity(entityId_);
+}
+
+bool BuildingFeatureEntity::ReceivedRewards() const {
+    return saved_.BuildingFeatureGetStatusReceiveRewards(entityId_);
+}
+
+BuidlingFeatureElement* BuildingFeatureEntity::NextElement() const {
+    for (BuidlingFeatureElement& element : elements_.Entries())
+        if (!IsComplete(element))
+            return &element;
+    return nullptr;
+}
+
+float BuildingFeatureEntity::CalculatePercentageOfBuilding() const {
+    float filled = 0;
+    for (const BuidlingFeatureElement& element : elements_.Entries())
+        filled += FillOf(element);
+    return filled / static_cast<float>(elements_.Count());
+}
+
+int BuildingFeatureEntity::GetTotalNumberOfBuildButtonClicksPossible() const {
+    int balance = std::max(saved_.BFGetCollectedIngredients(), 0);
+    int steps = 0;
+    for (const BuidlingFeatureElement& element : elements_.Entries()) {
+        const int paid = std::min(balance, element.Cost() - SpentOn(element));
+        steps += (paid + kIngredientsPerStep - 1) / kIngredientsPerStep;
+        balance -= paid;
+    }
+    return steps;
+}
+
+bool BuildingFeatureEntity::IsComplete(const BuidlingFeatureElement& element) const {
+    return HasMovedOn() || saved_.BFGetStatusCompleteElement(entityId_, element.ElementId());
+}
+
+int BuildingFeatureEntity::SpentOn(const BuidlingFeatureElement& element) const {
+    if (IsComplete(element))
+        return element.Cost();
+    if (&element != NextElement())
+        return 0;
+    // The counter may come from a version in which the element cost more; it must still be possible to finish.
+    return std::clamp(saved_.BFGetAmountOfIngredientSpentOnAnElement(), 0, element.Cost() - 1);
+}
+
+float BuildingFeatureEntity::FillOf(const BuidlingFeatureElement& element) const {
+    return static_cast<float>(SpentOn(element)) / static_cast<float>(element.Cost());
+}
+
+} // namespace brivane

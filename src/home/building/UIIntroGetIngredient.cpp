@@ -1,0 +1,14 @@
+#include "home/building/UIIntroGetIngredient.h"
+
+#include "framework/requests/HomeRequests.h"
+#include "home/building/BuildingFeatureUI.h"
+
+namespace brivane {
+
+void UIIntroGetIngredient::OnClickBtnPlay() {
+    Hide();
+    buildingFeatureUI_.OnClickBtnClose();
+    services_.home.ShowPopupPlay();
+}
+
+} // namespace brivane

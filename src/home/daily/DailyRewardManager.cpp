@@ -1,0 +1,133 @@
+#include "home/daily/DailyRewardManager.h"
+
+#include "framework/bus/EventManager.h"
+#include "framework/config/ConfigNode.h"
+#include "framework/requests/HomeRequests.h"
+#include "framework/scenes/SceneController.h"
+#include "framework/text/TimeUtils.h"
+#include "framework/user/UserController.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace brivane {
+
+namespace {
+
+constexpr auto kTimerKey = "DAILY_REWARD_TIMER";
+constexpr auto kHideButtonKey = "HIDE_BTN_LOBBY_DAILY_REWARD";
+constexpr std::chrono::days kCycle{1};
+constexpr float kPopupDelay = 2;
+
+/// The start is saved as a count of these since the year 1.
+using Ticks = std::chrono::duration<qint64, std::ratio<1, 10'000'000>>;
+
+std::optional<DateTime> ParseTicks(const QString& text) {
+    bool isNumber = false;
+    const Ticks ticks{text.toLongLong(&isNumber)};
+    if (!isNumber || ticks < Ticks::zero() || ticks > kMaxDate - kMinDate)
+        return std::nullopt;
+    return kMinDate + std::chrono::floor<TimeSpan>(ticks);
+}
+
+std::optional<DateTime> ParseDate(const QString& text) {
+    for (const QString& format : {QString(TimeUtils::kSavedDateFormat), QString("yyyy-MM-dd HH:mm:ss")})
+        if (const auto date = TimeUtils::Parse(text, format))
+            return date;
+    const QDateTime local = QLocale::system().toDateTime(text, QLocale::ShortFormat);
+    if (!local.isValid())
+        return std::nullopt;
+    return DateTime{TimeSpan{QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch()}};
+}
+
+} // namespace
+
+DailyRewardManager::DailyRewardManager(Services& services, StoreModule& store)
+    : services_(services),
+      data_(ConfigNode::Load("config/daily_reward.json"), services.playerData),
+      popup_(services, store, *this),
+      menuButton_(services, "DailyRewardMenuButton", "art/home/daily_reward", {MenuSide::Left, 0}),
+      scope_(services.scheduler) {
+    menuButton_.SetCaption("Daily");
+    scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
+    services.bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
+    services.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(scope_, [this](const auto& event) { services_.store.SetFlag(kHideButtonKey, event.isHide); });
+}
+
+void DailyRewardManager::Start() {
+    if (IsUnlocked())
+        Timing();
+    else
+        scope_.Start(WaitForUnlock());
+}
+
+void DailyRewardManager::UpdateButton() {
+    const int unclaimed = data_.RewardsNotReceived();
+    menuButton_.SetBadge(QString::number(unclaimed));
+    menuButton_.SetActive(unclaimed > 0 && services_.user.CurrentLevel() >= LEVEL_UNLOCK);
+}
+
+bool DailyRewardManager::IsUnlocked() const {
+    return services_.user.CurrentLevel() > LEVEL_UNLOCK;
+}
+
+Routine DailyRewardManager::WaitForUnlock() {
+    while (!IsUnlocked())
+        co_await Seconds(1);
+    Timing();
+    services_.home.QueuePopup(UITypeEvent::UIDailyReward);
+    UpdateButton();
+}
+
+void DailyRewardManager::Timing() {
+    const DateTime start = ReadStart();
+    // A cycle that ended while the game was closed keeps its time of day.
+    if (const auto elapsed = std::chrono::floor<std::chrono::days>(services_.clock.Now() - start); elapsed >= kCycle) {
+        SaveStart(start + elapsed);
+        ResetDaily();
+        scope_.Start(RequestPopup());
+    }
+    data_.Init();
+    Countdown();
+    scope_.Every(1, [this] { Countdown(); });
+}
+
+void DailyRewardManager::Countdown() {
+    const DateTime start = ReadStart();
+    const DateTime now = services_.clock.Now();
+    timing_ = start + kCycle - now;
+    if (timing_ > TimeSpan::zero())
+        return;
+    SaveStart(now);
+    timing_ = kCycle;
+    ResetDaily();
+}
+
+Routine DailyRewardManager::RequestPopup() {
+    co_await Until([this] { return !services_.scenes.IsLoading(); });
+    services_.home.QueuePopup(UITypeEvent::UIDailyReward);
+    services_.home.RunInturnAnimItems(kPopupDelay);
+}
+
+void DailyRewardManager::ResetDaily() {
+    data_.ResetReward();
+    services_.store.SetFlag(kHideButtonKey, false);
+    popup_.UpdateUI();
+    UpdateButton();
+}
+
+DateTime DailyRewardManager::ReadStart() {
+    const QString text = services_.store.GetString(kTimerKey);
+    if (const auto start = ParseTicks(text))
+        return *start;
+    const DateTime start = ParseDate(text).value_or(services_.clock.Now());
+    SaveStart(start);
+    return start;
+}
+
+void DailyRewardManager::SaveStart(DateTime start) {
+    services_.store.SetString(kTimerKey, QString::number(Ticks(start - kMinDate).count()));
+}
+
+} // namespace brivane

@@ -1,0 +1,90 @@
+#include "home/daily/DailyRewardMilestone.h"
+
+#include "framework/bus/EventManager.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/save/PlayerDataManager.h"
+#include "framework/ui/Landmarks.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr double kChangeArtDelay = 0.35;
+
+} // namespace
+
+DailyRewardMilestone::DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data, int tierCount)
+    : ViewModel(services), store_(store), data_(data), lastTier_(tierCount - 1) {
+    for (const RewardElement& reward : data.Rewards)
+        items_.Append({services.resources.GetResourceIcon(reward.RewardType), ItemMini::AmountText(reward)});
+    services.bus.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
+}
+
+void DailyRewardMilestone::Init() {
+    changeArt_.Stop();
+    if (data_.opened)
+        status_ = Status::Claimed;
+    else
+        status_ = GetStatusOfAboveMilestone() || data_.canOpen ? Status::Claimable : Status::Locked;
+    emit changed();
+}
+
+void DailyRewardMilestone::OnClickBtnGet() {
+    if (data_.opened)
+        return;
+    if (!GetStatusOfAboveMilestone())
+        services_.bus.Broadcast(DailyRewardInformReceiveEvent{}, "OnClickBtnGet");
+    else if (data_.canOpen)
+        Grant();
+    else
+        store_.ads.ShowRewardedVideo("WatchVideo_Claim_Reward", [this] { RewardSuccess(); });
+}
+
+bool DailyRewardMilestone::GetStatusOfAboveMilestone() const {
+    return services_.playerData.GetDailyRewardMilestoneOpened(data_.id, data_.tier - 1);
+}
+
+void DailyRewardMilestone::RewardSuccess() {
+    data_.canOpen = true;
+    OnClickBtnGet();
+    // The day may have ended during the video, and then the tier is still to be claimed.
+    if (data_.opened)
+        status_ = Status::Claimed;
+    emit changed();
+    store_.analytics.OnEvent("DailyReward_WatchVideo");
+}
+
+void DailyRewardMilestone::Grant() {
+    constexpr auto kCaller = "OnClickBtnGet";
+    EventManager& bus = services_.bus;
+
+    Set(data_.opened, true);
+    services_.playerData.SetDailyRewardMilestoneOpened(data_.id, data_.tier, true);
+    services_.playerData.SetDailyRewardMilestoneCanOpen(data_.id, data_.tier, true);
+    services_.resources.ReceiveResourceReward(ToRewardData(data_.Rewards), true, false);
+
+    DailyRewardFlyItemEvent flight;
+    const Vec2 row = services_.landmarks.PositionOf(QString("DailyRewardTier%1").arg(data_.tier));
+    for (const RewardElement& reward : data_.Rewards)
+        flight.itemList.push_back({reward.RewardType, row, reward.Amount});
+    bus.Broadcast(flight, kCaller);
+
+    if (const int next = data_.tier + 1; next <= lastTier_)
+        bus.Broadcast(DailyRewardFillAmountEvent{.amount = static_cast<float>(next) / static_cast<float>(lastTier_), .tier = next}, kCaller);
+    else
+        bus.Broadcast(DailyRewardHideButtonInLobbyEvent{.isHide = true}, kCaller);
+    ChangeArt({.tier = data_.tier, .opened = true});
+    bus.Broadcast(DailyRewardUpdateButtonInLobbyEvent{}, kCaller);
+    store_.analytics.OnEvent("DailyReward_Get");
+}
+
+void DailyRewardMilestone::ChangeArt(const DailyRewardChangeArtMilestoneEvent& event) {
+    if (event.tier != data_.tier)
+        return;
+    changeArt_.Stop();
+    const Status status = event.opened ? Status::Claimed : Status::Claimable;
+    changeArt_ = scope_.After(kChangeArtDelay, [this, status] { Set(status_, status); });
+}
+
+} // namespace brivane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/ui/RowModel.h"
+#include "framework/ui/ViewModel.h"
+#include "home/daily/DailyRewardData.h"
+#include "home/daily/ItemMini.h"
+
+namespace brivane {
+
+struct DailyRewardChangeArtMilestoneEvent;
+struct StoreModule;
+
+/// One tier's row in the daily reward popup.
+class DailyRewardMilestone final : public ViewModel {
+    Q_OBJECT
+    Q_PROPERTY(QObject* items READ Items CONSTANT)
+    Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
+    Q_PROPERTY(bool needsVideo READ NeedsVideo NOTIFY changed)
+    // The marker on the bar, which follows a claim only once the fill has got there.
+    Q_PROPERTY(bool markedClaimable READ IsMarkedClaimable NOTIFY changed)
+    Q_PROPERTY(bool markedClaimed READ IsMarkedClaimed NOTIFY changed)
+
+public:
+    DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data, int tierCount);
+
+    void Init();
+    Q_INVOKABLE void OnClickBtnGet();
+
+    QObject* Items() { return &items_; }
+    bool IsClaimed() const { return data_.opened; }
+    bool NeedsVideo() const { return !data_.canOpen; }
+    bool IsMarkedClaimable() const { return status_ == Status::Claimable; }
+    bool IsMarkedClaimed() const { return status_ == Status::Claimed; }
+
+private:
+    enum class Status { Locked, Claimable, Claimed };
+
+    bool GetStatusOfAboveMilestone() const;
+    void RewardSuccess();
+    void Grant();
+    void ChangeArt(const DailyRewardChangeArtMilestoneEvent& event);
+
+    StoreModule& store_;
+    DailyRewardPerTier& data_;
+    int lastTier_;
+    RowModel<ItemMini> items_;
+    Status status_ = Status::Locked;
+    TaskHandle changeArt_;
+};
+
+} // namespace brivane

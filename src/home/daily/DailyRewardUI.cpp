@@ -1,0 +1,65 @@
+#include "home/daily/DailyRewardUI.h"
+
+#include "framework/bus/EventManager.h"
+#include "framework/notifications/NotificationManager.h"
+#include "framework/text/SpanParts.h"
+#include "home/daily/DailyRewardManager.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr double kFillTime = 0.4;
+
+} // namespace
+
+DailyRewardUI::DailyRewardUI(Services& services, StoreModule& store, DailyRewardManager& manager)
+    : ZLBasePopUp(services), manager_(manager) {
+    auto& tiers = manager.Data().RewardMilestones;
+    for (DailyRewardPerTier& tier : tiers)
+        milestones_.Emplace(services, store, tier, static_cast<int>(tiers.size()));
+
+    services.bus.AddListener(scope_, this, &DailyRewardUI::FillAmount);
+    services.bus.AddListener<DailyRewardInformReceiveEvent>(scope_, [this](auto&) {
+        services_.toasts.CreateNotification("Get the above reward before getting this reward.");
+    });
+}
+
+void DailyRewardUI::Show() {
+    UpdateUI();
+    ZLBasePopUp::Show();
+    active_.Every(1, [this] { UpdateTimer(); });
+}
+
+void DailyRewardUI::UpdateUI() {
+    UpdateTimer();
+    manager_.Data().Init();
+    for (DailyRewardMilestone& milestone : milestones_.Entries())
+        milestone.Init();
+
+    // The bar reaches the tier after the last one claimed.
+    int reached = 0;
+    for (const DailyRewardPerTier& tier : manager_.Data().RewardMilestones)
+        if (tier.tier == 0 ? tier.opened : tier.canOpen)
+            reached = tier.tier + 1;
+    fill_.Set(std::min(static_cast<float>(reached) / static_cast<float>(milestones_.Count() - 1), 1.f));
+}
+
+void DailyRewardUI::OnClickBtnClose() {
+    SetActive(false);
+    services_.toasts.ClearAll();
+}
+
+void DailyRewardUI::UpdateTimer() {
+    if (const auto left = manager_.TimeLeft()) {
+        const SpanParts parts(*left);
+        Set(timerText_, QString::asprintf("%02lld:%02lld:%02lld", parts.hours, parts.minutes, parts.seconds));
+    }
+}
+
+void DailyRewardUI::FillAmount(const DailyRewardFillAmountEvent& event) {
+    scope_.Play(fill_.To(event.amount, kFillTime));
+    services_.bus.Broadcast(DailyRewardChangeArtMilestoneEvent{.tier = event.tier, .opened = false}, "FillAmount");
+}
+
+} // namespace brivane

@@ -1,0 +1,19 @@
+#include "home/profile/RenamePopup.h"
+
+#include "framework/notifications/NotificationPopup.h"
+#include "home/profile/ProfileController.h"
+
+namespace brivane {
+
+void RenamePopup::SubmitNameChange(const QString& name) {
+    if (name.size() <= 4) {
+        services_.message.Show("Name must be more than 4 character");
+    } else if (name.contains(',')) {
+        services_.message.Show("Name must not contain comma");
+    } else {
+        profile_.ChangeName(name);
+        Hide();
+    }
+}
+
+} // namespace brivane

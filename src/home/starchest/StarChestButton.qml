@@ -1,0 +1,14 @@
+import QtQuick
+import Brivane.Framework
+
+MenuButton {
+    id: root
+
+    Art {
+        y: 62
+        name: "art/kit/star"
+        size: 66
+    }
+
+    Shaking on rotation { running: root.visible && root.viewModel.badge !== "" }
+}
