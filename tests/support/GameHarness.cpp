@@ -73,8 +73,12 @@ void GameHarness::Launch(bool waitForLoading) {
         QFocusEvent focus(QEvent::FocusIn);
         QCoreApplication::sendEvent(window_.get(), &focus);
     }
-    if (waitForLoading)
-        EXPECT_TRUE(StepUntil([this] { return !GetServices().scenes.IsLoading(); }));
+    if (!waitForLoading)
+        return;
+    EXPECT_TRUE(StepUntil([this] { return !GetServices().scenes.IsLoading(); }));
+    // Home ignores clicks until it has opened the popups it owes.
+    if (hasWindow)
+        EXPECT_TRUE(StepUntil([this] { return !IsOpen("BlockUserInteraction"); }));
 }
 
 void GameHarness::LaunchAtLevel(int level) {

@@ -8,11 +8,39 @@ namespace brivane {
 
 namespace {
 
+constexpr QLatin1String kGhostSuffix(".ghost");
+/// In the units of the drawing.
+constexpr qreal kGhostOutline = 6;
+
 QString PathOf(const QString& name) {
     return ":/assets/" + name + ".svg";
 }
 
-QImage Draw(const QString& name, QSize bounds) {
+QImage Tinted(QImage image, QColor color) {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    painter.end();
+    return image;
+}
+
+/// The picture's shape, pale, inside a white outline.
+QImage Ghost(const QImage& picture, qreal outlineWidth) {
+    constexpr int kDirections = 12;
+    const QImage white = Tinted(picture, Qt::white);
+    QImage ghost = white;
+    QPainter painter(&ghost);
+    for (int i = 0; i < kDirections; ++i)
+        painter.drawImage(QLineF::fromPolar(outlineWidth, 360.0 * i / kDirections).p2(), white);
+    painter.drawImage(0, 0, Tinted(picture, QColor(0xB9AEF2)));
+    painter.end();
+    return ghost;
+}
+
+QImage Draw(QString name, QSize bounds) {
+    const bool isGhost = name.endsWith(kGhostSuffix);
+    if (isGhost)
+        name.chop(kGhostSuffix.size());
     QSvgRenderer drawing(PathOf(name));
     if (!drawing.isValid())
         return {};
@@ -23,7 +51,8 @@ QImage Draw(const QString& name, QSize bounds) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     drawing.render(&painter);
-    return image;
+    painter.end();
+    return isGhost ? Ghost(image, kGhostOutline * size.width() / drawing.defaultSize().width()) : image;
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace brivane {
 
 /// Draws the game's SVG pictures at the size they are shown at. An art name is a path under `assets`
-/// without its ending, such as "Icons/coin".
+/// without its ending, such as "Icons/coin". With ".ghost" added, it names the picture's outline.
 class ArtProvider final : public QQuickImageProvider {
 public:
     ArtProvider() : QQuickImageProvider(Image) {}

@@ -1,7 +1,7 @@
 import QtQuick
 import Brivane.Framework
 
-// The bar that drops in over the home page. The close button has a row of its own, clear of the gift.
+// The bar that drops in over the home page.
 Item {
     id: root
 
@@ -83,7 +83,7 @@ Item {
             x: parent.width - 64
             y: -48
             visible: root.viewModel.showsOpenGift || root.viewModel.showsClosedGift
-            name: root.viewModel.showsOpenGift ? "art/chests/gift_body" : "art/chests/gift"
+            name: root.viewModel.showsOpenGift ? "art/chests/gift_open" : "art/chests/gift"
             size: 160
         }
     }

@@ -2,6 +2,7 @@
 
 #include "framework/bus/EventManager.h"
 #include "framework/resources/GameResourceManager.h"
+#include "framework/rewards/RewardItem.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/ui/Landmarks.h"
 #include "store/StoreModule.h"
@@ -16,8 +17,6 @@ constexpr double kChangeArtDelay = 0.35;
 
 DailyRewardMilestone::DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data, int tierCount)
     : ViewModel(services), store_(store), data_(data), lastTier_(tierCount - 1) {
-    for (const RewardElement& reward : data.Rewards)
-        items_.Append({services.resources.GetResourceIcon(reward.RewardType), ItemMini::AmountText(reward)});
     services.bus.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
 }
 
@@ -39,6 +38,10 @@ void DailyRewardMilestone::OnClickBtnGet() {
         Grant();
     else
         store_.ads.ShowRewardedVideo("WatchVideo_Claim_Reward", [this] { RewardSuccess(); });
+}
+
+QVariantList DailyRewardMilestone::Items() const {
+    return RewardItem::ListOf(services_, ToRewardData(data_.Rewards));
 }
 
 bool DailyRewardMilestone::GetStatusOfAboveMilestone() const {

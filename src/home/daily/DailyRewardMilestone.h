@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/ui/RowModel.h"
+
 #include "framework/ui/ViewModel.h"
 #include "home/daily/DailyRewardData.h"
-#include "home/daily/ItemMini.h"
+
 
 namespace brivane {
 
@@ -13,7 +13,7 @@ struct StoreModule;
 /// One tier's row in the daily reward popup.
 class DailyRewardMilestone final : public ViewModel {
     Q_OBJECT
-    Q_PROPERTY(QObject* items READ Items CONSTANT)
+    Q_PROPERTY(QVariantList items READ Items CONSTANT)
     Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
     Q_PROPERTY(bool needsVideo READ NeedsVideo NOTIFY changed)
     // The marker on the bar, which follows a claim only once the fill has got there.
@@ -26,7 +26,7 @@ public:
     void Init();
     Q_INVOKABLE void OnClickBtnGet();
 
-    QObject* Items() { return &items_; }
+    QVariantList Items() const;
     bool IsClaimed() const { return data_.opened; }
     bool NeedsVideo() const { return !data_.canOpen; }
     bool IsMarkedClaimable() const { return status_ == Status::Claimable; }
@@ -43,7 +43,6 @@ private:
     StoreModule& store_;
     DailyRewardPerTier& data_;
     int lastTier_;
-    RowModel<ItemMini> items_;
     Status status_ = Status::Locked;
     TaskHandle changeArt_;
 };

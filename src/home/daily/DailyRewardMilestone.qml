@@ -32,35 +32,12 @@ Item {
         color: root.viewModel.markedClaimable ? "white" : Theme.sand
         border.color: root.viewModel.markedClaimable ? Theme.green.base : Qt.alpha(Theme.cream.lip, 0.55)
 
-        Row {
+        RewardRow {
             x: 22
             anchors.verticalCenter: parent.verticalCenter
             opacity: root.viewModel.claimed ? 0.5 : 1
-            spacing: 16
-
-            Repeater {
-                model: root.viewModel.items
-
-                Item {
-                    id: item
-
-                    required property string icon
-                    required property string amount
-
-                    width: 124
-                    height: 150
-
-                    Art { name: item.icon; size: 124 }
-
-                    Title {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: -10
-                        text: item.amount
-                        size: 48
-                    }
-                }
-            }
+            rewards: root.viewModel.items
+            itemSize: 122
         }
 
         Button {

@@ -75,6 +75,7 @@ PopupView {
             y: 436
             width: 796
             height: 650
+            color: "white"
 
             GridView {
                 id: grid
@@ -83,35 +84,26 @@ PopupView {
                 anchors.margins: 8
                 clip: true
                 cellWidth: count > 9 ? 195 : 260
-                cellHeight: count > 9 ? 186 : count > 6 ? 210 : 250
-                topMargin: 4
+                cellHeight: count > 9 ? 190 : count > 6 ? 210 : 250
                 model: root.viewModel.choices
 
-                delegate: ZLButton {
-                    id: choice
+                delegate: Item {
+                    id: cell
 
                     required property int modelData
 
-                    objectName: "choice" + modelData
                     width: grid.cellWidth
                     height: grid.cellHeight
-                    onClicked: root.onFrameTab ? root.viewModel.SelectFrame(modelData) : root.viewModel.SelectAva(modelData)
 
-                    PlayerAvatar {
+                    SelectItemButton {
+                        objectName: "choice" + cell.modelData
                         anchors.centerIn: parent
-                        size: grid.cellHeight - 14
-                        avatarId: root.onFrameTab ? root.viewModel.currentAva : choice.modelData
-                        frameId: root.onFrameTab ? choice.modelData : 0
-
-                        Art {
-                            objectName: "tick"
-                            x: parent.width - 70
-                            y: parent.height - 76
-                            visible: root.viewModel.showsTick
-                                     && choice.modelData === (root.onFrameTab ? root.viewModel.currentFrame : root.viewModel.currentAva)
-                            name: "art/kit/check"
-                            size: 84
-                        }
+                        width: cell.height - 20
+                        height: width
+                        icon: root.onFrameTab ? ui.profile.GetFrameSprite(cell.modelData) : ui.profile.GetAvaSprite(cell.modelData)
+                        selected: root.viewModel.showsTick
+                                  && cell.modelData === (root.onFrameTab ? root.viewModel.currentFrame : root.viewModel.currentAva)
+                        onClicked: root.onFrameTab ? root.viewModel.SelectFrame(cell.modelData) : root.viewModel.SelectAva(cell.modelData)
                     }
                 }
 

@@ -16,13 +16,13 @@ void ProfileController::UpdateNewAva(int avaId, int frameId) {
     services_.user.SetAvatarId(avaId);
     services_.user.SetBorderId(frameId);
     if (services_.user.IsLoggedIn())
-        net_.handler.RequestReplaceAvatar(avaId, frameId);
+        net_.packets.RequestReplaceAvatar(avaId, frameId);
     services_.home.OnUpdateAva();
 }
 
 void ProfileController::ChangeName(const QString& name) {
     services_.user.SetUserName(name);
-    net_.handler.RequestRename(name);
+    net_.packets.RequestRename(name);
     services_.home.OnUpdateName();
 }
 

@@ -11,6 +11,8 @@ class PopupRate final : public ZLBasePopUp {
     Q_OBJECT
 
 public:
+    static constexpr int kLevel = 10;
+
     PopupRate(Services& services, AppRating& rating) : ZLBasePopUp(services), rating_(rating) {}
 
     void Show() override;
