@@ -1,24 +1,44 @@
 #pragma once
 
+#include "home/building/BuildingFeature.h"
+#include "home/cheat/HomeTestController.h"
+#include "home/daily/DailyRewardManager.h"
+#include "home/hub/UIHomeController.h"
+#include "home/profile/ProfileController.h"
+#include "home/settings/PopupRate.h"
 #include "home/settings/UISetting.h"
+#include "home/starchest/StarChestController.h"
 
 namespace brivane {
 
 struct EventsModule;
 struct LevelModule;
 struct NetModule;
-struct Services;
 struct SocialModule;
 struct StoreModule;
 
-/// The home screen and all that belongs to it.
+/// The home screen and all that belongs to it. The hub and the test panel reach the rest through it.
 struct HomeModule {
     HomeModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level,
                EventsModule& events, SocialModule& social);
 
     void Start();
 
+    NetModule& net;
+    StoreModule& store;
+    LevelModule& level;
+    EventsModule& events;
+    SocialModule& social;
+
     UISetting settings;
+    PopupRate popupRate;
+    ProfileController profile;
+    BuildingFeature building;
+    DailyRewardManager dailyReward;
+    StarChestController starChest;
+    /// Only in the development configuration.
+    std::unique_ptr<HomeTestController> testPanel;
+    UIHomeController hub;
 };
 
 } // namespace brivane

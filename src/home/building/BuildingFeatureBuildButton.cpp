@@ -1,6 +1,8 @@
 #include "home/building/BuildingFeatureBuildButton.h"
 
 #include "framework/bus/EventManager.h"
+#include "framework/effects/VFXController.h"
+#include "framework/ui/Landmarks.h"
 #include "framework/user/UserController.h"
 #include "home/building/BuildingFeature.h"
 
@@ -24,6 +26,8 @@ BuildingFeatureBuildButton::BuildingFeatureBuildButton(Services& services, Build
     services.bus.AddListener(scope_, this, &BuildingFeatureBuildButton::CanChangeArtNextBtn);
     services.bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope_, [this](auto&) { ActiveNextArt(); });
     services.bus.AddListener<BuildingFeatureScaleBuildButtonEvent>(scope_, [this](auto&) { ScaleTo(1, 0); });
+    services.bus.AddListener<BuildingFeatureCheckQuantityElementCanBuildEvent>(scope_, [this](auto&) { Set(isNew_, controller_.CompletedAllElement()); });
+    services.bus.AddListener<BuildingFeatureFxClaimIngredientEvent>(scope_, [this](auto&) { services_.vfx.Sparkle(services_.landmarks.PositionOf("BuildButton")); });
 }
 
 void BuildingFeatureBuildButton::OnPointerDown() {

@@ -16,7 +16,7 @@ Item {
         height: 164
         onClicked: root.viewModel.OnClickAvatar()
 
-        PlayerAvatar { isPlayerAva: true; size: parent.width }
+        PlayerAvatar { objectName: "picture"; isPlayerAva: true; size: parent.width }
     }
 
     Row {

@@ -1,8 +1,10 @@
 #include "home/settings/UISetting.h"
 
+#include "store/purchases/PurchaseController.h"
+
 namespace brivane {
 
-UISetting::UISetting(Services& services) : ZLBasePopUp(services) {
+UISetting::UISetting(Services& services, PurchaseController& purchases) : ZLBasePopUp(services), purchases_(purchases) {
     for (const auto type : {SettingComponents::Music, SettingComponents::Sound, SettingComponents::Vibration})
         switches_.Emplace(services, type);
 }
@@ -12,6 +14,10 @@ void UISetting::Show() {
     for (ButtonSetting& button : switches_.Entries())
         button.ImgBtnStartStatus();
     ZLBasePopUp::Show();
+}
+
+void UISetting::OnClickBtnRestore() {
+    purchases_.RestorePurchases();
 }
 
 } // namespace brivane

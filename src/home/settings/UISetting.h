@@ -6,20 +6,25 @@
 
 namespace brivane {
 
+class PurchaseController;
+
 /// The home screen's settings popup.
 class UISetting final : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QObject* switches READ Switches CONSTANT)
 
 public:
-    explicit UISetting(Services& services);
+    UISetting(Services& services, PurchaseController& purchases);
 
     void Show() override;
     Q_INVOKABLE void OnClickBtnClose() { SetActive(false); }
+    /// For a store that requires a restore button; the view shows none.
+    Q_INVOKABLE void OnClickBtnRestore();
 
     ObjectList<ButtonSetting>* Switches() { return &switches_; }
 
 private:
+    PurchaseController& purchases_;
     ObjectList<ButtonSetting> switches_;
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/ui/RowModel.h"
+#include "framework/ui/ZLBasePopUp.h"
+
+namespace brivane {
+
+struct HomeModule;
+
+struct HomeTestShortcut {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QString name;
+    QString label;
+    std::function<void()> run;
+};
+
+/// The developer's panel: grants things, sets the level and pushes the events along.
+class HomeTestController final : public ZLBasePopUp {
+    Q_OBJECT
+    Q_PROPERTY(QObject* shortcuts READ Shortcuts CONSTANT)
+    Q_PROPERTY(QVariantList stock READ Stock NOTIFY changed)
+
+public:
+    HomeTestController(Services& services, HomeModule& home);
+
+    void Hide() override;
+    Q_INVOKABLE void SetCurrentLevel(const QString& text);
+    /// `points` is for the shortcuts that add some.
+    Q_INVOKABLE void Run(int index, const QString& points);
+
+    QObject* Shortcuts() { return &shortcuts_; }
+    QVariantList Stock() const;
+
+private:
+    void Add(const QString& name, const QString& label, std::function<void()> run);
+    void AddPointsShortcut(const QString& name, const QString& label, std::function<void(int)> add);
+    void AddResourceShortcuts();
+    void AddEventShortcuts();
+    void AddProgressShortcuts();
+
+    HomeModule& home_;
+    RowModel<HomeTestShortcut> shortcuts_;
+    QString pointsInput_;
+    bool hasChangedLevel_ = false;
+};
+
+} // namespace brivane

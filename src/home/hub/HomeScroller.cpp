@@ -1,0 +1,45 @@
+#include "home/hub/HomeScroller.h"
+
+#include "framework/bus/EventManager.h"
+#include "home/HomeModule.h"
+#include "home/HomePages.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+HomeScroller::HomeScroller(Services& services, HomeModule& home)
+    : ScrollSnapRect(services, HomePages::kCount, HomePages::kHome), home_(home) {
+    scope_.Listen(services.home.LerpToPage, [this](int page) { LerpToPage(page); });
+    services.bus.AddListener(scope_, this, &HomeScroller::ActiveSwipe);
+}
+
+void HomeScroller::LerpToPage(int page) {
+    const int previousPage = CurrentPage();
+    ScrollSnapRect::LerpToPage(page);
+    OnPageChanged(previousPage);
+}
+
+void HomeScroller::Reset() {
+    const int previousPage = CurrentPage();
+    SetPage(HomePages::kHome);
+    OnPageChanged(previousPage);
+}
+
+void HomeScroller::OnPageChanged(int previousPage) {
+    const int page = CurrentPage();
+    if (page == HomePages::kShop)
+        home_.store.shop.ShowShopLeftPage();
+    if (page == previousPage)
+        return;
+
+
+}
+
+void HomeScroller::ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& event) {
+    // An entity's chest closes in build mode, where there are no tabs to find the way back by.
+    SetSwipeEnabled(event.status && !home_.building.screen.IsActive());
+    if (event.surfToPageOne)
+        services_.bus.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kHome}, "ActiveSwipe");
+}
+
+} // namespace brivane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/widgets/ScrollSnapRect.h"
+
+namespace brivane {
+
+struct BuildingFeatureActiveScrollRectSwipeEvent;
+struct HomeModule;
+
+/// The five pages. It tells each page's screen when it comes into view and when it leaves.
+class HomeScroller final : public ScrollSnapRect {
+    Q_OBJECT
+
+public:
+    HomeScroller(Services& services, HomeModule& home);
+
+    void LerpToPage(int page) override;
+    /// Back to the starting page, at once.
+    void Reset();
+
+private:
+    void OnPageChanged(int previousPage);
+    void ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& event);
+
+    HomeModule& home_;
+};
+
+} // namespace brivane

@@ -1,0 +1,98 @@
+#include "home/hub/ScreenHomeController.h"
+
+#include "framework/bus/EventManager.h"
+#include "framework/ui/HomeMenu.h"
+#include "framework/user/UserController.h"
+#include "home/HomeModule.h"
+#include "level/LevelModule.h"
+#include "level/flow/GameController.h"
+#include "platform/storage/KeyValueStore.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr auto kNoAdsMilestoneKey = "MilestoneShowPopupNoads";
+/// Interstitials between one no-ads offer and the next; the last repeats.
+constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
+
+} // namespace
+
+ScreenHomeController::ScreenHomeController(Services& services, HomeModule& home)
+    : Screen(services, Layer::Scene), home_(home), scroller_(services, home), coinBar_(services), heartBar_(services) {
+    services.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(scope_, [this](const auto& event) { Set(buttonsAway_, event.playForward); });
+}
+
+void ScreenHomeController::Show() {
+    if (!IsActive())
+        SetActive(true);
+}
+
+void ScreenHomeController::Hide() {
+    home_.building.screen.OnClickBtnClose();
+    scroller_.Reset();
+    SetActive(false);
+}
+
+void ScreenHomeController::UpdateHomeUI() {
+    UpdatePlayButton();
+    home_.store.shop.UpdateShowButtons();
+    home_.dailyReward.UpdateButton();
+    home_.starChest.CheckUnlockStarChest();
+    InspectPopupNoads();
+}
+
+void ScreenHomeController::OnClickPlay() {
+    services_.home.ShowPopupPlay();
+}
+
+void ScreenHomeController::OnClickAvatar() {
+    home_.profile.ShowEditProfilePopup();
+}
+
+void ScreenHomeController::OnClickSettings() {
+    home_.settings.Show();
+}
+
+void ScreenHomeController::OnClickTestPanel() {
+    home_.testPanel->Show();
+}
+
+bool ScreenHomeController::HasTestPanel() const {
+    return home_.testPanel != nullptr;
+}
+
+QVariantMap ScreenHomeController::Parts() {
+    const auto part = [](QObject& object) { return QVariant::fromValue(&object); };
+    return {{"coinBar", part(coinBar_)},
+            {"heartBar", part(heartBar_)},
+            {"menu", part(services_.homeMenu)},
+            {"shop", part(home_.store.shop.LeftPage())},
+            {"building", part(home_.building.controller)},
+            {"buildButton", part(home_.building.buildButton)},
+            {"buildingScreen", part(home_.building.screen)},
+            {"collection", part(home_.building.collection)}};
+}
+
+void ScreenHomeController::UpdatePlayButton() {
+    Set(levelText_, QString("LEVEL %1").arg(services_.user.CurrentLevel()));
+    const DataLevel* level = home_.level.game->GetDataLevel();
+    Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
+}
+
+void ScreenHomeController::InspectPopupNoads() {
+    AdsController& ads = home_.store.ads;
+    const int milestone = services_.store.GetInt(kNoAdsMilestoneKey, kMilestonesShowPopupNoads.front());
+    if (ads.InterstitialDisplayed() != milestone)
+        return;
+    if (!home_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
+        return;
+
+    ads.SetInterstitialDisplayed(0);
+    if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone); next != kMilestonesShowPopupNoads.end())
+        services_.store.SetInt(kNoAdsMilestoneKey, *next);
+    services_.home.QueuePopup(UITypeEvent::UINoads);
+}
+
+} // namespace brivane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/ui/Screen.h"
+#include "framework/widgets/PlayerCoinBar.h"
+#include "framework/widgets/PlayerHeartBar.h"
+#include "home/hub/HomeScroller.h"
+
+namespace brivane {
+
+/// The home screen: its pages, its bars, and the buttons around the model.
+class ScreenHomeController final : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString levelText MEMBER levelText_ NOTIFY changed)
+    Q_PROPERTY(bool isHardLevel MEMBER isHardLevel_ NOTIFY changed)
+    /// Out of the way of building.
+    Q_PROPERTY(bool buttonsAway MEMBER buttonsAway_ NOTIFY changed)
+    Q_PROPERTY(bool hasTestPanel READ HasTestPanel CONSTANT)
+    Q_PROPERTY(QObject* scroller READ Scroller CONSTANT)
+    /// The view models that it shows, by name.
+    Q_PROPERTY(QVariantMap parts READ Parts CONSTANT)
+
+public:
+    ScreenHomeController(Services& services, HomeModule& home);
+
+    void Show();
+    void Hide();
+    void UpdateHomeUI();
+
+    Q_INVOKABLE void OnClickPlay();
+    Q_INVOKABLE void OnClickAvatar();
+    Q_INVOKABLE void OnClickSettings();
+    Q_INVOKABLE void OnClickTestPanel();
+
+    bool KeepsView() const override { return true; }
+    bool HasTestPanel() const;
+    HomeScroller* Scroller() { return &scroller_; }
+    QVariantMap Parts();
+
+private:
+    void UpdatePlayButton();
+    void InspectPopupNoads();
+
+    HomeModule& home_;
+    HomeScroller scroller_;
+    PlayerCoinBar coinBar_;
+    PlayerHeartBar heartBar_;
+    QString levelText_;
+    bool isHardLevel_ = false;
+    bool buttonsAway_ = false;
+};
+
+} // namespace brivane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Scope.h"
+#include "framework/requests/HomeRequests.h"
+
+#include <deque>
+
+namespace brivane {
+
+class EventItemAnimationBase;
+struct Services;
+
+enum class TargetType { None, Block, Candy, Ice, Bush };
+
+/// Collects what wants the home screen while the player is away, and plays it back with input blocked:
+/// reward flights, hopping icons, then popups.
+class TrackVisualEffects {
+public:
+    explicit TrackVisualEffects(Services& services);
+
+    /// Plays back whatever a player of this level may still be owed.
+    void Start();
+    /// Starts over when a playback is running; does nothing when nothing has been collected.
+    void RunInturnAnimItems(float delay);
+    /// Keeps what has not been shown for the next playback.
+    void Stop();
+
+    void AddTargetToCollectTrack(TargetType type) { ++countTargetDict_[type]; }
+
+    std::vector<EventItemAnimationBase*> eventItemsAnimation;
+    Signal<UITypeEvent> PopupDue;
+    /// Every popup has opened, and input is about to be released.
+    Signal<> Finishing;
+
+private:
+    struct ItemFx {
+        UITypeEvent typeEvent;
+        float duration;
+    };
+
+    Routine IERunAnims(float delay);
+    Routine HopItems();
+    void BlockInput(bool block);
+
+    Services& services_;
+    float longestFlight_ = 0;
+    std::vector<ItemFx> itemsFx_;
+    std::deque<UITypeEvent> popups_;
+    std::map<TargetType, int> countTargetDict_;
+    bool isBlocking_ = false;
+    TaskHandle playback_;
+    Scope scope_;
+};
+
+} // namespace brivane

@@ -1,0 +1,124 @@
+#include "home/hub/UIHomeController.h"
+
+#include "framework/save/PlayerDataManager.h"
+#include "framework/scenes/SceneController.h"
+#include "framework/sound/SoundController.h"
+#include "framework/ui/ScreenStack.h"
+#include "framework/user/UserController.h"
+#include "home/HomeModule.h"
+#include "level/LevelModule.h"
+#include "level/flow/GameController.h"
+#include "store/StoreModule.h"
+
+namespace brivane {
+
+namespace {
+
+constexpr int kBuildingLessonLevel = 2;
+
+} // namespace
+
+UIHomeController::UIHomeController(Services& services, HomeModule& home)
+    : services_(services), home_(home), screen_(services, home), sequencer_(services), scope_(services.scheduler) {
+    HomeRequests& requests = services.home;
+    scope_.Listen(requests.EnterHome, [this] { EnterHome(); });
+    scope_.Listen(requests.EnterGameplay, [this] { EnterGameplay(); });
+    scope_.Listen(requests.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
+    scope_.Answer(requests.HasPlayedInGame, [this] { return hasPlayedInGame_; });
+
+
+    scope_.Listen(requests.AddHomeDisplayAction, [this](std::function<void()> action) {
+        displayActionsQueue_.push_back(std::move(action));
+        TryDisplayActionFromQueue();
+    });
+    scope_.Listen(requests.OnCompleteCurrentHomeDisplayAction, [this] {
+        isDisplayingAction_ = false;
+        TryDisplayActionFromQueue();
+    });
+
+    scope_.Listen(sequencer_.PopupDue, [this](UITypeEvent type) { SwitchPopups(type); });
+    scope_.Listen(sequencer_.Finishing, [this] { InspectTutorialBuilding(); });
+    scope_.Listen(services.scenes.LoadingFinished, [this] {
+        // A new player is in the first level by now.
+        if (screen_.IsActive())
+            sequencer_.Start();
+    });
+}
+
+void UIHomeController::Start() {
+    screen_.Show();
+    // The play button needs the level, whose scene is loaded after ours.
+    scope_.NextFrame([this] { screen_.UpdateHomeUI(); });
+}
+
+void UIHomeController::EnterHome() {
+    services_.sound.PlayHomeMusic();
+    screen_.Show();
+    screen_.UpdateHomeUI();
+    RestorePopups();
+}
+
+void UIHomeController::EnterGameplay() {
+    if (screen_.IsActive())
+        ShelvePopups();
+    sequencer_.Stop();
+    screen_.Hide();
+    hasPlayedInGame_ = true;
+    home_.level.game->StartLevel();
+}
+
+/// Popups share one layer with the level's, so those left open at home wait out of sight for the return.
+void UIHomeController::ShelvePopups() {
+    for (Screen* screen : std::vector(services_.screens.Active())) {
+        if (screen->GetLayer() == Layer::Popup) {
+            shelvedPopups_.emplace_back(screen);
+            services_.screens.Remove(*screen);
+        }
+    }
+}
+
+void UIHomeController::RestorePopups() {
+    for (Screen* popup : std::exchange(shelvedPopups_, {}))
+        if (popup && popup->IsActive())
+            services_.screens.Raise(*popup);
+}
+
+void UIHomeController::SwitchPopups(UITypeEvent type) {
+    const int level = services_.user.CurrentLevel();
+    const PlayerDataManager& saved = services_.playerData;
+    switch (type) {
+    case UITypeEvent::UINoads:
+        home_.store.shop.ShowNoAdsBundlePopup();
+        break;
+    case UITypeEvent::UIDailyReward:
+        home_.dailyReward.ShowPanel();
+        break;
+    case UITypeEvent::UIUnlockBoosterIngame:
+        ShowUnlockBoosterIngamePopup();
+        break;
+    case UITypeEvent::UIPopupRate:
+        if (level == PopupRate::kLevel && !saved.GetStatusShowRatePopup())
+            home_.popupRate.Show();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIHomeController::ShowUnlockBoosterIngamePopup() {
+}
+
+void UIHomeController::InspectTutorialBuilding() {
+}
+
+void UIHomeController::TryDisplayActionFromQueue() {
+    if (isDisplayingAction_ || displayActionsQueue_.empty())
+        return;
+    const auto action = std::move(displayActionsQueue_.front());
+    displayActionsQueue_.pop_front();
+    isDisplayingAction_ = static_cast<bool>(action);
+    if (action)
+        action();
+}
+
+} // namespace brivane

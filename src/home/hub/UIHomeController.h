@@ -1,0 +1,43 @@
+#pragma once
+
+#include "home/hub/ScreenHomeController.h"
+#include "home/hub/TrackVisualEffects.h"
+
+#include <QPointer>
+
+namespace brivane {
+
+/// The seam between home and level, and the one that answers what other modules ask of home.
+class UIHomeController {
+public:
+    UIHomeController(Services& services, HomeModule& home);
+
+    void Start();
+
+    TrackVisualEffects& Sequencer() { return sequencer_; }
+    ScreenHomeController& HomeScreen() { return screen_; }
+
+private:
+    void EnterHome();
+    void EnterGameplay();
+    void ShelvePopups();
+    void RestorePopups();
+
+    void SwitchPopups(UITypeEvent type);
+    void ShowUnlockBoosterIngamePopup();
+    void InspectTutorialBuilding();
+
+    void TryDisplayActionFromQueue();
+
+    Services& services_;
+    HomeModule& home_;
+    ScreenHomeController screen_;
+    TrackVisualEffects sequencer_;
+    bool hasPlayedInGame_ = false;
+    std::vector<QPointer<Screen>> shelvedPopups_;
+    std::deque<std::function<void()>> displayActionsQueue_;
+    bool isDisplayingAction_ = false;
+    Scope scope_;
+};
+
+} // namespace brivane

@@ -1,0 +1,161 @@
+#include "framework/resources/GameResourceManager.h"
+#include "framework/user/UserController.h"
+#include "home/HomeModule.h"
+#include "support/HomeActions.h"
+#include "support/LevelPlayer.h"
+
+namespace brivane {
+namespace {
+
+class Hub : public GameTest {
+protected:
+    HomeRequests& Requests() { return GetServices().home; }
+    int Page() { return GetGame().Home().hub.HomeScreen().Scroller()->CurrentPage(); }
+    bool IsBlocked() { return IsOpen("BlockUserInteraction"); }
+};
+
+TEST_F(Hub, TabsAndSwipesStayInStep) {
+    LaunchAtLevel(21);
+    const auto expectPage = [this](int page) {
+        Step(0.9);
+        EXPECT_EQ(Page(), page);
+        for (int tab = 0; tab < 5; ++tab)
+            EXPECT_EQ(Find(QString("ScreenHomeController/tab%1").arg(tab))->property("selected").toBool(), tab == page);
+    };
+    Drag({120, 300}, {400, 300});
+    expectPage(0);
+    Click("ScreenHomeController/tab4");
+    expectPage(4);
+    Drag({400, 800}, {120, 800});
+    expectPage(4);
+    Drag({120, 800}, {400, 800});
+    expectPage(3);
+    Requests().LerpToPage(2);
+    expectPage(2);
+}
+
+TEST_F(Hub, PopupsWaitForTheFlightsThenStackAndInputComesBack) {
+    LaunchAtLevel(21);
+    Requests().RunInturnAnimItems(0);
+    EXPECT_FALSE(IsBlocked()) << "nothing was collected";
+
+    Requests().AddConsumableFxDuration(1.2f);
+    Requests().AddConsumableFxDuration(0.8f);
+    Requests().QueuePopup(UITypeEvent::UIDailyReward);
+    Requests().QueuePopup(UITypeEvent::UINoads);
+    Requests().RunInturnAnimItems(2);
+    Requests().RunInturnAnimItems(0);
+    Step(0.75);
+    EXPECT_TRUE(IsBlocked());
+    EXPECT_FALSE(IsOpen("DailyRewardUI"));
+    Step(0.15);
+    EXPECT_TRUE(IsOpen("DailyRewardUI"));
+    EXPECT_FALSE(IsOpen("NoAdsPopup"));
+    Step(0.275);
+    EXPECT_TRUE(IsOpen("NoAdsPopup"));
+    Step(0.275);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(Hub, NothingOfHomeShowsOverALevel) {
+    LaunchAtLevel(21);
+    ClickHome(*this, "settings");
+    Requests().QueuePopup(UITypeEvent::UIDailyReward);
+    Requests().RunInturnAnimItems(1);
+    EXPECT_FALSE(Requests().HasPlayedInGame());
+
+    LevelPlayer play(*this);
+    play.Start();
+    Step(2);
+    EXPECT_TRUE(Requests().HasPlayedInGame());
+    for (const char* screen : {"ScreenHomeController", "UISetting", "DailyRewardUI", "BlockUserInteraction"})
+        EXPECT_FALSE(IsOpen(screen)) << screen;
+
+    play.WinAndGoHome();
+    EXPECT_TRUE(IsOpen("UISetting"));
+    EXPECT_TRUE(StepUntilShown("DailyRewardUI"));
+    EXPECT_TRUE(ShowsText("LEVEL 22"));
+}
+
+TEST_F(Hub, DisplayActionsRunOneAtATime) {
+    hasWindow = false;
+    LaunchAtLevel(21);
+    std::vector<int> shown;
+    Requests().OnCompleteCurrentHomeDisplayAction();
+    for (const int id : {1, 2, 3})
+        Requests().AddHomeDisplayAction([&shown, id] { shown.push_back(id); });
+    EXPECT_THAT(shown, testing::ElementsAre(1));
+    Requests().OnCompleteCurrentHomeDisplayAction();
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2));
+}
+
+TEST_F(Hub, TheNoAdsOfferComesAtExactMilestones) {
+    struct Case {
+        int milestone, shown;
+        bool isBought, isOffered;
+        int nextMilestone;
+    };
+    for (const Case& c : {Case{5, 5, false, true, 10}, {20, 20, false, true, 20}, {5, 6, false, false, 5}, {5, 5, true, false, 5}}) {
+        Save().SetInt("MilestoneShowPopupNoads", c.milestone);
+        Save().SetInt("InterstitialDisplayed", c.shown);
+        Save().SetInt("NO_ADS_BUNDLE_PURCHASED", c.isBought);
+        LaunchAtLevel(21);
+        EXPECT_EQ(IsOpen("NoAdsPopup"), c.isOffered);
+        EXPECT_EQ(Save().GetInt("InterstitialDisplayed"), c.isOffered ? 0 : c.shown);
+        EXPECT_EQ(Save().GetInt("MilestoneShowPopupNoads"), c.nextMilestone);
+        Quit();
+    }
+}
+
+TEST_F(Hub, TheRatePopupComesOnceAtLevelTen) {
+    LaunchAtLevel(11);
+    EXPECT_FALSE(IsOpen("PopupRate"));
+    Quit();
+    LaunchAtLevel(10);
+    Click("PopupRate/no");
+    EXPECT_EQ(Save().GetInt("StatusShowRatePopup"), 1);
+    Restart();
+    EXPECT_FALSE(IsOpen("PopupRate"));
+    EXPECT_FALSE(IsShown("testPanel"));
+}
+
+TEST_F(Hub, TheTestPanelReachesTheStarChest) {
+    options.isDev = true;
+    LaunchAtLevel(21);
+    ClickHome(*this, "testPanel");
+    Click("levelInput");
+    Type("2000x");
+    Click("SetCurrentLevel");
+    EXPECT_EQ(GetServices().user.CurrentLevel(), 21);
+    PressKey(Qt::Key_Backspace);
+    Click("SetCurrentLevel");
+    EXPECT_TRUE(ShowsText("LEVEL 2000"));
+    GetGame().Home().starChest.OpenChest();
+    Step(0.2);
+    EXPECT_TRUE(ShowsText("Not enough stars!"));
+
+    Click("pointsInput");
+    Type("35");
+    Click("AddStars");
+    GetGame().Home().testPanel->SetActive(false);
+    for (int chest = 0; chest < 2; ++chest) {
+        const int coins = GetServices().resources.GetCoinQuantity();
+        Click("StarChestButton");
+        CollectReward(*this, "OpenChestPopup");
+        EXPECT_THAT(GetServices().resources.GetCoinQuantity() - coins, testing::AllOf(testing::Ge(100), testing::Le(500)));
+    }
+    EXPECT_TRUE(ShowsText("5/30", "StarChestButton"));
+    EXPECT_EQ(Save().GetInt("STAR_CHEST_OPEN_CHEST_COUNT"), 2);
+}
+
+TEST_F(Hub, ALockedStarChestDoesNotOpen) {
+    hasWindow = false;
+    Save().SetInt("STAR_CHEST_CURRENT_POINT", 50);
+    LaunchAtLevel(1999);
+    GetGame().Home().starChest.OpenChest();
+    EXPECT_FALSE(IsOpen("OpenChestPopup"));
+    EXPECT_EQ(Save().GetInt("STAR_CHEST_OPEN_CHEST_COUNT"), 0);
+}
+
+} // namespace
+} // namespace brivane
