@@ -1,3 +1,4 @@
+#include "app/GameWindow.h"
 #include "framework/resources/GameResourceManager.h"
 #include "home/HomeModule.h"
 #include "support/HomeActions.h"
