@@ -6,9 +6,17 @@ namespace brivane {
 
 HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level,
                        EventsModule& events, SocialModule& social)
-    : net(net), store(store), level(level), events(events), social(social),
-      settings(services, store.purchases), popupRate(services, store.rating), profile(services, net), building(services),
-      dailyReward(services, store), starChest(services),
+    : net(net),
+      store(store),
+      level(level),
+      events(events),
+      social(social),
+      settings(services, store.purchases),
+      popupRate(services, store.rating),
+      profile(services, net),
+      building(services),
+      dailyReward(services, store),
+      starChest(services),
       testPanel(services.isDev ? std::make_unique<HomeTestController>(services, *this) : nullptr),
       hub(services, *this) {}
 

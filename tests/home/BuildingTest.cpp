@@ -12,7 +12,9 @@ constexpr auto kSpent = "BuildingFeatureAmountOfIngredientSpentOnAnElement";
 class Building : public GameTest {
 protected:
     BuildingFeature& Feature() { return GetGame().Home().building; }
-    float Fill(int element) { return (*Feature().controller.EntityIsBuilding().Elements())[element].Progress(); }
+    float Fill(int element) {
+        return (*Feature().controller.EntityIsBuilding().Elements())[element].Progress();
+    }
     int Page() { return GetGame().Home().hub.HomeScreen().Scroller()->CurrentPage(); }
     int Coins() { return GetServices().resources.GetCoinQuantity(); }
 
@@ -182,13 +184,16 @@ TEST_F(Building, TheTierBadgesFollowTheCount) {
         int gifts;
     };
     hasWindow = false;
-    for (const Case& c : {Case{0, 1, 0, 0, 0}, {3, 1, 3, 2 / 3.f, 0}, {4, 1, 4, 1, 1}, {5, 5, 1, 0, 1}, {8, 5, 4, 1, 2}}) {
+    for (const Case& c :
+         {Case{0, 1, 0, 0, 0}, {3, 1, 3, 2 / 3.f, 0}, {4, 1, 4, 1, 1}, {5, 5, 1, 0, 1}, {8, 5, 4, 1, 2}}) {
         SCOPED_TRACE(c.completed);
         FinishEntities(*this, c.completed);
         LaunchAtLevel(21);
         BuildingFeatureUICollection& collection = Feature().collection;
         EXPECT_EQ(collection.Tiers()->Rows().front().number, c.firstBadge);
-        EXPECT_EQ(std::ranges::count(collection.Tiers()->Rows(), true, &BuildingFeatureEntityTierCompleted::reached), c.lit);
+        EXPECT_EQ(std::ranges::count(collection.Tiers()->Rows(), true,
+                                     &BuildingFeatureEntityTierCompleted::reached),
+                  c.lit);
         EXPECT_FLOAT_EQ(collection.TierFill(), c.fill);
         EXPECT_EQ(collection.GiftsWaiting(), c.gifts);
         Quit();

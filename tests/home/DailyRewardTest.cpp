@@ -71,7 +71,8 @@ TEST_F(DailyReward, ACycleThatEndedWhileAwayRestartsOnItsGridAndOpensThePopup) {
 TEST_F(DailyReward, ADateTextIsConvertedAndAnythingElseStartsAfreshWithoutAReset) {
     hasWindow = false;
     Save().SetInt("DailyRewardMilestone-0-0_Opened", 1);
-    for (const auto& [text, hoursLeft] : {std::pair{"01/07/2026 02:00:00", 14h}, {"soon", 24h}, {"-5", 24h}, {"9223372036854775807", 24h}}) {
+    for (const auto& [text, hoursLeft] :
+         {std::pair{"01/07/2026 02:00:00", 14h}, {"soon", 24h}, {"-5", 24h}, {"9223372036854775807", 24h}}) {
         SCOPED_TRACE(text);
         Save().SetString(kTimer, text);
         LaunchAtLevel(21);

@@ -20,7 +20,8 @@ TEST_F(Hub, TabsAndSwipesStayInStep) {
         Step(0.9);
         EXPECT_EQ(Page(), page);
         for (int tab = 0; tab < 5; ++tab)
-            EXPECT_EQ(Find(QString("ScreenHomeController/tab%1").arg(tab))->property("selected").toBool(), tab == page);
+            EXPECT_EQ(Find(QString("ScreenHomeController/tab%1").arg(tab))->property("selected").toBool(),
+                      tab == page);
     };
     Drag({120, 300}, {400, 300});
     expectPage(0);
@@ -95,7 +96,10 @@ TEST_F(Hub, TheNoAdsOfferComesAtExactMilestones) {
         bool isBought, isOffered;
         int nextMilestone;
     };
-    for (const Case& c : {Case{5, 5, false, true, 10}, {20, 20, false, true, 20}, {5, 6, false, false, 5}, {5, 5, true, false, 5}}) {
+    for (const Case& c : {Case{5, 5, false, true, 10},
+                          {20, 20, false, true, 20},
+                          {5, 6, false, false, 5},
+                          {5, 5, true, false, 5}}) {
         Save().SetInt("MilestoneShowPopupNoads", c.milestone);
         Save().SetInt("InterstitialDisplayed", c.shown);
         Save().SetInt("NO_ADS_BUNDLE_PURCHASED", c.isBought);
@@ -142,7 +146,8 @@ TEST_F(Hub, TheTestPanelReachesTheStarChest) {
         const int coins = GetServices().resources.GetCoinQuantity();
         Click("StarChestButton");
         CollectReward(*this, "OpenChestPopup");
-        EXPECT_THAT(GetServices().resources.GetCoinQuantity() - coins, testing::AllOf(testing::Ge(100), testing::Le(500)));
+        EXPECT_THAT(GetServices().resources.GetCoinQuantity() - coins,
+                    testing::AllOf(testing::Ge(100), testing::Le(500)));
     }
     EXPECT_TRUE(ShowsText("5/30", "StarChestButton"));
     EXPECT_EQ(Save().GetInt("STAR_CHEST_OPEN_CHEST_COUNT"), 2);

@@ -16,7 +16,8 @@ TEST_F(Profile, TheFirstOpeningAsksForANameAndRefusesBadOnes) {
     Step(0.4);
 
     const QString name = Save().GetString("USER_NAME");
-    for (const auto& [typed, refusal] : {std::pair{"abcd", "Name must be more than 4 character"}, {"ab,cd", "Name must not contain comma"}}) {
+    for (const auto& [typed, refusal] : {std::pair{"abcd", "Name must be more than 4 character"},
+                                         {"ab,cd", "Name must not contain comma"}}) {
         Type(typed);
         Click("RenamePopup/confirm");
         Step(0.2);
@@ -39,7 +40,9 @@ TEST_F(Profile, LooksChangeOnlyWhenSaved) {
     Save().SetInt("FIRST_OPEN_POPUP_PROFILE", 1);
     Save().SetInt("AVATAR_ID", 0);
     Save().SetInt("BuildingFeatureStatusAvatar_AVATAR_AREA_2", 1);
-    const auto shownAtHome = [this] { return Find("ScreenHomeController/avatar/picture")->property("shownAvatarId"); };
+    const auto shownAtHome = [this] {
+        return Find("ScreenHomeController/avatar/picture")->property("shownAvatarId");
+    };
     LaunchAtLevel(21);
     ClickHome(*this, "avatar");
     EXPECT_FALSE(IsShown("choice6"));

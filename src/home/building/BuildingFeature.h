@@ -11,7 +11,11 @@ namespace brivane {
 /// Home building: the pieces of jelly cleared in levels go into ten desserts, one layer at a time.
 struct BuildingFeature {
     explicit BuildingFeature(Services& services)
-        : controller(services), buildButton(services, *this), screen(services, *this), collection(services, *this), intro(services, screen) {}
+        : controller(services),
+          buildButton(services, *this),
+          screen(services, *this),
+          collection(services, *this),
+          intro(services, screen) {}
 
     void Start() {
         controller.Start();

@@ -26,8 +26,10 @@ BuildingFeatureBuildButton::BuildingFeatureBuildButton(Services& services, Build
     services.bus.AddListener(scope_, this, &BuildingFeatureBuildButton::CanChangeArtNextBtn);
     services.bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope_, [this](auto&) { ActiveNextArt(); });
     services.bus.AddListener<BuildingFeatureScaleBuildButtonEvent>(scope_, [this](auto&) { ScaleTo(1, 0); });
-    services.bus.AddListener<BuildingFeatureCheckQuantityElementCanBuildEvent>(scope_, [this](auto&) { Set(isNew_, controller_.CompletedAllElement()); });
-    services.bus.AddListener<BuildingFeatureFxClaimIngredientEvent>(scope_, [this](auto&) { services_.vfx.Sparkle(services_.landmarks.PositionOf("BuildButton")); });
+    services.bus.AddListener<BuildingFeatureCheckQuantityElementCanBuildEvent>(
+        scope_, [this](auto&) { Set(isNew_, controller_.CompletedAllElement()); });
+    services.bus.AddListener<BuildingFeatureFxClaimIngredientEvent>(
+        scope_, [this](auto&) { services_.vfx.Sparkle(services_.landmarks.PositionOf("BuildButton")); });
 }
 
 void BuildingFeatureBuildButton::OnPointerDown() {
@@ -68,7 +70,8 @@ void BuildingFeatureBuildButton::StartBuildingEntity() {
     controller_.SetRotateAnimation(false);
     MovementAndChangeArt(true);
     feature_.screen.Show();
-    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false}, "StartBuildingEntity");
+    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false},
+                            "StartBuildingEntity");
 }
 
 void BuildingFeatureBuildButton::HandleBuildingEntity(bool isFirstStep) {
@@ -100,7 +103,8 @@ void BuildingFeatureBuildButton::MoveOn() {
 }
 
 void BuildingFeatureBuildButton::MovementAndChangeArt(bool isEntering) {
-    services_.bus.Broadcast(BuildingFeatureMoveHomeButtonsEvent{.playForward = isEntering, .setActive = true}, "MovementAndChangeArt");
+    services_.bus.Broadcast(BuildingFeatureMoveHomeButtonsEvent{.playForward = isEntering, .setActive = true},
+                            "MovementAndChangeArt");
     node_.KillTweens();
     // Leaving drops the chest that would have brought a shrunken button back.
     node_.SetScale(1);
@@ -126,7 +130,8 @@ void BuildingFeatureBuildButton::UpdateIngredientUI(double seconds) {
     quantityIngredient_ = controller_.GetCollectedIngredients();
     elementIcon_ = element ? element->Art() : QString();
 
-    const float covered = element ? static_cast<float>(quantityIngredient_) / static_cast<float>(element->Cost()) : 1;
+    const float covered =
+        element ? static_cast<float>(quantityIngredient_) / static_cast<float>(element->Cost()) : 1;
     const float shortfall = std::clamp(1 - covered, 0.f, 1.f);
     if (seconds > 0)
         scope_.Play(shortfall_.To(shortfall, seconds));
@@ -135,7 +140,8 @@ void BuildingFeatureBuildButton::UpdateIngredientUI(double seconds) {
     emit changed();
 }
 
-void BuildingFeatureBuildButton::CanChangeArtNextBtn(const BuildingFeatureCanChangeArtNextButtonEvent& event) {
+void BuildingFeatureBuildButton::CanChangeArtNextBtn(
+    const BuildingFeatureCanChangeArtNextButtonEvent& event) {
     if (!event.status)
         UpdateIngredientUI(kTimeBuildingElement);
     else if (isInBuildEntity_ && controller_.IsChestDue())

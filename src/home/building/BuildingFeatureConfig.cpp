@@ -10,7 +10,8 @@ namespace {
 std::vector<RewardElement> ReadChest(const ConfigNode& node) {
     auto rewards = RewardElement::ListFromConfig(node);
     for (const RewardElement& reward : rewards)
-        node.Require(reward.RewardType < ResourceType::INFI_HEART, "must hold only things that can be counted");
+        node.Require(reward.RewardType < ResourceType::INFI_HEART,
+                     "must hold only things that can be counted");
     return rewards;
 }
 
@@ -21,8 +22,8 @@ Element ReadElement(const ConfigNode& node) {
 }
 
 BuildingFeatureEntityIngredientData ReadEntity(const ConfigNode& node) {
-    return {node["entityName"].String(), node["elementList"].List(ReadElement, 1), ReadChest(node["rewardList"]),
-            node["avatarResourceType"].Enum<ResourceType>()};
+    return {node["entityName"].String(), node["elementList"].List(ReadElement, 1),
+            ReadChest(node["rewardList"]), node["avatarResourceType"].Enum<ResourceType>()};
 }
 
 } // namespace

@@ -36,7 +36,8 @@ BuildingFeatureController::BuildingFeatureController(Services& services)
         entities_.Emplace(services, entities_.Count(), data);
     posDisplay_.SetScale(kRestZoom);
 
-    scope_.Listen(services.home.UpdateProgressBuilding, [this](int amount) { UpdateProgressBuilding(amount); });
+    scope_.Listen(services.home.UpdateProgressBuilding,
+                  [this](int amount) { UpdateProgressBuilding(amount); });
     scope_.Listen(services.home.ShowBuildingModel, [this](bool isShown) { ShowModel(isShown); });
 }
 
@@ -63,7 +64,8 @@ bool BuildingFeatureController::Build() {
     if (!step)
         return false;
     scope_.Start(PlayFlyingTweens(*step));
-    scope_.After(kBuildEffectDelay, [this] { CheckEntityComplete(); }, Clock::Real);
+    scope_.After(
+        kBuildEffectDelay, [this] { CheckEntityComplete(); }, Clock::Real);
     ProgressChanged();
     return true;
 }
@@ -122,7 +124,8 @@ Routine BuildingFeatureController::PlayFlyingTweens(BuildingFeatureEntity::Step 
     services_.sound.OnTaptic(TypeTaptic::Medium);
 
     const Vec2 start = services_.landmarks.PositionOf("BuildButton");
-    const Vec2 target = services_.landmarks.PositionOf("BuildingModel") + step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
+    const Vec2 target = services_.landmarks.PositionOf("BuildingModel") +
+                        step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
     FlyingIngredientBuilding& piece = flights_.Spawn(start);
     co_await piece.Play(start, target, services_.scheduler, services_.random);
     flights_.Despawn(piece);
@@ -131,7 +134,8 @@ Routine BuildingFeatureController::PlayFlyingTweens(BuildingFeatureEntity::Step 
 
 void BuildingFeatureController::CheckEntityComplete() {
     services_.bus.Broadcast(BuildingFeatureUIBuildEffect{}, "PlayFlyingTweens");
-    services_.bus.Broadcast(BuildingFeatureCanChangeArtNextButtonEvent{.status = CompletedAllElement()}, "CheckEntityComplete");
+    services_.bus.Broadcast(BuildingFeatureCanChangeArtNextButtonEvent{.status = CompletedAllElement()},
+                            "CheckEntityComplete");
 }
 
 } // namespace brivane

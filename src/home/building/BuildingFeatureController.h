@@ -49,7 +49,9 @@ public:
 
     const BuildingFeatureConfig& Config() const { return config_; }
     const ObjectList<BuildingFeatureEntity>& Entities() const { return entities_; }
-    BuildingFeatureEntity* ShownEntity() const { return entityIsDisplaying_ ? entityIsDisplaying_ : &EntityIsBuilding(); }
+    BuildingFeatureEntity* ShownEntity() const {
+        return entityIsDisplaying_ ? entityIsDisplaying_ : &EntityIsBuilding();
+    }
     Node* PosDisplay() { return &posDisplay_; }
     TweenedValue* Swing() { return &statue_.Angle(); }
     QObject* Flights() { return &flights_.Nodes(); }

@@ -6,7 +6,8 @@
 
 namespace brivane {
 
-BuildingFeatureEntity::BuildingFeatureEntity(Services& services, int id, const BuildingFeatureEntityIngredientData& data)
+BuildingFeatureEntity::BuildingFeatureEntity(Services& services, int id,
+                                             const BuildingFeatureEntityIngredientData& data)
     : services_(services), saved_(services.playerData), entityId_(id), data_(data) {
     for (const Element& element : data.elementList)
         elements_.Emplace(elements_.Count(), element);
@@ -42,7 +43,9 @@ std::optional<BuildingFeatureEntity::Step> BuildingFeatureEntity::BuildEntity() 
 void BuildingFeatureEntity::ReceiveRewardsEntity() {
     saved_.BuildingFeatureSetStatusReceiveRewards(entityId_, true);
     saved_.BFSetStatusAvatar(data_.avatarResourceType, true);
-    services_.bus.Broadcast(BuildingFeatureAddAvatarButtonEvent{.avatarResourceType = data_.avatarResourceType}, "ReceiveRewardsEntity");
+    services_.bus.Broadcast(
+        BuildingFeatureAddAvatarButtonEvent{.avatarResourceType = data_.avatarResourceType},
+        "ReceiveRewardsEntity");
 }
 
 void BuildingFeatureEntity::SetDoneEntity() {
@@ -92,7 +95,8 @@ int BuildingFeatureEntity::SpentOn(const BuidlingFeatureElement& element) const 
         return element.Cost();
     if (&element != NextElement())
         return 0;
-    // The counter may come from a version in which the element cost more; it must still be possible to finish.
+    // The counter may come from a version in which the element cost more; it must still be possible to
+    // finish.
     return std::clamp(saved_.BFGetAmountOfIngredientSpentOnAnElement(), 0, element.Cost() - 1);
 }
 

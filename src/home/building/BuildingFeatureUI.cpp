@@ -16,7 +16,11 @@ constexpr double kMinusTextTime = 1;
 } // namespace
 
 BuildingFeatureUI::BuildingFeatureUI(Services& services, BuildingFeature& feature)
-    : ViewModel(services), feature_(feature), controller_(feature.controller), minusTexts_(services.scheduler), effects_(services.scheduler) {
+    : ViewModel(services),
+      feature_(feature),
+      controller_(feature.controller),
+      minusTexts_(services.scheduler),
+      effects_(services.scheduler) {
     EventManager& bus = services.bus;
     bus.AddListener<BuildingFeatureUIBuildEffect>(scope_, [this](auto&) {
         if (IsBuilding())
@@ -58,7 +62,8 @@ void BuildingFeatureUI::OnClickBtnClose() {
     services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true}, "OnClickBtnClose");
 
     if (std::exchange(inPresentationEntity_, false)) {
-        services_.bus.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kCollection}, "OnClickBtnClose");
+        services_.bus.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kCollection},
+                                "OnClickBtnClose");
         controller_.PresentationEntity(nullptr);
     }
     emit changed();
@@ -69,7 +74,9 @@ QString BuildingFeatureUI::Title() const {
 }
 
 Tween BuildingFeatureUI::FillTo(float fill, double seconds, const char* format) {
-    return fillPercent_.To(fill, seconds).OnUpdate([this, format] { Set(percentText_, PercentText(fillPercent_.Value(), format)); });
+    return fillPercent_.To(fill, seconds).OnUpdate([this, format] {
+        Set(percentText_, PercentText(fillPercent_.Value(), format));
+    });
 }
 
 Routine BuildingFeatureUI::BuildEffect() {

@@ -16,7 +16,8 @@ int WindowStart(int completed) {
 }
 
 void AddByKind(std::vector<RewardElement>& total, const RewardElement& reward) {
-    if (const auto same = std::ranges::find(total, reward.RewardType, &RewardElement::RewardType); same != total.end())
+    if (const auto same = std::ranges::find(total, reward.RewardType, &RewardElement::RewardType);
+        same != total.end())
         same->Amount += reward.Amount;
     else
         total.push_back(reward);
@@ -27,7 +28,8 @@ void AddByKind(std::vector<RewardElement>& total, const RewardElement& reward) {
 BuildingFeatureUICollection::BuildingFeatureUICollection(Services& services, BuildingFeature& feature)
     : ViewModel(services), feature_(feature), controller_(feature.controller) {
     scope_.Listen(controller_.ProgressChanged, [this] { Refresh(); });
-    services.bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope_, [this](auto&) { Set(showsGiftBox_, true); });
+    services.bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope_,
+                                                                [this](auto&) { Set(showsGiftBox_, true); });
 }
 
 void BuildingFeatureUICollection::OnClickEntity(int entityId) {
@@ -45,7 +47,9 @@ void BuildingFeatureUICollection::OnClickBtnReceiveGift() {
     if (allReward.empty())
         return;
 
-    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false, .surfToPageOne = false}, "OnClickBtnReceiveGift");
+    services_.bus.Broadcast(
+        BuildingFeatureActiveScrollRectSwipeEvent{.status = false, .surfToPageOne = false},
+        "OnClickBtnReceiveGift");
     Set(showsGiftBox_, false);
     controller_.OpenBuildingChest(allReward);
 }

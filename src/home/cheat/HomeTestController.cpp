@@ -1,6 +1,9 @@
 #include "home/cheat/HomeTestController.h"
 
 #include "engine/Random.h"
+#include "events/EventsModule.h"
+#include "events/LiveEvents.h"
+#include "events/Progressions.h"
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
@@ -8,16 +11,19 @@
 #include "framework/user/UserController.h"
 #include "home/HomeModule.h"
 #include "net/NetModule.h"
+#include "social/SocialModule.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
 
 using enum ResourceType;
 
-HomeTestController::HomeTestController(Services& services, HomeModule& home) : ZLBasePopUp(services), home_(home) {
+HomeTestController::HomeTestController(Services& services, HomeModule& home)
+    : ZLBasePopUp(services), home_(home) {
     scope_.Listen(services.resources.OnResourceUpdate, [this] { emit changed(); });
     AddResourceShortcuts();
     AddProgressShortcuts();
+    AddEventShortcuts();
 }
 
 void HomeTestController::Hide() {
@@ -54,7 +60,8 @@ void HomeTestController::Add(const QString& name, const QString& label, std::fun
     shortcuts_.Append({name, label, std::move(run)});
 }
 
-void HomeTestController::AddPointsShortcut(const QString& name, const QString& label, std::function<void(int)> add) {
+void HomeTestController::AddPointsShortcut(const QString& name, const QString& label,
+                                           std::function<void(int)> add) {
     Add(name, label, [this, add] {
         if (const int points = pointsInput_.toInt(); points > 0)
             add(points);
@@ -70,20 +77,55 @@ void HomeTestController::AddResourceShortcuts() {
     };
 
     Add("AddCoins", "+150 coins", grant({{COIN, 150}}, false));
-    Add("WatchAdAddCoin", "Video for coins", [this, pay = grant({{COIN, 200}}, false)] { home_.store.ads.ShowRewardedVideo(pay); });
+    Add("WatchAdAddCoin", "Video for coins",
+        [this, pay = grant({{COIN, 200}}, false)] { home_.store.ads.ShowRewardedVideo(pay); });
     Add("AddTools", "+ Tools", grant({{TOOL_ITEM1, 1}, {TOOL_ITEM2, 1}, {TOOL_ITEM3, 1}}, true));
     Add("AddHeart", "+1 heart", [&resources] { resources.SetResourceQuantity(1, HEART); });
     Add("ConsumeHeart", "-1 heart", [&resources] { resources.SetResourceQuantity(-1, HEART); });
     Add("InfiHeart", "1m of hearts", [&resources] { resources.AddResourceInfiniteDuration(1, HEART); });
     Add("AddBoosters", "+ Boosters", grant({{START_BOOSTER1, 1}, {START_BOOSTER2, 1}}, true));
-    Add("InfiFirework", "1m of booster", [&resources] { resources.AddResourceInfiniteDuration(1, START_BOOSTER1); });
+    Add("InfiFirework", "1m of booster",
+        [&resources] { resources.AddResourceInfiniteDuration(1, START_BOOSTER1); });
     Add("AddIngredient", "+100 jelly", [this] { services_.home.UpdateProgressBuilding(100); });
 }
 
 void HomeTestController::AddProgressShortcuts() {
-    AddPointsShortcut("AddStars", "Stars + points", [this](int points) { home_.starChest.AddPoints(points); });
+    AddPointsShortcut("AddStars", "Stars + points",
+                      [this](int points) { home_.starChest.AddPoints(points); });
+    AddPointsShortcut("AddPointToBP", "Pass + points",
+                      [this](int points) { home_.events.progressions.seasonPass.IncreasePoint(points); });
+    AddPointsShortcut("AddLuckyWheelPoints", "Wheel + points",
+                      [this](int points) { home_.events.progressions.luckyWheel.AddPoints(points); });
+    AddPointsShortcut("AddPotionPoints", "Potion + points",
+                      [this](int points) { home_.events.live.potion.AddPotionPoint(points); });
     Add("AddCoinToPiggy", "Piggy +1500", [this] { services_.piggyBank.AddCoinToPiggyBank(1500); });
+    Add("ProgressTasksRandomly", "Weekly tasks", [this] {
+        auto& tasks = home_.events.progressions.weeklyTasks;
+        for (int id = 0; id < tasks.TaskCount(); ++id)
+            if (services_.random.Range(0, 2) == 0)
+                tasks.UpdateTaskProgress(id, 1);
+    });
+    Add("ProgressTournament", "Tournament +100",
+        [this] { home_.social.leaderboard.AddScoreInTournament(100); });
     Add("RequestCompleteLevel", "Report a win", [this] { home_.net.packets.RequestUserCompleteLevel(0); });
+}
+
+void HomeTestController::AddEventShortcuts() {
+    const auto addEvent = [this](const QString& name, const QString& label, EventController& event, int wins,
+                                 int losses) {
+        Add(name + "Win", label + " win", [&event, wins] {
+            for (int i = 0; i < wins; ++i)
+                event.OnPlayerWinLevel();
+        });
+        Add(name + "Lose", label + " lose", [&event, losses] {
+            for (int i = 0; i < losses; ++i)
+                event.OnPlayerLoseLevel();
+        });
+        Add(name + "Continue", label + " continue", [&event] { event.OnPlayerContinueLevel(); });
+    };
+    addEvent("WinStreak", "Tower", home_.events.live.tower, 1, 1);
+    addEvent("Treasure", "Island", home_.events.live.island, 1, 1);
+    addEvent("Race", "Race", home_.events.live.race, 3, 5);
 }
 
 } // namespace brivane

@@ -7,7 +7,9 @@ namespace brivane {
 
 DailyRewardData::DailyRewardData(const ConfigNode& config, PlayerDataManager& saved) : saved_(saved) {
     for (const ConfigNode& rewards : config["RewardMilestones"].Items(2))
-        RewardMilestones.push_back({.id = config["id"].Int(), .tier = static_cast<int>(RewardMilestones.size()), .Rewards = RewardElement::ListFromConfig(rewards)});
+        RewardMilestones.push_back({.id = config["id"].Int(),
+                                    .tier = static_cast<int>(RewardMilestones.size()),
+                                    .Rewards = RewardElement::ListFromConfig(rewards)});
 }
 
 void DailyRewardData::Init() {
@@ -27,9 +29,10 @@ void DailyRewardData::ResetReward() {
 }
 
 int DailyRewardData::RewardsNotReceived() const {
-    return static_cast<int>(std::ranges::count_if(RewardMilestones, [this](const DailyRewardPerTier& milestone) {
-        return !saved_.GetDailyRewardMilestoneOpened(milestone.id, milestone.tier);
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(RewardMilestones, [this](const DailyRewardPerTier& milestone) {
+            return !saved_.GetDailyRewardMilestoneOpened(milestone.id, milestone.tier);
+        }));
 }
 
 } // namespace brivane

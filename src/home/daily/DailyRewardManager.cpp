@@ -52,7 +52,8 @@ DailyRewardManager::DailyRewardManager(Services& services, StoreModule& store)
     menuButton_.SetCaption("Daily");
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
     services.bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
-    services.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(scope_, [this](const auto& event) { services_.store.SetFlag(kHideButtonKey, event.isHide); });
+    services.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(
+        scope_, [this](const auto& event) { services_.store.SetFlag(kHideButtonKey, event.isHide); });
 }
 
 void DailyRewardManager::Start() {
@@ -83,7 +84,8 @@ Routine DailyRewardManager::WaitForUnlock() {
 void DailyRewardManager::Timing() {
     const DateTime start = ReadStart();
     // A cycle that ended while the game was closed keeps its time of day.
-    if (const auto elapsed = std::chrono::floor<std::chrono::days>(services_.clock.Now() - start); elapsed >= kCycle) {
+    if (const auto elapsed = std::chrono::floor<std::chrono::days>(services_.clock.Now() - start);
+        elapsed >= kCycle) {
         SaveStart(start + elapsed);
         ResetDaily();
         scope_.Start(RequestPopup());

@@ -15,7 +15,8 @@ constexpr double kChangeArtDelay = 0.35;
 
 } // namespace
 
-DailyRewardMilestone::DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data, int tierCount)
+DailyRewardMilestone::DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data,
+                                           int tierCount)
     : ViewModel(services), store_(store), data_(data), lastTier_(tierCount - 1) {
     services.bus.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
 }
@@ -74,7 +75,10 @@ void DailyRewardMilestone::Grant() {
     bus.Broadcast(flight, kCaller);
 
     if (const int next = data_.tier + 1; next <= lastTier_)
-        bus.Broadcast(DailyRewardFillAmountEvent{.amount = static_cast<float>(next) / static_cast<float>(lastTier_), .tier = next}, kCaller);
+        bus.Broadcast(
+            DailyRewardFillAmountEvent{.amount = static_cast<float>(next) / static_cast<float>(lastTier_),
+                                       .tier = next},
+            kCaller);
     else
         bus.Broadcast(DailyRewardHideButtonInLobbyEvent{.isHide = true}, kCaller);
     ChangeArt({.tier = data_.tier, .opened = true});

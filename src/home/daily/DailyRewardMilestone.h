@@ -1,9 +1,7 @@
 #pragma once
 
-
 #include "framework/ui/ViewModel.h"
 #include "home/daily/DailyRewardData.h"
-
 
 namespace brivane {
 

@@ -59,7 +59,8 @@ void DailyRewardUI::UpdateTimer() {
 
 void DailyRewardUI::FillAmount(const DailyRewardFillAmountEvent& event) {
     scope_.Play(fill_.To(event.amount, kFillTime));
-    services_.bus.Broadcast(DailyRewardChangeArtMilestoneEvent{.tier = event.tier, .opened = false}, "FillAmount");
+    services_.bus.Broadcast(DailyRewardChangeArtMilestoneEvent{.tier = event.tier, .opened = false},
+                            "FillAmount");
 }
 
 } // namespace brivane

@@ -3,6 +3,9 @@
 #include "framework/bus/EventManager.h"
 #include "home/HomeModule.h"
 #include "home/HomePages.h"
+#include "social/SocialModule.h"
+#include "social/clan/ClanUI.h"
+#include "social/leaderboard/LeaderboardUI.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -32,7 +35,15 @@ void HomeScroller::OnPageChanged(int previousPage) {
     if (page == previousPage)
         return;
 
+    if (previousPage == HomePages::kLeaderboard)
+        home_.social.LeaderboardPage().Hide();
+    else if (previousPage == HomePages::kClan)
+        home_.social.ClanPage().Hide();
 
+    if (page == HomePages::kLeaderboard)
+        home_.social.LeaderboardPage().Show();
+    else if (page == HomePages::kClan)
+        home_.social.ClanPage().Show();
 }
 
 void HomeScroller::ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& event) {

@@ -7,6 +7,9 @@
 #include "level/LevelModule.h"
 #include "level/flow/GameController.h"
 #include "platform/storage/KeyValueStore.h"
+#include "social/SocialModule.h"
+#include "social/clan/ClanUI.h"
+#include "social/leaderboard/LeaderboardUI.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -20,8 +23,13 @@ constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 } // namespace
 
 ScreenHomeController::ScreenHomeController(Services& services, HomeModule& home)
-    : Screen(services, Layer::Scene), home_(home), scroller_(services, home), coinBar_(services), heartBar_(services) {
-    services.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(scope_, [this](const auto& event) { Set(buttonsAway_, event.playForward); });
+    : Screen(services, Layer::Scene),
+      home_(home),
+      scroller_(services, home),
+      coinBar_(services),
+      heartBar_(services) {
+    services.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
+        scope_, [this](const auto& event) { Set(buttonsAway_, event.playForward); });
 }
 
 void ScreenHomeController::Show() {
@@ -69,6 +77,8 @@ QVariantMap ScreenHomeController::Parts() {
             {"heartBar", part(heartBar_)},
             {"menu", part(services_.homeMenu)},
             {"shop", part(home_.store.shop.LeftPage())},
+            {"leaderboard", part(home_.social.LeaderboardPage())},
+            {"clan", part(home_.social.ClanPage())},
             {"building", part(home_.building.controller)},
             {"buildButton", part(home_.building.buildButton)},
             {"buildingScreen", part(home_.building.screen)},
@@ -90,7 +100,8 @@ void ScreenHomeController::InspectPopupNoads() {
         return;
 
     ads.SetInterstitialDisplayed(0);
-    if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone); next != kMilestonesShowPopupNoads.end())
+    if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
+        next != kMilestonesShowPopupNoads.end())
         services_.store.SetInt(kNoAdsMilestoneKey, *next);
     services_.home.QueuePopup(UITypeEvent::UINoads);
 }

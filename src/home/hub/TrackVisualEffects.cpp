@@ -20,8 +20,11 @@ constexpr double kPopupInterval = 0.275;
 TrackVisualEffects::TrackVisualEffects(Services& services) : services_(services), scope_(services.scheduler) {
     HomeRequests& requests = services.home;
     scope_.Listen(requests.QueuePopup, [this](UITypeEvent type) { popups_.push_back(type); });
-    scope_.Listen(requests.AddConsumableFxDuration, [this](float seconds) { longestFlight_ = std::max(longestFlight_, seconds); });
-    scope_.Listen(requests.AddItemFx, [this](UITypeEvent type, float seconds) { itemsFx_.push_back({type, seconds}); });
+    scope_.Listen(requests.AddConsumableFxDuration,
+                  [this](float seconds) { longestFlight_ = std::max(longestFlight_, seconds); });
+    scope_.Listen(requests.AddItemFx, [this](UITypeEvent type, float seconds) {
+        itemsFx_.push_back({type, seconds});
+    });
     scope_.Listen(requests.RunInturnAnimItems, [this](float delay) { RunInturnAnimItems(delay); });
     scope_.Listen(requests.ClearCollectedTargetTrack, [this] { countTargetDict_.clear(); });
 }
@@ -74,7 +77,8 @@ Routine TrackVisualEffects::HopItems() {
     float longest = 0;
     for (const ItemFx& item : items) {
         longest = std::max(longest, item.duration);
-        const auto icon = std::ranges::find(eventItemsAnimation, item.typeEvent, &EventItemAnimationBase::typeEvent);
+        const auto icon =
+            std::ranges::find(eventItemsAnimation, item.typeEvent, &EventItemAnimationBase::typeEvent);
         if (icon != eventItemsAnimation.end()) {
             (*icon)->AnimateItemJump();
             co_await Seconds(kHopInterval);

@@ -8,6 +8,7 @@
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"
 #include "level/flow/GameController.h"
+#include "social/SocialModule.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -19,13 +20,16 @@ constexpr int kBuildingLessonLevel = 2;
 } // namespace
 
 UIHomeController::UIHomeController(Services& services, HomeModule& home)
-    : services_(services), home_(home), screen_(services, home), sequencer_(services), scope_(services.scheduler) {
+    : services_(services),
+      home_(home),
+      screen_(services, home),
+      sequencer_(services),
+      scope_(services.scheduler) {
     HomeRequests& requests = services.home;
     scope_.Listen(requests.EnterHome, [this] { EnterHome(); });
     scope_.Listen(requests.EnterGameplay, [this] { EnterGameplay(); });
     scope_.Listen(requests.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
     scope_.Answer(requests.HasPlayedInGame, [this] { return hasPlayedInGame_; });
-
 
     scope_.Listen(requests.AddHomeDisplayAction, [this](std::function<void()> action) {
         displayActionsQueue_.push_back(std::move(action));
@@ -55,6 +59,7 @@ void UIHomeController::EnterHome() {
     services_.sound.PlayHomeMusic();
     screen_.Show();
     screen_.UpdateHomeUI();
+    home_.social.mail.CheckMail();
     RestorePopups();
 }
 
@@ -105,11 +110,9 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
     }
 }
 
-void UIHomeController::ShowUnlockBoosterIngamePopup() {
-}
+void UIHomeController::ShowUnlockBoosterIngamePopup() {}
 
-void UIHomeController::InspectTutorialBuilding() {
-}
+void UIHomeController::InspectTutorialBuilding() {}
 
 void UIHomeController::TryDisplayActionFromQueue() {
     if (isDisplayingAction_ || displayActionsQueue_.empty())

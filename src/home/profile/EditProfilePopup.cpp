@@ -15,9 +15,11 @@ constexpr double kRenameDelay = 0.25;
 
 } // namespace
 
-EditProfilePopup::EditProfilePopup(Services& services, ProfileController& profile) : ZLBasePopUp(services), profile_(profile) {
+EditProfilePopup::EditProfilePopup(Services& services, ProfileController& profile)
+    : ZLBasePopUp(services), profile_(profile) {
     scope_.Listen(services.home.OnUpdateName, [this] { emit changed(); });
-    services.bus.AddListener<BuildingFeatureAddAvatarButtonEvent>(scope_, [this](auto&) { emit choicesChanged(); });
+    services.bus.AddListener<BuildingFeatureAddAvatarButtonEvent>(scope_,
+                                                                  [this](auto&) { emit choicesChanged(); });
 }
 
 void EditProfilePopup::Show() {
@@ -63,7 +65,8 @@ void EditProfilePopup::OpenTab(bool isFrameTab) {
 
 bool EditProfilePopup::IsAvatarUnlocked(int index) const {
     const int area = index - NUMBER_OF_AVAILABLE_AVATAR;
-    return area < 0 || services_.playerData.BFGetStatusAvatar(static_cast<ResourceType>(static_cast<int>(ResourceType::AVATAR_AREA_1) + area));
+    return area < 0 || services_.playerData.BFGetStatusAvatar(
+                           static_cast<ResourceType>(static_cast<int>(ResourceType::AVATAR_AREA_1) + area));
 }
 
 } // namespace brivane

@@ -18,7 +18,8 @@ class PlayerProfilePopup final : public ZLBasePopUp {
     Q_PROPERTY(int level READ Level NOTIFY changed)
 
 public:
-    PlayerProfilePopup(Services& services, ProfileController& profile) : ZLBasePopUp(services), profile_(profile) {}
+    PlayerProfilePopup(Services& services, ProfileController& profile)
+        : ZLBasePopUp(services), profile_(profile) {}
 
     void ShowInfo(const TargetUserInfo& info) { ShowCard(info, false); }
     void ShowMyInfo();

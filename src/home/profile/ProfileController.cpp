@@ -7,8 +7,14 @@
 namespace brivane {
 
 ProfileController::ProfileController(Services& services, NetModule& net)
-    : services_(services), net_(net), popUpEditProfile_(services, *this), popupRename_(services, *this), popUpPlayerInfo_(services, *this), scope_(services.scheduler) {
-    scope_.Listen(services.home.ShowProfile, [this](const TargetUserInfo& info) { popUpPlayerInfo_.ShowInfo(info); });
+    : services_(services),
+      net_(net),
+      popUpEditProfile_(services, *this),
+      popupRename_(services, *this),
+      popUpPlayerInfo_(services, *this),
+      scope_(services.scheduler) {
+    scope_.Listen(services.home.ShowProfile,
+                  [this](const TargetUserInfo& info) { popUpPlayerInfo_.ShowInfo(info); });
     scope_.Listen(services.home.ShowMyProfile, [this] { popUpPlayerInfo_.ShowMyInfo(); });
 }
 

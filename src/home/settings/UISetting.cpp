@@ -4,7 +4,8 @@
 
 namespace brivane {
 
-UISetting::UISetting(Services& services, PurchaseController& purchases) : ZLBasePopUp(services), purchases_(purchases) {
+UISetting::UISetting(Services& services, PurchaseController& purchases)
+    : ZLBasePopUp(services), purchases_(purchases) {
     for (const auto type : {SettingComponents::Music, SettingComponents::Sound, SettingComponents::Vibration})
         switches_.Emplace(services, type);
 }

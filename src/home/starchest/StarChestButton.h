@@ -9,7 +9,8 @@ class StarChestButton final : public MenuButton {
     Q_OBJECT
 
 public:
-    explicit StarChestButton(Services& services) : MenuButton(services, "StarChestButton", "art/chests/violet", {MenuSide::Left, 6}) {}
+    explicit StarChestButton(Services& services)
+        : MenuButton(services, "StarChestButton", "art/chests/violet", {MenuSide::Left, 6}) {}
 
     void UpdateButton(int points, int required) {
         SetCaption(QString("%1/%2").arg(points).arg(required));

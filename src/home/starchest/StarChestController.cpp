@@ -12,7 +12,10 @@
 namespace brivane {
 
 StarChestController::StarChestController(Services& services)
-    : services_(services), config_(StarChestConfig::FromConfig(ConfigNode::Load("config/star_chest.json"))), menuBtn_(services), scope_(services.scheduler) {
+    : services_(services),
+      config_(StarChestConfig::FromConfig(ConfigNode::Load("config/star_chest.json"))),
+      menuBtn_(services),
+      scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { OpenChest(); });
 }
 
