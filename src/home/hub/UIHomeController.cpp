@@ -8,6 +8,10 @@
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"
 #include "level/flow/GameController.h"
+#include "level/prelevel/SelectBoosterPopup.h"
+#include "level/prelevel/UnlockBoosterPopup.h"
+#include "level/tutorial/TutorialManager.h"
+#include "level/tutorial/TutorialSaveLoad.h"
 #include "social/SocialModule.h"
 #include "store/StoreModule.h"
 
@@ -30,6 +34,11 @@ UIHomeController::UIHomeController(Services& services, HomeModule& home)
     scope_.Listen(requests.EnterGameplay, [this] { EnterGameplay(); });
     scope_.Listen(requests.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
     scope_.Answer(requests.HasPlayedInGame, [this] { return hasPlayedInGame_; });
+
+    scope_.Listen(requests.ShowPopupPlay, [this] { home_.level.selectBoosterPopup->Show(); });
+    scope_.Listen(requests.HidePopupPlay, [this] { home_.level.selectBoosterPopup->Hide(); });
+    scope_.Listen(requests.UpdateAllButtonBooster,
+                  [this] { home_.level.selectBoosterPopup->UpdateAllButtonBooster(); });
 
     scope_.Listen(requests.AddHomeDisplayAction, [this](std::function<void()> action) {
         displayActionsQueue_.push_back(std::move(action));
@@ -101,6 +110,11 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
     case UITypeEvent::UIUnlockBoosterIngame:
         ShowUnlockBoosterIngamePopup();
         break;
+    case UITypeEvent::UIUnlockBoosterPregame:
+        if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
+            !saved.GetStatusReceiveBoosterStartgame())
+            home_.level.unlockBoosterStartgamePopup->Show();
+        break;
     case UITypeEvent::UIPopupRate:
         if (level == PopupRate::kLevel && !saved.GetStatusShowRatePopup())
             home_.popupRate.Show();
@@ -110,9 +124,19 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
     }
 }
 
-void UIHomeController::ShowUnlockBoosterIngamePopup() {}
+void UIHomeController::ShowUnlockBoosterIngamePopup() {
+    for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
+        if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == services_.user.CurrentLevel() &&
+            !services_.playerData.GetStatusReceiveBoosterIngame(tool))
+            home_.level.unlockBoosterIngamePopup->Show(tool);
+}
 
-void UIHomeController::InspectTutorialBuilding() {}
+void UIHomeController::InspectTutorialBuilding() {
+    constexpr auto kLesson = TutorialType::BUILDING_FEATURE_HOME;
+    if (services_.user.CurrentLevel() == kBuildingLessonLevel &&
+        !TutorialSaveLoad::IsDoneTutorial(services_.store, kLesson))
+        home_.level.tutorial->ShowTutorial(kLesson);
+}
 
 void UIHomeController::TryDisplayActionFromQueue() {
     if (isDisplayingAction_ || displayActionsQueue_.empty())
