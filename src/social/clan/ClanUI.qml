@@ -7,6 +7,8 @@ Item {
     required property var viewModel
 
     objectName: "ClanUI"
+    // A hidden page is kept, but its fields must not keep the keyboard.
+    enabled: visible
 
     LockedPage {
         anchors.fill: parent

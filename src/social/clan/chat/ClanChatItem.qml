@@ -57,6 +57,7 @@ Item {
         }
         Label {
             id: words
+            objectName: "words"
             x: 32
             y: 72
             width: parent.width - 64

@@ -1,0 +1,290 @@
+#include "SocialTest.h"
+
+#include "framework/requests/HomeRequests.h"
+
+namespace brivane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsSupersetOf;
+
+class Clan : public SocialTest {
+protected:
+    /// The player and Mate, with the chat open.
+    void EnterClan(bool asLeader) {
+        Enter();
+        mate = AddPlayer("Mate");
+        clan = World().AddClan(asLeader ? me : mate, {"Jellies", "Old words"});
+        World().JoinClan(asLeader ? mate : me, clan);
+        OpenClanPage(*this);
+    }
+
+    void WaitForPush() {
+        Step(1.1);
+        Settle(*this);
+    }
+
+    int mate = 0;
+    int clan = 0;
+};
+
+TEST_F(Clan, BelowTheUnlockLevelBothPagesAreLockedAndNothingIsSent) {
+    LaunchAtLevel(999);
+    ClosePopups(*this);
+    OpenClanPage(*this);
+    EXPECT_TRUE(ShowsText("Reach Level 1000 to unlock Clan", "ClanUI"));
+    OpenLeaderboard(*this);
+    EXPECT_TRUE(ShowsText("Reach Level 1000 to unlock Leaderboard", "LeaderboardUI"));
+    EXPECT_FALSE(IsShown("loading"));
+    EXPECT_EQ(Sent(MT_AUTO_REGISTER), 0);
+}
+
+TEST_F(Clan, OnePlayerFoundsItAnotherJoinsChatsAndIsRemoved) {
+    GameHarness guest;
+    server.Serve(guest);
+    guest.Save().SetString("USER_NAME", "<i>Guest");
+    Enter();
+    EnterOnline(guest);
+
+    OpenClanPage(*this);
+    Tap("ClanUI/Create");
+    TypeInto(*this, "CreateClanPanel/name", "   ");
+    Tap("CreateClanPanel/create");
+    EXPECT_EQ(Toast(), "Clan name is empty");
+    for (int blank = 0; blank < 3; ++blank)
+        PressKey(Qt::Key_Backspace);
+    Type("Żelki 🍓");
+    Resources().SetCoinQuantity(299 - Coins());
+    Tap("CreateClanPanel/create");
+    EXPECT_EQ(Toast(), "Not enough coin");
+
+    Resources().SetCoinQuantity(1);
+    Tap("CreateClanPanel/chooseLogo");
+    Tap("ChangeClanLogoPopup/logo2");
+    server.isFrozen = true;
+    Tap("CreateClanPanel/create");
+    EXPECT_EQ(Coins(), 300);
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntilShown("ClanChatPanel"));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Find("ClanChatPanel/logo")->property("name"), "art/clan/logo_strawberry");
+    Tap("ClanChatPanel/info");
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Żelki 🍓", "1/50"}));
+    Tap("ClanInfoPopup/close");
+
+    OpenClanPage(guest);
+    brivane::Tap(guest, "ClanUI/Search");
+    brivane::Tap(guest, "SearchClanPanel/search");
+    EXPECT_EQ(guest.GetServices().message.Text(), "No clan founded!");
+    TypeInto(guest, "SearchClanPanel/query", "elki");
+    guest.PressKey(Qt::Key_Return);
+    Settle(guest);
+    brivane::Tap(guest, "SearchClanPanel/view");
+    brivane::Tap(guest, "ClanInfoPopup/join");
+    EXPECT_FALSE(guest.IsOpen("ClanInfoPopup"));
+
+    TypeInto(guest, "ClanChatPanel/message", "  ");
+    guest.PressKey(Qt::Key_Return);
+    server.isFrozen = true;
+    guest.Type("<b>hi</b>");
+    guest.PressKey(Qt::Key_Return);
+    EXPECT_FALSE(guest.ShowsText("<b>hi</b>"));
+    server.isFrozen = false;
+    server.Settle();
+    EXPECT_EQ(Sent(MT_SEND_NEW_CHAT_CLANGROUP), 1);
+    for (GameHarness* game : {static_cast<GameHarness*>(this), &guest})
+        EXPECT_THAT(game->Texts("ClanChatPanel/list"), IsSupersetOf({"<i>Guest", "<b>hi</b>"}));
+    EXPECT_EQ(Find("ClanChatPanel/words")->property("textFormat"), Qt::PlainText);
+
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/<i>Guest");
+    Tap("ClickUserBubble/kick");
+    server.Settle();
+    EXPECT_FALSE(IsOpen("ClickUserBubble"));
+    EXPECT_FALSE(ShowsText("<i>Guest", "ClanInfoPopup"));
+    EXPECT_TRUE(guest.IsShown("ClanUI/Join"));
+    EXPECT_FALSE(guest.IsShown("ClanChatPanel"));
+}
+
+TEST_F(Clan, ATypedRequiredLevelCountsAtOnceAndStaysInRange) {
+    Enter();
+    OpenClanPage(*this);
+    Tap("ClanUI/Create");
+    const auto retype = [this](const QString& text) {
+        Click("CreateClanPanel/level");
+        PressKey(Qt::Key_End);
+        for (int digit = 0; digit < 10; ++digit)
+            PressKey(Qt::Key_Backspace);
+        Type(text);
+    };
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1", "levelDown", "1"}, {"-7", "levelUp", "2"}, {"2147483647", "levelUp", "2147483647"}, {"41x", "levelUp", "42"}};
+    for (const auto& [typed, button, shown] : cases) {
+        retype(typed);
+        Tap(QString("CreateClanPanel/") + button);
+        EXPECT_TRUE(ShowsText(shown, "CreateClanPanel/level")) << typed;
+    }
+
+    retype("1200");
+    TypeInto(*this, "CreateClanPanel/name", "High");
+    Resources().SetCoinQuantity(300);
+    Tap("CreateClanPanel/create");
+    EXPECT_EQ(World().Clans().at(0).RequiredLevel, 1200);
+}
+
+TEST_F(Clan, JoiningNeedsTheRequiredLevelAndLeadsFromTheLeaderboardToTheChat) {
+    Enter();
+    World().AddClan(AddPlayer("A"), {.name = "Above", .requiredLevel = 1001});
+    World().AddClan(AddPlayer("B"), {.name = "Level", .requiredLevel = 1000});
+    OpenLeaderboard(*this);
+    Tap("LeaderboardUI/Clans");
+    Tap("PanelClanLeaderBoardUI/Above");
+    EXPECT_FALSE(IsShown("ClanInfoPopup/join"));
+    Tap("ClanInfoPopup/close");
+    Tap("PanelClanLeaderBoardUI/Level");
+    Tap("ClanInfoPopup/join");
+
+    Tap("ClanChatPanel/info");
+    EXPECT_FALSE(IsShown("ClanInfoPopup/edit"));
+    Tap("ClanInfoPopup/B");
+    EXPECT_EQ(Texts("ClickUserBubble"), QStringList{"Profile"});
+    Tap("ClanInfoPopup/leave");
+    EXPECT_TRUE(IsShown("ClanListPanel/Above"));
+    EXPECT_FALSE(GetGame().Social().clans.MyClan().Exists());
+}
+
+TEST_F(Clan, ARefusedDescriptionGivesWayToTheLastAcceptedOne) {
+    EnterClan(true);
+    Tap("ClanChatPanel/info");
+    const auto append = [this](const QString& text) {
+        Tap("ClanInfoPopup/edit");
+        Type(text);
+        server.isFrozen = true;
+        PressKey(Qt::Key_Return);
+        server.isFrozen = false;
+    };
+    append("!");
+    Settle(*this);
+    EXPECT_EQ(World().FindClan(clan)->ClanDescription, "Old words!");
+
+    World().db.Run("UPDATE clans SET leader = ?", {mate});
+    append("?");
+    EXPECT_TRUE(ShowsText("Old words!?", "ClanInfoPopup"));
+    Settle(*this);
+    EXPECT_TRUE(ShowsText("Old words!", "ClanInfoPopup"));
+}
+
+TEST_F(Clan, TheBubbleFollowsTapsOnMembersAndClosesOnAnyOther) {
+    EnterClan(true);
+    World().JoinClan(AddPlayer("Third"), clan);
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/Third");
+    ASSERT_TRUE(IsOpen("ClickUserBubble"));
+    Tap("ClanInfoPopup/description");
+    EXPECT_FALSE(IsOpen("ClickUserBubble"));
+
+    Tap("ClanInfoPopup/Third");
+    Tap("ClanInfoPopup/Mate");
+    Tap("ClickUserBubble/changeLeader");
+    EXPECT_EQ(World().LeaderOf(clan), mate);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
+}
+
+TEST_F(Clan, ACallForHelpWaitsSixHoursAndItsAnswersBecomeHearts) {
+    EnterClan(false);
+    Tap("ClanChatPanel/callHelp");
+    EXPECT_THAT(Texts("ClanChatPanel"), IsSupersetOf({"0/5"}));
+    EXPECT_FALSE(IsShown("ClanChatPanel/help"));
+    EXPECT_THAT(Texts("callHelp").join("").toStdString(), testing::StartsWith("05:59:5"));
+
+    const int call = server.Chat().History(clan).at(0).Id;
+    server.Chat().Help(mate, call);
+    WaitForPush();
+    EXPECT_TRUE(ShowsText("1/5", "ClanChatPanel"));
+    const int other = AddPlayer("Other");
+    World().JoinClan(other, clan);
+    server.Chat().Help(other, call);
+
+    server.isFrozen = true;
+    Quit();
+    clock.Advance(2h);
+    Launch();
+    server.isFrozen = false;
+    Enter();
+    OpenClanPage(*this);
+    EXPECT_THAT(Texts("callHelp").join("").toStdString(), testing::StartsWith("03:59:"));
+    Tap("ClanChatPanel/callHelp");
+    EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 1);
+
+    Resources().SetResourceQuantity(-1, ResourceType::HEART);
+    GetServices().home.ShowAddHeartPopup();
+    Step(0.5);
+    Tap("AddHeartPopup/free");
+    Tap("HelpListPopup/Mate/collect");
+    EXPECT_EQ(Resources().GetResourceQuantity(ResourceType::HEART), 5);
+    EXPECT_FALSE(IsShown("HelpListPopup/Mate"));
+    Tap("HelpListPopup/Other/collect");
+    EXPECT_EQ(Toast(), "Heart is full!");
+    EXPECT_EQ(Sent(MT_USER_TAKE_HELP_CLANGROUP), 1);
+
+    clock.Advance(4h);
+    StepFrame();
+    EXPECT_TRUE(ShowsText("Request", "callHelp"));
+}
+
+TEST_F(Clan, HelpingPaysTenCoinsOnceAndOnlyHelpCallsCanBeRemoved) {
+    EnterClan(true);
+    server.Chat().Say(mate, "Hello");
+    server.Chat().CallForHelp(mate);
+    WaitForPush();
+    const int coins = Coins();
+    Click("ClanChatPanel/help");
+    Settle(*this);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_TRUE(ShowsText("1/5", "ClanChatPanel"));
+    EXPECT_FALSE(IsShown("ClanChatPanel/help"));
+
+    for (const ClanChat& chat : server.Chat().History(clan))
+        Packets().clan.ChatRemoved(chat.Id);
+    EXPECT_FALSE(ShowsText("1/5", "ClanChatPanel"));
+    EXPECT_TRUE(ShowsText("Hello", "ClanChatPanel"));
+
+    Packets().clan.HelpListReceived(std::vector<ClanUserHelp>(10));
+    Tap("ClanChatPanel/callHelp");
+    EXPECT_EQ(Toast(), "Maximum free hearts reached!");
+    EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 0);
+}
+
+TEST_F(Clan, ALongChatOpensAtItsNewestMessage) {
+    EnterClan(true);
+    std::vector<ClanChat> history;
+    for (int i = 0; i < 200; ++i)
+        history.push_back({.Id = i, .Message = QString("word ").repeated(i % 7 * 5) + QString::number(i)});
+    history.back().Message = "last";
+    Packets().clan.ChatHistoryReceived(history);
+    Step(0.1);
+    const QQuickItem* list = Find("ClanChatPanel/list");
+    EXPECT_TRUE(ShowsText("last", "ClanChatPanel"));
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    EXPECT_LT(list->childItems().first()->childItems().size(), 30);
+}
+
+TEST_F(Clan, BeingOfflineLeavesEveryTabWithinReach) {
+    server.isFrozen = true;
+    LaunchAtLevel(1000);
+    ClosePopups(*this);
+    OpenClanPage(*this);
+    EXPECT_TRUE(IsShown("ClanUI/loading"));
+    Tap("ClanUI/Search");
+    EXPECT_TRUE(IsShown("SearchClanPanel"));
+
+    OpenLeaderboard(*this);
+    Tap("LeaderboardUI/Hall of Fame");
+    EXPECT_TRUE(IsShown("LeaderboardUI/loading"));
+    EXPECT_FALSE(IsShown("PanelTournamentUI/myScore"));
+    Tap("LeaderboardUI/Players");
+    EXPECT_TRUE(IsShown("PanelLeaderBoardUI"));
+}
+
+} // namespace
+} // namespace brivane

@@ -1,0 +1,113 @@
+#include "Gallery.h"
+
+#include "social/SocialModule.h"
+#include "support/OnlineActions.h"
+
+namespace brivane {
+namespace {
+
+class SocialGallery : public Gallery {
+protected:
+    void Tap(const QString& path) { brivane::Tap(*this, path); }
+
+    void TapAndSnap(const QString& path, const QString& name) {
+        Tap(path);
+        Snap(name);
+    }
+
+    /// As the leader of one of the invented clans.
+    void EnterClan(int points) {
+        me = EnterOnline(*this);
+        World& world = server.GetWorld();
+        world.JoinClan(me, 1);
+        world.db.Run("UPDATE clans SET leader = ? WHERE id = 1", {me});
+        world.AddClanPoints(me, points);
+        GetGame().Social().clans.RequestClan(true);
+        Settle(*this);
+    }
+
+    TestServer server{*this};
+    int me = 0;
+};
+
+TEST_F(SocialGallery, Locked) {
+    LaunchAtLevel(2);
+    ClosePopups(*this);
+    TapAndSnap("tab4", "ClanUI-locked");
+    TapAndSnap("tab3", "LeaderboardUI-locked");
+}
+
+TEST_F(SocialGallery, Lobby) {
+    EnterOnline(*this);
+    TapAndSnap("tab4", "ClanListPanel");
+    Tap("ClanUI/Search");
+    Click("SearchClanPanel/query");
+    Type("g");
+    TapAndSnap("SearchClanPanel/search", "SearchClanPanel");
+    TapAndSnap("ClanUI/Create", "CreateClanPanel");
+    TapAndSnap("CreateClanPanel/chooseLogo", "ChangeClanLogoPopup");
+}
+
+TEST_F(SocialGallery, OwnClan) {
+    EnterClan(12);
+    Tap("tab4");
+    Click("ClanChatPanel/message");
+    Type("Hello everyone! Can anybody spare a heart or two?");
+    Tap("ClanChatPanel/send");
+    Tap("ClanChatPanel/callHelp");
+    clock.Advance(std::chrono::minutes{1});
+    Step(4);
+    Snap("ClanChatPanel");
+
+    TapAndSnap("ClanChatPanel/info", "ClanInfoPopup");
+    TapAndSnap("ClanInfoPopup/" + server.GetWorld().Members(1).at(1).RealName, "ClickUserBubble");
+    TapAndSnap("ClanInfoPopup/edit", "ChangeClanDescriptionPopup");
+    ClosePopups(*this);
+    GetGame().Social().clans.popupClanHelpList.Show();
+    Step(0.5);
+    Snap("HelpListPopup");
+}
+
+TEST_F(SocialGallery, WeeklyEvent) {
+    EnterClan(18);
+    TapAndSnap("ClanEventButton", "ClanWeeklyEventPopup");
+}
+
+TEST_F(SocialGallery, ClanTournament) {
+    clock.Advance(std::chrono::days{7});
+    EnterClan(28);
+    TapAndSnap("ClanTournamentButton", "ClanTournamentPopup");
+    TapAndSnap("ClanTournamentPopup/Tournament", "ClanTournamentPopup-ranking");
+    Tap("ClanTournamentPopup/close");
+    server.GetWorld().AddClanPoints(me, 500);
+    clock.Advance(std::chrono::days{5});
+    Tap("ClanTournamentButton");
+    Step(1.5);
+    Snap("ClanTournamentCompletePopup");
+}
+
+TEST_F(SocialGallery, Leaderboards) {
+    EnterClan(0);
+    server.GetWorld().AddTournamentPoints(me, 490, server.GetWorld().ThisWeek().number);
+    TapAndSnap("tab3", "PanelTournamentUI");
+    TapAndSnap("LeaderboardUI/Hall of Fame", "PanelTournamentUI-hall-of-fame");
+    TapAndSnap("LeaderboardUI/Players", "PanelLeaderBoardUI");
+    TapAndSnap("LeaderboardUI/Clans", "PanelClanLeaderBoardUI");
+}
+
+TEST_F(SocialGallery, LoneTournament) {
+    EnterOnline(*this);
+    server.GetWorld().db.Run("DELETE FROM tournament_points WHERE points > 0");
+    TapAndSnap("tab3", "PanelTournamentUI-alone");
+}
+
+TEST_F(SocialGallery, Mail) {
+    EnterOnline(*this);
+    Tap("MailButton");
+    Tap("MailPopup/Welcome to Brivane");
+    TapAndSnap("MailDetailPopup/close", "MailPopup");
+    TapAndSnap("MailPopup/A gift to get you going", "MailDetailPopup");
+}
+
+} // namespace
+} // namespace brivane
