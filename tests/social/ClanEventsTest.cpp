@@ -109,8 +109,11 @@ TEST_F(ClanEvent, TheBarSurvivesAnyMilestones) {
     EnterClan(0);
     CheckClan();
     Tap("ClanEventButton");
-    const std::tuple<std::vector<int>, int, double> cases[] = {
-        {{100, 100, 100}, 50, 0.165}, {{100, 200, 300}, 5000, 0.99}, {{0, 0, 0}, -1, 0}, {{100}, 250, 0.825}, {{INT_MIN, INT_MAX, 5}, 0, 0.495}};
+    const std::tuple<std::vector<int>, int, double> cases[] = {{{100, 100, 100}, 50, 0.165},
+                                                               {{100, 200, 300}, 5000, 0.99},
+                                                               {{0, 0, 0}, -1, 0},
+                                                               {{100}, 250, 0.825},
+                                                               {{INT_MIN, INT_MAX, 5}, 0, 0.495}};
     for (const auto& [points, score, fill] : cases) {
         Packets().clan.TournamentInfoReceived({.PointReward = points});
         Packets().clan.InternalDataReceived({.clanInfo = {.ClanRaceScore = score}});
@@ -123,7 +126,11 @@ TEST_F(ClanEvent, AButtonStaysForTwoDaysUnlessBothRankRewardsAreClaimed) {
     const struct {
         int season, endsInDays, clanClaim, memberClaim;
         bool event, tournament;
-    } cases[] = {{0, -1, 1, 0, true, false}, {0, -1, 1, 1, false, false}, {0, -3, 0, 0, false, false}, {-1, 1, 0, 0, true, false}, {4, 1, 0, 1, false, true}};
+    } cases[] = {{0, -1, 1, 0, true, false},
+                 {0, -1, 1, 1, false, false},
+                 {0, -3, 0, 0, false, false},
+                 {-1, 1, 0, 0, true, false},
+                 {4, 1, 0, 1, false, true}};
     for (const auto& c : cases) {
         Packets().clan.TournamentInfoReceived({.ETime = clock.UtcNow() + days{c.endsInDays},
                                                .ClaimRewardRankClanTournament = c.clanClaim,

@@ -94,7 +94,7 @@ TEST_F(Clan, OnePlayerFoundsItAnotherJoinsChatsAndIsRemoved) {
     EXPECT_EQ(Sent(MT_SEND_NEW_CHAT_CLANGROUP), 1);
     for (GameHarness* game : {static_cast<GameHarness*>(this), &guest})
         EXPECT_THAT(game->Texts("ClanChatPanel/list"), IsSupersetOf({"<i>Guest", "<b>hi</b>"}));
-    EXPECT_EQ(Find("ClanChatPanel/words")->property("textFormat"), Qt::PlainText);
+    EXPECT_EQ(Find("ClanChatPanel/words")->property("textFormat").toInt(), Qt::PlainText);
 
     Tap("ClanChatPanel/info");
     Tap("ClanInfoPopup/<i>Guest");
@@ -118,7 +118,10 @@ TEST_F(Clan, ATypedRequiredLevelCountsAtOnceAndStaysInRange) {
         Type(text);
     };
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"1", "levelDown", "1"}, {"-7", "levelUp", "2"}, {"2147483647", "levelUp", "2147483647"}, {"41x", "levelUp", "42"}};
+        {"1", "levelDown", "1"},
+        {"-7", "levelUp", "2"},
+        {"2147483647", "levelUp", "2147483647"},
+        {"41x", "levelUp", "42"}};
     for (const auto& [typed, button, shown] : cases) {
         retype(typed);
         Tap(QString("CreateClanPanel/") + button);

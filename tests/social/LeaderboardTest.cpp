@@ -9,7 +9,9 @@ using testing::IsSupersetOf;
 
 class Leaderboard : public SocialTest {
 protected:
-    void AddPoints(int player, int points) { World().AddTournamentPoints(player, points, World().ThisWeek().number); }
+    void AddPoints(int player, int points) {
+        World().AddTournamentPoints(player, points, World().ThisWeek().number);
+    }
 };
 
 TEST_F(Leaderboard, AShortRankingIsFilledUpAndAReachedMilestonePaysOnce) {
@@ -88,7 +90,10 @@ TEST_F(Leaderboard, SenselessRanksScoresAndStatusesShowNothing) {
     Enter();
     OpenLeaderboard(*this);
     LeaderboardSignals& answers = Packets().leaderboard;
-    answers.TournamentInfoReceived({.seasonId = 1, .secondsRemaining = INFINITY, .milestoneScores = {5, 9, 0}, .rewardStatus = {7, -1, 1}});
+    answers.TournamentInfoReceived({.seasonId = 1,
+                                    .secondsRemaining = INFINITY,
+                                    .milestoneScores = {5, 9, 0},
+                                    .rewardStatus = {7, -1, 1}});
     answers.OwnRankReceived({.Score = 50});
     const std::vector<UserRankData> rows(4, {.UserId = "x", .RealName = "Odd", .Rank = -5});
     answers.RankingReceived(rows);

@@ -13,7 +13,7 @@ PlayerRowPlate {
     signal chestClicked(point position)
 
     enabled: !isVacant
-    opacity: isVacant ? 0.6 : 1
+    faded: isVacant
     endWidth: 370
     hasSecondLine: !isVacant
 

@@ -13,21 +13,22 @@ Item {
         current: root.viewModel.tab
         onChosen: index => root.viewModel.TopBarChangeTab(index)
     }
-    Ranking {
-        visible: root.viewModel.tab === 0
-        model: root.viewModel.world
-    }
-    Ranking {
-        visible: root.viewModel.tab === 1
-        model: root.viewModel.country
-    }
+    Repeater {
+        // A list each, so that both keep their place.
+        model: [root.viewModel.world, root.viewModel.country]
 
-    component Ranking: RowList {
-        anchors.fill: parent
-        anchors.topMargin: 112
-        spacing: 20
-        delegate: UIPlayerRank {
-            onClicked: root.viewModel.OnClickUser(player.userId, ui.PositionOf(portrait))
+        RowList {
+            required property int index
+            required property var modelData
+
+            anchors.fill: parent
+            anchors.topMargin: 112
+            visible: root.viewModel.tab === index
+            spacing: 20
+            model: modelData
+            delegate: UIPlayerRank {
+                onClicked: root.viewModel.OnClickUser(player.userId, ui.PositionOf(portrait))
+            }
         }
     }
 }

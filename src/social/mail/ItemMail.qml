@@ -12,7 +12,7 @@ RowPlate {
 
     objectName: title
     height: 170
-    tone: isOpened ? Theme.tone("#F6F3FB", "#E2DCEE", "#B0A8C8") : Theme.cream
+    faded: isOpened
 
     Art {
         x: 24

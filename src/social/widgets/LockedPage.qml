@@ -56,6 +56,8 @@ Item {
                 anchors.leftMargin: 160
                 anchors.rightMargin: 40
                 size: 48
+                fontSizeMode: Text.HorizontalFit
+                wrapMode: Text.NoWrap
             }
         }
     }

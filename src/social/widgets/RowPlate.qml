@@ -6,7 +6,7 @@ ZLButton {
     id: root
 
     property bool own: false
-    property var tone: own ? Theme.mint : Theme.cream
+    property bool faded: false
 
     width: ListView.view ? ListView.view.width : 0
     height: 150
@@ -14,7 +14,7 @@ ZLButton {
 
     Slab {
         anchors.fill: parent
-        tone: root.tone
+        tone: root.own ? Theme.mint : root.faded ? Theme.tone("#F6F3FB", "#E2DCEE", "#B0A8C8") : Theme.cream
         radius: 40
         lip: 10
     }

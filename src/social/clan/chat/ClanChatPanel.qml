@@ -18,7 +18,7 @@ Item {
 
         anchors.fill: parent
         anchors.topMargin: header.height - 20
-        anchors.bottomMargin: 150
+        anchors.bottomMargin: 190
         topMargin: 44
         bottomMargin: 0
         spacing: 22
@@ -74,7 +74,8 @@ Item {
         }
     }
     Row {
-        y: parent.height - 134
+        // Clear of the raised tab below.
+        y: parent.height - 170
         spacing: 16
 
         Button {

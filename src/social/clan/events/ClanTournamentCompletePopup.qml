@@ -6,15 +6,17 @@ Item {
 
     required property var viewModel
 
-    Dimmer { color: Qt.alpha(Theme.night.lip, 0.96) }
+    NightBackdrop {
+        InputShield {}
+    }
     Item {
         anchors.centerIn: parent
 
         Rays {
             x: -width / 2
             y: -260 - height / 2
-            size: 900
-            opacity: 0.45
+            size: 760
+            opacity: 0.2
         }
         Title {
             x: -width / 2
