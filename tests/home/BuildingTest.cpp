@@ -56,6 +56,7 @@ TEST_F(Building, AHeldPressSpendsTheBalanceInStepsAndTheFillSurvivesARestart) {
     ClickHome(*this, "build");
     Click("UIIntroGetIngredient/play");
     EXPECT_FALSE(Feature().screen.IsActive());
+    EXPECT_TRUE(IsOpen("SelectBoosterPopup"));
 
     Restart();
     EXPECT_FLOAT_EQ(Fill(1), 0.3f);
@@ -157,6 +158,7 @@ TEST_F(Building, TheCollectionPaysEachGiftOnceAndPresentsFinishedEntities) {
     LaunchAtLevel(21);
     ClickHome(*this, "tab2");
     EXPECT_TRUE(ShowsText("4/10"));
+    EXPECT_EQ((*Feature().controller.Entities()[0].Elements())[5].Progress(), 1);
     const int coins = Coins();
     Click("gift");
     CollectReward(*this, "OpenChestPopup");

@@ -78,6 +78,48 @@ TEST_F(Hub, NothingOfHomeShowsOverALevel) {
     EXPECT_TRUE(ShowsText("LEVEL 22"));
 }
 
+TEST_F(Hub, TheFirstWinBringsJellyHomeAndTheArrowPointsAtBuild) {
+    Save().SetInt("tutorial_done_DRAG_BLOCK", 1);
+    Launch();
+    EXPECT_FALSE(IsOpen("ScreenHomeController"));
+    LevelPlayer play(*this);
+    play.Settle();
+    for (const int column : {0, 5, 4})
+        play.Drop(column);
+    play.WinAndGoHome();
+
+    EXPECT_TRUE(ShowsText("LEVEL 2"));
+    EXPECT_GT(Save().GetInt("BuildingFeatureCollectedIngredients"), 0);
+    ASSERT_TRUE(StepUntilShown("TutorialArrowBox/arrow"));
+    EXPECT_EQ(Save().GetInt("tutorial_done_BUILDING_FEATURE_HOME"), 1);
+    ClickHome(*this, "build");
+    ClickHome(*this, "build");
+    EXPECT_EQ(Save().GetInt("BuildingFeatureAmountOfIngredientSpentOnAnElement"), 5);
+    EXPECT_FALSE(IsShown("TutorialArrowBox"));
+}
+
+TEST_F(Hub, ComingHomeOpensWhatTheNewLevelUnlocks) {
+    const std::pair<int, QString> unlocks[] = {{3, "UnlockBoosterPopup"}, {4, "DailyRewardUI"},
+                                               {6, "UnlockBoosterPopup"}, {9, "UnlockBoosterPopup"},
+                                               {10, "PopupRate"},         {12, "UnlockBoosterPopup"},
+                                               {15, "UnlockBoosterPopup"}};
+    for (const auto& [level, popup] : unlocks) {
+        SCOPED_TRACE(level);
+        LaunchAtLevel(level - 1);
+        EXPECT_FALSE(IsOpen(popup));
+        LevelPlayer play(*this);
+        play.Start();
+        play.WinAndGoHome();
+        ASSERT_TRUE(StepUntilShown(popup));
+        Step(2);
+        if (IsShown("claim"))
+            Click("claim");
+        Restart();
+        EXPECT_FALSE(IsOpen(popup));
+        Quit();
+    }
+}
+
 TEST_F(Hub, DisplayActionsRunOneAtATime) {
     hasWindow = false;
     LaunchAtLevel(21);

@@ -1,4 +1,3 @@
-#include "home/HomeModule.h"
 #include "support/GameTest.h"
 
 namespace brivane {
@@ -7,8 +6,8 @@ namespace {
 using Settings = GameTest;
 
 TEST_F(Settings, ASwitchIsSavedAndAgreesWithChangesMadeElsewhere) {
-    LaunchAtLevel(2);
-    GetGame().Home().settings.Show();
+    LaunchAtLevel(5);
+    Click("ScreenHomeController/settings");
     Step(0.3);
 
     Click("UISetting/Music");
@@ -19,7 +18,7 @@ TEST_F(Settings, ASwitchIsSavedAndAgreesWithChangesMadeElsewhere) {
     EXPECT_FALSE(IsOpen("UISetting"));
 
     Save().SetInt("MusicSetting", 1);
-    GetGame().Home().settings.Show();
+    Click("ScreenHomeController/settings");
     Step(0.3);
     EXPECT_TRUE(ShowsText("ON", "UISetting/Music"));
     Click("UISetting/Music");

@@ -44,7 +44,7 @@ BuildingFeatureController::BuildingFeatureController(Services& services)
 void BuildingFeatureController::Start() {
     int id = 0;
     while (id < entities_.Count() - 1 && entities_[id].HasMovedOn())
-        ++id;
+        entities_[id++].Init();
     BeginEntity(id);
     outOfEntity_ = IsLastEntity() && CompletedAllElement();
     SetRotateAnimation(true);
@@ -88,8 +88,6 @@ void BuildingFeatureController::OpenBuildingChest(const std::vector<RewardElemen
 }
 
 void BuildingFeatureController::PresentationEntity(BuildingFeatureEntity* entity) {
-    if (entity && entity != &EntityIsBuilding())
-        entity->Init();
     Set(entityIsDisplaying_, entity);
 }
 

@@ -42,8 +42,8 @@ Rectangle {
     }
 
     Art {
-        x: root.width * 0.66
-        y: root.horizon * 0.42
+        x: root.width * 0.65
+        y: root.horizon * 0.42 + 1.4 * root.sink
         name: "art/home/balloon"
         size: 170
     }

@@ -15,7 +15,6 @@ Item {
         id: page
 
         property var viewModel
-        property real topMargin: 190
         property bool seen: false
 
         onVisibleChanged: seen = seen || visible
@@ -25,7 +24,7 @@ Item {
 
         View {
             anchors.fill: parent
-            anchors.topMargin: page.topMargin
+            anchors.topMargin: 190
             anchors.bottomMargin: 190
             viewModel: page.seen ? page.viewModel : null
         }
@@ -39,7 +38,7 @@ Item {
         anchors.fill: parent
         viewModel: root.viewModel.scroller
 
-        SidePage { viewModel: root.parts.shop; topMargin: 0 }
+        SidePage { viewModel: root.parts.shop }
         HomePage { viewModel: root.viewModel; away: root.away }
         SidePage { viewModel: root.parts.collection }
         SidePage { viewModel: root.parts.leaderboard }
@@ -47,11 +46,9 @@ Item {
     }
 
     HomeTopBar {
-        // The shop has a header of its own, so the bar leaves with the home page.
-        x: Math.max(1 - root.position, 0) * parent.width
         y: -height * root.away
         width: parent.width
-        visible: root.away < 1 && root.position > 0
+        visible: root.away < 1
         enabled: !root.viewModel.buttonsAway
         viewModel: root.viewModel
     }
