@@ -95,6 +95,10 @@ TEST_F(LiveEventsGallery, PotionCraft) {
         potion.TryPickPotion(hidden[slot]);
     potion.OpenEventPopup();
     SnapAfter(0.5, "PotionCraftEventPopup");
+
+    Save().SetInt("POTION_CRAFT_EVENT_CURRENT_STAGE", potion.Config().StageCount());
+    potion.OpenEventPopup();
+    SnapAfter(0.5, "PotionCraftEventPopup-complete");
 }
 
 } // namespace

@@ -94,7 +94,9 @@ bool PotionCraftEventController::TryPickPotion(int potionColor) {
     }
     std::vector<int> recipe = CurrentOrder();
     const auto empty = std::ranges::find(recipe, kEmptySlot);
-    if (empty == recipe.end() || AllStagesCompleted())
+    const bool isOnShelf =
+        potionColor >= 0 && potionColor < std::ssize(recipe) && std::ranges::count(recipe, potionColor) == 0;
+    if (empty == recipe.end() || !isOnShelf || AllStagesCompleted())
         return false;
 
     *empty = potionColor;

@@ -4,7 +4,6 @@
 #include "events/potion/PotionCraftEventController.h"
 #include "events/scheduler/Jump.h"
 #include "framework/notifications/NotificationPopup.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/rewards/RewardPopups.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
@@ -32,9 +31,7 @@ PotionCraftEventPopup::PotionCraftEventPopup(Services& services, PotionCraftEven
     : EventPopup(services),
       craft_(craft),
       popupTutorial_(services),
-      currentRecipe_(craft.Config().potionColorAssets, services.random) {
-    scope_.Listen(services.home.EnterGameplay, [this] { popupTutorial_.SetActive(false); });
-}
+      currentRecipe_(craft.Config().potionColorAssets, services.random) {}
 
 int PotionCraftEventPopup::StageCount() const {
     return craft_.Config().StageCount();

@@ -10,12 +10,14 @@ Item {
     property real pourHeight: 0
 
     Repeater {
-        model: root.recipe.potions
+        id: slots
+
+        model: root.recipe?.potions
 
         UIItemPotion {
             required property var entry
             required property int index
-            readonly property real centre: (index - (root.recipe.potions.count - 1) / 2) * root.spacing
+            readonly property real centre: (index - (slots.count - 1) / 2) * root.spacing
 
             x: centre - width / 2
             y: -height / 2

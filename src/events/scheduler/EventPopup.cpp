@@ -6,18 +6,6 @@
 
 namespace brivane {
 
-EventPopup::EventPopup(Services& services) : ZLBasePopUp(services) {
-    // A level can be entered from a popup that lies on top of this one. The display queue keeps waiting.
-    scope_.Listen(services.home.EnterGameplay, [this] {
-        wasInterrupted_ |= IsActive();
-        SetActive(false);
-    });
-    scope_.Listen(services.home.EnterHome, [this] {
-        if (std::exchange(wasInterrupted_, false))
-            Resume();
-    });
-}
-
 void EventPopup::Show() {
     active_.Clear();
     SetClosable(true);

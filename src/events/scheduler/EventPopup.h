@@ -17,7 +17,7 @@ class EventPopup : public ZLBasePopUp {
     Q_PROPERTY(QString timerText MEMBER timerText_ NOTIFY timerChanged)
 
 public:
-    explicit EventPopup(Services& services);
+    using ZLBasePopUp::ZLBasePopUp;
 
     /// Whatever an earlier showing was still playing ends here.
     void Show() override;
@@ -30,8 +30,6 @@ protected:
     /// Takes over an event's texts and pictures, and counts down to its end. Call it after `Show`.
     void Present(const EventConfig& config, DateTime endTime);
     void SetClosable(bool closable) { Set(isClosable_, closable); }
-    /// Shows the popup again after a level has interrupted it.
-    virtual void Resume() { Show(); }
 
 private:
     QString eventName_;
@@ -40,7 +38,6 @@ private:
     QString timerText_;
     TaskHandle timer_;
     bool isClosable_ = true;
-    bool wasInterrupted_ = false;
 };
 
 } // namespace brivane

@@ -3,8 +3,6 @@
 namespace brivane {
 
 void StartEventPopup::Invite(const EventConfig& config, DateTime endTime, std::function<bool()> onStart) {
-    config_ = &config;
-    endTime_ = endTime;
     onStart_ = std::move(onStart);
     Show();
     Present(config, endTime);

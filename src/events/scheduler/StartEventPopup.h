@@ -16,10 +16,6 @@ public:
     Q_INVOKABLE void OnClickStart();
 
 private:
-    void Resume() override { Invite(*config_, endTime_, onStart_); }
-
-    const EventConfig* config_ = nullptr;
-    DateTime endTime_;
     std::function<bool()> onStart_;
 };
 

@@ -1,0 +1,138 @@
+#include "LiveEventTest.h"
+
+#include "framework/config/ConfigNode.h"
+#include "support/LevelPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brivane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class EventScheduler : public LiveEventTest {
+protected:
+    QStringList Buttons() {
+        QStringList shown;
+        for (const QString name : {"Race", "TreasureIsland", "WinStreak", "PotionCraft"})
+            if (IsShown(name + "EventButton"))
+                shown << name;
+        return shown;
+    }
+};
+
+TEST_F(EventScheduler, OpensThreeSilentlyAndTheFourthWhenOneEnds) {
+    LaunchAtLevel(kUnlockLevel - 1);
+    EXPECT_THAT(Buttons(), ElementsAre());
+    Save().SetInt("CURRENT_LEVEL", kUnlockLevel);
+    Restart();
+    EXPECT_THAT(Buttons(), ElementsAre("Race", "TreasureIsland", "WinStreak"));
+    EXPECT_FALSE(IsOpen("RaceEventPopup") || IsOpen("TreasureIslandEventPopup") || IsOpen("StartEventPopup"));
+    EXPECT_FALSE(Save().GetString("EVENT_TREASURE_ISLAND_ENDTIME").isEmpty());
+
+    clock.Advance(Live().islandConfig.duration);
+    Step(1.1);
+    EXPECT_TRUE(ShowsText("Ended", "TreasureIslandEventButton"));
+    PlayLevel(false);
+    EXPECT_TRUE(ShowsText("Potion Craft", "StartEventPopup"));
+    Tap("StartEventPopup/close");
+    EXPECT_THAT(Buttons(), ElementsAre("Race", "WinStreak", "PotionCraft"));
+}
+
+TEST_F(EventScheduler, AnEventIsOverAtItsEndAndAvailableExactlyAfterItsCooldown) {
+    hasWindow = false;
+    LaunchAtLevel(kUnlockLevel);
+    EventController& tower = Live().tower;
+    clock.Advance(tower.EventEndTime() - clock.Now() - 1ms);
+    EXPECT_TRUE(tower.IsEventActive());
+    clock.Advance(1ms);
+    EndLevels(true);
+    EXPECT_EQ(Live().tower.CurrentStreak(), 0);
+
+    clock.Advance(Live().towerConfig.cooldown - 1ms);
+    EXPECT_FALSE(tower.IsEventAvailableForOpen());
+    clock.Advance(1ms);
+    EXPECT_TRUE(tower.IsEventAvailableForOpen());
+}
+
+TEST_F(EventScheduler, StartingTooLateDoesNotBlockLaterPopups) {
+    LaunchAtLevel(kUnlockLevel);
+    Live().tower.QueueStartEventPopup();
+    Live().race.QueueStartEventPopup();
+    Live().tower.CloseEvent();
+    Step(0.4);
+    EXPECT_FALSE(IsOpen("RaceEventPopup"));
+
+    Tap("StartEventPopup/start");
+    EXPECT_EQ(Toast(), "The event has ended!");
+    EXPECT_FALSE(Live().tower.IsEventStarted());
+    EXPECT_TRUE(IsOpen("RaceEventPopup"));
+}
+
+TEST_F(EventScheduler, APopupKeepsItsTurnThroughALevel) {
+    LaunchAtLevel(kUnlockLevel);
+    Live().tower.QueueStartEventPopup();
+    Live().race.QueueStartEventPopup();
+    GetServices().home.EnterGameplay();
+    EXPECT_FALSE(IsShown("StartEventPopup") || IsShown("RaceEventPopup"));
+
+    ReturnHome();
+    Tap("StartEventPopup/start");
+    EXPECT_FALSE(IsOpen("RaceEventPopup"));
+    Tap("WinStreakEventPopup/close");
+    EXPECT_TRUE(IsOpen("RaceEventPopup"));
+}
+
+TEST_F(EventScheduler, PlayedLevelsReachEveryRunningEvent) {
+    LaunchAtLevel(kUnlockLevel);
+    LevelPlayer play(*this);
+    Live().island.StartEvent();
+    play.Start();
+    play.WinAndGoHome();
+    ASSERT_TRUE(StepUntilShown("TreasureIslandEventPopup"));
+    EXPECT_TRUE(ShowsText("1/7", "TreasureIslandEventPopup"));
+    EXPECT_EQ(Live().race.CountPlayerWin(), 1);
+    EXPECT_EQ(Live().tower.CurrentStreak(), 1);
+
+    Live().island.PopupEvent().Hide();
+    play.Start();
+    play.Lose();
+    EXPECT_EQ(Live().tower.CurrentStreak(), 0);
+    EXPECT_TRUE(Live().island.IsMatchEnded());
+}
+
+template <class Config>
+void Read(const ConfigNode& node) {
+    const Config config(node);
+}
+
+TEST(LiveEventConfig, RefusesValuesThatWouldHangOrIndexOutOfRange) {
+    const struct {
+        QString file;
+        void (*read)(const ConfigNode&);
+        const char* field;
+        nlohmann::json value;
+    } cases[] = {
+        {"race", Read<RaceEventConfig>, "/duration", 0},
+        {"race", Read<RaceEventConfig>, "/cooldown", 0},
+        {"race", Read<RaceEventConfig>, "/botProgressTime", 0},
+        {"race", Read<RaceEventConfig>, "/levelsRequired", 0},
+        {"race", Read<RaceEventConfig>, "/botConfigs", nlohmann::json::array()},
+        {"race", Read<RaceEventConfig>, "/topRewards", nlohmann::json::array()},
+        {"tower", Read<WinStreakEventConfig>, "/rewardMilestones/1/streakRequired", 3},
+        {"tower", Read<WinStreakEventConfig>, "/rewardMilestones", nlohmann::json::array()},
+        {"potion", Read<PotionCraftEventConfig>, "/stages/0/numOfColors", 6},
+        {"potion", Read<PotionCraftEventConfig>, "/stages/1/numOfColors", 8},
+        {"potion", Read<PotionCraftEventConfig>, "/stages/0/stageReward/rewardId", 0},
+    };
+    for (const auto& [file, read, field, value] : cases) {
+        auto json = nlohmann::json::parse(ReadAsset("config/event_" + file + ".json")->toStdString());
+        json.at(nlohmann::json::json_pointer(field)) = value;
+        EXPECT_THROW(read(ConfigNode::Parse(QByteArray::fromStdString(json.dump()), file)), ConfigError)
+            << field;
+    }
+}
+
+} // namespace
+} // namespace brivane
