@@ -41,8 +41,6 @@ void LevelPlayer::Start() {
                                      "BUILDING_FEATURE_HOME", "BUILDING_FEATURE_IN_PROGRESS"})
             game_.Save().SetInt("tutorial_done_" + lesson, 1);
     game_.GetServices().home.EnterGameplay();
-    if (!Level().game->IsLevelStarted())
-        Level().game->StartLevel();
     Settle();
 }
 
