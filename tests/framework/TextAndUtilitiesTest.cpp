@@ -45,8 +45,8 @@ TEST(Text, NumbersAndSpans) {
         {TimeFormatMS2(0), ""},
         {ToFormatHourMinuteString(26h + 5min), "26h5m"},
         {ReplaceStringWithIcon("Use #bow~ now"), "Use <sprite name=\"ingame_tut_bow\"> now"},
-        {ToStyledText("<b>a</b> <color=#FF0000>b</color>", 1),
-         "&lt;b&gt;a&lt;/b&gt; <font color=\"#FF0000\">b</font>"},
+        {ToStyledText("<i>a</i> <color=#FF0000>b</color>", 1),
+         "&lt;i&gt;a&lt;/i&gt; <font color=\"#FF0000\">b</font>"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
