@@ -26,6 +26,8 @@ TEST_F(PiggyBank, SendsThePlayerToPlayUntilFullAndThenSellsItsCapacity) {
     EXPECT_TRUE(ShowsText("2999/3000", "PiggyBankPopup"));
     Click("PiggyBankPopup/buy");
     EXPECT_FALSE(IsOpen("PiggyBankPopup"));
+    Step(0.5);
+    Click("SelectBoosterPopup/close");
 
     Bank().AddCoinToPiggyBank(-5);
     Bank().AddCoinToPiggyBank(4000);

@@ -1,5 +1,7 @@
 #include "ProgressionsTest.h"
 
+#include "level/LevelModule.h"
+#include "level/flow/GameController.h"
 #include "support/LevelPlayer.h"
 
 namespace brivane {
@@ -37,6 +39,24 @@ TEST_F(ProgressionsTest, WinsCountAndLossesDoNot) {
     EXPECT_GE(Save().GetInt("WEEKLY_TASK_3_CURRENT_PROGRESS", 0), 36);
     EXPECT_EQ(Save().GetInt("WEEKLY_TASK_4_CURRENT_PROGRESS", 0), 1);
     EXPECT_EQ(Save().GetInt("WEEKLY_TASK_5_CURRENT_PROGRESS", 0), 0);
+}
+
+TEST_F(ProgressionsTest, AHardWinCountsAndTheTasksGreetThePlayerAtHome) {
+    LaunchAtLevel(1000);
+    LevelPlayer play(*this);
+    int level = 1000;
+    while (play.Level().game->levels.Load(level)->LevelType == LevelType::NORMAL)
+        ++level;
+    Save().SetInt("CURRENT_LEVEL", level);
+    EXPECT_FALSE(IsOpen("WeeklyTaskPopup"));
+
+    play.Start();
+    play.WinAndGoHome();
+    EXPECT_TRUE(IsOpen("WeeklyTaskPopup"));
+    EXPECT_EQ(Save().GetInt("WEEKLY_TASK_5_CURRENT_PROGRESS", 0), 1);
+    Step(1);
+    play.Start();
+    EXPECT_FALSE(IsOpen("WeeklyTaskPopup"));
 }
 
 TEST_F(ProgressionsTest, ReachingTheUnlockLevelOpensTheFeaturesInTheSameRun) {

@@ -18,7 +18,7 @@ protected:
 
     /// Presses a home button and lets its popup open.
     void Open(const QString& button) {
-        HomeButton(button).Click();
+        Click(button);
         Step(0.3);
     }
 

@@ -1,5 +1,8 @@
 #include "ProgressionsTest.h"
 
+#include "net/protocol/CCommon.h"
+#include "support/TestServer.h"
+
 namespace brivane {
 namespace {
 
@@ -123,6 +126,21 @@ TEST_F(SeasonPass, TheBankEarnsAtStartUpAndPaysWhenTheSeasonEnds) {
     EXPECT_EQ(Pass().BankDeposit(), 0);
     EXPECT_FALSE(Save().GetFlag("BP_REWARD_PREMIUM_1"));
     EXPECT_TRUE(Pass().IsPremiumPassAvailableForPurchase());
+}
+
+TEST_F(SeasonPass, TheServerHearsOfThePurchaseAndOfTheSeasonsEnd) {
+    hasWindow = false;
+    TestServer server(*this);
+    LogIn(*this);
+    Pass().OnBuyPremiumPass();
+    server.Settle();
+    Skip(30 * 24h);
+    server.Settle();
+
+    std::vector<int> owned;
+    for (CPacket& request : server.Requests(MT_UPDATE_BATTLEPASS))
+        owned.push_back(request.ReadInt());
+    EXPECT_THAT(owned, testing::ElementsAre(1, 0));
 }
 
 TEST_F(SeasonPass, HeartsEarnedWhileAwayFillThePremiumCap) {

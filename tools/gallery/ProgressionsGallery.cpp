@@ -68,7 +68,8 @@ TEST_F(ProgressionsGallery, WeeklyTaskPopup) {
 TEST_F(ProgressionsGallery, LuckyWheelPopup) {
     LaunchAtLevel(10000);
     Features().luckyWheel.AddPoints(12);
-    Features().luckyWheel.popup.Show();
+    SnapAfter(0.1, "LuckyWheelMenuButton");
+    Click("LuckyWheelMenuButton");
     SnapAfter(0.5, "LuckyWheelPopup");
 }
 
