@@ -37,7 +37,6 @@ void Progressions::Start() {
     CheckFeatures();
     scope_.Listen(services_.home.EnterHome, [this] { CheckFeatures(); });
     scope_.Listen(services_.home.RefreshHomeUI, [this] { piggyBank.CheckUnlockPiggyBank(); });
-    scope_.Listen(services_.home.EnterGameplay, [this] { PutPopupsAway(); });
 }
 
 void Progressions::CheckFeatures() {
@@ -59,13 +58,6 @@ void Progressions::CountWin(GameController& game) {
                           .isOnStreak = services_.playerData.GetWinStreak() > 1,
                           .movesLeft = game.Moves(),
                           .jelliesCollected = game.JelliesCollected()});
-}
-
-void Progressions::PutPopupsAway() {
-    for (Screen* popup : std::initializer_list<Screen*>{
-             &piggyBank.popup, &seasonPass.popup, &seasonPass.popupBuyBP, &seasonPass.popupBuySuccess,
-             &luckyWheel.popup, &endlessTreasure.popup, &weeklyTasks.popup})
-        popup->SetActive(false);
 }
 
 } // namespace brivane

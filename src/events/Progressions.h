@@ -29,7 +29,6 @@ public:
 private:
     void CheckFeatures();
     void CountWin(GameController& game);
-    void PutPopupsAway();
 
     Services& services_;
     Scope scope_;

@@ -140,7 +140,8 @@ TEST_F(SeasonPass, TheServerHearsOfThePurchaseAndOfTheSeasonsEnd) {
     std::vector<int> owned;
     for (CPacket& request : server.Requests(MT_UPDATE_BATTLEPASS))
         owned.push_back(request.ReadInt());
-    EXPECT_THAT(owned, testing::ElementsAre(1, 0));
+    // The first season begins as every later one does, without the premium.
+    EXPECT_THAT(owned, testing::ElementsAre(0, 1, 0));
 }
 
 TEST_F(SeasonPass, HeartsEarnedWhileAwayFillThePremiumCap) {

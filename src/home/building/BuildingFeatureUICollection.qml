@@ -106,7 +106,7 @@ Item {
                 name: "art/chests/gift"
                 size: parent.width
 
-                Shaking on rotation { running: root.hasGift && root.visible }
+                Wobble on rotation { running: root.hasGift && root.visible }
             }
 
             Badge {

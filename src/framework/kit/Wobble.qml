@@ -4,8 +4,8 @@ import QtQuick
 SequentialAnimation {
     id: root
 
-    property real angle: 7
-    property int rest: 1400
+    property real angle: 9
+    property int rest: 700
 
     loops: Animation.Infinite
     alwaysRunToEnd: true
