@@ -117,7 +117,8 @@ TEST_F(StoreJourney, WithEveryServiceFailingALevelCanStillBeWon) {
     LaunchScripted(5, [this] {
         Platform& outside = Outside();
         outside.billing.failsToInitialize = outside.ads.failsToInitialize = true;
-        outside.analytics.failsToStart = outside.attribution.failsToSend = outside.review.failsToPrepare = true;
+        outside.analytics.failsToStart = outside.attribution.failsToSend = outside.review.failsToPrepare =
+            true;
     });
     EXPECT_TRUE(log.TakeError("Analytics cannot run"));
     Step(1);

@@ -5,6 +5,7 @@
 #include "store/offers/LimitedBundlePopup.h"
 #include "store/shop/ShopPanel.h"
 #include "store/shop/items/SeasonPassShopItem.h"
+#include "support/LevelPlayer.h"
 #include "support/StoreActions.h"
 
 namespace brivane {
@@ -26,7 +27,7 @@ LimitedBundleConfig WeekendTreat(GameHarness& game) {
 }
 
 TEST_F(Gallery, ShopPanel) {
-    LaunchAtLevel(12);
+    LaunchAtLevel(13);
     GetServices().resources.SetCoinQuantity(1250);
     StoreModule& store = GetGame().Store();
     store.shop.ShowShop();
@@ -53,8 +54,16 @@ TEST_F(Gallery, ShopPanel) {
     StepFrame();
 }
 
+TEST_F(Gallery, ShopPage) {
+    LaunchAtLevel(13);
+    Step(1);
+    Click("tab0");
+    Step(1);
+    Snap("ShopPage");
+}
+
 TEST_F(Gallery, OfferPopups) {
-    LaunchAtLevel(12);
+    LaunchAtLevel(13);
     ShopController& shop = GetGame().Store().shop;
     LimitedBundlePopup limited(GetServices(), shop, WeekendTreat(*this));
     const auto snap = [this](const QString& popup) {
@@ -73,7 +82,7 @@ TEST_F(Gallery, OfferPopups) {
 }
 
 TEST_F(Gallery, RefillPopups) {
-    LaunchAtLevel(12);
+    LaunchAtLevel(13);
     StoreModule& store = GetGame().Store();
     GetServices().resources.SetResourceQuantity(-3, ResourceType::HEART);
     store.addHeartPopup.Show();
@@ -94,7 +103,7 @@ TEST_F(Gallery, RefillPopups) {
 }
 
 TEST_F(Gallery, StandInSheets) {
-    LaunchAtLevel(12);
+    LaunchAtLevel(13);
     StoreModule& store = GetGame().Store();
     store.shop.ShowShop();
     store.shop.BuyPackage(store.shop.ShopConfig().normalBundles[1].packageId);
@@ -102,7 +111,8 @@ TEST_F(Gallery, StandInSheets) {
     Snap("PurchaseSheet");
     CancelPurchase(*this);
 
-    store.ads.ShowBannerAds();
+    Click("ShopPanel/close");
+    LevelPlayer(*this).Start();
     Snap("AdBanner");
     store.ads.ShowRewardedVideo([] {});
     Step(1.2);

@@ -29,7 +29,7 @@ struct CalculatePacksCanDisplay {
     }
 
     /// Until a view has measured it, that of the smallest stage.
-    int containerHeight = 1660;
+    int containerHeight = 1560;
 };
 
 } // namespace brivane

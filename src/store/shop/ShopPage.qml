@@ -7,7 +7,8 @@ Item {
     required property var viewModel
     // How much of its top lies under something that the list scrolls behind.
     property real covered: 0
-    readonly property real listHeight: height - covered
+    // What the featured cards can count on, less the margins and the gaps that the measure leaves out.
+    readonly property real listHeight: height - covered - 100
 
     objectName: "ShopPage"
 
