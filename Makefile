@@ -2,7 +2,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: run test build gallery bench format lint packages clean
+.PHONY: run test build gallery bench soak format lint packages clean
 
 run: $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS) --target brivane
@@ -21,6 +21,9 @@ gallery: $(BUILD)/build.ninja
 
 bench: build
 	@for bench in $(BUILD)/bin/*_bench; do xvfb-run -a -s "-screen 0 1280x1100x24" $$bench $(ARGS) || exit; done
+
+soak: | packages
+	@tools/soak/run.sh $(ARGS)
 
 format: packages
 	@tools/lint.sh --format

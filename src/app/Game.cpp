@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/BuiltInServer.h"
+#include "app/Timing.h"
 #include "events/EventsModule.h"
 #include "framework/FrameworkModule.h"
 #include "home/HomeModule.h"
@@ -68,6 +69,7 @@ Routine Game::LoadHomeScene() {
     events_->Start();
     social_->Start();
     home_->Start();
+    qCDebug(timingLog, "scenes loaded");
 }
 
 Routine Game::LoadGameplayScene() {

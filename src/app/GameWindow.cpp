@@ -1,5 +1,6 @@
 #include "app/GameWindow.h"
 
+#include "app/Timing.h"
 #include "framework/AppEvents.h"
 #include "framework/ui/ArtProvider.h"
 #include "framework/ui/OutlinedText.h"
@@ -9,6 +10,7 @@
 #include "framework/ui/SwipeArea.h"
 #include "level/fx/ParticleView.h"
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QQmlContext>
 
@@ -40,6 +42,8 @@ GameWindow::GameWindow(Services& services)
     engine_.rootContext()->setContextProperty("ui", &bridge_);
     stage_->setTransformOrigin(QQuickItem::TopLeft);
     bridge_.SetStage(stage_);
+
+    connect(this, &QQuickWindow::frameSwapped, this, [] { qCDebug(timingLog, "first frame"); }, Qt::SingleShotConnection);
 
     FitStage();
     connect(this, &QWindow::widthChanged, this, &GameWindow::FitStage);
@@ -118,6 +122,8 @@ void GameWindow::HideView(Screen& screen) {
 
 QQuickItem* GameWindow::CreateView(Screen& screen) {
     QQmlComponent& component = ComponentFor(screen.ViewUrl());
+    QElapsedTimer building;
+    building.start();
     auto* view = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(engine_.rootContext()))
                                      : nullptr;
     if (!view) {
@@ -135,6 +141,7 @@ QQuickItem* GameWindow::CreateView(Screen& screen) {
     connect(stage_, &QQuickItem::heightChanged, view, fill);
     fill();
     component.completeCreate();
+    qCDebug(timingLog, "view %s %.1f ms", qPrintable(screen.ViewName()), building.nsecsElapsed() / 1e6);
     return view;
 }
 

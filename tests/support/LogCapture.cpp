@@ -33,6 +33,11 @@ LogCapture::~LogCapture() {
         ADD_FAILURE() << "Logged: " << error.toStdString();
 }
 
+bool LogCapture::HasErrors() const {
+    const std::scoped_lock lock(record.mutex);
+    return !record.errors.isEmpty();
+}
+
 bool LogCapture::Contains(const QString& text) const {
     const std::scoped_lock lock(record.mutex);
     return !record.lines.filter(text).isEmpty();

@@ -11,6 +11,7 @@ public:
     LogCapture();
     ~LogCapture();
 
+    bool HasErrors() const;
     bool Contains(const QString& text) const;
     /// Whether an error containing `text` was logged; such errors are then forgiven.
     bool TakeError(const QString& text);

@@ -1,0 +1,181 @@
+// The game as a whole: starting, opening screens, memory and idling. It needs a display.
+
+#include "app/GameWindow.h"
+#include "framework/ui/ScreenStack.h"
+#include "framework/ui/ZLBasePopUp.h"
+#include "framework/user/UserController.h"
+#include "level/LevelModule.h"
+#include "level/flow/GameController.h"
+#include "support/GameHarness.h"
+#include "support/LevelPlayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace brivane {
+namespace {
+
+/// One of our programs, with its timing log on.
+class Program {
+public:
+    Program(const QString& name, const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_LOGGING_RULES", "brivane.timing.debug=true");
+        environment.insert("BRIVANE_TEST_LOG", "1");
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        age_.start();
+        process_.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
+    }
+
+    ~Program() {
+        process_.terminate();
+        process_.waitForFinished();
+    }
+
+    /// The next line it prints; nothing once it has ended.
+    std::optional<QString> ReadLine() {
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(120'000))
+                return std::nullopt;
+        return process_.readLine();
+    }
+
+    double MillisecondsUntil(const char* milestone) {
+        while (!ReadLine().value().contains(milestone)) {
+        }
+        return static_cast<double>(age_.elapsed());
+    }
+
+    qint64 Id() const { return process_.processId(); }
+
+private:
+    QProcess process_;
+    QElapsedTimer age_;
+};
+
+QList<QByteArray> ProcessFields(qint64 process, const char* name) {
+    QFile file(QString("/proc/%1/%2").arg(process).arg(name));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().split(' ');
+}
+
+double ResidentMegabytes(qint64 process) {
+    return ProcessFields(process, "statm")[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double CpuSeconds(qint64 process) {
+    const auto fields = ProcessFields(process, "stat");
+    return (fields[13].toDouble() + fields[14].toDouble()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The shipped game on a save of the given level: how soon it is up, and what it costs at rest.
+void Launch(benchmark::State& state) {
+    GameHarness save;
+    save.hasWindow = false;
+    save.LaunchAtLevel(static_cast<int>(state.range(0)));
+    save.Quit();
+
+    for (auto _ : state) {
+        Program game("brivane", {"--data-dir", save.options.dataDir});
+        state.counters["first_frame_ms"] = game.MillisecondsUntil("first frame");
+        state.counters["loaded_ms"] = game.MillisecondsUntil("scenes loaded");
+        QThread::sleep(5);
+        state.counters["resident_MB"] = ResidentMegabytes(game.Id());
+
+        constexpr int kWatchedSeconds = 10;
+        QProcess::execute("xdotool", {"search", "--onlyvisible", "--pid", QString::number(game.Id()), "windowunmap"});
+        QThread::sleep(1);
+        const double before = CpuSeconds(game.Id());
+        QThread::sleep(kWatchedSeconds);
+        state.counters["hidden_cpu_percent"] = (CpuSeconds(game.Id()) - before) / kWatchedSeconds * 100;
+    }
+}
+BENCHMARK(Launch)->Arg(24)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The longest that any view of the gallery takes to build, with nothing drawn before.
+void OpenEveryView(benchmark::State& state) {
+    for (auto _ : state) {
+        std::map<QString, double> longest;
+        Program gallery("brivane-gallery", {});
+        while (const auto line = gallery.ReadLine())
+            if (const QStringList words = line->split(' '); words.size() == 4 && words[0] == "view")
+                longest[words[1]] = std::max(longest[words[1]], words[2].toDouble());
+
+        std::multimap<double, QString, std::greater<>> slowestFirst;
+        for (const auto& [view, milliseconds] : longest)
+            slowestFirst.emplace(milliseconds, view);
+        for (const auto& [milliseconds, view] : slowestFirst | std::views::take(8))
+            state.counters[view.toStdString() + "_ms"] = milliseconds;
+        state.counters["views"] = static_cast<double>(longest.size());
+    }
+}
+BENCHMARK(OpenEveryView)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Lets a window draw only a few frames a second of game time, so that hours of play take minutes.
+class FrameThinner final : public QObject {
+public:
+    explicit FrameThinner(GameHarness& game) : scope_(game.GetServices().scheduler) {
+        game.Window().installEventFilter(this);
+        scope_.Every(0.5, [this, &game] {
+            isDue_ = true;
+            game.Window().update();
+        }, Clock::Real);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest && !std::exchange(isDue_, false);
+    }
+
+    bool isDue_ = true;
+    Scope scope_;
+};
+
+void DismissPopups(GameHarness& game) {
+    for (Screen* screen : std::vector(game.GetServices().screens.Active()))
+        if (auto* popup = qobject_cast<ZLBasePopUp*>(screen))
+            popup->Hide();
+}
+
+/// Levels 1 to 200 in one run: three real drops in each, then a shortcut to the win screen, and home.
+void PlayTwoHundredLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        GameHarness game;
+        game.LaunchAtLevel(1);
+        game.Window().show();
+        game.Window().PrepareViews();
+        const FrameThinner thinner(game);
+        LevelPlayer player(game);
+        for (int level = 1; level <= 200; ++level) {
+            player.Start();
+            for (int drop = 0; drop < 3 && !player.Level().game->IsLevelOver(); ++drop)
+                player.Drop(drop * 2);
+            player.WinAndGoHome();
+            game.Step(4);
+            DismissPopups(game);
+            if (level == 20 || level == 200)
+                state.counters["resident_MB_after_" + std::to_string(level)] = ResidentMegabytes(getpid());
+        }
+        state.counters["level_reached"] = game.GetServices().user.CurrentLevel();
+    }
+}
+BENCHMARK(PlayTwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace brivane
+
+int main(int argc, char** argv) {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    const QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
