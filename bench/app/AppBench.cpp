@@ -68,7 +68,8 @@ QList<QByteArray> ProcessFields(qint64 process, const char* name) {
 }
 
 double ResidentMegabytes(qint64 process) {
-    return ProcessFields(process, "statm")[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return ProcessFields(process, "statm")[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1 << 20);
 }
 
 double CpuSeconds(qint64 process) {
@@ -91,7 +92,8 @@ void Launch(benchmark::State& state) {
         state.counters["resident_MB"] = ResidentMegabytes(game.Id());
 
         constexpr int kWatchedSeconds = 10;
-        QProcess::execute("xdotool", {"search", "--onlyvisible", "--pid", QString::number(game.Id()), "windowunmap"});
+        QProcess::execute("xdotool",
+                          {"search", "--onlyvisible", "--pid", QString::number(game.Id()), "windowunmap"});
         QThread::sleep(1);
         const double before = CpuSeconds(game.Id());
         QThread::sleep(kWatchedSeconds);
@@ -124,10 +126,13 @@ class FrameThinner final : public QObject {
 public:
     explicit FrameThinner(GameHarness& game) : scope_(game.GetServices().scheduler) {
         game.Window().installEventFilter(this);
-        scope_.Every(0.5, [this, &game] {
-            isDue_ = true;
-            game.Window().update();
-        }, Clock::Real);
+        scope_.Every(
+            0.5,
+            [this, &game] {
+                isDue_ = true;
+                game.Window().update();
+            },
+            Clock::Real);
     }
 
 private:

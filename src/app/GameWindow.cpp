@@ -43,7 +43,9 @@ GameWindow::GameWindow(Services& services)
     stage_->setTransformOrigin(QQuickItem::TopLeft);
     bridge_.SetStage(stage_);
 
-    connect(this, &QQuickWindow::frameSwapped, this, [] { qCDebug(timingLog, "first frame"); }, Qt::SingleShotConnection);
+    connect(
+        this, &QQuickWindow::frameSwapped, this, [] { qCDebug(timingLog, "first frame"); },
+        Qt::SingleShotConnection);
 
     FitStage();
     connect(this, &QWindow::widthChanged, this, &GameWindow::FitStage);

@@ -4,8 +4,8 @@
 #include "app/GameWindow.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/ui/ScreenStack.h"
-#include "support/TestServer.h"
 #include "support/ItemTree.h"
+#include "support/TestServer.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 #include "SoakSettings.h"
 
+#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "platform/Platform.h"
 #include "store/StoreModule.h"
@@ -25,7 +26,8 @@ protected:
     /// Coins, and the hammers at what they cost. Only buying coins changes it.
     int Wealth() {
         const GameResourceManager& resources = GetServices().resources;
-        return resources.GetCoinQuantity() + resources.GetResourceQuantity(ResourceType::TOOL_ITEM1) * resources.GetResourcePrice(ResourceType::TOOL_ITEM1);
+        return resources.GetCoinQuantity() + resources.GetResourceQuantity(ResourceType::TOOL_ITEM1) *
+                                                 resources.GetResourcePrice(ResourceType::TOOL_ITEM1);
     }
 
     static void Report(char mark) {
@@ -89,7 +91,8 @@ TEST_F(Killing, TheSaveAlwaysOpensAndHoldsWholePurchases) {
         Launch();
         ASSERT_EQ(Save().DamagedFilePath(), QString());
         ASSERT_THAT(GetGame().GetPlatform().billing.Unconfirmed(), testing::IsEmpty());
-        ASSERT_EQ(Wealth() % CoinBundle().coinAmount, 0) << "Coins were taken without the hammers, or the reverse.";
+        ASSERT_EQ(Wealth() % CoinBundle().coinAmount, 0)
+            << "Coins were taken without the hammers, or the reverse.";
         const int gained = Wealth() / CoinBundle().coinAmount - bundles;
         ASSERT_GE(gained, report.count(kPaid));
         ASSERT_LE(gained, report.count(kPaying));

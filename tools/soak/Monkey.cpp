@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "app/GameWindow.h"
+#include "engine/EnumName.h"
 #include "framework/text/GlobalFunction.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/ScreenStack.h"
@@ -14,7 +15,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Action { ClickControl, ClickAnywhere, DoubleClick, Drag, Hold, Type, Wait, LoseFocus, JumpClock, Restart };
+enum class Action {
+    ClickControl,
+    ClickAnywhere,
+    DoubleClick,
+    Drag,
+    Hold,
+    Type,
+    Wait,
+    LoseFocus,
+    JumpClock,
+    Restart
+};
 constexpr std::array kActionWeights{520, 80, 70, 150, 20, 20, 120, 8, 8, 4};
 
 const std::array<QString, 5> kTexts{"abcde", "<b>hi</b>", "  ", "2147483647", "żółć 猫 🍬, %1"};

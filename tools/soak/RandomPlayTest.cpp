@@ -46,8 +46,12 @@ TEST_P(RandomPlay, NeverBreaksTheGameOrShutsThePlayerOutOfHome) {
     for (int action = 1; action <= actions; ++action) {
         monkey.Act();
         const bool isHomeLost = action % kActionsBetweenTripsHome == 0 && !monkey.FindWayHome();
-        const char* fault = isHomeLost ? "Home cannot be reached" : !AreBalancesSound() ? "A balance is negative" : log.HasErrors() ? "An error was logged" : nullptr;
-        ASSERT_FALSE(fault) << fault << " at action " << action << " of seed " << seed << ".\n" << monkey.Story();
+        const char* fault = isHomeLost            ? "Home cannot be reached"
+                            : !AreBalancesSound() ? "A balance is negative"
+                            : log.HasErrors()     ? "An error was logged"
+                                                  : nullptr;
+        ASSERT_FALSE(fault) << fault << " at action " << action << " of seed " << seed << ".\n"
+                            << monkey.Story();
     }
 }
 
