@@ -5,6 +5,7 @@
 #include "level/LevelModule.h"
 #include "level/board/BoardController.h"
 #include "level/flow/GameController.h"
+#include "level/fx/ComboController.h"
 #include "level/input/InputController.h"
 #include "support/GameHarness.h"
 #include "support/LevelPlayer.h"
@@ -71,6 +72,8 @@ std::vector<double> TimeFrames(benchmark::State& state, GameHarness& game,
 
     std::ranges::sort(frames);
     state.counters["pieces"] = kTarget - level.game->GetObjectiveRemain(ObjectiveType::JELLY);
+    state.counters["waves"] = level.combo->ConsecutiveCount();
+    state.counters["frames"] = static_cast<double>(frames.size()) / kCascades;
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["max_ms"] = frames.back();
