@@ -60,6 +60,7 @@ std::vector<double> TimeFrames(benchmark::State& state, GameHarness& game,
     std::vector<double> frames;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
+        level.game->ClearLevel();
         play.Start();
         play.Release(0);
         state.ResumeTiming();

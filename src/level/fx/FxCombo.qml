@@ -10,9 +10,9 @@ NodeItem {
     readonly property var cheers: [
         { text: "Good!", tones: [Theme.green] },
         { text: "Great!", tones: [Theme.blue] },
-        { text: "Sweet!", tones: [Theme.pink] },
-        { text: "Amazing!", tones: [Theme.yellow, Theme.orange] },
-        { text: "Incredible!", tones: [Theme.red, Theme.orange, Theme.yellow, Theme.green, Theme.blue, Theme.violet] }
+        { text: "Sweet!", tones: [Theme.red] },
+        { text: "Amazing!", tones: [Theme.orange] },
+        { text: "Incredible!", tones: [Theme.red, Theme.orange, Theme.green, Theme.blue, Theme.violet] }
     ]
     readonly property int rank: Math.max(1, Math.min(entry.count, cheers.length))
     readonly property real progress: entry.progress.value
@@ -39,9 +39,10 @@ NodeItem {
 
             anchors.centerIn: parent
             rotation: -5
+            iced: true
             text: root.cheers[root.rank - 1].text
             tones: root.cheers[root.rank - 1].tones
-            size: 88 + root.rank * 12
+            size: 100 + root.rank * 11
             progress: Math.min(1, root.progress * 3)
         }
     }

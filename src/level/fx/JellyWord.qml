@@ -10,6 +10,8 @@ Row {
     // The letters take these tones in turn.
     property var tones: [Theme.yellow]
     property real progress: 1
+    // White letters in a coloured rim, which stand out over the pieces.
+    property bool iced: false
 
     spacing: -size * 0.17
 
@@ -25,7 +27,8 @@ Row {
 
             text: modelData
             size: root.size
-            color: Qt.tint(tone.light, Qt.alpha(tone.base, 0.25))
+            color: root.iced ? "white" : Qt.tint(tone.light, Qt.alpha(tone.base, 0.25))
+            outlineColor: root.iced ? tone.base : Theme.ink
             outlineWidth: size * 0.09
             drop: size * 0.1
             scale: due + hop * 0.6
