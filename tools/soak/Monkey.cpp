@@ -6,6 +6,8 @@
 #include "framework/ui/Screen.h"
 #include "framework/ui/ScreenStack.h"
 #include "framework/utils/ListUtils.h"
+#include "level/LevelModule.h"
+#include "level/flow/GameController.h"
 #include "support/ItemTree.h"
 
 #include <QCoreApplication>
@@ -23,11 +25,12 @@ enum class Action {
     Hold,
     Type,
     Wait,
+    PlayOn,
     LoseFocus,
     JumpClock,
     Restart
 };
-constexpr std::array kActionWeights{520, 80, 70, 150, 20, 20, 120, 8, 8, 4};
+constexpr std::array kActionWeights{520, 80, 70, 150, 20, 20, 120, 60, 8, 8, 4};
 
 const std::array<QString, 5> kTexts{"abcde", "<b>hi</b>", "  ", "2147483647", "żółć 猫 🍬, %1"};
 constexpr std::array<std::chrono::minutes, 7> kJumps{16min, 7h, 25h, 8 * 24h, 90 * 24h, -3h, -40 * 24h};
@@ -74,6 +77,9 @@ void Monkey::Act() {
         break;
     case Action::Wait:
         game_.Step(random_.Range(0.1f, 1.6f));
+        break;
+    case Action::PlayOn:
+        PlayOn();
         break;
     case Action::LoseFocus:
         SetFocus(false);
@@ -146,10 +152,32 @@ QPoint Monkey::AnyControl() {
     return control.point;
 }
 
+void Monkey::PlayOn() {
+    // Left to pure chance, a level would hardly ever be entered, let alone won.
+    GameController& level = *game_.GetGame().Level().game;
+    if (!level.IsLevelStarted()) {
+        for (const char* play : {"ScreenHomeController/play", "SelectBoosterPopup/play"})
+            if (game_.IsShown(play)) {
+                game_.ClickAt(game_.CentreOf(play));
+                game_.Step(0.3);
+            }
+        return;
+    }
+    for (int drop = 0; drop < 4 && !level.IsLevelOver(); ++drop) {
+        game_.ClickAt({AnyPoint().x(), game_.windowSize.height() / 2});
+        game_.Step(0.7);
+    }
+    if (random_.Range(0, 5) == 0 && level.IsLevelStarted() && !level.IsLevelOver() && !IsCovered())
+        level.WinLevel();
+}
+
+bool Monkey::IsCovered() const {
+    return std::ranges::any_of(game_.GetServices().screens.Active(),
+                               [](const Screen* screen) { return screen->GetLayer() == Layer::Popup; });
+}
+
 bool Monkey::PressPlay() {
-    const auto& screens = game_.GetServices().screens.Active();
-    const auto isPopup = [](const Screen* screen) { return screen->GetLayer() == Layer::Popup; };
-    if (std::ranges::any_of(screens, isPopup) || !game_.IsShown("ScreenHomeController/play"))
+    if (IsCovered() || !game_.IsShown("ScreenHomeController/play"))
         return false;
     const QPoint play = game_.CentreOf("ScreenHomeController/play");
     if (!QRect({}, game_.windowSize).contains(play))

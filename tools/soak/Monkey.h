@@ -27,6 +27,8 @@ private:
     std::vector<Control> Controls();
     QPoint AnyPoint();
     QPoint AnyControl();
+    void PlayOn();
+    bool IsCovered() const;
     bool PressPlay();
     void SetFocus(bool hasFocus);
     void Note(const QString& action);
