@@ -176,11 +176,3 @@ BENCHMARK(PlayTwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace brivane
-
-int main(int argc, char** argv) {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    const QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
