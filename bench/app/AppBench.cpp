@@ -92,8 +92,7 @@ void Launch(benchmark::State& state) {
         state.counters["resident_MB"] = ResidentMegabytes(game.Id());
 
         constexpr int kWatchedSeconds = 10;
-        QProcess::execute("xdotool",
-                          {"search", "--onlyvisible", "--pid", QString::number(game.Id()), "windowunmap"});
+        QProcess::execute("xdotool", {"search", "--onlyvisible", "--name", "^Brivane$", "windowunmap"});
         QThread::sleep(1);
         const double before = CpuSeconds(game.Id());
         QThread::sleep(kWatchedSeconds);
@@ -166,7 +165,7 @@ void PlayTwoHundredLevels(benchmark::State& state) {
             player.WinAndGoHome();
             game.Step(4);
             DismissPopups(game);
-            if (level == 20 || level == 200)
+            if (level == 20 || level % 50 == 0)
                 state.counters["resident_MB_after_" + std::to_string(level)] = ResidentMegabytes(getpid());
         }
         state.counters["level_reached"] = game.GetServices().user.CurrentLevel();
