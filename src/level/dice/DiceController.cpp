@@ -35,7 +35,7 @@ Tween FxArchiveDice::Show(int amount, double seconds) {
     text_ = QString("+%1").arg(amount);
     emit textChanged();
     SetOpacity(1);
-    return Tween().Append(MoveYTo(-90, seconds)).Join(FadeTo(0, seconds).SetEase(Ease::InQuad));
+    return Tween().Append(MoveYTo(-260, seconds)).Join(FadeTo(0, seconds).SetEase(Ease::InQuad));
 }
 
 DiceController::DiceController(LevelModule& level) : level_(level), popups_(level.services.scheduler) {}

@@ -64,11 +64,6 @@ Item {
         boardSize: root.viewModel.scene.size
     }
 
-    PropLayer {
-        camera: root.viewModel.camera
-        props: root.viewModel.props
-    }
-
     Loader {
         objectName: "levelComplete"
         anchors.fill: parent
@@ -95,6 +90,11 @@ Item {
                 reach: root.width / 2
             }
         }
+    }
+
+    PropLayer {
+        camera: root.viewModel.camera
+        props: root.viewModel.props
     }
 
     Repeater {

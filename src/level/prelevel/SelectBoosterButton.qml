@@ -49,8 +49,23 @@ ZLButton {
         }
 
         Art {
+            visible: !root.viewModel.available
+            name: "art/kit/plus"
             size: 80
-            name: !root.viewModel.available ? "art/kit/plus" : root.viewModel.selected ? "art/kit/check" : ""
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            visible: root.viewModel.available && root.viewModel.selected
+            radius: width / 2
+            border.color: Theme.green.lip
+            border.width: 4
+
+            Art {
+                anchors.centerIn: parent
+                name: "art/kit/check"
+                size: 56
+            }
         }
     }
 

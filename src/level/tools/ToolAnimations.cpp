@@ -15,7 +15,7 @@ constexpr double kMoveDuration = 0.75;
 
 const PropLook kHammer{"art/tools/hammer", {2.6, 2.6}, {0.5, 0.92}};
 const PropLook kBow{"art/tools/bow", {0.95, 1.9}};
-const PropLook kArrow{"art/tools/arrow", {1.8, 0.45}, {1, 0.5}, 2};
+const PropLook kArrow{"art/tools/arrow", {1.4, 0.35}, {1, 0.5}, 2};
 const PropLook kArcheryTarget{"art/tools/target", {1.2, 1.2}, {0.3, 0.5}, 1};
 const PropLook kBullet{"art/tools/cannonball", {0.8, 0.8}};
 const PropLook kCarriage{"art/tools/cannon_carriage", {1.9, 0.95}, {0.5, 0.5}, 1};
@@ -58,11 +58,13 @@ Routine ToolHammer::IEUseHammer(LevelModule& level, Vec2 start, Vec2 end, std::f
 }
 
 Routine ToolBow::IEUseBow(LevelModule& level, Vec2 start, Vec2 end, std::function<void(float)> onUpdate) {
-    // The run-up is off the screen, so the arrow is shown on the string until the shot has caught up with it.
-    const Vec2 nocked = start + kRight * (kRunUp - 0.3f);
-    const PropHandle bow = level.props->Spawn(kBow, nocked - kRight * 0.65f);
+    // The shot starts and ends off the screen, so bow and target stand further in, and the arrow is shown
+    // only between them.
+    const Vec2 nocked = start + kRight * (kRunUp + 0.5f);
+    const Vec2 bullseye = end - kRight * 0.75f;
+    const PropHandle bow = level.props->Spawn(kBow, nocked - kRight * 0.85f);
     const PropHandle arrow = level.props->Spawn(kArrow, nocked);
-    const PropHandle target = level.props->Spawn(kArcheryTarget, end);
+    const PropHandle target = level.props->Spawn(kArcheryTarget, bullseye);
     const std::array props{bow.get(), arrow.get(), target.get()};
     for (Prop* prop : props) {
         prop->SetScale(0);
@@ -70,7 +72,7 @@ Routine ToolBow::IEUseBow(LevelModule& level, Vec2 start, Vec2 end, std::functio
     }
 
     const auto fly = [&](float x) {
-        arrow->SetX(std::max(x, nocked.x));
+        arrow->SetX(std::min(std::max(x, nocked.x), bullseye.x));
         onUpdate(x);
     };
     level.scope.Play(Tween::Float(start.x, end.x, kMoveDuration, fly)
