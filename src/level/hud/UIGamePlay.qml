@@ -123,7 +123,11 @@ Item {
         viewModel: root.viewModel.cheat
     }
 
-    PopupSetting { viewModel: root.viewModel.settings }
+    PopupSetting {
+        viewModel: root.viewModel.settings
+        // It lies above the board's dimmer.
+        opacity: root.viewModel.scene.dimmed ? 0.2 : 1
+    }
 
     InputShield { visible: root.viewModel.blocked }
 }

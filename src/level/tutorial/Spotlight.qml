@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Brivane.Framework
 
 // Dims the stage and swallows all input, except on the item that a landmark marks.
@@ -21,27 +22,38 @@ Item {
 
     Component.onCompleted: hole = ui.BoundsOf(target, root)
 
-    // The dimming is the very thick border of a rectangle around the hole.
-    Rectangle {
-        readonly property real reach: 2800
+    Shape {
+        anchors.fill: parent
 
-        x: root.hole.x - root.margin - reach
-        y: root.hole.y - root.margin - reach
-        width: root.hole.width + 2 * (root.margin + reach)
-        height: root.hole.height + 2 * (root.margin + reach)
-        radius: reach + 64
-        color: "transparent"
-        border.color: Theme.dimmer
-        border.width: reach
+        ShapePath {
+            fillColor: Theme.dimmer
+            fillRule: ShapePath.OddEvenFill
+            strokeWidth: -1
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: parent.reach - 4
-            radius: 68
-            color: "transparent"
-            border.color: Theme.yellow.light
-            border.width: 7
+            PathSvg {
+                readonly property real r: rim.radius
+                readonly property real w: rim.width - 2 * r
+                readonly property real h: rim.height - 2 * r
+                readonly property string corner: `a ${r} ${r} 0 0 1`
+
+                path: `M 0 0 H ${root.width} V ${root.height} H 0 Z M ${rim.x + r} ${rim.y} `
+                    + `h ${w} ${corner} ${r} ${r} v ${h} ${corner} ${-r} ${r} `
+                    + `h ${-w} ${corner} ${-r} ${-r} v ${-h} ${corner} ${r} ${-r} Z`
+            }
         }
+    }
+
+    Rectangle {
+        id: rim
+
+        x: root.hole.x - root.margin
+        y: root.hole.y - root.margin
+        width: root.hole.width + 2 * root.margin
+        height: root.hole.height + 2 * root.margin
+        radius: 64
+        color: "transparent"
+        border.color: Theme.yellow.light
+        border.width: 7
     }
 
     InputShield { anchors.bottomMargin: root.height - root.hole.top }

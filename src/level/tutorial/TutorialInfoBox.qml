@@ -23,7 +23,7 @@ Item {
             readonly property real lean: (Qt.vector2d(arrow.x - root.width / 2, arrow.y - root.height / 2).normalized().x + 1) / 2
             readonly property real pivot: lean < 0.3 ? 0.1 : lean > 0.7 ? 0.9 : lean
 
-            x: arrow.x - width * pivot
+            x: Math.max(36, Math.min(arrow.x - width * pivot, root.width - width - 36))
             y: arrow.y - 190 - height
             width: 700
             height: text.height + 100
