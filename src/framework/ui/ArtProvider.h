@@ -17,7 +17,7 @@ public:
     QImage requestImage(const QString& name, QSize* size, const QSize& requestedSize) override;
 
 private:
-    static constexpr qsizetype kCacheBytes = 24 << 20;
+    static constexpr qsizetype kCacheBytes = 8 << 20;
 
     QMutex mutex_;
     QCache<QString, QImage> drawn_{kCacheBytes};
