@@ -82,7 +82,8 @@ TEST_F(LiveEventsGallery, PotionCraft) {
     potion.OpenEventPopup();
     SnapAfter(0.5, "StartEventPopup-potion");
     Click("StartEventPopup/start");
-    SnapAfter(2.2, "PotionTutorialPopup");
+    SnapAfter(0.8, "StepByStepPopup");
+    SnapAfter(1.4, "PotionTutorialPopup");
     Click("PotionTutorialPopup/continue");
     SnapAfter(0.2, "PotionCraftEventPopup-first");
     pick({0, 1, 2});

@@ -1,0 +1,23 @@
+import QtQuick
+
+// A coin that spins about its upright axis while it is visible.
+Art {
+    id: root
+
+    // Turns a second.
+    property real rotationSpeed: 1
+
+    name: "Icons/coin"
+    transform: Rotation {
+        origin.x: root.width / 2
+        axis { x: 0; y: 1; z: 0 }
+
+        NumberAnimation on angle {
+            running: root.visible
+            loops: Animation.Infinite
+            from: 0
+            to: 360
+            duration: 1000 / root.rotationSpeed
+        }
+    }
+}
