@@ -76,6 +76,27 @@ TEST_F(Cascade, PiecesCountOnTimeAndBeforeTheComboRises) {
     EXPECT_EQ(comboAtLastPiece, 1);
 }
 
+TEST_F(Cascade, EachWaveIsWorthFiveMoreDicePointsAPieceAtAnyFrameRate) {
+    hasWindow = false;
+    Play(". . .\n. bbbb .\n. gggg .\ngggg rrrr .", {.presets = {"rrbb"}});
+    const DicePanel& panel = *play.Level().ui->Dice();
+
+    for (const double frame : {kFrame, 1 / 144.0, 0.047, 1 / 3.0}) {
+        play.Release(2);
+        std::vector<int> pointsAfterWave;
+        for (int i = 0; i < 8 / frame; ++i) {
+            GetGame().Tick(frame);
+            pointsAfterWave.resize(play.Level().combo->ConsecutiveCount());
+            if (!pointsAfterWave.empty())
+                pointsAfterWave.back() = qRound(panel.property("fill").toFloat() * 100);
+        }
+        // Two pieces a wave.
+        EXPECT_THAT(pointsAfterWave, testing::ElementsAre(2 * 10, 20 + 2 * 15, 50 + 2 * 20)) << frame;
+        Flow().ReplayLevel();
+        play.Settle();
+    }
+}
+
 TEST_F(Cascade, ACornerDoesNotMatchAndARefusedDropIsFree) {
     Play(". . #0\n. . .\nrrrr bbbb .", {.presets = {"rrrr"}});
     for (const int column : {2, -1, 3}) {
