@@ -30,6 +30,9 @@ function(brivane_add_resources target name prefix)
     qt_add_resources(${target} ${name} PREFIX ${prefix} FILES ${ARGN} OPTIONS --format-version 1 --no-compress)
 endfunction()
 
+# Laid out afresh at every configure, so that a deleted view leaves nothing behind.
+file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/qml)
+
 # The current folder's QML files, as the QML module Brivane.<Name>. They see each other without an import.
 function(brivane_add_qml target name)
     file(GLOB_RECURSE views CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.qml")
@@ -43,7 +46,6 @@ function(brivane_add_qml target name)
 
     # The same module is laid out in the build folder for qmllint.
     set(folder "${CMAKE_BINARY_DIR}/qml/Brivane/${module}")
-    file(REMOVE_RECURSE ${folder})
     file(MAKE_DIRECTORY ${folder})
     set(qmldir "module Brivane.${module}\n")
     foreach(view ${views})
