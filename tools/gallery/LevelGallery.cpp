@@ -2,6 +2,7 @@
 #include "level/LevelModule.h"
 #include "level/end/UIPopupCompleteLevel.h"
 #include "level/flow/GameController.h"
+#include "level/fx/ComboController.h"
 #include "level/hud/UIGamePlay.h"
 #include "support/LevelPlayer.h"
 
@@ -16,7 +17,7 @@ constexpr auto kEveryKind = R"(
     ggov oooo .    .    @0pppp .      rgyb
     byby #0   rr*g .    oobb   #1     vpvp
     rrrr ggpp yvob vrvr @1bbyy @2grgr #2
-    vvob ybyb gggg bbbb yyyy   vvvv   pppp)";
+    vvob ybyb gggg yyyy bbbb   vvvv   pppp)";
 
 class LevelGallery : public Gallery {
 protected:
@@ -47,7 +48,8 @@ TEST_F(LevelGallery, UIGamePlay) {
     Snap("UIGamePlay-collapse");
     Step(0.3);
     Snap("UIGamePlay-burst");
-    Step(0.85);
+    ASSERT_TRUE(StepUntil([&] { return play.Level().combo->ConsecutiveCount() == 2; }));
+    Step(0.3);
     Snap("UIGamePlay-cascade");
 }
 

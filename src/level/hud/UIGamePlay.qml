@@ -125,8 +125,8 @@ Item {
 
     PopupSetting {
         viewModel: root.viewModel.settings
-        // It lies above the board's dimmer.
-        opacity: root.viewModel.scene.dimmed ? 0.2 : 1
+        // It lies above the dimmers of the board and the banner.
+        opacity: root.viewModel.scene.dimmed || root.viewModel.levelComplete ? 0.2 : 1
     }
 
     InputShield { visible: root.viewModel.blocked }
