@@ -223,7 +223,11 @@ TEST_F(Clan, ACallForHelpWaitsSixHoursAndItsAnswersBecomeHearts) {
     GetServices().home.ShowAddHeartPopup();
     Step(0.5);
     Tap("AddHeartPopup/free");
+    server.isFrozen = true;
     Tap("HelpListPopup/Mate/collect");
+    Tap("HelpListPopup/Other/collect");
+    server.isFrozen = false;
+    Settle(*this);
     EXPECT_EQ(Resources().GetResourceQuantity(ResourceType::HEART), 5);
     EXPECT_FALSE(IsShown("HelpListPopup/Mate"));
     Tap("HelpListPopup/Other/collect");

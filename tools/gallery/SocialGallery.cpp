@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(SocialGallery, Locked) {
-    LaunchAtLevel(2);
+    LaunchAtLevel(999);
     ClosePopups(*this);
     TapAndSnap("tab4", "ClanUI-locked");
     TapAndSnap("tab3", "LeaderboardUI-locked");
@@ -66,6 +66,19 @@ TEST_F(SocialGallery, OwnClan) {
     GetGame().Social().clans.popupClanHelpList.Show();
     Step(0.5);
     Snap("HelpListPopup");
+}
+
+TEST_F(SocialGallery, LongestTexts) {
+    EnterClan(0);
+    const QString name(40, 'W');
+    server.GetWorld().db.Run("UPDATE clans SET name = ?, description = ?", {name, QString(300, 'M')});
+    server.Chat().Say(me, QString(200, 'W'));
+    GetGame().Social().clans.RequestClan(true);
+    TapAndSnap("tab4", "ClanChatPanel-long");
+    TapAndSnap("ClanChatPanel/info", "ClanInfoPopup-long");
+    Tap("ClanInfoPopup/close");
+    Tap("tab3");
+    TapAndSnap("LeaderboardUI/Clans", "PanelClanLeaderBoardUI-long");
 }
 
 TEST_F(SocialGallery, WeeklyEvent) {

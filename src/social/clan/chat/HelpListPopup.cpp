@@ -17,13 +17,19 @@ HelpListPopup::HelpListPopup(Services& services, CPacketHandler& packets, const 
 }
 
 void HelpListPopup::OnClickSendHelp(int helpId) {
-    if (services_.resources.GetResourceQuantity(ResourceType::HEART) < services_.resources.MaxHeart())
-        packets_.RequestUserTakeHelpClan(myClan_.clanId, helpId);
-    else
+    // Hearts on their way count too: one that arrived above the cap would be used up and lost.
+    const auto otherHeartsComing = std::ssize(collecting_) - collecting_.contains(helpId);
+    GameResourceManager& resources = services_.resources;
+    if (resources.GetResourceQuantity(ResourceType::HEART) + otherHeartsComing >= resources.MaxHeart()) {
         services_.message.Show("Heart is full!");
+        return;
+    }
+    collecting_.insert(helpId);
+    packets_.RequestUserTakeHelpClan(myClan_.clanId, helpId);
 }
 
 void HelpListPopup::SetListHelp(const std::vector<ClanUserHelp>& list) {
+    collecting_.clear();
     std::vector<ItemUserHelpClan> rows;
     for (const ClanUserHelp& help : list)
         rows.push_back({help.Id, help.RealName});
@@ -31,6 +37,7 @@ void HelpListPopup::SetListHelp(const std::vector<ClanUserHelp>& list) {
 }
 
 void HelpListPopup::TakeHelp(int helpId) {
+    collecting_.erase(helpId);
     std::vector rows = listHelp_.Rows();
     if (const auto taken = std::ranges::find(rows, helpId, &ItemUserHelpClan::helpId); taken != rows.end())
         rows.erase(taken);

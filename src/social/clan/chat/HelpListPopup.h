@@ -3,6 +3,8 @@
 #include "framework/ui/RowModel.h"
 #include "framework/ui/ZLBasePopUp.h"
 
+#include <set>
+
 namespace brivane {
 
 class CPacketHandler;
@@ -40,6 +42,8 @@ private:
     CPacketHandler& packets_;
     const ClanInfoCls& myClan_;
     RowModel<ItemUserHelpClan> listHelp_;
+    /// The entries asked for and not yet answered. A fresh list forgets those that never will be.
+    std::set<int> collecting_;
 };
 
 } // namespace brivane
