@@ -72,6 +72,53 @@ TEST_F(PreLevel, OpensWithoutALevelRecord) {
     EXPECT_TRUE(log.TakeError("File not found in Resources: "));
 }
 
+TEST_F(PreLevel, ThePreviewSkipsABadMemberAndStopsAtItsLastFile) {
+    LevelLibrary levels;
+    QStringList paths;
+    levels.SetReader([&](const QString& path) {
+        paths << path;
+        return QByteArray(R"({"MaxMove": "many", "Objectives": {"JELLY": 7}})");
+    });
+    for (const int level : {0, 300}) {
+        const DataLevel* preview = levels.GetTargetAtLevel(level);
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->Objectives.Get(ObjectiveType::JELLY), 7);
+        EXPECT_TRUE(log.TakeError("JSON Error: "));
+    }
+    levels.GetTargetAtLevel(1);
+    EXPECT_THAT(paths, ElementsAre("DataLevels/DataLevel_1.json", "DataLevels/DataLevel_174.json"));
+}
+
+TEST_F(PreLevel, ChosenBoostersStrikeBeforeTheFirstBlock) {
+    LaunchWithStreak(16, 0, kBoosters);
+    play.UseLevel(". . .\nrrrr bbbb gggg\nyyyy oooo pppp");
+    Open();
+    for (const ResourceType booster : GameGlobalConfig::BOOSTERS_USED_INGAME) {
+        Resources().SetResourceQuantity(1, booster);
+        Click("SelectBoosterPopup/" + ResourceTypeName(booster));
+    }
+    Click("SelectBoosterPopup/play");
+    ASSERT_TRUE(StepUntil([&] { return play.Level().input->View(); }));
+    EXPECT_EQ(play.Board(), ". . .\n. . .\n. . .\n");
+    EXPECT_EQ(Stock(START_BOOSTER1) + Stock(START_BOOSTER2) + Stock(START_BOOSTER3), 0);
+}
+
+TEST_F(PreLevel, QuittingOnAStreakWarnsAndThenCountsItsDice) {
+    LaunchWithStreak(16, 5, kMovesAndDice);
+    play.Start();
+    for (const char* button : {"PopupSetting/settings", "PopupSetting/quit"}) {
+        Click(button);
+        Step(0.5);
+    }
+    EXPECT_FALSE(IsOpen("PopupQuit"));
+    Click("PopupWarningWinStreak/giveUp");
+    Step(0.5);
+    EXPECT_TRUE(ShowsText("x2", "PopupQuit"));
+    Click("PopupQuit/giveUp");
+    EXPECT_FALSE(Flow().IsLevelStarted());
+    EXPECT_EQ(Save().GetInt("Winstreak", -1), 0);
+}
+
 TEST_F(PreLevel, PlaySpendsAHeartAndOnlyTheBoostersThatAreNotFree) {
     LaunchWithStreak(16, 2, kBoosters);
     for (const ResourceType booster : GameGlobalConfig::BOOSTERS_USED_INGAME)

@@ -75,6 +75,39 @@ TEST_F(Tutorial, TheHammerLessonTakesOnlyItsButtonAndThenItsPlus) {
     EXPECT_TRUE(IsShown("UIUseBooster/close"));
 }
 
+TEST_F(Tutorial, TheBowAndCannonLessonsTakeOnlyTheirLineOfTheirOwnLevels) {
+    struct Case {
+        int level;
+        QString tool;
+        Cell outside;
+        Cell inside;
+    };
+    for (const Case& lesson :
+         {Case{6, "TOOL_ITEM2", {2, 0}, {0, 1}}, Case{9, "TOOL_ITEM3", {1, 1}, {2, 4}}}) {
+        SCOPED_TRACE(lesson.level);
+        for (const char* obstacle : {"CANDY", "WOODEN_BOX", "ICED_CONTAINER"})
+            Save().SetFlag(QString("tutorial_done_OBJECTIVE_") + obstacle, true);
+        LaunchAtLevel(lesson.level);
+        ASSERT_TRUE(StepUntilShown("UnlockBoosterPopup"));
+        Step(1);
+        Click("UnlockBoosterPopup/claim");
+        Restart();
+        play.Start();
+        const std::string before = play.Board();
+        ASSERT_TRUE(IsOpen("TutorialInfoBox"));
+
+        Click(lesson.tool);
+        ClickAt(play.PointOf(lesson.outside));
+        EXPECT_TRUE(IsOpen("UIUseBooster"));
+        ClickAt(play.PointOf(lesson.inside));
+        play.Settle();
+        EXPECT_NE(play.Board(), before);
+        EXPECT_EQ(Save().GetInt(lesson.tool), 1);
+        EXPECT_TRUE(IsDone(lesson.tool));
+        Quit();
+    }
+}
+
 TEST_F(Tutorial, AToolLessonWithoutStockComesAgain) {
     LaunchAtLevel(12);
     play.UseLevel(". .\nrrrr bbbb");

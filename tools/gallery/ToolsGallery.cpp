@@ -101,6 +101,13 @@ TEST_F(ToolsGallery, Lessons) {
     Film({{1.5, "TutorialPopupExplainObjective-box"}});
     enter(10);
     Film({{1.5, "TutorialPopupExplainObjective-ice"}});
+    for (const auto& [level, tool, name] : {std::tuple{6, "TOOL_ITEM2", "UIUseBooster-bow-lesson"},
+                                            std::tuple{9, "TOOL_ITEM3", "UIUseBooster-cannon-lesson"}}) {
+        enter(level);
+        Step(1.5);
+        Click(tool);
+        Film({{0.3, name}});
+    }
 }
 
 TEST_F(ToolsGallery, Tools) {

@@ -1,16 +1,22 @@
 #include "level/cheat/Cheat.h"
 
-#include "engine/Saturate.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
-#include "framework/user/UserController.h"
 #include "level/LevelModule.h"
 #include "level/flow/GameController.h"
 
 namespace brivane {
 
 Cheat::Cheat(LevelModule& level) : ViewModel(level.services), level_(level) {}
+
+void Cheat::NextLevel() {
+    level_.game->StepLevel(1);
+}
+
+void Cheat::PreviousLevel() {
+    level_.game->StepLevel(-1);
+}
 
 void Cheat::WinLevel() {
     services_.home.UpdateProgressBuilding(50);
@@ -30,11 +36,6 @@ void Cheat::HackBoosters() {
     for (const ResourceType type : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, TOOL_ITEM4, START_BOOSTER1,
                                     START_BOOSTER2, START_BOOSTER3, START_BOOSTER4})
         services_.resources.SetResourceQuantity(10, type);
-}
-
-void Cheat::StepLevel(int by) {
-    services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), by));
-    level_.game->ReplayLevel();
 }
 
 } // namespace brivane

@@ -15,16 +15,14 @@ public:
     explicit Cheat(LevelModule& level);
 
     Q_INVOKABLE void Toggle() { Set(isOpen_, !isOpen_); }
-    Q_INVOKABLE void NextLevel() { StepLevel(1); }
-    Q_INVOKABLE void PreviousLevel() { StepLevel(-1); }
+    Q_INVOKABLE void NextLevel();
+    Q_INVOKABLE void PreviousLevel();
     Q_INVOKABLE void WinLevel();
     Q_INVOKABLE void Heart();
     Q_INVOKABLE void PiggyBank();
     Q_INVOKABLE void HackBoosters();
 
 private:
-    void StepLevel(int by);
-
     LevelModule& level_;
     bool isOpen_ = false;
 };

@@ -14,10 +14,7 @@ void PopupWarningWinStreak::Warn(std::function<void()> actionGiveUp, std::functi
 }
 
 int PopupWarningWinStreak::Milestone() const {
-    for (const int milestone : {10, 5, 2})
-        if (streak_ >= milestone)
-            return milestone;
-    return 0;
+    return WinStreakController::MilestoneOf(streak_);
 }
 
 QString PopupWarningWinStreak::Thumbnail() const {

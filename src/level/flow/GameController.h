@@ -54,6 +54,8 @@ public:
     /// Opens the win screen or the failure popup, and tells the listeners.
     void EndMatch(bool won);
 
+    /// For developers: starts the level that lies `by` further on.
+    void StepLevel(int by);
     /// `key` is a `Qt::Key`.
     void OnDevKey(int key);
 
@@ -75,7 +77,6 @@ private:
     bool CheckLose();
     void BeginContinue();
     void PlayOnUnlessLost();
-    void StepLevel(int by);
 
     LevelModule& level_;
     Services& services_;

@@ -9,6 +9,7 @@ namespace brivane {
 namespace {
 
 constexpr int kFirstReplayedFile = 50;
+constexpr int kLastPreviewedFile = 174;
 
 bool HasDrawableBlock(const GridItemData& item) {
     const auto keys = item.GetBlockKeys();
@@ -55,6 +56,11 @@ DataLevel Parse(const QByteArray& text, const QString& path) {
     return level;
 }
 
+DataLevel ParseLeniently(const QByteArray& text, const QString& path) {
+    return LevelFile::Parse(text.toStdString(), path.toStdString(),
+                            [](const LevelError& error) { qCritical("JSON Error: %s", error.what()); });
+}
+
 } // namespace
 
 LevelLibrary::LevelLibrary() : read_(ReadAsset) {}
@@ -70,11 +76,19 @@ int LevelLibrary::GetHashLevel(int level, int min, int max) {
 }
 
 const DataLevel* LevelLibrary::Load(int level) {
-    const int key = FileNumberOf(level);
-    if (const auto known = dataLevelDict_.find(key); known != dataLevelDict_.end())
+    return ReadOnce(FileNumberOf(level), Parse, dataLevelDict_);
+}
+
+const DataLevel* LevelLibrary::GetTargetAtLevel(int level) {
+    return ReadOnce(std::clamp(level, 1, kLastPreviewedFile), ParseLeniently, previews_);
+}
+
+const DataLevel* LevelLibrary::ReadOnce(int fileNumber, Parser parse, Records& records) {
+    if (const auto known = records.find(fileNumber); known != records.end())
         return &known->second;
 
-    const QString path = QString("%1/DataLevel_%2").arg(BrivaneConstant::LEVEL_FOLDER_PATH.data()).arg(key);
+    const QString path =
+        QString("%1/DataLevel_%2").arg(BrivaneConstant::LEVEL_FOLDER_PATH.data()).arg(fileNumber);
     const std::optional<QByteArray> text = read_(path + ".json");
     if (!text) {
         qCritical("File not found in Resources: %s", qPrintable(path));
@@ -85,7 +99,7 @@ const DataLevel* LevelLibrary::Load(int level) {
         return nullptr;
     }
     try {
-        return &dataLevelDict_.emplace(key, Parse(*text, path)).first->second;
+        return &records.emplace(fileNumber, parse(*text, path)).first->second;
     } catch (const LevelError& error) {
         qCritical("Error reading file: %s\n%s", qPrintable(path), error.what());
         return nullptr;
@@ -95,6 +109,7 @@ const DataLevel* LevelLibrary::Load(int level) {
 void LevelLibrary::SetReader(Reader reader) {
     read_ = std::move(reader);
     dataLevelDict_.clear();
+    previews_.clear();
 }
 
 } // namespace brivane

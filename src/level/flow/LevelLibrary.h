@@ -23,12 +23,21 @@ public:
 
     /// Null, after logging why, when the file cannot be played. Items that cannot be built are left out.
     const DataLevel* Load(int level);
+    /// The record as it is stored, for a look at its targets: a member that cannot be read is skipped, and
+    /// later levels get the last file. Null, after logging why, when there is none.
+    const DataLevel* GetTargetAtLevel(int level);
     /// Reads from somewhere other than the built-in assets, forgetting what was read before.
     void SetReader(Reader reader);
 
 private:
+    using Records = std::map<int, DataLevel>;
+    using Parser = DataLevel (*)(const QByteArray& text, const QString& path);
+
+    const DataLevel* ReadOnce(int fileNumber, Parser parse, Records& records);
+
     Reader read_;
-    std::map<int, DataLevel> dataLevelDict_;
+    Records dataLevelDict_;
+    Records previews_;
 };
 
 } // namespace brivane

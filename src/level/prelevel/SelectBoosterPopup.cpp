@@ -43,7 +43,7 @@ void SelectBoosterPopup::Show() {
     if (showsWinStreak_)
         winStreakPopupPlay_.Displaying();
     else
-        SetupTarget(level);
+        SetupTarget(game_.levels.GetTargetAtLevel(services_.user.CurrentLevel()));
     if (!IsActive())
         OnEnable();
     ZLBasePopUp::Show();

@@ -21,6 +21,7 @@ public:
 
     /// Pays for one use.
     void OnAfterUseTool(ResourceType tool);
+    void UseTool(ResourceType tool) { OnAfterUseTool(tool); }
 
 private:
     Routine IDestroyByShape(Cell target);

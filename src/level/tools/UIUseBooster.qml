@@ -29,7 +29,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 102
         width: 1040
-        height: 186
+        height: 214
         radius: 64
         shadow: true
 
@@ -49,18 +49,19 @@ Item {
 
         Title {
             x: 190
-            y: 10
+            y: 8
             text: root.viewModel.toolName
             size: 52
         }
 
         Label {
             x: 194
-            y: 76
+            y: 74
             width: 710
-            height: 86
+            height: 112
             horizontalAlignment: Text.AlignLeft
-            size: 34
+            size: 46
+            lineHeight: 0.88
             text: root.viewModel.usage
             color: "white"
         }

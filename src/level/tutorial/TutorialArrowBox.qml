@@ -11,9 +11,11 @@ Item {
         target: "BuildButton"
 
         TutorialArrow {
+            readonly property var point: root.viewModel.arrowPoint
+
             objectName: "arrow"
-            x: spotlight.hole.x + spotlight.hole.width / 2
-            y: spotlight.hole.y - 40
+            x: point ? root.width / 2 + point.x : spotlight.hole.x + spotlight.hole.width / 2
+            y: point ? root.height / 2 - point.y : spotlight.hole.y - 40
             visible: root.viewModel.showsArrow
             size: 190
         }

@@ -10,6 +10,8 @@ Item {
         id: spotlight
 
         target: root.viewModel.target
+        // The banner starts just below the tool bar.
+        margin: 14
 
         TutorialArrow {
             id: arrow

@@ -14,6 +14,13 @@ WinStreakController::WinStreakController(const PlayerDataManager& playerData,
     moveAndDice_ = WinStreakRewardData::FromConfig(config["moveAndDice"]);
 }
 
+int WinStreakController::MilestoneOf(int streak) {
+    for (const int milestone : {10, 5, 2})
+        if (streak >= milestone)
+            return milestone;
+    return 0;
+}
+
 const WinStreakRewardData& WinStreakController::RewardData() const {
     return analytics_.WinStreakRewardType != 0 ? moveAndDice_ : startBoosters_;
 }

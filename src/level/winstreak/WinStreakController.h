@@ -13,6 +13,9 @@ class WinStreakController {
 public:
     WinStreakController(const PlayerDataManager& playerData, const AnalyticsController& analytics);
 
+    /// The highest of the streak bar's markers that a streak has reached, or 0.
+    static int MilestoneOf(int streak);
+
     /// The table in use. A remote setting chooses it, and may change at any time.
     const WinStreakRewardData& RewardData() const;
     std::span<const WinStreakRewardElement> CurrentRewards() const;

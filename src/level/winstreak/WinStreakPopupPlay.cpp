@@ -6,12 +6,6 @@
 
 namespace brivane {
 
-namespace {
-
-constexpr std::array kMilestones{2, 5, 10};
-
-} // namespace
-
 WinStreakPopupPlay::WinStreakPopupPlay(Services& services, const WinStreakController& winStreak,
                                        SelectBoosterPopup& popup)
     : ViewModel(services), winStreak_(winStreak), popupPlaygame_(popup) {
@@ -44,11 +38,9 @@ void WinStreakPopupPlay::ClosePopup() {
 }
 
 void WinStreakPopupPlay::UpdateMilestones(int streak) {
-    if (streak == 0)
-        Set(milestone_, 0);
-    for (const int milestone : kMilestones)
-        if (streak >= milestone)
-            Set(milestone_, milestone);
+    // Only a lost streak puts the markers out.
+    if (const int milestone = WinStreakController::MilestoneOf(streak); milestone > 0 || streak == 0)
+        Set(milestone_, milestone);
 }
 
 } // namespace brivane
