@@ -32,6 +32,17 @@ protected:
     }
 };
 
+TEST_F(Building, ADamagedSpentCounterSwallowsNoIngredients) {
+    hasWindow = false;
+    Save().SetInt(kSpent, -500);
+    Save().SetInt(kBalance, 34);
+    LaunchAtLevel(21);
+    BuildingFeatureEntity& entity = Feature().controller.EntityIsBuilding();
+    EXPECT_EQ(entity.QuantityElementCanBuild(), 2);
+    entity.BuildEntity();
+    EXPECT_EQ(Save().GetInt(kSpent), 5);
+}
+
 TEST_F(Building, AHeldPressSpendsTheBalanceInStepsAndTheFillSurvivesARestart) {
     StartBuilding(23);
     EXPECT_FALSE(IsShown("ScreenHomeController/play"));

@@ -18,6 +18,7 @@ namespace {
 constexpr double kBuildEffectDelay = BuildingFeatureController::kLogInterval + 1.2;
 constexpr float kRestZoom = 0.92f;
 constexpr float kCloseZoom = 1.2f;
+constexpr float kShadowOpacity = 0.7f;
 constexpr Vec2 kPosNotify{0, -400};
 
 } // namespace
@@ -94,6 +95,15 @@ void BuildingFeatureController::PresentationEntity(BuildingFeatureEntity* entity
 void BuildingFeatureController::SetupCamera(bool isClose) {
     posDisplay_.KillTweens();
     scope_.Play(posDisplay_.ScaleTo(isClose ? kCloseZoom : kRestZoom, 0.25));
+}
+
+void BuildingFeatureController::SetupIngame() {
+    ShowModel(false);
+    services_.toasts.ClearAll();
+}
+
+void BuildingFeatureController::ShowShadow(bool isShown) {
+    scope_.Play(isShown ? shadow_.To(kShadowOpacity, 0.01) : shadow_.To(0, 0.2));
 }
 
 int BuildingFeatureController::GetNumberOfHoldBuildButton() const {

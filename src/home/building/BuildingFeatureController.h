@@ -14,6 +14,7 @@ class BuildingFeatureController final : public ViewModel {
     Q_PROPERTY(QObject* shownEntity READ ShownEntity NOTIFY changed)
     Q_PROPERTY(QObject* posDisplay READ PosDisplay CONSTANT)
     Q_PROPERTY(QObject* swing READ Swing CONSTANT)
+    Q_PROPERTY(QObject* shadow READ Shadow CONSTANT)
     Q_PROPERTY(QObject* flights READ Flights CONSTANT)
 
 public:
@@ -39,6 +40,9 @@ public:
     void SetRotateAnimation(bool isRotate) { statue_.SetEnbaleRotate(isRotate); }
     /// Moves in on the model, or back out.
     void SetupCamera(bool isClose);
+    void SetupLobby() { ShowModel(true); }
+    void SetupIngame();
+    void ShowShadow(bool isShown);
 
     BuildingFeatureEntity& EntityIsBuilding() const { return entities_[buildingId_]; }
     bool CompletedAllElement() const { return EntityIsBuilding().DidComplete(); }
@@ -54,6 +58,7 @@ public:
     }
     Node* PosDisplay() { return &posDisplay_; }
     TweenedValue* Swing() { return &statue_.Angle(); }
+    TweenedValue* Shadow() { return &shadow_; }
     QObject* Flights() { return &flights_.Nodes(); }
 
     /// The number of complete entities may have changed.
@@ -72,6 +77,7 @@ private:
     bool outOfEntity_ = false;
     BuildingFeatureEntity* entityIsDisplaying_ = nullptr;
     Node posDisplay_;
+    TweenedValue shadow_;
     BuildingFeatureRotateStatue statue_;
     SimplePool<FlyingIngredientBuilding> flights_;
 };

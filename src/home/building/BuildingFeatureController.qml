@@ -13,6 +13,17 @@ NodeItem {
     node: viewModel.posDisplay
     pivotY: 760
 
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 680
+        width: 920
+        height: width
+        radius: width / 2
+        color: "#50201040"
+        opacity: root.viewModel.shadow.value
+        transform: Scale { yScale: 0.23 }
+    }
+
     Art {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 640

@@ -24,9 +24,12 @@ std::optional<BuildingFeatureEntity::Step> BuildingFeatureEntity::BuildEntity() 
     if (!element || balance < 1)
         return std::nullopt;
 
-    const int need = element->Cost() - SpentOn(*element);
+    const int spent = SpentOn(*element);
+    const int need = element->Cost() - spent;
     const int amount = std::min({balance, kIngredientsPerStep, need});
-    saved_.BFSetAmountOfIngredientSpentOnAnElement(true, amount);
+    // Written afresh: added to a damaged, negative counter, the ingredients would be lost.
+    saved_.BFSetAmountOfIngredientSpentOnAnElement(false, 0);
+    saved_.BFSetAmountOfIngredientSpentOnAnElement(true, spent + amount);
     saved_.BFSetCollectedIngredients(-amount);
 
     if (amount == need) {
@@ -84,6 +87,30 @@ int BuildingFeatureEntity::GetTotalNumberOfBuildButtonClicksPossible() const {
         balance -= paid;
     }
     return steps;
+}
+
+int BuildingFeatureEntity::QuantityElementCanBuild() const {
+    int balance = saved_.BFGetCollectedIngredients();
+    int count = 0;
+    for (const BuidlingFeatureElement& element : elements_.Entries()) {
+        if (!IsComplete(element) && element.Cost() <= balance) {
+            balance -= element.Cost();
+            ++count;
+        }
+    }
+    return count;
+}
+
+int BuildingFeatureEntity::GetSumIngredientOfEntity() const {
+    int sum = 0;
+    for (const BuidlingFeatureElement& element : elements_.Entries())
+        sum += element.Cost();
+    return sum;
+}
+
+int BuildingFeatureEntity::GetAmoutReward() const {
+    const auto coins = std::ranges::find(data_.rewardList, ResourceType::COIN, &RewardElement::RewardType);
+    return coins == data_.rewardList.end() ? 0 : coins->Amount;
 }
 
 bool BuildingFeatureEntity::IsComplete(const BuidlingFeatureElement& element) const {

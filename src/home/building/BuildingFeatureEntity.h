@@ -40,6 +40,11 @@ public:
     /// From 0 to 1, each element counting alike.
     float CalculatePercentageOfBuilding() const;
     int GetTotalNumberOfBuildButtonClicksPossible() const;
+    /// How many incomplete elements the balance pays for at their full cost.
+    int QuantityElementCanBuild() const;
+    int GetSumIngredientOfEntity() const;
+    /// The coins in its chest.
+    int GetAmoutReward() const;
 
     int EntityId() const { return entityId_; }
     const BuildingFeatureEntityIngredientData& Data() const { return data_; }
