@@ -77,6 +77,22 @@ TEST_F(Login, AFrozenServerTimesOutAndTheLoopComesBack) {
     EXPECT_EQ(User().UserId().toInt(), player);
 }
 
+TEST_F(Login, ALevelIsWonWhileTheServerIsFrozen) {
+    TestServer server(*this);
+    LogIn(*this);
+    const int level = User().CurrentLevel();
+
+    server.isFrozen = true;
+    LevelPlayer play(*this);
+    play.Start();
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("connect timeout"); }, 7));
+    play.Win();
+    EXPECT_EQ(User().CurrentLevel(), level + 1);
+
+    server.isFrozen = false;
+    EXPECT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 10));
+}
+
 TEST_F(Login, AWipedServerMakesTheGameRegisterAnew) {
     TestServer server(*this);
     LogIn(*this);
