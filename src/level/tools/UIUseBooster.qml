@@ -57,7 +57,7 @@ Item {
         Label {
             x: 194
             y: 74
-            width: 710
+            width: 560
             height: 112
             horizontalAlignment: Text.AlignLeft
             size: 46
