@@ -48,6 +48,8 @@ void Progressions::CheckFeatures() {
 }
 
 void Progressions::CountWin(GameController& game) {
+    // The win that unlocks the pass starts its first season, which would otherwise wipe these points.
+    seasonPass.CheckUnlockSeasonPass();
     seasonPass.IncreasePoint(seasonPass.Config().pointsPerWin);
     luckyWheel.AddPoints(luckyWheel.Config().pointsPerWin);
     if (!services_.user.IsWeeklyTaskUnlocked())

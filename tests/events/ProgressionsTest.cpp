@@ -73,6 +73,14 @@ TEST_F(ProgressionsTest, ReachingTheUnlockLevelOpensTheFeaturesInTheSameRun) {
         EXPECT_TRUE(HomeButton(button).IsActive());
     EXPECT_EQ(HomeButton("SeasonPassMenuButton").Caption(), "29d11h");
     EXPECT_FALSE(HomeButton("LuckyWheelMenuButton").IsActive());
+    EXPECT_EQ(Features().seasonPass.BPLevel(), 1);
+    EXPECT_EQ(Save().GetInt("WEEKLY_TASK_1_CURRENT_PROGRESS", 0), 1);
+
+    // A win counts for the week in which the level ends.
+    play.Start();
+    clock.Advance(std::chrono::days{7});
+    play.WinAndGoHome();
+    EXPECT_EQ(Save().GetInt("WEEKLY_TASK_1_CURRENT_PROGRESS", 0), 1);
 }
 
 } // namespace

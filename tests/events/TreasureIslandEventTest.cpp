@@ -100,5 +100,17 @@ TEST_F(TreasureIslandEvent, AWinNeverShownIsPaidInTheNextOpening) {
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(TreasureIslandEvent, ARemovedEventIsOutOfPlayUntilSetUpAgain) {
+    Island().RemoveEvent();
+    PlayLevel(true);
+    EXPECT_FALSE(IsOpen(kPopup) || IsShown("TreasureIslandEventButton"));
+    EXPECT_EQ(Island().CurrentLevel(), 1);
+
+    Island().InitEvent();
+    EXPECT_TRUE(log.TakeError("init event"));
+    PlayLevel(true);
+    EXPECT_TRUE(ShowsText("1/7", kPopup));
+}
+
 } // namespace
 } // namespace brivane

@@ -21,6 +21,18 @@ void EventController::Start() {
     scope_.Listen(btnOpenEvent_.Clicked, [this] { OpenEventPopup(); });
 }
 
+void EventController::InitEvent() {
+    qCritical("init event");
+    isRemoved_ = false;
+    PopupEvent().Hide();
+}
+
+void EventController::RemoveEvent() {
+    isRemoved_ = true;
+    PopupEvent().Hide();
+    HideEventButton();
+}
+
 DateTime EventController::EventEndTime() const {
     return services_.save.GetEventEndTime(eventConfig_.eventName);
 }

@@ -26,7 +26,12 @@ public:
 
     virtual void Start();
 
-    bool IsEnabled() const { return eventConfig_.enabled; }
+    /// Sets the event up at run time, popup shut; the next scheduling pass brings its button back.
+    void InitEvent();
+    /// Takes the event off the screen and out of the schedule. Its saved state stays.
+    void RemoveEvent();
+
+    bool IsEnabled() const { return eventConfig_.enabled && !isRemoved_; }
     DateTime EventEndTime() const;
     bool IsEventActive() const;
     bool IsEventAvailableForOpen() const;
@@ -72,6 +77,7 @@ protected:
 private:
     const EventConfig& eventConfig_;
     StartEventPopup& startPopup_;
+    bool isRemoved_ = false;
     Scope scope_;
 };
 

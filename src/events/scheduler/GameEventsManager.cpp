@@ -20,8 +20,10 @@ void GameEventsManager::Start() {
     for (EventController* event : eventControllers_) {
         if (!event->IsEnabled())
             continue;
-        scope_.Listen(onLevelEnd_,
-                      [event](const LevelEndResult& result) { event->OnProcessLevelResult(result); });
+        scope_.Listen(onLevelEnd_, [event](const LevelEndResult& result) {
+            if (event->IsEnabled())
+                event->OnProcessLevelResult(result);
+        });
         event->Start();
     }
     scope_.Listen(services_.home.EnterHome, [this] { CheckEvents(); });

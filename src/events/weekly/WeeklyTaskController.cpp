@@ -79,6 +79,9 @@ void WeeklyTaskController::UpdateTaskProgress(int taskId, int value) {
 }
 
 void WeeklyTaskController::CountWin(const WonLevel& win) {
+    // Counted into a week that is over, the win would be wiped on the way home.
+    if (const DateTime end = EndTime(); end <= services_.clock.Now())
+        InitNewWeeklyTasks();
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         if (const int progress = ProgressFrom(win, config_.taskInfos[taskId].goal); progress > 0)
             UpdateTaskProgress(taskId, progress);
