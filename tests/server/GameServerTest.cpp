@@ -248,6 +248,23 @@ TEST_F(Server, TournamentRewardsAndMailsPayOnce) {
     EXPECT_THAT(player.Send(claimMail), ElementsAre(9002));
 }
 
+TEST_F(Server, AnnouncesEveryUnpaidSeasonAtLogin) {
+    Visitor player = Register();
+    const CPacket login = LoginAs(player.Name(), player.latest.at(MT_AUTO_REGISTER).ReadStringAt(14, 10));
+    const int first = world.ThisWeek().number;
+    for (int i = 0; i < 2; ++i) {
+        player.Ask(MT_UPDATE_SCORE_TOURNAMENT, 10);
+        Pass(days{7});
+    }
+    for (const int season : {first + 1, first}) {
+        Visitor again{server};
+        ASSERT_THAT(again.Send(login), ElementsAre(50, 5004, 5009));
+        EXPECT_EQ(again.latest.at(5009).ReadInt(), season);
+        EXPECT_EQ(again.Ask(CPacket(MT_GET_REWARD_IN_TOURNAMENT).WriteInt(4).WriteInt(season)).ReadInt(), 1);
+    }
+    EXPECT_THAT(Visitor{server}.Send(login), ElementsAre(50, 5004));
+}
+
 TEST_F(SeededServer, FillsEveryScreenOfALonePlayer) {
     Visitor player = Register();
     const int clan = player.AskList<ClanBasicInfoData>(MT_GET_ALL_CLAN).at(0).clanId;

@@ -22,13 +22,15 @@ void AnnounceSeason(World& world, Outbox& outbox, int player) {
     world.AddTournamentPoints(player, 0, week);
     outbox.SendTo(player, SeasonPacket(SeasonOf(world, player)));
 
-    const int lastPlayed =
-        world.db.Int("SELECT max(week) FROM tournament_points WHERE player = ? AND week < ? AND points > 0",
-                     {player, week});
-    if (lastPlayed != 0 && !world.HasClaimed(player, lastPlayed, TournamentInfo::kTopRewardId))
+    // The client holds one past season at a time, so an older debt waits for a later login.
+    const int owedWeek =
+        world.db.Int("SELECT max(week) FROM tournament_points WHERE player = ?1 AND week < ?2 AND points > 0 "
+                     "AND week NOT IN (SELECT week FROM claims WHERE player = ?1 AND reward = ?3)",
+                     {player, week, TournamentInfo::kTopRewardId});
+    if (owedWeek != 0)
         outbox.SendTo(player, CPacket(MT_GET_OLD_TOURNAMENT)
-                                  .WriteInt(lastPlayed)
-                                  .WriteInt(PlaceInSeason(world, player, lastPlayed)));
+                                  .WriteInt(owedWeek)
+                                  .WriteInt(PlaceInSeason(world, player, owedWeek)));
 }
 
 CPacket SeasonPacket(const TournamentInfo& season) {
