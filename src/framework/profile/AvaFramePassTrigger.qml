@@ -7,6 +7,8 @@ Item {
     readonly property int animTime: 2000
     property bool isOpen: ui.profile.Jitter() < 0.5
 
+    function nextRest() { return animTime + 2000 + 1000 * ui.profile.Jitter() }
+
     Repeater {
         model: 2
 
@@ -31,11 +33,14 @@ Item {
         }
     }
 
-    SequentialAnimation {
+    // Restarted rather than looped, so that every rest is drawn anew.
+    PauseAnimation {
         running: root.visible
-        loops: Animation.Infinite
-
-        ScriptAction { script: root.isOpen = !root.isOpen }
-        PauseAnimation { duration: root.animTime + 2000 + 1000 * ui.profile.Jitter() }
+        duration: root.nextRest()
+        onStarted: root.isOpen = !root.isOpen
+        onFinished: {
+            duration = root.nextRest()
+            start()
+        }
     }
 }
