@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "framework/requests/HomeRequests.h"
+#include "framework/scenes/SceneController.h"
 #include "framework/ui/ViewModel.h"
 #include "support/GameTest.h"
 
@@ -26,6 +27,17 @@ TEST_F(StartUp, TheBarFillsOnTimeAndOnlyTheFirstRunEntersALevel) {
         EXPECT_EQ(entries, expectedEntries);
         EXPECT_EQ(Save().GetInt("FirstTimePlayGame"), 1);
         Quit();
+    }
+}
+
+TEST_F(StartUp, TheBarShowsWholePercentsWithHalvesToTheEvenOne) {
+    Launch(false);
+    LoadingScreenUI& screen = GetServices().scenes.LoadingScreen();
+    const std::pair<float, QString> cases[] = {{0.f, "0%"},     {0.5f, "50%"},   {0.125f, "12%"},
+                                               {0.945f, "94%"}, {0.955f, "96%"}, {1.f, "100%"}};
+    for (const auto& [progress, text] : cases) {
+        screen.UpdateProgress(progress);
+        EXPECT_EQ(screen.ProgressText(), text) << progress;
     }
 }
 
