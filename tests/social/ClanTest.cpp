@@ -217,6 +217,8 @@ TEST_F(Clan, ACallForHelpWaitsSixHoursAndItsAnswersBecomeHearts) {
     OpenClanPage(*this);
     EXPECT_THAT(Texts("callHelp").join("").toStdString(), testing::StartsWith("03:59:"));
     Tap("ClanChatPanel/callHelp");
+    GetGame().Social().clans.clanUI.panelClanChat.OnClickRequestCallHelpClan();
+    Settle(*this);
     EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 1);
 
     Resources().SetResourceQuantity(-1, ResourceType::HEART);
