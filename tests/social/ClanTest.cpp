@@ -143,6 +143,9 @@ TEST_F(Clan, JoiningNeedsTheRequiredLevelAndLeadsFromTheLeaderboardToTheChat) {
     Tap("LeaderboardUI/Clans");
     Tap("PanelClanLeaderBoardUI/Above");
     EXPECT_FALSE(IsShown("ClanInfoPopup/join"));
+    GetGame().Social().clans.popupClanInfo.OnClickJoinClan();
+    Settle(*this);
+    EXPECT_EQ(Sent(MT_JOIN_CLAN), 0);
     Tap("ClanInfoPopup/close");
     Tap("PanelClanLeaderBoardUI/Level");
     Tap("ClanInfoPopup/join");
