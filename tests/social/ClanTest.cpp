@@ -143,6 +143,9 @@ TEST_F(Clan, JoiningNeedsTheRequiredLevelAndLeadsFromTheLeaderboardToTheChat) {
     Tap("LeaderboardUI/Clans");
     Tap("PanelClanLeaderBoardUI/Above");
     EXPECT_FALSE(IsShown("ClanInfoPopup/join"));
+    GetGame().Social().clans.popupClanInfo.OnClickJoinClan();
+    Settle(*this);
+    EXPECT_EQ(Sent(MT_JOIN_CLAN), 0);
     Tap("ClanInfoPopup/close");
     Tap("PanelClanLeaderBoardUI/Level");
     Tap("ClanInfoPopup/join");
@@ -217,6 +220,8 @@ TEST_F(Clan, ACallForHelpWaitsSixHoursAndItsAnswersBecomeHearts) {
     OpenClanPage(*this);
     EXPECT_THAT(Texts("callHelp").join("").toStdString(), testing::StartsWith("03:59:"));
     Tap("ClanChatPanel/callHelp");
+    GetGame().Social().clans.clanUI.panelClanChat.OnClickRequestCallHelpClan();
+    Settle(*this);
     EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 1);
 
     Resources().SetResourceQuantity(-1, ResourceType::HEART);

@@ -63,6 +63,9 @@ void ClanChatPanel::OnClickNewMessage() {
 }
 
 void ClanChatPanel::OnClickRequestCallHelpClan() {
+    // The button is disabled while the six hours run, but the rule belongs here.
+    if (activeTimeCallHelp_ > services_.clock.Now())
+        return;
     if (helpList_.CountHelpListCanTake() < kMaxWaitingHearts)
         packets_.RequestCallHelpClan();
     else

@@ -45,13 +45,18 @@ void ClanInfoPopup::Hide() {
     SetActive(false);
 }
 
+// The buttons are shown only when these hold; they are checked again, since the clan may have changed.
+
 void ClanInfoPopup::OnClickJoinClan() {
+    if (!CanJoin())
+        return;
     packets_.RequestJoinClan(clan_.ClanId);
     services_.home.LerpToPage(kClanPage);
 }
 
 void ClanInfoPopup::OnClickLeaveClan() {
-    packets_.RequestLeaveClan();
+    if (IsOwnClan())
+        packets_.RequestLeaveClan();
 }
 
 void ClanInfoPopup::OnClickUser(const QString& userId, QPointF position) {

@@ -51,7 +51,10 @@ public:
     Q_INVOKABLE void OnClickJoinClan();
     Q_INVOKABLE void OnClickLeaveClan();
     Q_INVOKABLE void OnClickUser(const QString& userId, QPointF position);
-    Q_INVOKABLE void ShowPopupClanReDescription() { popupClanReDescription_.Edit(description_); }
+    Q_INVOKABLE void ShowPopupClanReDescription() {
+        if (CanEdit())
+            popupClanReDescription_.Edit(description_);
+    }
 
     QString ClanName() const { return clan_.ClanName; }
     QString Logo() const;
