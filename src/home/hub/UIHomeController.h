@@ -14,7 +14,6 @@ public:
 
     void Start();
 
-    TrackVisualEffects& Sequencer() { return sequencer_; }
     ScreenHomeController& HomeScreen() { return screen_; }
 
 private:
