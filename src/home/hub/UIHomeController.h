@@ -14,6 +14,7 @@ public:
 
     void Start();
 
+    TrackVisualEffects& Sequencer() { return sequencer_; }
     ScreenHomeController& HomeScreen() { return screen_; }
 
 private:
