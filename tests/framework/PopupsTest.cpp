@@ -1,4 +1,5 @@
 #include "framework/FrameworkModule.h"
+#include "framework/bus/EventManager.h"
 #include "framework/widgets/FillBarWithRectDelta.h"
 #include "support/GameTest.h"
 
@@ -65,7 +66,7 @@ TEST_F(Popups, TheFirstCloseConvertsLockedItemsButNotUnlimitedOnes) {
 TEST_F(Popups, ABuildingChestReportsOnlyTheCloseThatHidesIt) {
     int closes = 0;
     Scope scope(GetServices().scheduler);
-    scope.Listen(GetServices().home.BuildingChestClosed, [&] { ++closes; });
+    GetServices().bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope, [&](auto&) { ++closes; });
     GetServices().rewards.ShowChestReward({{TOOL_ITEM4, 2}}, true, ChestType::Building, 0);
     Step(2.9);
     Tap();

@@ -47,6 +47,8 @@ TEST_F(Building, AHeldPressSpendsTheBalanceInStepsAndTheFillSurvivesARestart) {
     StartBuilding(23);
     EXPECT_FALSE(IsShown("ScreenHomeController/play"));
     EXPECT_FALSE(IsShown("ScreenHomeController/tab0"));
+    GetGame().Home().hub.HomeScreen().OnClickPlay();
+    EXPECT_FALSE(IsOpen("SelectBoosterPopup")) << "a level cannot start in build mode";
     Drag({500, 400}, {40, 400});
     EXPECT_EQ(Page(), 1);
 

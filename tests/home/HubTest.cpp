@@ -1,3 +1,4 @@
+#include "framework/effects/EventItemAnimationBase.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 #include "home/HomeModule.h"
@@ -118,6 +119,37 @@ TEST_F(Hub, ComingHomeOpensWhatTheNewLevelUnlocks) {
         EXPECT_FALSE(IsOpen(popup));
         Quit();
     }
+}
+
+TEST_F(Hub, EventIconsHopInTurnAndTheirHopsEndTogetherBeforeThePopups) {
+    struct Icon : EventItemAnimationBase {
+        Icon(Services& services, UITypeEvent type, std::vector<UITypeEvent>& hops)
+            : EventItemAnimationBase(services, type), hops(hops) {}
+        void AnimateItemJump() override { hops.push_back(typeEvent); }
+        std::vector<UITypeEvent>& hops;
+    };
+    LaunchAtLevel(21);
+    std::vector<UITypeEvent> hops;
+    Icon race(GetServices(), UITypeEvent::UIEventRace, hops);
+    Icon spin(GetServices(), UITypeEvent::UIEventSpin, hops);
+    GetGame().Home().hub.Sequencer().eventItemsAnimation = {&spin, &race};
+
+    race.AddToQueue();
+    spin.AddToQueue();
+    Requests().AddItemFx(UITypeEvent::UIStreak, 0.5f);
+    Requests().QueuePopup(UITypeEvent::UIDailyReward);
+    Requests().RunInturnAnimItems(0);
+    Step(0.05);
+    EXPECT_THAT(hops, testing::ElementsAre(UITypeEvent::UIEventRace));
+    Step(0.1);
+    EXPECT_THAT(hops, testing::ElementsAre(UITypeEvent::UIEventRace, UITypeEvent::UIEventSpin))
+        << "an item without an icon takes no turn";
+    // Two turns of 0.1 s, then the longest hop (1.3 s) less 0.1 s for each item after the first.
+    Step(1.05);
+    EXPECT_FALSE(IsOpen("DailyRewardUI"));
+    Step(0.15);
+    EXPECT_TRUE(IsOpen("DailyRewardUI"));
+    GetGame().Home().hub.Sequencer().eventItemsAnimation.clear();
 }
 
 TEST_F(Hub, DisplayActionsRunOneAtATime) {

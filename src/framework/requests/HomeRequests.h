@@ -59,7 +59,6 @@ struct HomeRequests {
     // Home building.
     Signal<int> UpdateProgressBuilding;
     Signal<bool> ShowBuildingModel;
-    Signal<> BuildingChestClosed;
 };
 
 } // namespace brivane

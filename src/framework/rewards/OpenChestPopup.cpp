@@ -1,7 +1,6 @@
 #include "framework/rewards/OpenChestPopup.h"
 
 #include "framework/bus/EventManager.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/sound/SoundController.h"
 
 namespace brivane {
@@ -36,7 +35,6 @@ void OpenChestPopup::Close() {
     services_.bus.Broadcast(BuildingFeatureActiveNextArtEvent{}, "Close");
     services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true, .surfToPageOne = true},
                             "Close");
-    services_.home.BuildingChestClosed();
 }
 
 Tween OpenChestPopup::Opening() {

@@ -65,7 +65,7 @@ Item {
             height: 190
             visible: root.away < 1
             tone: root.viewModel.isHardLevel ? Theme.red : Theme.green
-            onClicked: if (!root.viewModel.buttonsAway) root.viewModel.OnClickPlay()
+            onClicked: root.viewModel.OnClickPlay()
 
             Title {
                 anchors.centerIn: parent

@@ -52,6 +52,9 @@ void ScreenHomeController::UpdateHomeUI() {
 }
 
 void ScreenHomeController::OnClickPlay() {
+    // The button is sliding out of the way of building.
+    if (buttonsAway_)
+        return;
     services_.home.ShowPopupPlay();
 }
 
