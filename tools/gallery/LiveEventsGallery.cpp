@@ -38,6 +38,10 @@ TEST_F(LiveEventsGallery, Race) {
     race.OpenEventPopup();
     SnapAfter(2, "RaceEventPopup-finish");
     SnapAfter(2.4, "RaceEventPopup-podium");
+    ASSERT_TRUE(StepUntilShown("OpenChestPopup/continue"));
+    Click("OpenChestPopup/continue");
+    ASSERT_TRUE(StepUntilShown("RaceEventPopup/continue"));
+    SnapAfter(0.3, "RaceEventPopup-continue");
 }
 
 TEST_F(LiveEventsGallery, TreasureIsland) {

@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "net/NetModule.h"
 #include "social/SocialModule.h"
 #include "support/OnlineActions.h"
 
@@ -40,6 +41,8 @@ TEST_F(SocialGallery, Locked) {
 TEST_F(SocialGallery, Lobby) {
     EnterOnline(*this);
     TapAndSnap("tab4", "ClanListPanel");
+    TapAndSnap("ClanListPanel/Wobble Squad/view", "ClanInfoPopup-join");
+    Tap("ClanInfoPopup/close");
     Tap("ClanUI/Search");
     Click("SearchClanPanel/query");
     Type("g");
@@ -120,6 +123,20 @@ TEST_F(SocialGallery, Mail) {
     Tap("MailPopup/Welcome to Brivane");
     TapAndSnap("MailDetailPopup/close", "MailPopup");
     TapAndSnap("MailPopup/A gift to get you going", "MailDetailPopup");
+}
+
+TEST_F(SocialGallery, EmptyLists) {
+    EnterClan(0);
+    Tap("MailButton");
+    GetGame().Net().packets.mail.MailsReceived({});
+    Step(0.1);
+    Snap("MailPopup-empty");
+    ClosePopups(*this);
+
+    Tap("tab4");
+    GetGame().Social().clans.popupClanHelpList.Show();
+    Step(0.5);
+    Snap("HelpListPopup-empty");
 }
 
 } // namespace

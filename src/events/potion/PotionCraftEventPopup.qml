@@ -25,8 +25,9 @@ PopupView {
             onClicked: root.viewModel.ShowTutorial()
         }
 
+        // Leaves room for the chest's rays inside the frame.
         PotionStageBar {
-            x: 160
+            x: 150
             y: 170
             popup: root.viewModel
         }

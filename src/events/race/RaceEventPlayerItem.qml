@@ -136,10 +136,11 @@ Rectangle {
         }
     }
 
+    // Inside the lane, clear of the frame's edge, once it has slid in.
     NodeItem {
         x: 650
         y: 40
-        width: 370
+        width: 300
         height: 170
         node: root.viewModel.rankPanel
 

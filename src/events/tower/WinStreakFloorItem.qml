@@ -48,7 +48,7 @@ Item {
         Rays {
             anchors.centerIn: prize
             visible: !root.viewModel.claimed
-            size: root.viewModel.isTop ? 320 : 230
+            size: root.viewModel.isTop ? 280 : 230
         }
 
         Item {

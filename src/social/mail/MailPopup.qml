@@ -7,7 +7,8 @@ PopupView {
     Panel {
         anchors.centerIn: parent
         width: 960
-        height: 1400
+        // A few letters do not sit in a tall empty well.
+        height: Math.min(1400, Math.max(900, list.contentHeight + 320))
         title: "Mailbox"
         onCloseClicked: root.viewModel.Hide()
 

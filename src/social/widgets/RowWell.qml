@@ -7,6 +7,7 @@ Well {
     property alias delegate: list.delegate
     property alias footer: list.footer
     readonly property alias count: list.count
+    readonly property alias contentHeight: list.contentHeight
 
     anchors.fill: parent
     anchors.margins: 24
