@@ -117,6 +117,27 @@ TEST_F(SocialGallery, LoneTournament) {
     TapAndSnap("tab3", "PanelTournamentUI-alone");
 }
 
+TEST_F(SocialGallery, Waiting) {
+    EnterOnline(*this);
+    server.isFrozen = true;
+    Click("tab3");
+    Step(1);
+    Snap("LeaderboardUI-loading");
+    Click("tab4");
+    Step(1);
+    Snap("ClanUI-loading");
+    server.isFrozen = false;
+}
+
+TEST_F(SocialGallery, WaitingInClan) {
+    EnterClan(18);
+    server.isFrozen = true;
+    Click("ClanEventButton");
+    Step(1);
+    Snap("ClanWeeklyEventPopup-loading");
+    server.isFrozen = false;
+}
+
 TEST_F(SocialGallery, Mail) {
     EnterOnline(*this);
     Tap("MailButton");
