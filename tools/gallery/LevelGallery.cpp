@@ -85,6 +85,12 @@ TEST_F(LevelGallery, Winning) {
     play.WaitFor("UIWin");
     Step(0.5);
     Snap("UIWin");
+    Click("UIWin/next");
+    ASSERT_TRUE(StepUntilShown("ScreenHomeController"));
+    Step(1.6);
+    Snap("VFXController");
+    Step(0.5);
+    Snap("VFXController-landing");
 }
 
 TEST_F(LevelGallery, Losing) {

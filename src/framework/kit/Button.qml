@@ -6,6 +6,8 @@ ZLButton {
 
     property string text
     property string icon
+    // A picture after the text, such as the coin that a "+200" pays.
+    property string trailingIcon
     property var tone: Theme.green
     property int textSize: Math.min(height * 0.44, 76)
     property real iconSize: height * 0.56
@@ -40,10 +42,20 @@ ZLButton {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: 3
                 visible: root.text !== ""
-                width: Math.min(implicitWidth, root.width - 44 - (picture.visible ? picture.width + 14 : 0))
+                width: Math.min(implicitWidth, root.width - 44 - (picture.visible ? picture.width + 14 : 0)
+                                                - (trailing.visible ? trailing.width + 14 : 0))
                 text: root.text
                 size: root.textSize
                 outlineColor: slab.tone.lip
+            }
+
+            Art {
+                id: trailing
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.trailingIcon !== ""
+                name: root.trailingIcon
+                size: root.iconSize
             }
         }
     }

@@ -33,7 +33,10 @@ Item {
             width: Math.max(root.baseWidth, row.width + 50)
             height: row.height + 44
             radius: 44
-            color: Theme.cream.light
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.cream.light }
+                GradientStop { position: 1; color: Theme.cream.base }
+            }
             border.color: Theme.violet.base
             border.width: 8
 

@@ -96,8 +96,9 @@ void BuildingFeatureUI::ShowMinusText() {
     Node& text = minusTexts_.Spawn();
     text.KillTweens();
     text.SetOpacity(1);
-    scope_.Play(text.MoveYTo(-170, kMinusTextTime));
-    scope_.Play(text.FadeTo(0, kMinusTextTime).SetEase(Ease::InQuad));
+    // Spends follow each other quickly: each text darts clear of the next, and the older ones fade first.
+    scope_.Play(text.MoveYTo(-190, kMinusTextTime).SetEase(Ease::OutCubic));
+    scope_.Play(text.FadeTo(0, kMinusTextTime).SetEase(Ease::OutQuad));
     minusTexts_.DespawnAfter(text, kMinusTextTime);
 }
 

@@ -35,7 +35,12 @@ Tween FxArchiveDice::Show(int amount, double seconds) {
     text_ = QString("+%1").arg(amount);
     emit textChanged();
     SetOpacity(1);
-    return Tween().Append(MoveYTo(-260, seconds)).Join(FadeTo(0, seconds).SetEase(Ease::InQuad));
+    // They can come 0.1 s apart, with little room before the board: each darts clear of the next and is
+    // gone in half its life, so that they never pile up.
+    const double shown = seconds / 2;
+    return Tween()
+        .Append(MoveYTo(-160, shown).SetEase(Ease::OutCubic))
+        .Join(FadeTo(0, shown).SetEase(Ease::OutQuad));
 }
 
 DiceController::DiceController(LevelModule& level) : level_(level), popups_(level.services.scheduler) {}

@@ -74,13 +74,30 @@ Item {
         width: parent.width
         height: 250
         visible: root.viewModel.announcing
-        color: Qt.alpha(Theme.ink, 0.88)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.night.base, 0.92) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.night.lip, 0.92) }
+        }
+
+        Repeater {
+            model: [0, 1]
+
+            Rectangle {
+                required property int modelData
+
+                y: modelData * (parent.height - height)
+                width: parent.width
+                height: 6
+                color: Theme.violet.light
+            }
+        }
 
         JellyWord {
             anchors.centerIn: parent
             text: root.title
             size: 140
             tones: [Theme.orange]
+            iced: true
 
             NumberAnimation on progress {
                 from: 0

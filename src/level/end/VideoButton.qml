@@ -9,12 +9,5 @@ Button {
     width: 620
     tone: Theme.orange
     icon: "art/kit/video"
-
-    Art {
-        x: parent.width - 132
-        y: 26
-        visible: root.paysCoins
-        name: "Icons/coin"
-        size: 88
-    }
+    trailingIcon: paysCoins ? "Icons/coin" : ""
 }

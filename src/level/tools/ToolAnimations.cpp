@@ -58,10 +58,10 @@ Routine ToolHammer::IEUseHammer(LevelModule& level, Vec2 start, Vec2 end, std::f
 }
 
 Routine ToolBow::IEUseBow(LevelModule& level, Vec2 start, Vec2 end, std::function<void(float)> onUpdate) {
-    // The shot starts and ends off the screen, so bow and target stand further in, and the arrow is shown
-    // only between them.
-    const Vec2 nocked = start + kRight * (kRunUp + 0.5f);
-    const Vec2 bullseye = end - kRight * 0.75f;
+    // The shot starts and ends off the screen, so bow and target stand on the row's end cells, inside the
+    // board's frame however narrow the window, and the arrow is shown only between them.
+    const Vec2 nocked = start + kRight * (kRunUp + 0.9f);
+    const Vec2 bullseye = end - kRight * 1.35f;
     const PropHandle bow = level.props->Spawn(kBow, nocked - kRight * 0.85f);
     const PropHandle arrow = level.props->Spawn(kArrow, nocked);
     const PropHandle target = level.props->Spawn(kArcheryTarget, bullseye);

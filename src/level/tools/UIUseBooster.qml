@@ -28,7 +28,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 102
-        width: 1040
+        width: 1000
         height: 214
         radius: 64
         shadow: true
@@ -57,7 +57,8 @@ Item {
         Label {
             x: 194
             y: 74
-            width: 560
+            // Clear of the close button.
+            width: parent.width - x - 150
             height: 112
             horizontalAlignment: Text.AlignLeft
             size: 46
