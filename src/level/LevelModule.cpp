@@ -49,6 +49,7 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
 LevelModule::~LevelModule() = default;
 
 void LevelModule::LoadScene() {
+    game->reward.PayLeftOver();
     scene_.Listen(services.app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
     scene_.Listen(store.requests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
     scene_.Answer(store.requests.IsLevelStarted, [this] { return game->IsLevelStarted(); });

@@ -1,8 +1,10 @@
 #include "engine/Scheduler.h"
 #include "framework/requests/HomeRequests.h"
+#include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
+#include "level/dice/DiceController.h"
 #include "level/flow/GameController.h"
 #include "level/input/InputController.h"
 #include "store/StoreModule.h"
@@ -257,6 +259,44 @@ TEST_F(LevelEnd, SettingsFreezeACascadeAndQuittingLeavesTimeRunning) {
     play.Start();
     play.Drop(0);
     EXPECT_EQ(Flow().GetObjectiveRemain(JELLY), 97);
+}
+
+TEST_F(LevelEnd, AWinLeftBeforeNextIsPaidOnceAtTheNextStart) {
+    const DiceController* dice = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
+        {"as the win raises the level", [] {}},
+        {"a frame later", [&] { StepFrame(); }},
+        {"during the banner", [&] { Step(1.5); }},
+        {"as the dice's first coin lands",
+         [&] { EXPECT_TRUE(StepUntil([&] { return dice->CoinCollected(); })); }},
+        {"on the win screen", [&] { play.WaitFor("UIWin"); }},
+        {"after Next",
+         [&] {
+             play.WaitFor("UIWin");
+             Step(1);
+             Click("UIWin/next");
+         }},
+    };
+    for (const auto& [moment, wait] : moments) {
+        SCOPED_TRACE(moment);
+        Play(kOneRed, {.objectives = {{JELLY, 2}}, .presets = {"rrrr"}});
+        dice = play.Level().dice.get();
+        const int coins = Coins();
+        const int piggy = GetServices().piggyBank.PiggyCoin();
+        play.Level().dice->CollectDice(200);
+        play.Release(0);
+        ASSERT_TRUE(StepUntil([&] { return GetServices().user.CurrentLevel() == 3; }));
+        wait();
+        const int earned = WinReward::kBaseCoins + dice->CoinCollected();
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(Coins(), coins + earned);
+            EXPECT_EQ(GetServices().piggyBank.PiggyCoin(),
+                      std::min(piggy + 3 * earned, GetServices().piggyBank.PiggyMaxCoin()));
+            EXPECT_EQ(GetServices().user.CurrentLevel(), 3);
+        }
+        Quit();
+    }
 }
 
 } // namespace

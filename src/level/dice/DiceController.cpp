@@ -8,6 +8,7 @@
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/dice/ItemDiceOnBoard.h"
+#include "level/flow/GameController.h"
 #include "level/fx/InGameFxController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/props/PropLayer.h"
@@ -136,6 +137,7 @@ Routine DiceController::IEFlyCoin(Vec2 startPos, bool isPlayFx) {
     co_await coin->MoveAlongBezier(startPos - kUp, endPos - kUp * 3, endPos, duration).SetEase(Ease::InQuart);
 
     level_.ui->Dice()->UpdateDiceRewardDisplay(++coinCollected_);
+    level_.game->reward.AddCoin();
     if (isPlayFx)
         level_.fx->PlayFxOneShot(kCollectCoin, endPos);
     level_.services.sound.PlayCoinReceive();

@@ -13,7 +13,6 @@
 namespace brivane {
 namespace {
 
-constexpr int kPiggyMultiple = 3;
 constexpr int kAdsBonus = 200;
 constexpr int kFirstLevelToAskForNotifications = 5;
 
@@ -36,7 +35,7 @@ void UIWin::Show() {
 
     Set(txtLevel_, QString("Level %1").arg(level));
     CountUp(txtCoinReward_, coinReward_, false);
-    CountUp(txtPiggyReward_, kPiggyMultiple * coinReward_, false);
+    CountUp(txtPiggyReward_, WinReward::kPiggyMultiple * coinReward_, false);
     CountUp(txtAdsBonusReward_, kAdsBonus, true);
     LevelPopup::Show();
 
@@ -70,6 +69,7 @@ void UIWin::NextLevel(int bonusCoins) {
     FlyCoinsHome(coinsBefore, "NextLevel");
     if (services_.user.IsPiggyBankUnlocked())
         FillPiggyBank();
+    level_.game->reward.Forget();
     level_.game->GoBackToHome();
 }
 
@@ -82,7 +82,7 @@ void UIWin::QueueHomePopups() {
 void UIWin::FillPiggyBank() {
     PiggyBankRequests& bank = services_.piggyBank;
     const int before = bank.PiggyCoin();
-    bank.AddCoinToPiggyBank(kPiggyMultiple * coinReward_);
+    bank.AddCoinToPiggyBank(WinReward::kPiggyMultiple * coinReward_);
     services_.bus.Broadcast(SetupPiggyCoinTextAnimationHomeEvent{.previousValue = before,
                                                                  .currentValue = bank.PiggyCoin(),
                                                                  .firstPlayAnimation = true},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/end/LevelPopup.h"
+#include "level/end/WinReward.h"
 
 namespace brivane {
 
@@ -13,9 +14,6 @@ class UIWin final : public LevelPopup {
     Q_PROPERTY(QString adsBonusReward MEMBER txtAdsBonusReward_ NOTIFY changed)
 
 public:
-    /// What every win pays, besides its dice.
-    static constexpr int kBaseReward = 50;
-
     using LevelPopup::LevelPopup;
 
     void Setup(int coinReward) { coinReward_ = coinReward; }
@@ -30,7 +28,7 @@ private:
     void QueueHomePopups();
     void FillPiggyBank();
 
-    int coinReward_ = kBaseReward;
+    int coinReward_ = WinReward::kBaseCoins;
     QString txtLevel_;
     QString txtCoinReward_;
     QString txtPiggyReward_;

@@ -31,7 +31,8 @@ constexpr int kPointsPerCombo = 5;
 
 } // namespace
 
-GameController::GameController(LevelModule& level) : level_(level), services_(level.services) {}
+GameController::GameController(LevelModule& level)
+    : reward(level.services), level_(level), services_(level.services) {}
 
 const DataLevel* GameController::GetDataLevel() {
     return levels.Load(services_.user.CurrentLevel());
@@ -216,6 +217,7 @@ Routine GameController::IELevelOver(bool won) {
 
     if (won) {
         services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), 1));
+        reward.Begin();
         services_.resources.SetResourceQuantity(1, ResourceType::HEART);
         services_.playerData.IncreaseWinstreak(1);
         level_.ui->ShowLevelComplete(true);

@@ -2,6 +2,7 @@
 
 #include "engine/Scope.h"
 #include "framework/resources/ResourceType.h"
+#include "level/end/WinReward.h"
 #include "level/flow/LevelLibrary.h"
 #include "level/flow/TypeFailed.h"
 
@@ -66,6 +67,8 @@ public:
     /// The result of the last level that ended.
     bool isWin = false;
     LevelLibrary levels;
+    /// The coins of the last win, until the win screen pays them.
+    WinReward reward;
 
 private:
     enum class Phase { Idle, Playing, Failed, Continuing, Won };

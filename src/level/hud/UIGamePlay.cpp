@@ -126,7 +126,7 @@ Routine UIGamePlay::IEFireworks() {
 }
 
 void UIGamePlay::ShowWin() {
-    endScreens_->win.Setup(UIWin::kBaseReward + level_.dice->CoinCollected());
+    endScreens_->win.Setup(WinReward::kBaseCoins + level_.dice->CoinCollected());
     endScreens_->win.Show();
 }
 

@@ -1,0 +1,46 @@
+#include "level/end/WinReward.h"
+
+#include "engine/Saturate.h"
+#include "framework/Services.h"
+#include "framework/requests/PiggyBankRequests.h"
+#include "framework/resources/GameResourceManager.h"
+#include "framework/user/UserController.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace brivane {
+namespace {
+
+constexpr auto kKey = "UnpaidWinCoins";
+
+} // namespace
+
+void WinReward::AddCoin() {
+    Owe(SaturatingAdd(Owed(), 1));
+}
+
+void WinReward::Forget() {
+    services_.store.DeleteKey(kKey);
+}
+
+void WinReward::PayLeftOver() {
+    if (!services_.store.HasKey(kKey))
+        return;
+    const int coins = Owed();
+    Forget();
+    if (coins <= 0)
+        return;
+    services_.resources.SetCoinQuantity(coins);
+    if (services_.user.IsPiggyBankUnlocked())
+        services_.piggyBank.AddCoinToPiggyBank(Saturate(std::int64_t{coins} * kPiggyMultiple));
+    qInfo("Paid the %d coins of a win that was left before Next", coins);
+}
+
+int WinReward::Owed() const {
+    return services_.store.GetInt(kKey);
+}
+
+void WinReward::Owe(int coins) {
+    services_.store.SetInt(kKey, coins);
+}
+
+} // namespace brivane

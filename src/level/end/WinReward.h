@@ -1,0 +1,33 @@
+#pragma once
+
+namespace brivane {
+
+struct Services;
+
+/// The coins of a win that the win screen has not paid yet. They are saved in the frame that raises the
+/// level, and grow with each coin from the dice, so that a game closed before Next pays them at its next
+/// start.
+class WinReward {
+public:
+    /// What every win pays, besides its dice.
+    static constexpr int kBaseCoins = 50;
+    /// The piggy bank gets this many times the coins.
+    static constexpr int kPiggyMultiple = 3;
+
+    explicit WinReward(Services& services) : services_(services) {}
+
+    void Begin() { Owe(kBaseCoins); }
+    void AddCoin();
+    /// Once the win screen has paid them.
+    void Forget();
+    /// Pays, without a show, what a game closed before Next left owing.
+    void PayLeftOver();
+
+private:
+    int Owed() const;
+    void Owe(int coins);
+
+    Services& services_;
+};
+
+} // namespace brivane
