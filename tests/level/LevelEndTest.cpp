@@ -287,6 +287,10 @@ TEST_F(LevelEnd, AWinLeftBeforeNextIsPaidOnceAtTheNextStart) {
         play.Release(0);
         ASSERT_TRUE(StepUntil([&] { return GetServices().user.CurrentLevel() == 3; }));
         wait();
+        // The events have counted the win already.
+        EXPECT_THAT(ends, ElementsAre(true));
+        ends.clear();
+        listening.reset();
         const int earned = WinReward::kBaseCoins + dice->CoinCollected();
         for (int start = 0; start < 2; ++start) {
             Restart();

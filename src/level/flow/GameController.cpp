@@ -220,6 +220,9 @@ Routine GameController::IELevelOver(bool won) {
         reward.Begin();
         services_.resources.SetResourceQuantity(1, ResourceType::HEART);
         services_.playerData.IncreaseWinstreak(1);
+        // In the frame that raises the level, so that a game closed before the win screen keeps what the win
+        // has earned in the events.
+        OnLevelEnd({.isPlayerWin = true});
         level_.ui->ShowLevelComplete(true);
         co_await Seconds(kBannerTime);
         level_.ui->ShowLevelComplete(false);
@@ -230,12 +233,11 @@ Routine GameController::IELevelOver(bool won) {
 }
 
 void GameController::EndMatch(bool won) {
-    if (won)
-        level_.ui->ShowWin();
-    else
-        level_.ui->ShowLose(typeFailed_);
-    OnLevelEnd({.isPlayerWin = won});
     isWin = won;
+    if (won)
+        return level_.ui->ShowWin();
+    level_.ui->ShowLose(typeFailed_);
+    OnLevelEnd({.isPlayerWin = false});
 }
 
 void GameController::OnDevKey(int key) {

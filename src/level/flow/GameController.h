@@ -52,7 +52,8 @@ public:
     Routine IECheckLose();
     void WinLevel();
     void LoseLevel();
-    /// Opens the win screen or the failure popup, and tells the listeners.
+    /// Opens the win screen, or the failure popup and tells the listeners, who hear of a win as it raises the
+    /// level.
     void EndMatch(bool won);
 
     /// For developers: starts the level that lies `by` further on.
