@@ -49,6 +49,7 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
 LevelModule::~LevelModule() = default;
 
 void LevelModule::LoadScene() {
+    // The scene loads as the game starts: a win that an earlier run left before Next is paid here.
     game->reward.PayLeftOver();
     scene_.Listen(services.app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
     scene_.Listen(store.requests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
