@@ -61,6 +61,8 @@ TEST_F(LevelEnd, AWinPaysOnceAndTheLevelStaysOver) {
     Play(kOneRed, {.objectives = {{JELLY, 2}}, .presets = {"rrrr"}}, 16);
     SetStock(ResourceType::HEART, 2);
     const int coins = Coins();
+    int jellyPayments = 0;
+    listening->Listen(GetServices().home.UpdateProgressBuilding, [&](int) { ++jellyPayments; });
 
     play.Drop(0);
     ASSERT_TRUE(StepUntilShown("UIGamePlay/levelComplete"));
@@ -69,6 +71,7 @@ TEST_F(LevelEnd, AWinPaysOnceAndTheLevelStaysOver) {
     Step(4);
     EXPECT_EQ(play.Level().input->View(), nullptr);
     EXPECT_THAT(ends, ElementsAre(true));
+    EXPECT_EQ(jellyPayments, 1);
     EXPECT_EQ(Hearts(), 3);
     EXPECT_EQ(Save().GetInt("Winstreak"), 2);
     EXPECT_THAT(Texts("UIWin"), IsSupersetOf({"Level 17", "50", "150", "+200"}));

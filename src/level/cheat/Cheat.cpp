@@ -1,6 +1,5 @@
 #include "level/cheat/Cheat.h"
 
-#include "framework/requests/HomeRequests.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "level/LevelModule.h"
@@ -19,8 +18,7 @@ void Cheat::PreviousLevel() {
 }
 
 void Cheat::WinLevel() {
-    services_.home.UpdateProgressBuilding(50);
-    level_.game->WinLevel();
+    level_.game->WinNow();
 }
 
 void Cheat::Heart() {

@@ -249,13 +249,20 @@ void GameController::OnDevKey(int key) {
     case Qt::Key_Left:
         return StepLevel(-1);
     case Qt::Key_Space:
-        services_.home.UpdateProgressBuilding(50);
-        return WinLevel();
+        return WinNow();
     case Qt::Key_B:
         for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
             services_.resources.SetResourceQuantity(5, tool);
         return;
     }
+}
+
+void GameController::WinNow() {
+    // Or every press on a level already over would pay the jelly again.
+    if (phase_ != Phase::Playing)
+        return;
+    services_.home.UpdateProgressBuilding(50);
+    WinLevel();
 }
 
 void GameController::StepLevel(int by) {

@@ -58,6 +58,8 @@ public:
 
     /// For developers: starts the level that lies `by` further on.
     void StepLevel(int by);
+    /// For developers: wins the level in play, with some jelly for home.
+    void WinNow();
     /// `key` is a `Qt::Key`.
     void OnDevKey(int key);
 
