@@ -39,6 +39,8 @@ public:
 private:
     void UpdatePlayButton();
     void InspectPopupNoads();
+    /// Whether this level still has a gift to claim or a tool to learn.
+    bool IsLessonAhead() const;
 
     HomeModule& home_;
     HomeScroller scroller_;
@@ -47,6 +49,8 @@ private:
     QString levelText_;
     bool isHardLevel_ = false;
     bool buttonsAway_ = false;
+    /// A no-ads offer that is waiting for the lesson ahead to be over.
+    bool isNoAdsOfferWaiting_ = false;
 };
 
 } // namespace brivane
