@@ -45,8 +45,8 @@ protected:
 
     /// Waits for something to be shown, as a player does, then clicks it.
     void Tap(const QString& path, double patience = 10) {
-        ASSERT_TRUE(StepUntilShown(path, patience)) << "stuck waiting for " << qPrintable(path) << ", "
-                                                    << WhatIsOnScreen();
+        ASSERT_TRUE(StepUntilShown(path, patience))
+            << "stuck waiting for " << qPrintable(path) << ", " << WhatIsOnScreen();
         // A popup takes a moment to scale in, and presses on it are ignored until it has.
         Step(0.5);
         Click(path);
@@ -120,7 +120,8 @@ protected:
         const ViewBoard& board = InLevel().board->GetViewBoard();
         BoardSimulator simulator(board.BoardSizeX(), board.BoardSizeY());
         simulator.RefreshData(board);
-        DropInto(ChooseColumn(simulator, InLevel().input->View()->Keys(), InLevel().game->Objectives(), random_));
+        DropInto(
+            ChooseColumn(simulator, InLevel().input->View()->Keys(), InLevel().game->Objectives(), random_));
     }
 
     /// The lesson lights the tool; the tool's hand then points at a cell, except for the shuffle.
@@ -157,7 +158,8 @@ protected:
     /// Answers the popups that greet the player at home, until the play button can be reached.
     void AnswerWhatHomeShows() {
         for (int answers = 0; answers < 20 && !HasFatalFailure(); ++answers) {
-            ASSERT_TRUE(StepUntil([this] { return !IsOpen("BlockUserInteraction"); }, 30)) << WhatIsOnScreen();
+            ASSERT_TRUE(StepUntil([this] { return !IsOpen("BlockUserInteraction"); }, 30))
+                << WhatIsOnScreen();
             Step(1);
             const QString top = OnTop();
             if (top == "ScreenHomeController")
@@ -262,7 +264,8 @@ protected:
         int worst = 0;
         std::ptrdiff_t mostLeft = -1;
         for (int column = 0; column < board.BoardSizeX(); ++column) {
-            simulator.SimulateFillBoardAt(column, InLevel().input->View()->Keys(), BoardSimulator::EVERY_WAVE);
+            simulator.SimulateFillBoardAt(column, InLevel().input->View()->Keys(),
+                                          BoardSimulator::EVERY_WAVE);
             const auto left = std::ranges::count_if(simulator.Board().Slots(),
                                                     [](const IGridSlot* slot) { return !slot->IsEmpty(); });
             if (left > mostLeft)

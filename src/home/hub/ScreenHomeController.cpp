@@ -119,7 +119,8 @@ bool ScreenHomeController::IsLessonAhead() const {
         return true;
     return std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, [&](ResourceType tool) {
         return GameGlobalConfig::GetUnlockLevelOfItemType(tool) == level &&
-               (!saved.GetStatusReceiveBoosterIngame(tool) || !home_.level.tutorial->IsDone(ToolLessonOf(tool)));
+               (!saved.GetStatusReceiveBoosterIngame(tool) ||
+                !home_.level.tutorial->IsDone(ToolLessonOf(tool)));
     });
 }
 

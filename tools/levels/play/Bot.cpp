@@ -115,8 +115,9 @@ PlayRecord PlayRepeatedly(const DataLevel& level, Bot bot, int plays, std::uint6
         Random random(seeds.Next());
         LevelPlay play(level, random);
         while (play.GetState() == LevelPlay::State::Playing)
-            play.Drop(bot == Bot::Lookahead ? ChooseColumn(play.Simulator(), play.WaitingBlock(), play.Objectives(), random)
-                                           : random.Range(0, level.BoardSizeX));
+            play.Drop(bot == Bot::Lookahead
+                          ? ChooseColumn(play.Simulator(), play.WaitingBlock(), play.Objectives(), random)
+                          : random.Range(0, level.BoardSizeX));
         if (play.GetState() == LevelPlay::State::Won)
             record.winningMoves.push_back(play.MovesMade());
     }
