@@ -68,11 +68,20 @@ protected:
     /// Stacks blocks where they match least, until the board is full.
     void FillTheBoard() { Play(Aim::Loss); }
 
+    /// Makes a drop, then closes the game in the middle of the level and opens it again.
+    void QuitHalfwayThroughTheLevel() {
+        const int level = Level();
+        ASSERT_NO_FATAL_FAILURE(Play(Aim::Win, 1));
+        ASSERT_EQ(Level(), level) << "the level is over already, " << WhatIsOnScreen();
+        Restart();
+    }
+
     enum class Aim { Win, Loss };
 
-    void Play(Aim aim) {
+    /// Until the level ends as aimed, or after `drops` drops.
+    void Play(Aim aim, int drops = 200) {
         SCOPED_TRACE(Level());
-        for (int drops = 0; drops < 200 && !HasFatalFailure(); ++drops) {
+        for (int turns = 0; turns < 400 && !HasFatalFailure(); ++turns) {
             ASSERT_TRUE(StepUntil([&] { return IsMyTurn() || OnTop() != "UIGamePlay"; }, 30))
                 << "stuck in the level, " << WhatIsOnScreen();
             // Whatever has opened finishes scaling in.
@@ -87,18 +96,22 @@ protected:
                 return;
             if (isLost)
                 ContinueWithCoins();
+            else if (IsOpen("AdSheet"))
+                WatchTheAdvertisement();
             else if (IsOpen("TutorialPopupExplainObjective"))
                 Tap("TutorialPopupExplainObjective/continue");
             else if (IsOpen("TutorialInfoBox"))
                 UseTheToolTheLessonShows();
             else if (IsShown("moveHere"))
                 DropWhereTheLessonPoints();
+            else if (IsMyTurn() && drops-- == 0)
+                return;
             else if (IsMyTurn())
                 aim == Aim::Win ? DropWhereItHelpsMost() : DropWhereItHelpsLeast();
             else
                 FAIL() << "did not expect this, " << WhatIsOnScreen();
         }
-        FAIL() << "the level did not end in 200 drops, " << WhatIsOnScreen();
+        FAIL() << "the level did not end, " << WhatIsOnScreen();
     }
 
     bool IsBusy() { return InLevel().board->IsBusy(); }
@@ -301,7 +314,7 @@ protected:
         if (StepUntil([this] { return IsOpen("PopupWarningWinStreak"); }, 1))
             Tap("PopupWarningWinStreak/giveUp");
         Tap("UILose/replay");
-        ASSERT_TRUE(StepUntil([this] { return IsMyTurn(); }, 10)) << WhatIsOnScreen();
+        ASSERT_FALSE(IsOpen("UILose")) << WhatIsOnScreen();
     }
 
     /// Quits, and comes back the next day.
@@ -347,8 +360,13 @@ TEST_F(NewPlayerJourney, FromTheFirstStartThroughLevelSixteen) {
     ASSERT_NO_FATAL_FAILURE(WinTheLevel());
     ASSERT_NO_FATAL_FAILURE(GoHome());
 
-    while (Level() <= 9)
-        ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
+    // Level 8 is left halfway, and played from the start after the game is opened again.
+    ASSERT_NO_FATAL_FAILURE(StartTheLevel());
+    ASSERT_NO_FATAL_FAILURE(QuitHalfwayThroughTheLevel());
+    EXPECT_EQ(Level(), 8);
+    ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
+
+    ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
     // On level 10 the player fills the board again, gives up and tries once more.
     ASSERT_NO_FATAL_FAILURE(StartTheLevel());
     ASSERT_NO_FATAL_FAILURE(FillTheBoard());
