@@ -68,14 +68,6 @@ protected:
     /// Stacks blocks where they match least, until the board is full.
     void FillTheBoard() { Play(Aim::Loss); }
 
-    /// Makes a drop, then closes the game in the middle of the level and opens it again.
-    void QuitHalfwayThroughTheLevel() {
-        const int level = Level();
-        ASSERT_NO_FATAL_FAILURE(Play(Aim::Win, 1));
-        ASSERT_EQ(Level(), level) << "the level is over already, " << WhatIsOnScreen();
-        Restart();
-    }
-
     enum class Aim { Win, Loss };
 
     /// Until the level ends as aimed, or after `drops` drops.
@@ -87,13 +79,14 @@ protected:
             // Whatever has opened finishes scaling in.
             if (!IsMyTurn())
                 Step(0.5);
-            const bool isLost = IsOpen("PopupOutOfMove") || IsOpen("PopupOutOfSpace");
             if (IsOpen("UIWin")) {
                 ASSERT_EQ(aim, Aim::Win) << "won while trying to fill the board, " << WhatIsOnScreen();
                 return;
             }
+            const bool isLost = IsOpen("PopupOutOfMove") || IsOpen("PopupOutOfSpace");
             if (isLost && aim == Aim::Loss)
                 return;
+            // Running out on the way to a win, the player pays to go on.
             if (isLost)
                 ContinueWithCoins();
             else if (IsOpen("AdSheet"))
@@ -115,6 +108,8 @@ protected:
     }
 
     bool IsBusy() { return InLevel().board->IsBusy(); }
+    /// The board is only read while it is still: during a tool's strike it holds blocks that are empty
+    /// already, and the simulator cannot grow those.
     bool IsMyTurn() { return OnTop() == "UIGamePlay" && InLevel().input->View() && !IsBusy(); }
 
     void DropInto(int column) { play.Release(column); }
@@ -137,17 +132,31 @@ protected:
             ChooseColumn(simulator, InLevel().input->View()->Keys(), InLevel().game->Objectives(), random_));
     }
 
-    /// The lesson lights the tool; the tool's hand then points at a cell, except for the shuffle.
-    void UseTheToolTheLessonShows() {
-        for (const ResourceType tool : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, TOOL_ITEM4}) {
-            if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) != Level())
-                continue;
-            Tap(ResourceTypeName(tool));
-            if (tool != TOOL_ITEM4)
-                Tap("UIUseBooster/lessonHand");
-            return;
+    /// Where the block matches least, to fill the board.
+    void DropWhereItHelpsLeast() {
+        const ViewBoard& board = InLevel().board->GetViewBoard();
+        BoardSimulator simulator(board.BoardSizeX(), board.BoardSizeY());
+        simulator.RefreshData(board);
+        int worst = 0;
+        std::ptrdiff_t mostLeft = -1;
+        for (int column = 0; column < board.BoardSizeX(); ++column) {
+            simulator.SimulateFillBoardAt(column, InLevel().input->View()->Keys(),
+                                          BoardSimulator::EVERY_WAVE);
+            const auto left = std::ranges::count_if(simulator.Board().Slots(),
+                                                    [](const IGridSlot* slot) { return !slot->IsEmpty(); });
+            if (left > mostLeft)
+                std::tie(worst, mostLeft) = std::pair(column, left);
         }
-        FAIL() << "a tool lesson on a level that unlocks no tool, " << WhatIsOnScreen();
+        DropInto(worst);
+    }
+
+    /// The lesson lights a tool; the tool's hand then points at a cell, except for the shuffle.
+    void UseTheToolTheLessonShows() {
+        const QString tool =
+            GetServices().screens.FindActive("TutorialInfoBox")->property("target").toString();
+        Tap(tool);
+        if (tool != ResourceTypeName(TOOL_ITEM4))
+            Tap("UIUseBooster/lessonHand");
     }
 
     void GoHome() {
@@ -164,6 +173,38 @@ protected:
         ++adsWatched_;
         // Its continue button comes at the end of the countdown.
         Tap("AdSheet/continue");
+    }
+
+    // Losing.
+
+    void ContinueWithCoins() {
+        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
+        const int coins = Count(COIN);
+        Step(2);
+        Tap(popup + "/coin");
+        ASSERT_LT(Count(COIN), coins) << "could not pay to continue, " << WhatIsOnScreen();
+        ++continues_;
+    }
+
+    void ContinueByWatchingAVideo() {
+        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
+        // It first announces the loss, and only then rises to take presses.
+        Step(2);
+        Tap(popup + "/video");
+        WatchTheAdvertisement();
+        ASSERT_TRUE(StepUntil([&] { return !IsOpen(popup) && IsMyTurn(); }, 10)) << WhatIsOnScreen();
+        ++continues_;
+    }
+
+    /// Turns the continue down, and pays a heart to play the level again.
+    void GiveUpAndTryAgain() {
+        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
+        Step(2);
+        Tap(popup + "/close");
+        if (StepUntil([this] { return IsOpen("PopupWarningWinStreak"); }, 1))
+            Tap("PopupWarningWinStreak/giveUp");
+        Tap("UILose/replay");
+        ASSERT_FALSE(IsOpen("UILose")) << WhatIsOnScreen();
     }
 
     // At home.
@@ -270,51 +311,14 @@ protected:
         Tap("ScreenHomeController/tab1");
     }
 
-    void DropWhereItHelpsLeast() {
-        const ViewBoard& board = InLevel().board->GetViewBoard();
-        BoardSimulator simulator(board.BoardSizeX(), board.BoardSizeY());
-        simulator.RefreshData(board);
-        int worst = 0;
-        std::ptrdiff_t mostLeft = -1;
-        for (int column = 0; column < board.BoardSizeX(); ++column) {
-            simulator.SimulateFillBoardAt(column, InLevel().input->View()->Keys(),
-                                          BoardSimulator::EVERY_WAVE);
-            const auto left = std::ranges::count_if(simulator.Board().Slots(),
-                                                    [](const IGridSlot* slot) { return !slot->IsEmpty(); });
-            if (left > mostLeft)
-                std::tie(worst, mostLeft) = std::pair(column, left);
-        }
-        DropInto(worst);
-    }
+    // Leaving.
 
-    void ContinueWithCoins() {
-        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
-        const int coins = Count(COIN);
-        Step(2);
-        Tap(popup + "/coin");
-        ASSERT_LT(Count(COIN), coins) << "could not pay to continue, " << WhatIsOnScreen();
-        ++continues_;
-    }
-
-    void ContinueByWatchingAVideo() {
-        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
-        // It first announces the loss, and only then rises to take presses.
-        Step(2);
-        Tap(popup + "/video");
-        WatchTheAdvertisement();
-        ASSERT_TRUE(StepUntil([&] { return !IsOpen(popup) && IsMyTurn(); }, 10)) << WhatIsOnScreen();
-        ++continues_;
-    }
-
-    /// Turns the continue down, and pays a heart to play the level again.
-    void GiveUpAndTryAgain() {
-        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
-        Step(2);
-        Tap(popup + "/close");
-        if (StepUntil([this] { return IsOpen("PopupWarningWinStreak"); }, 1))
-            Tap("PopupWarningWinStreak/giveUp");
-        Tap("UILose/replay");
-        ASSERT_FALSE(IsOpen("UILose")) << WhatIsOnScreen();
+    /// Makes a drop, then closes the game in the middle of the level and opens it again.
+    void QuitHalfwayThroughTheLevel() {
+        const int level = Level();
+        ASSERT_NO_FATAL_FAILURE(Play(Aim::Win, 1));
+        ASSERT_EQ(Level(), level) << "the level is over already, " << WhatIsOnScreen();
+        Restart();
     }
 
     /// Quits, and comes back the next day.
@@ -384,12 +388,14 @@ TEST_F(NewPlayerJourney, FromTheFirstStartThroughLevelSixteen) {
     ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
     ASSERT_NO_FATAL_FAILURE(AnswerWhatHomeShows());
     EXPECT_EQ(Level(), 17);
-    for (const char* lesson : {"BUILDING_FEATURE_HOME", "BUILDING_FEATURE_IN_PROGRESS", "TOOL_ITEM1",
-                               "TOOL_ITEM2", "TOOL_ITEM3", "TOOL_ITEM4"})
+    for (const char* lesson :
+         {"BUILDING_FEATURE_HOME", "BUILDING_FEATURE_IN_PROGRESS", "TOOL_ITEM1", "TOOL_ITEM2", "TOOL_ITEM3",
+          "TOOL_ITEM4", "OBJECTIVE_CANDY", "OBJECTIVE_WOODEN_BOX", "OBJECTIVE_ICED_CONTAINER"})
         ExpectLessonDone(lesson);
     EXPECT_EQ(met_.count("UnlockBoosterPopup"), 5) << qPrintable(met_.join(", "));
     EXPECT_TRUE(met_.contains("PopupRate")) << qPrintable(met_.join(", "));
     EXPECT_GE(continues_, 1);
+    EXPECT_GE(adsWatched_, 3) << "two daily tiers and a continue";
 }
 
 } // namespace
