@@ -86,9 +86,11 @@ protected:
             const bool isLost = IsOpen("PopupOutOfMove") || IsOpen("PopupOutOfSpace");
             if (isLost && aim == Aim::Loss)
                 return;
-            // Running out on the way to a win, the player pays to go on.
-            if (isLost)
+            // Running out on the way to a win, the player goes on with coins, or else with a video.
+            if (isLost && CanPayToContinue())
                 ContinueWithCoins();
+            else if (isLost)
+                ContinueByWatchingAVideo();
             else if (IsOpen("AdSheet"))
                 WatchTheAdvertisement();
             else if (IsOpen("TutorialPopupExplainObjective"))
@@ -177,8 +179,14 @@ protected:
 
     // Losing.
 
+    QString ContinuePopup() { return IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove"; }
+
+    bool CanPayToContinue() {
+        return Count(COIN) >= GetServices().screens.FindActive(ContinuePopup())->property("price").toInt();
+    }
+
     void ContinueWithCoins() {
-        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
+        const QString popup = ContinuePopup();
         const int coins = Count(COIN);
         Step(2);
         Tap(popup + "/coin");
@@ -187,7 +195,7 @@ protected:
     }
 
     void ContinueByWatchingAVideo() {
-        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
+        const QString popup = ContinuePopup();
         // It first announces the loss, and only then rises to take presses.
         Step(2);
         Tap(popup + "/video");
@@ -198,7 +206,7 @@ protected:
 
     /// Turns the continue down, and pays a heart to play the level again.
     void GiveUpAndTryAgain() {
-        const QString popup = IsOpen("PopupOutOfSpace") ? "PopupOutOfSpace" : "PopupOutOfMove";
+        const QString popup = ContinuePopup();
         Step(2);
         Tap(popup + "/close");
         if (StepUntil([this] { return IsOpen("PopupWarningWinStreak"); }, 1))
