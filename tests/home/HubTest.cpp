@@ -167,6 +167,8 @@ TEST_F(Hub, TheNoAdsOfferWaitsForTheGiftAndTheLessonOfTheNextLevel) {
     CollectReward(*this, "RewardPopup");
     EXPECT_FALSE(IsOpen("NoAdsPopup")) << "the shuffle is still to be learnt";
 
+    Restart();
+    EXPECT_FALSE(IsOpen("NoAdsPopup"));
     play.Start();
     play.WinAndGoHome();
     EXPECT_TRUE(StepUntil([this] { return IsOpen("NoAdsPopup"); }, 5));

@@ -19,6 +19,8 @@ namespace brivane {
 namespace {
 
 constexpr auto kNoAdsMilestoneKey = "MilestoneShowPopupNoads";
+/// A no-ads offer that is waiting for the lesson ahead to be over.
+constexpr auto kNoAdsOfferWaitingKey = "NoAdsOfferWaiting";
 /// Interstitials between one no-ads offer and the next; the last repeats.
 constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
@@ -103,11 +105,11 @@ void ScreenHomeController::InspectPopupNoads() {
         if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
             next != kMilestonesShowPopupNoads.end())
             services_.store.SetInt(kNoAdsMilestoneKey, *next);
-        isNoAdsOfferWaiting_ = true;
+        services_.store.SetFlag(kNoAdsOfferWaitingKey, true);
     }
     // Opened over a gift, the offer would hide the button that the gift and its lesson wait for.
-    if (isNoAdsOfferWaiting_ && !IsLessonAhead()) {
-        isNoAdsOfferWaiting_ = false;
+    if (services_.store.GetFlag(kNoAdsOfferWaitingKey) && !IsLessonAhead()) {
+        services_.store.SetFlag(kNoAdsOfferWaitingKey, false);
         services_.home.QueuePopup(UITypeEvent::UINoads);
     }
 }

@@ -49,8 +49,6 @@ private:
     QString levelText_;
     bool isHardLevel_ = false;
     bool buttonsAway_ = false;
-    /// A no-ads offer that is waiting for the lesson ahead to be over.
-    bool isNoAdsOfferWaiting_ = false;
 };
 
 } // namespace brivane
