@@ -227,6 +227,8 @@ protected:
             if (top == "ScreenHomeController")
                 return;
             met_.append(top);
+            EXPECT_FALSE(top == "NoAdsPopup" && IsOpen("UnlockBoosterPopup"))
+                << "the offer covers a gift, " << WhatIsOnScreen();
             if (top == "UnlockBoosterPopup")
                 Tap("UnlockBoosterPopup/claim");
             else if (top == "RewardPopup")
