@@ -185,6 +185,27 @@ TEST_F(Hub, TheNoAdsOfferComesAtExactMilestones) {
     }
 }
 
+TEST_F(Hub, TheNoAdsOfferWaitsForTheGiftAndTheLessonOfTheNextLevel) {
+    LaunchAtLevel(11);
+    Save().SetInt("InterstitialDisplayed", 5);
+    LevelPlayer play(*this);
+    play.Start();
+    Save().SetFlag("tutorial_done_TOOL_ITEM4", false);
+    play.WinAndGoHome();
+    ASSERT_TRUE(StepUntilShown("UnlockBoosterPopup/claim"));
+    Step(2);
+    EXPECT_FALSE(IsOpen("NoAdsPopup"));
+    Click("UnlockBoosterPopup/claim");
+    CollectReward(*this, "RewardPopup");
+    EXPECT_FALSE(IsOpen("NoAdsPopup")) << "the shuffle is still to be learnt";
+
+    Restart();
+    EXPECT_FALSE(IsOpen("NoAdsPopup"));
+    play.Start();
+    play.WinAndGoHome();
+    EXPECT_TRUE(StepUntil([this] { return IsOpen("NoAdsPopup"); }, 5));
+}
+
 TEST_F(Hub, TheRatePopupComesOnceAtLevelTen) {
     LaunchAtLevel(11);
     EXPECT_FALSE(IsOpen("PopupRate"));

@@ -100,6 +100,11 @@ TEST_F(StoreJourney, InterstitialsBeginAfterLevelFourAndTheFifthBringsTheOffer) 
     Store().ads.durationLoadInterstitial = 1000;
     Step(4);
     WinAndPressNext();
+    // Level 6 gives the bow, and the offer waits until its gift and lesson are over.
+    ASSERT_TRUE(StepUntilShown("UnlockBoosterPopup/claim"));
+    EXPECT_FALSE(IsOpen("NoAdsPopup"));
+    ClickAndWait("UnlockBoosterPopup/claim");
+    WinAndPressNext();
     EXPECT_TRUE(StepUntilShown("NoAdsPopup"));
     EXPECT_EQ(Save().GetInt("InterstitialDisplayed"), 0);
     EXPECT_EQ(Save().GetInt("MilestoneShowPopupNoads"), 10);

@@ -1,11 +1,13 @@
 #include "home/hub/ScreenHomeController.h"
 
 #include "framework/bus/EventManager.h"
+#include "framework/save/PlayerDataManager.h"
 #include "framework/ui/HomeMenu.h"
 #include "framework/user/UserController.h"
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"
 #include "level/flow/GameController.h"
+#include "level/tutorial/TutorialManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "social/SocialModule.h"
 #include "social/clan/ClanUI.h"
@@ -17,6 +19,8 @@ namespace brivane {
 namespace {
 
 constexpr auto kNoAdsMilestoneKey = "MilestoneShowPopupNoads";
+/// A no-ads offer that is waiting for the lesson ahead to be over.
+constexpr auto kNoAdsOfferWaitingKey = "NoAdsOfferWaiting";
 /// Interstitials between one no-ads offer and the next; the last repeats.
 constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
@@ -97,16 +101,32 @@ void ScreenHomeController::UpdatePlayButton() {
 void ScreenHomeController::InspectPopupNoads() {
     AdsController& ads = home_.store.ads;
     const int milestone = services_.store.GetInt(kNoAdsMilestoneKey, kMilestonesShowPopupNoads.front());
-    if (ads.InterstitialDisplayed() != milestone)
-        return;
     if (!home_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
         return;
+    if (ads.InterstitialDisplayed() == milestone) {
+        ads.SetInterstitialDisplayed(0);
+        if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
+            next != kMilestonesShowPopupNoads.end())
+            services_.store.SetInt(kNoAdsMilestoneKey, *next);
+        services_.store.SetFlag(kNoAdsOfferWaitingKey, true);
+    }
+    // Opened over a gift, the offer would hide the button that the gift and its lesson wait for.
+    if (services_.store.GetFlag(kNoAdsOfferWaitingKey) && !IsLessonAhead()) {
+        services_.store.SetFlag(kNoAdsOfferWaitingKey, false);
+        services_.home.QueuePopup(UITypeEvent::UINoads);
+    }
+}
 
-    ads.SetInterstitialDisplayed(0);
-    if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
-        next != kMilestonesShowPopupNoads.end())
-        services_.store.SetInt(kNoAdsMilestoneKey, *next);
-    services_.home.QueuePopup(UITypeEvent::UINoads);
+bool ScreenHomeController::IsLessonAhead() const {
+    const int level = services_.user.CurrentLevel();
+    const PlayerDataManager& saved = services_.playerData;
+    if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL && !saved.GetStatusReceiveBoosterStartgame())
+        return true;
+    return std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, [&](ResourceType tool) {
+        return GameGlobalConfig::GetUnlockLevelOfItemType(tool) == level &&
+               (!saved.GetStatusReceiveBoosterIngame(tool) ||
+                !home_.level.tutorial->IsDone(ToolLessonOf(tool)));
+    });
 }
 
 } // namespace brivane

@@ -39,6 +39,8 @@ public:
 private:
     void UpdatePlayButton();
     void InspectPopupNoads();
+    /// Whether this level still has a gift to claim or a tool to learn.
+    bool IsLessonAhead() const;
 
     HomeModule& home_;
     HomeScroller scroller_;

@@ -19,6 +19,7 @@ Item {
         visible: root.viewModel.isLesson
 
         TutorialHand {
+            objectName: "lessonHand"
             x: root.viewModel.lessonPosition.x * space.unit
             y: -root.viewModel.lessonPosition.y * space.unit
         }

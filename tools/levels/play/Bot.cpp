@@ -64,33 +64,36 @@ int RowsOutOfReach(const IBoard& board, const ObjectiveCounts& objectives) {
     return total;
 }
 
-int ScoreDrop(LevelPlay& play, int column) {
-    const SimulateData drop = play.Preview(column);
+int ScoreDrop(BoardSimulator& simulator, const BlockKeys& block, const ObjectiveCounts& wanted, int column) {
+    const SimulateData drop = simulator.SimulateFillBoardAt(column, block, BoardSimulator::EVERY_WAVE);
     int score = SPARE_JELLY * drop.objectiveArchived.Get(ObjectiveType::JELLY);
     bool wins = true;
-    for (const auto& [type, wanted] : play.Objectives()) {
-        const int collected = std::min(wanted, drop.objectiveArchived.Get(type));
-        wins = wins && collected == wanted;
+    for (const auto& [type, count] : wanted) {
+        const int collected = std::min(count, drop.objectiveArchived.Get(type));
+        wins = wins && collected == count;
         if (type == ObjectiveType::JELLY)
             score += WANTED_JELLY * collected;
-        else if (wanted > 0)
+        else if (count > 0)
             score += WANTED_ITEM * collected + STEP_TOWARD_ITEM * drop.objectivePoint.Get(type);
     }
     if (wins)
         return WIN;
 
-    const IBoard& after = play.PreviewedBoard();
+    const IBoard& after = simulator.Board();
     if (!after.CheckEmptyLastRow())
         return LOSS;
-    return score + CROWDING * Crowding(after) + ROW_OUT_OF_REACH * RowsOutOfReach(after, play.Objectives());
+    return score + CROWDING * Crowding(after) + ROW_OUT_OF_REACH * RowsOutOfReach(after, wanted);
 }
 
-int BestColumn(LevelPlay& play, Random& random) {
+} // namespace
+
+int ChooseColumn(BoardSimulator& simulator, const BlockKeys& block, const ObjectiveCounts& wanted,
+                 Random& random) {
     int best = 0;
     int bestScore = std::numeric_limits<int>::min();
     int ties = 0;
-    for (int column = 0; column < play.Board().BoardSizeX(); ++column) {
-        const int score = ScoreDrop(play, column);
+    for (int column = 0; column < simulator.Board().BoardSizeX(); ++column) {
+        const int score = ScoreDrop(simulator, block, wanted, column);
         if (score > bestScore) {
             bestScore = score;
             ties = 0;
@@ -100,8 +103,6 @@ int BestColumn(LevelPlay& play, Random& random) {
     }
     return best;
 }
-
-} // namespace
 
 double PlayRecord::WinRateWithin(int moves) const {
     return static_cast<double>(std::ranges::upper_bound(winningMoves, moves) - winningMoves.begin()) / plays;
@@ -114,7 +115,9 @@ PlayRecord PlayRepeatedly(const DataLevel& level, Bot bot, int plays, std::uint6
         Random random(seeds.Next());
         LevelPlay play(level, random);
         while (play.GetState() == LevelPlay::State::Playing)
-            play.Drop(bot == Bot::Lookahead ? BestColumn(play, random) : random.Range(0, level.BoardSizeX));
+            play.Drop(bot == Bot::Lookahead
+                          ? ChooseColumn(play.Simulator(), play.WaitingBlock(), play.Objectives(), random)
+                          : random.Range(0, level.BoardSizeX));
         if (play.GetState() == LevelPlay::State::Won)
             record.winningMoves.push_back(play.MovesMade());
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "board/generator/BoardSimulator.h"
 #include "board/level/DataLevel.h"
+#include "engine/Random.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +26,11 @@ struct PlayRecord {
     /// Neither bots nor blocks heed the move limit, so one record gives the rate for every lower limit too.
     double WinRateWithin(int moves) const;
 };
+
+/// The lookahead bot's column for `block`, on the board that `simulator` was last refreshed from, with
+/// `wanted` still to collect. Ties are broken by `random`.
+int ChooseColumn(BoardSimulator& simulator, const BlockKeys& block, const ObjectiveCounts& wanted,
+                 Random& random);
 
 PlayRecord PlayRepeatedly(const DataLevel& level, Bot bot, int plays, std::uint64_t seed);
 

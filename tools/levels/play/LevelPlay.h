@@ -18,6 +18,9 @@ public:
     const ObjectiveCounts& Objectives() const { return objectives_; }
     const IBoard& Board() const { return board_; }
 
+    BoardSimulator& Simulator() { return simulator_; }
+    const BlockKeys& WaitingBlock() const { return waitingBlock_; }
+
     /// What dropping the waiting block into `column` would do, to the last wave.
     SimulateData Preview(int column);
     /// The board as the last preview left it.
