@@ -14,6 +14,12 @@ if [[ $1 == --format ]]; then
 fi
 each_source clang-format --dry-run -Werror
 
+# A path that climbs out of its folder could reach any module unseen.
+if grep -rnE '^#include "([^"]*/)?\.\./' src; then
+    echo "An include names its file from src, without \"..\"." >&2
+    exit 1
+fi
+
 modules=($(sed -n 's/^add_subdirectory(\(.*\))/\1/p' src/CMakeLists.txt))
 for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     above=$(IFS='|'; echo "${modules[*]:i+1}")
