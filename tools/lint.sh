@@ -14,10 +14,19 @@ if [[ $1 == --format ]]; then
 fi
 each_source clang-format --dry-run -Werror
 
+# A path that climbs out of its folder could reach any module unseen.
+if grep -rnE '^#include "([^"]*/)?\.\./' src; then
+    echo "An include names its file from src, without \"..\"." >&2
+    exit 1
+fi
+
 modules=($(sed -n 's/^add_subdirectory(\(.*\))/\1/p' src/CMakeLists.txt))
 for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     above=$(IFS='|'; echo "${modules[*]:i+1}")
-    if grep -rniE "^(#include \"($above)/|import Brivane\.($above)\b)" "src/${modules[i]}"; then
+    # Includes, QML imports (our C++ items are under Brivane.Native.<Module>), QML files named by their
+    # resource path, and the libraries linked.
+    if grep -rniE "^(#include \"($above)/|import Brivane\.(Native\.)?($above)\b)|qrc:/qml/Brivane/($above)\b|\bbrivane_($above)\b" \
+        "src/${modules[i]}"; then
         echo "The module ${modules[i]} may use only those listed before it in src/CMakeLists.txt." >&2
         exit 1
     fi

@@ -21,9 +21,10 @@ namespace {
 void RegisterOnce() {
     [[maybe_unused]] static const bool registered = [] {
         QFontDatabase::addApplicationFont(":/assets/fonts/Dosis-ExtraBold.otf");
-        qmlRegisterType<ParticleView>("Brivane.Native", 1, 0, "ParticleView");
-        qmlRegisterType<SwipeArea>("Brivane.Native", 1, 0, "SwipeArea");
-        return qmlRegisterType<OutlinedText>("Brivane.Native", 1, 0, "OutlinedText") >= 0;
+        // Each item under the module that owns it, so that an import shows which module a view leans on.
+        qmlRegisterType<ParticleView>("Brivane.Native.Level", 1, 0, "ParticleView");
+        qmlRegisterType<SwipeArea>("Brivane.Native.Framework", 1, 0, "SwipeArea");
+        return qmlRegisterType<OutlinedText>("Brivane.Native.Framework", 1, 0, "OutlinedText") >= 0;
     }();
 }
 

@@ -84,8 +84,11 @@ TEST_F(PotionCraftEvent, TheChestIsPaidOnceAndTheNextOpeningRestocksTheShelf) {
 
     const int coins = Coins() + Live().potionConfig.finalReward.Rewards()[0].quantity;
     Tap("PotionCraftEventButton");
+    const QObject* popup = Find(kPopup)->property("viewModel").value<QObject*>();
+    EXPECT_TRUE(popup->property("chestClaimable").toBool());
     Tap(kPopup + "/chest");
     EXPECT_FALSE(Craft().TryReceiveChestReward());
+    EXPECT_FALSE(popup->property("chestClaimable").toBool());
     EXPECT_EQ(Coins(), coins);
     Step(3);
     Tap("RewardPopup/continue");

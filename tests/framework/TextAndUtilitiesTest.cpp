@@ -47,6 +47,10 @@ TEST(Text, NumbersAndSpans) {
         {ReplaceStringWithIcon("Use #bow~ now"), "Use <sprite name=\"ingame_tut_bow\"> now"},
         {ToStyledText("<i>a</i> <color=#FF0000>b</color>", 1),
          "&lt;i&gt;a&lt;/i&gt; <font color=\"#FF0000\">b</font>"},
+        {Helper::Shorten("abc", 3), "abc"},
+        {Helper::Shorten("abcd", 3), "abc"},
+        {Helper::Shorten("ab🍓", 3), "ab"},
+        {Helper::Shorten("a🍓b", 3), "a🍓"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);

@@ -36,6 +36,16 @@ TEST_F(Profile, TheFirstOpeningAsksForANameAndRefusesBadOnes) {
     EXPECT_FALSE(IsOpen("RenamePopup"));
 }
 
+TEST_F(Profile, ANameFromOutsideTheFieldIsCutAsTheFieldWouldCutIt) {
+    LaunchAtLevel(21);
+    Click("ScreenHomeController/avatar");
+    Step(0.6);
+    QObject* popup = Find("RenamePopup")->property("viewModel").value<QObject*>();
+    QMetaObject::invokeMethod(popup, "SubmitNameChange", Q_ARG(QString, "Jellybean Jamboree"));
+    EXPECT_EQ(Save().GetString("USER_NAME"), "Jellybean Jambor");
+    EXPECT_FALSE(IsOpen("RenamePopup"));
+}
+
 TEST_F(Profile, LooksChangeOnlyWhenSaved) {
     Save().SetInt("FIRST_OPEN_POPUP_PROFILE", 1);
     Save().SetInt("AVATAR_ID", 0);

@@ -180,6 +180,29 @@ TEST_F(Clan, ARefusedDescriptionGivesWayToTheLastAcceptedOne) {
     EXPECT_TRUE(ShowsText("Old words!", "ClanInfoPopup"));
 }
 
+TEST_F(Clan, TextsFromOutsideTheirFieldsAreCutAsTheFieldsWouldCutThem) {
+    EnterClan(true);
+    const QString tooLong = QString("x").repeated(300);
+    ClanUI& ui = GetGame().Social().clans.clanUI;
+    ui.panelCreateClan.SetName(tooLong);
+    ui.panelCreateClan.SetDescription(tooLong);
+    ui.panelSearchClan.SetQuery(tooLong);
+    ui.panelClanChat.SetDraft(tooLong);
+    const std::tuple<QObject*, const char*, int> fields[] = {{&ui.panelCreateClan, "name", 24},
+                                                             {&ui.panelCreateClan, "description", 120},
+                                                             {&ui.panelSearchClan, "query", 40},
+                                                             {&ui.panelClanChat, "draft", 200}};
+    for (const auto& [viewModel, property, length] : fields)
+        EXPECT_EQ(viewModel->property(property).toString().size(), length) << property;
+
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/edit");
+    QObject* popup = Find("ChangeClanDescriptionPopup")->property("viewModel").value<QObject*>();
+    QMetaObject::invokeMethod(popup, "OnClickChangeDes", Q_ARG(QString, tooLong));
+    Settle(*this);
+    EXPECT_EQ(World().FindClan(clan)->ClanDescription, tooLong.left(120));
+}
+
 TEST_F(Clan, TheBubbleFollowsTapsOnMembersAndClosesOnAnyOther) {
     EnterClan(true);
     World().JoinClan(AddPlayer("Third"), clan);

@@ -17,6 +17,11 @@ class PotionCraftEventPopup final : public EventPopup {
     Q_PROPERTY(int points MEMBER points_ NOTIFY changed)
     Q_PROPERTY(int stage MEMBER stage_ NOTIFY changed)
     Q_PROPERTY(int stageCount READ StageCount CONSTANT)
+    /// Every order shown as found.
+    Q_PROPERTY(bool complete READ IsComplete NOTIFY changed)
+    Q_PROPERTY(bool chestClaimable READ IsChestClaimable NOTIFY changed)
+    /// The order being looked for, or the last once all are found.
+    Q_PROPERTY(QString orderText READ OrderText NOTIFY changed)
     Q_PROPERTY(QString rewardIcon READ RewardIcon NOTIFY changed)
     Q_PROPERTY(QString rewardText READ RewardText NOTIFY changed)
     Q_PROPERTY(bool chestClaimed MEMBER isChestClaimed_ NOTIFY changed)
@@ -46,6 +51,9 @@ public:
     Q_INVOKABLE void GetChestReward(QPointF position);
 
     int StageCount() const;
+    bool IsComplete() const { return stage_ >= StageCount(); }
+    bool IsChestClaimable() const { return IsComplete() && !isChestClaimed_; }
+    QString OrderText() const { return QString("Order %1").arg(std::min(stage_ + 1, StageCount())); }
     QString RewardIcon() const { return stageRewardItem_.icon; }
     QString RewardText() const { return stageRewardItem_.text; }
     ObjectList<UIItemRecipePotionCraft>* History() { return &listItemRecipeFail_; }

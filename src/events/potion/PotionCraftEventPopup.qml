@@ -4,7 +4,7 @@ import Brivane.Framework
 PopupView {
     id: root
 
-    readonly property bool complete: viewModel.stage === viewModel.stageCount
+    readonly property bool complete: viewModel.complete
 
     EventFrame {
         popup: root.viewModel
@@ -44,7 +44,7 @@ PopupView {
                 y: 8
                 size: 54
                 color: Theme.accent
-                text: `Order ${Math.min(root.viewModel.stage + 1, root.viewModel.stageCount)}`
+                text: root.viewModel.orderText
             }
 
             Well {

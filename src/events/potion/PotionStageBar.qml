@@ -6,7 +6,7 @@ Bar {
     id: root
 
     required property var popup
-    readonly property bool claimable: popup.stage === popup.stageCount && !popup.chestClaimed
+    readonly property bool claimable: popup.chestClaimable
 
     width: 640
     value: popup.stage / popup.stageCount

@@ -19,6 +19,10 @@ constexpr double kRewardDelay = 0.3;
 
 } // namespace
 
+float LuckyWheelPopup::SectorAngle() {
+    return kSectorAngle;
+}
+
 void LuckyWheelPopup::Show() {
     if (rewardOrderInWheel_.empty())
         InitPopup();

@@ -13,6 +13,7 @@ class LuckyWheelPopup final : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QVariantList rewardItems READ RewardItems CONSTANT)
     Q_PROPERTY(QObject* angle READ Angle CONSTANT)
+    Q_PROPERTY(float sectorAngle READ SectorAngle CONSTANT)
     Q_PROPERTY(float progress READ Progress NOTIFY changed)
     Q_PROPERTY(QString progressText READ ProgressText NOTIFY changed)
     Q_PROPERTY(bool canSpin READ CanSpin NOTIFY changed)
@@ -29,6 +30,7 @@ public:
     const QVariantList& RewardItems() const { return rewardItems_; }
     /// Degrees turned clockwise.
     TweenedValue* Angle() { return &angle_; }
+    static float SectorAngle();
     float Progress() const;
     QString ProgressText() const;
     bool CanSpin() const;

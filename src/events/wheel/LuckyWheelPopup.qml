@@ -44,7 +44,7 @@ PopupView {
                         required property int index
 
                         anchors.fill: parent
-                        rotation: -45 * index
+                        rotation: -root.viewModel.sectorAngle * index
 
                         RewardItem {
                             objectName: "sector" + sector.index
@@ -82,7 +82,7 @@ PopupView {
 
             Art {
                 // How far the last divider has moved on since it passed beneath, in degrees.
-                readonly property real past: (root.viewModel.angle.value + 22.5) % 45
+                readonly property real past: (root.viewModel.angle.value + root.viewModel.sectorAngle / 2) % root.viewModel.sectorAngle
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -36

@@ -1,5 +1,5 @@
 import QtQuick
-import Brivane.Native
+import Brivane.Native.Framework
 
 // Outlined plain text, for titles and numbers. It shrinks to fit a width; set wrapWidth to wrap instead.
 OutlinedText {

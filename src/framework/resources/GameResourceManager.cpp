@@ -113,7 +113,7 @@ bool GameResourceManager::TryConsumeHeart(bool showHeartPopup) {
         return false;
     }
     if (!IsResourceCurrentlyInfinite(HEART))
-        SetResourceQuantity(-1, HEART);
+        SetResourceQuantity(-kHeartsPerPlay, HEART);
     return true;
 }
 

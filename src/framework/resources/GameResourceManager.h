@@ -15,6 +15,9 @@ enum class ObjectiveType;
 /// The one route by which coins, hearts, tools and boosters are granted and spent.
 class GameResourceManager {
 public:
+    /// What starting a level costs, and so what quitting or losing it loses.
+    static constexpr int kHeartsPerPlay = 1;
+
     explicit GameResourceManager(Services& services);
     /// Fills the hearts on the very first run and starts their refill.
     void Start();

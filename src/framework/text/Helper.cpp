@@ -45,4 +45,11 @@ QString Helper::ToEventName(QString text) {
     return text.replace(' ', '_').replace('.', '_');
 }
 
+QString Helper::Shorten(const QString& text, int length) {
+    if (text.size() <= length)
+        return text;
+    const bool splitsPair = length > 0 && text[length - 1].isHighSurrogate();
+    return text.left(splitsPair ? length - 1 : length);
+}
+
 } // namespace brivane

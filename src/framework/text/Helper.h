@@ -21,6 +21,9 @@ QString ShowSecondsAsMinuteSeconds(int totalSeconds);
 QString ToRGBHex(const QColor& color);
 /// Spaces and full stops become underscores.
 QString ToEventName(QString text);
+/// A typed text cut to at most `length` units, as a text field with that limit would keep it, but never
+/// through the middle of a character.
+QString Shorten(const QString& text, int length);
 
 } // namespace Helper
 

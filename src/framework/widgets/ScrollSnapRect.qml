@@ -1,5 +1,5 @@
 import QtQuick
-import Brivane.Native
+import Brivane.Native.Framework
 
 // Each child is one page, placed and sized here, and hidden while it is out of view.
 SwipeArea {

@@ -68,7 +68,7 @@ void BuildingFeatureUICollection::Refresh() {
     std::vector<BuildingFeatureEntityTierCompleted> tiers;
     for (int tier = 1; tier <= kTiers; ++tier) {
         const int number = WindowStart(completed_) + tier;
-        tiers.push_back({number, completed_ >= number});
+        tiers.push_back({number, completed_ >= number, static_cast<float>(tier - 1) / (kTiers - 1)});
     }
     tiers_.Assign(std::move(tiers));
     emit changed();

@@ -24,10 +24,13 @@ struct BuildingFeatureEntityTierCompleted {
     Q_GADGET
     Q_PROPERTY(int number MEMBER number)
     Q_PROPERTY(bool reached MEMBER reached)
+    /// Along the bar, from 0 to 1, where `tierFill` reaches it.
+    Q_PROPERTY(float place MEMBER place)
 
 public:
     int number = 0;
     bool reached = false;
+    float place = 0;
 };
 
 /// The page of finished desserts, with a bonus gift for every fourth.

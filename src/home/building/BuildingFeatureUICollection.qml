@@ -67,11 +67,11 @@ Item {
                 Slab {
                     id: tier
 
-                    required property int index
                     required property int number
                     required property bool reached
+                    required property real place
 
-                    x: bar.width * index / 3 - width / 2
+                    x: bar.width * place - width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     width: 100
                     height: 106

@@ -63,7 +63,8 @@ void HomeTestController::Add(const QString& name, const QString& label, std::fun
 void HomeTestController::AddPointsShortcut(const QString& name, const QString& label,
                                            std::function<void(int)> add) {
     Add(name, label, [this, add] {
-        if (const int points = pointsInput_.toInt(); points > 0)
+        const int points = pointsInput_.isEmpty() ? kDefaultPoints : pointsInput_.toInt();
+        if (points > 0)
             add(points);
         else
             services_.message.Show("The points must be a whole number from 1.");

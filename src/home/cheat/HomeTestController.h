@@ -23,19 +23,22 @@ class HomeTestController final : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QObject* shortcuts READ Shortcuts CONSTANT)
     Q_PROPERTY(QVariantList stock READ Stock NOTIFY changed)
+    Q_PROPERTY(int defaultPoints MEMBER kDefaultPoints CONSTANT)
 
 public:
     HomeTestController(Services& services, HomeModule& home);
 
     void Hide() override;
     Q_INVOKABLE void SetCurrentLevel(const QString& text);
-    /// `points` is for the shortcuts that add some.
+    /// `points` is for the shortcuts that add some; an empty field counts as the default.
     Q_INVOKABLE void Run(int index, const QString& points);
 
     QObject* Shortcuts() { return &shortcuts_; }
     QVariantList Stock() const;
 
 private:
+    static constexpr int kDefaultPoints = 10;
+
     void Add(const QString& name, const QString& label, std::function<void()> run);
     void AddPointsShortcut(const QString& name, const QString& label, std::function<void(int)> add);
     void AddResourceShortcuts();

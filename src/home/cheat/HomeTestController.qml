@@ -47,7 +47,7 @@ PopupView {
 
                     objectName: "pointsInput"
                     width: 280
-                    placeholder: "Points: 10"
+                    placeholder: "Points: " + root.viewModel.defaultPoints
                 }
             }
 
@@ -69,7 +69,7 @@ PopupView {
                         tone: Theme.blue
                         text: label
                         textSize: 36
-                        onClicked: root.viewModel.Run(index, points.text || "10")
+                        onClicked: root.viewModel.Run(index, points.text)
                     }
                 }
             }

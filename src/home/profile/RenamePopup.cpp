@@ -1,12 +1,14 @@
 #include "home/profile/RenamePopup.h"
 
 #include "framework/notifications/NotificationPopup.h"
+#include "framework/text/Helper.h"
 #include "home/profile/ProfileController.h"
 
 namespace brivane {
 
-void RenamePopup::SubmitNameChange(const QString& name) {
-    if (name.size() <= 4) {
+void RenamePopup::SubmitNameChange(const QString& typed) {
+    const QString name = Helper::Shorten(typed, kMaxLength);
+    if (name.size() < kMinLength) {
         services_.message.Show("Name must be more than 4 character");
     } else if (name.contains(',')) {
         services_.message.Show("Name must not contain comma");

@@ -30,8 +30,8 @@ PopupView {
             objectName: "name"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 384
-            maximumLength: 16
-            placeholder: "At least 5 characters"
+            maximumLength: root.viewModel.maxLength
+            placeholder: root.viewModel.hint
             onAccepted: root.viewModel.SubmitNameChange(text)
             Component.onCompleted: input.forceActiveFocus()
         }

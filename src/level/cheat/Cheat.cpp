@@ -22,18 +22,30 @@ void Cheat::WinLevel() {
 }
 
 void Cheat::Heart() {
-    services_.resources.SetResourceQuantity(1, ResourceType::HEART);
+    services_.resources.SetResourceQuantity(kHearts, ResourceType::HEART);
 }
 
 void Cheat::PiggyBank() {
-    services_.piggyBank.AddCoinToPiggyBank(1000);
+    services_.piggyBank.AddCoinToPiggyBank(kPiggyCoins);
 }
 
 void Cheat::HackBoosters() {
     using enum ResourceType;
     for (const ResourceType type : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, TOOL_ITEM4, START_BOOSTER1,
                                     START_BOOSTER2, START_BOOSTER3, START_BOOSTER4})
-        services_.resources.SetResourceQuantity(10, type);
+        services_.resources.SetResourceQuantity(kItems, type);
+}
+
+QVariantList Cheat::Actions() {
+    const auto button = [](const char* action, const QString& label) {
+        return QVariantMap{{"action", action}, {"label", label}};
+    };
+    return {button("PreviousLevel", "Level -1"),
+            button("NextLevel", "Level +1"),
+            button("WinLevel", "Win"),
+            button("Heart", QString("Heart +%1").arg(kHearts)),
+            button("PiggyBank", QString("Piggy +%1").arg(kPiggyCoins)),
+            button("HackBoosters", QString("Items +%1").arg(kItems))};
 }
 
 } // namespace brivane

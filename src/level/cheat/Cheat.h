@@ -10,6 +10,8 @@ struct LevelModule;
 class Cheat final : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(bool open MEMBER isOpen_ NOTIFY changed)
+    /// Each button's action, the name of an invokable, and its label.
+    Q_PROPERTY(QVariantList actions READ Actions CONSTANT)
 
 public:
     explicit Cheat(LevelModule& level);
@@ -22,7 +24,13 @@ public:
     Q_INVOKABLE void PiggyBank();
     Q_INVOKABLE void HackBoosters();
 
+    static QVariantList Actions();
+
 private:
+    static constexpr int kHearts = 1;
+    static constexpr int kPiggyCoins = 1000;
+    static constexpr int kItems = 10;
+
     LevelModule& level_;
     bool isOpen_ = false;
 };

@@ -33,14 +33,7 @@ Column {
             spacing: 14
 
             Repeater {
-                model: [
-                    { action: "PreviousLevel", label: "Level -1" },
-                    { action: "NextLevel", label: "Level +1" },
-                    { action: "WinLevel", label: "Win" },
-                    { action: "Heart", label: "Heart +1" },
-                    { action: "PiggyBank", label: "Piggy +1000" },
-                    { action: "HackBoosters", label: "Items +10" }
-                ]
+                model: root.viewModel.actions
 
                 Button {
                     required property var modelData

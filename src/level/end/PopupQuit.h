@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/resources/GameResourceManager.h"
 #include "level/end/LevelPopup.h"
 
 namespace brivane {
@@ -8,12 +9,15 @@ namespace brivane {
 class PopupQuit final : public LevelPopup {
     Q_OBJECT
     Q_PROPERTY(int diceLose MEMBER diceLose_ NOTIFY changed)
+    Q_PROPERTY(int heartLose READ HeartLose CONSTANT)
 
 public:
     using LevelPopup::LevelPopup;
 
     /// `actionQuit` runs before the level is left.
     void Setup(int diceLose, std::function<void()> actionQuit);
+
+    static int HeartLose() { return GameResourceManager::kHeartsPerPlay; }
 
     Q_INVOKABLE void OnClickNo();
     Q_INVOKABLE void OnClickGiveUp();

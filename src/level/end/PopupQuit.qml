@@ -19,7 +19,7 @@ GiveUpPopup {
 
         StakeTile {
             icon: "art/level/broken_heart"
-            text: "-1"
+            text: "-" + root.viewModel.heartLose
         }
 
         StakeTile {

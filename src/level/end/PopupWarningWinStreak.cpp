@@ -17,6 +17,14 @@ int PopupWarningWinStreak::Milestone() const {
     return WinStreakController::MilestoneOf(streak_);
 }
 
+QVariantList PopupWarningWinStreak::Milestones() {
+    return WinStreakController::MilestoneList();
+}
+
+int PopupWarningWinStreak::MaxStreak() {
+    return PlayerDataManager::kMaxWinStreak;
+}
+
 QString PopupWarningWinStreak::Thumbnail() const {
     return level_.winStreak->RewardData().GetIcon(streak_);
 }

@@ -10,6 +10,8 @@ class PopupWarningWinStreak final : public LevelPopup {
     Q_PROPERTY(int streak MEMBER streak_ NOTIFY changed)
     /// The highest milestone that the streak has reached, or 0.
     Q_PROPERTY(int milestone READ Milestone NOTIFY changed)
+    Q_PROPERTY(QVariantList milestones READ Milestones CONSTANT)
+    Q_PROPERTY(int maxStreak READ MaxStreak CONSTANT)
     Q_PROPERTY(QString thumbnail READ Thumbnail NOTIFY changed)
 
 public:
@@ -22,6 +24,8 @@ public:
     Q_INVOKABLE void OnClickGiveUp() { HideThen(actionGiveUp_); }
 
     int Milestone() const;
+    static QVariantList Milestones();
+    static int MaxStreak();
     QString Thumbnail() const;
 
 private:

@@ -31,10 +31,12 @@ GiveUpPopup {
         width: 680
         streak: root.viewModel.streak
         milestone: root.viewModel.milestone
+        milestones: root.viewModel.milestones
+        maxStreak: root.viewModel.maxStreak
 
         Badge {
             objectName: "streak"
-            x: 36 + (bar.width - 56) * bar.streak * 0.1 - width / 2
+            x: 36 + (bar.width - 56) * bar.streak / bar.maxStreak - width / 2
             y: 124 - height / 2
             size: 74
             text: bar.streak

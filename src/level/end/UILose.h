@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/resources/GameResourceManager.h"
 #include "level/end/LevelPopup.h"
 
 namespace brivane {
@@ -15,7 +16,7 @@ public:
 
     /// The reward that was missed; nothing is taken.
     static int CoinLose() { return 50; }
-    static int HeartLose() { return 1; }
+    static int HeartLose() { return GameResourceManager::kHeartsPerPlay; }
 
     /// Ends the win streak.
     void Show() override;

@@ -1,6 +1,6 @@
 import QtQuick
 import Brivane.Framework
-import Brivane.Native
+import Brivane.Native.Level
 
 Item {
     id: root

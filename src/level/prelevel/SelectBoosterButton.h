@@ -16,8 +16,9 @@ class SelectBoosterButton final : public ViewModel {
     Q_PROPERTY(bool locked READ IsLocked NOTIFY changed)
     Q_PROPERTY(bool available READ IsAvailable NOTIFY changed)
     Q_PROPERTY(bool selected READ BoosterSelected NOTIFY changed)
-    Q_PROPERTY(bool alwaysActive READ IsAlwaysActive NOTIFY changed)
     Q_PROPERTY(int quantity READ Quantity NOTIFY changed)
+    /// Unlocked and always active, so it goes in without a tap and costs nothing.
+    Q_PROPERTY(bool free READ IsFree NOTIFY changed)
     /// Why it is free: the unlimited time left, or the streak.
     Q_PROPERTY(QString freeText READ FreeText NOTIFY changed)
 
@@ -38,6 +39,7 @@ public:
     /// In the level without being spent.
     bool IsAlwaysActive() const { return IsUnlimited() || IsWinstreakActive(); }
     bool IsAvailable() const { return !IsLocked() && Quantity() > 0; }
+    bool IsFree() const { return !IsLocked() && IsAlwaysActive(); }
 
     QString Name() const { return ResourceTypeName(boosterType_); }
     QString Icon() const;

@@ -5,7 +5,7 @@ ZLButton {
     id: root
 
     required property var viewModel
-    readonly property bool free: viewModel.alwaysActive && !viewModel.locked
+    readonly property bool free: viewModel.free
 
     objectName: viewModel.name
     width: 206

@@ -1,13 +1,15 @@
 import QtQuick
 import Brivane.Framework
 
-// A win streak on its way to ten, with a marker at each tier.
+// A win streak on its way to the longest, with a marker at each tier.
 Item {
     id: root
 
     property int streak
     // The streak of the marker that is lit.
     property int milestone
+    property var milestones: []
+    property int maxStreak: 1
 
     width: 480
     height: 160
@@ -18,12 +20,12 @@ Item {
         y: 96
         width: root.width
         height: 56
-        value: root.streak * 0.1
+        value: root.streak / root.maxStreak
         tone: Theme.orange
     }
 
     Repeater {
-        model: [2, 5, 10]
+        model: root.milestones
 
         Slab {
             id: marker
@@ -31,7 +33,7 @@ Item {
             required property int modelData
             readonly property bool lit: root.milestone === modelData
 
-            x: bar.height - bar.inset + (bar.width - bar.height) * modelData * 0.1 - width / 2 - 16
+            x: bar.height - bar.inset + (bar.width - bar.height) * modelData / root.maxStreak - width / 2 - 16
             y: 12
             width: 76
             height: 72
@@ -66,6 +68,6 @@ Item {
         anchors.verticalCenter: bar.verticalCenter
         text: "MAX"
         size: 32
-        color: root.streak === 10 ? "white" : "#9C8FD0"
+        color: root.streak === root.maxStreak ? "white" : "#9C8FD0"
     }
 }

@@ -15,10 +15,17 @@ WinStreakController::WinStreakController(const PlayerDataManager& playerData,
 }
 
 int WinStreakController::MilestoneOf(int streak) {
-    for (const int milestone : {10, 5, 2})
+    for (const int milestone : kMilestones | std::views::reverse)
         if (streak >= milestone)
             return milestone;
     return 0;
+}
+
+QVariantList WinStreakController::MilestoneList() {
+    QVariantList list;
+    for (const int milestone : kMilestones)
+        list.append(milestone);
+    return list;
 }
 
 const WinStreakRewardData& WinStreakController::RewardData() const {

@@ -1,20 +1,25 @@
 #pragma once
 
 #include "framework/resources/ResourceType.h"
+#include "framework/save/PlayerDataManager.h"
 #include "level/winstreak/WinStreakRewardData.h"
 
 namespace brivane {
 
 class AnalyticsController;
-class PlayerDataManager;
 
 /// Turns the player's win streak into a bonus, by one of two tables.
 class WinStreakController {
 public:
     WinStreakController(const PlayerDataManager& playerData, const AnalyticsController& analytics);
 
+    /// The streaks that the streak bar marks. The last is the longest streak there is.
+    static constexpr std::array kMilestones{2, 5, PlayerDataManager::kMaxWinStreak};
+
     /// The highest of the streak bar's markers that a streak has reached, or 0.
     static int MilestoneOf(int streak);
+    /// The markers, for a view.
+    static QVariantList MilestoneList();
 
     /// The table in use. A remote setting chooses it, and may change at any time.
     const WinStreakRewardData& RewardData() const;

@@ -33,6 +33,14 @@ void WinStreakPopupPlay::DisplayingIntroduction() {
     scope_.Play(information_.ScaleTo(1, 0.25).SetEase(Ease::InOutBack));
 }
 
+QVariantList WinStreakPopupPlay::Milestones() {
+    return WinStreakController::MilestoneList();
+}
+
+int WinStreakPopupPlay::MaxStreak() {
+    return PlayerDataManager::kMaxWinStreak;
+}
+
 void WinStreakPopupPlay::ClosePopup() {
     popupPlaygame_.Show();
 }

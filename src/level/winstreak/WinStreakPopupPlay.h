@@ -25,6 +25,8 @@ class WinStreakPopupPlay final : public ViewModel {
     Q_PROPERTY(int streak MEMBER winStreakChain_ NOTIFY changed)
     /// The streak of the marker that is lit; 0 for none.
     Q_PROPERTY(int milestone MEMBER milestone_ NOTIFY changed)
+    Q_PROPERTY(QVariantList milestones READ Milestones CONSTANT)
+    Q_PROPERTY(int maxStreak READ MaxStreak CONSTANT)
     Q_PROPERTY(QString icon MEMBER rewardMilestone_ NOTIFY changed)
     Q_PROPERTY(QString thumbnail MEMBER thumbnail_ NOTIFY changed)
     Q_PROPERTY(QObject* tiers READ Tiers CONSTANT)
@@ -39,6 +41,8 @@ public:
     /// Goes back from the explanation to the popup.
     Q_INVOKABLE void ClosePopup();
 
+    static QVariantList Milestones();
+    static int MaxStreak();
     QObject* Tiers() { return &tiers_; }
     Node* Information() { return &information_; }
 

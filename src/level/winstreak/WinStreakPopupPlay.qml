@@ -43,6 +43,8 @@ Well {
         y: 88
         streak: root.viewModel.streak
         milestone: root.viewModel.milestone
+        milestones: root.viewModel.milestones
+        maxStreak: root.viewModel.maxStreak
     }
 
     IconButton {

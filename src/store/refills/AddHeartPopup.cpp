@@ -49,7 +49,7 @@ void AddHeartPopup::OnWatchAd() {
     if (IsFull())
         SayFull();
     else
-        store_.ads.ShowRewardedVideo([this] { AddHearts(1, "Buy_Heart_WatchAds"); });
+        store_.ads.ShowRewardedVideo([this] { AddHearts(kVideoHearts, "Buy_Heart_WatchAds"); });
 }
 
 void AddHeartPopup::OnFree() {

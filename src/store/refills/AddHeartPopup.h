@@ -14,6 +14,7 @@ class AddHeartPopup final : public ZLBasePopUp {
     Q_PROPERTY(bool full MEMBER isFull_ NOTIFY changed)
     Q_PROPERTY(QString coolDown MEMBER coolDown_ NOTIFY changed)
     Q_PROPERTY(int price MEMBER price_ NOTIFY changed)
+    Q_PROPERTY(int videoHearts MEMBER kVideoHearts CONSTANT)
     /// Hearts waiting from the clan. While there are any, they are offered in place of the video.
     Q_PROPERTY(int helpCount MEMBER helpCount_ NOTIFY changed)
     Q_PROPERTY(QObject* banner READ Banner CONSTANT)
@@ -31,6 +32,8 @@ public:
     MyScrollView* Banner() { return &banner_.ScrollView(); }
 
 private:
+    static constexpr int kVideoHearts = 1;
+
     void RefreshAll();
     void RefreshHearts();
     bool IsFull() const;

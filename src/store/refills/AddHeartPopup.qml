@@ -69,7 +69,7 @@ PopupView {
                 objectName: "video"
                 visible: root.viewModel.helpCount <= 0
                 tone: Theme.orange
-                gain: "+1"
+                gain: "+" + root.viewModel.videoHearts
                 gainIcon: "Icons/heart"
                 cost: "Free"
                 costIcon: "art/kit/video"

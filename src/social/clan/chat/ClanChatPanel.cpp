@@ -4,6 +4,7 @@
 #include "framework/config/Bootstrap.h"
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/save/SaveLoadGameData.h"
+#include "framework/text/Helper.h"
 #include "framework/text/StringFormatCls.h"
 #include "framework/text/TimeUtils.h"
 #include "framework/user/UserController.h"
@@ -54,6 +55,10 @@ void ClanChatPanel::UpdateUI() {
         rows.push_back(RowFor(chat));
     rows_.Assign(std::move(rows));
     emit scrollToNewest();
+}
+
+void ClanChatPanel::SetDraft(const QString& text) {
+    Set(draft_, Helper::Shorten(text, ClanTextLimits::kChat));
 }
 
 void ClanChatPanel::OnClickNewMessage() {

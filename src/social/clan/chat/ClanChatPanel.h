@@ -3,6 +3,7 @@
 #include "framework/ui/RowModel.h"
 #include "framework/ui/ViewModel.h"
 #include "net/records/ClanRecords.h"
+#include "social/clan/ClanTextLimits.h"
 #include "social/widgets/ListedPlayer.h"
 
 namespace brivane {
@@ -39,6 +40,7 @@ class ClanChatPanel final : public ViewModel {
     Q_PROPERTY(QString logo MEMBER logo_ NOTIFY changed)
     Q_PROPERTY(QObject* messages READ Messages CONSTANT)
     Q_PROPERTY(QString draft MEMBER draft_ NOTIFY changed)
+    Q_PROPERTY(int draftLength READ DraftLength CONSTANT)
     /// The time until the next call for help; empty once it is allowed.
     Q_PROPERTY(QString helpWait MEMBER helpWait_ NOTIFY changed)
 
@@ -52,7 +54,8 @@ public:
     /// Brings the messages' ages up to date and scrolls to the newest.
     void UpdateUI();
 
-    Q_INVOKABLE void SetDraft(const QString& text) { Set(draft_, text); }
+    Q_INVOKABLE void SetDraft(const QString& text);
+    static int DraftLength() { return ClanTextLimits::kChat; }
     Q_INVOKABLE void OnClickNewMessage();
     Q_INVOKABLE void OnClickRequestCallHelpClan();
     Q_INVOKABLE void OnClickSendHelp(int chatId);

@@ -94,7 +94,7 @@ Item {
             width: root.width - 444
             height: 112
             placeholder: "Message"
-            maximumLength: 200
+            maximumLength: root.viewModel.draftLength
             text: root.viewModel.draft
             onEdited: root.viewModel.SetDraft(text)
             onAccepted: root.viewModel.OnClickNewMessage()

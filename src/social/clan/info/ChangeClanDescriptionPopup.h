@@ -1,12 +1,15 @@
 #pragma once
 
+#include "framework/text/Helper.h"
 #include "framework/ui/ZLBasePopUp.h"
+#include "social/clan/ClanTextLimits.h"
 
 namespace brivane {
 
 class ChangeClanDescriptionPopup final : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
+    Q_PROPERTY(int maxLength READ MaxLength CONSTANT)
 
 public:
     using ZLBasePopUp::ZLBasePopUp;
@@ -17,9 +20,11 @@ public:
     }
 
     Q_INVOKABLE void OnClickChangeDes(const QString& text) {
-        Submitted(text);
+        Submitted(Helper::Shorten(text, ClanTextLimits::kDescription));
         Hide();
     }
+
+    static int MaxLength() { return ClanTextLimits::kDescription; }
 
     Signal<const QString&> Submitted;
 

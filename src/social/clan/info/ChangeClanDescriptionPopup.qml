@@ -32,7 +32,7 @@ PopupView {
             width: parent.width - 2 * x
             height: 112
             placeholder: "Description"
-            maximumLength: 120
+            maximumLength: root.viewModel.maxLength
             text: root.viewModel.description
             onAccepted: root.viewModel.OnClickChangeDes(text)
             Component.onCompleted: input.forceActiveFocus()

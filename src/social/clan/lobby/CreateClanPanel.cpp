@@ -4,6 +4,7 @@
 #include "framework/config/Bootstrap.h"
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/resources/GameResourceManager.h"
+#include "framework/text/Helper.h"
 #include "net/messages/CPacketHandler.h"
 
 namespace brivane {
@@ -11,6 +12,14 @@ namespace brivane {
 CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets)
     : ViewModel(services), popupChangeClanLogo(services), packets_(packets) {
     scope_.Listen(popupChangeClanLogo.LogoChosen, [this](int logoId) { Set(idLogoCur_, logoId); });
+}
+
+void CreateClanPanel::SetName(const QString& text) {
+    Set(name_, Helper::Shorten(text, ClanTextLimits::kName));
+}
+
+void CreateClanPanel::SetDescription(const QString& text) {
+    Set(description_, Helper::Shorten(text, ClanTextLimits::kDescription));
 }
 
 void CreateClanPanel::ChangeValueRequiredLevel(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/config/GameGlobalConfig.h"
+#include "social/clan/ClanTextLimits.h"
 #include "social/clan/lobby/ChangeClanLogoPopup.h"
 
 namespace brivane {
@@ -11,6 +12,8 @@ class CreateClanPanel final : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(QString name MEMBER name_ NOTIFY changed)
     Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
+    Q_PROPERTY(int nameLength READ NameLength CONSTANT)
+    Q_PROPERTY(int descriptionLength READ DescriptionLength CONSTANT)
     Q_PROPERTY(QString requiredLevel MEMBER requiredLevelText_ NOTIFY changed)
     Q_PROPERTY(QString logo READ Logo NOTIFY changed)
     Q_PROPERTY(int cost READ Cost CONSTANT)
@@ -18,8 +21,8 @@ class CreateClanPanel final : public ViewModel {
 public:
     CreateClanPanel(Services& services, CPacketHandler& packets);
 
-    Q_INVOKABLE void SetName(const QString& text) { Set(name_, text); }
-    Q_INVOKABLE void SetDescription(const QString& text) { Set(description_, text); }
+    Q_INVOKABLE void SetName(const QString& text);
+    Q_INVOKABLE void SetDescription(const QString& text);
     /// A text that is not a whole number leaves the level as it was.
     Q_INVOKABLE void ChangeValueRequiredLevel(const QString& text);
     Q_INVOKABLE void OnClickRequiredLevelUp() { StepRequiredLevel(1); }
@@ -30,6 +33,8 @@ public:
 
     QString Logo() const;
     static int Cost() { return GameGlobalConfig::CREATE_CLAN_COST; }
+    static int NameLength() { return ClanTextLimits::kName; }
+    static int DescriptionLength() { return ClanTextLimits::kDescription; }
 
     ChangeClanLogoPopup popupChangeClanLogo;
 

@@ -54,7 +54,7 @@ Item {
                 objectName: "name"
                 width: parent.width
                 placeholder: "Name your clan"
-                maximumLength: 24
+                maximumLength: root.viewModel.nameLength
                 text: root.viewModel.name
                 onEdited: root.viewModel.SetName(text)
             }
@@ -63,7 +63,7 @@ Item {
                 objectName: "description"
                 width: parent.width
                 placeholder: "What is your clan about?"
-                maximumLength: 120
+                maximumLength: root.viewModel.descriptionLength
                 text: root.viewModel.description
                 onEdited: root.viewModel.SetDescription(text)
             }

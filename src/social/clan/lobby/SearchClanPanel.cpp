@@ -1,6 +1,7 @@
 #include "social/clan/lobby/SearchClanPanel.h"
 
 #include "framework/notifications/NotificationPopup.h"
+#include "framework/text/Helper.h"
 #include "net/messages/CPacketHandler.h"
 
 namespace brivane {
@@ -12,6 +13,10 @@ SearchClanPanel::SearchClanPanel(Services& services, CPacketHandler& packets)
         if (clans.empty())
             services_.message.Show("No clan found!");
     });
+}
+
+void SearchClanPanel::SetQuery(const QString& text) {
+    Set(query_, Helper::Shorten(text, ClanTextLimits::kSearch));
 }
 
 void SearchClanPanel::OnClickSearchClan() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/clan/ClanTextLimits.h"
 #include "social/clan/lobby/ClanListPanel.h"
 
 namespace brivane {
@@ -7,11 +8,13 @@ namespace brivane {
 class SearchClanPanel final : public ClanListPanel {
     Q_OBJECT
     Q_PROPERTY(QString query MEMBER query_ NOTIFY changed)
+    Q_PROPERTY(int queryLength READ QueryLength CONSTANT)
 
 public:
     SearchClanPanel(Services& services, CPacketHandler& packets);
 
-    Q_INVOKABLE void SetQuery(const QString& text) { Set(query_, text); }
+    Q_INVOKABLE void SetQuery(const QString& text);
+    static int QueryLength() { return ClanTextLimits::kSearch; }
     Q_INVOKABLE void OnClickSearchClan();
 
 private:

@@ -14,7 +14,7 @@ Item {
         width: search.x - 20
         height: 112
         placeholder: "Clan name"
-        maximumLength: 40
+        maximumLength: root.viewModel.queryLength
         text: root.viewModel.query
         onEdited: root.viewModel.SetQuery(text)
         onAccepted: root.viewModel.OnClickSearchClan()
