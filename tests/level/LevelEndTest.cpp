@@ -252,7 +252,13 @@ TEST_F(LevelEnd, SettingsFreezeACascadeAndQuittingLeavesTimeRunning) {
     EXPECT_EQ(Save().GetInt("SoundSetting", -1), 0);
 
     Open("PopupSetting/quit", "PopupQuit");
-    EXPECT_TRUE(ShowsText("x0", "PopupQuit"));
+    EXPECT_THAT(Texts("PopupQuit"), IsSupersetOf({"x0", "-1"}));
+    Click("PopupQuit/no");
+    Step(0.5);
+    // With unlimited hearts no heart was taken, so quitting loses none.
+    GetServices().resources.ReceiveResourceReward({{ResourceType::INFI_HEART, 30}}, false, false);
+    Open("PopupSetting/quit", "PopupQuit");
+    EXPECT_THAT(Texts("PopupQuit"), testing::Not(testing::Contains("-1")));
     Click("PopupQuit/giveUp");
     EXPECT_FALSE(IsOpen("UIGamePlay"));
     EXPECT_EQ(GetServices().scheduler.TimeScale(), 1);

@@ -9,6 +9,9 @@ namespace brivane {
 
 void PopupQuit::Setup(int diceLose, std::function<void()> actionQuit) {
     Set(diceLose_, diceLose);
+    Set(heartLose_, services_.resources.IsResourceCurrentlyInfinite(ResourceType::HEART)
+                        ? 0
+                        : GameResourceManager::kHeartsPerPlay);
     actionQuit_ = std::move(actionQuit);
     level_.store.analytics.OnEvent("PopupQuit_Show");
 }

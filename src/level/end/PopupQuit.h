@@ -9,7 +9,7 @@ namespace brivane {
 class PopupQuit final : public LevelPopup {
     Q_OBJECT
     Q_PROPERTY(int diceLose MEMBER diceLose_ NOTIFY changed)
-    Q_PROPERTY(int heartLose READ HeartLose CONSTANT)
+    Q_PROPERTY(int heartLose MEMBER heartLose_ NOTIFY changed)
 
 public:
     using LevelPopup::LevelPopup;
@@ -17,13 +17,13 @@ public:
     /// `actionQuit` runs before the level is left.
     void Setup(int diceLose, std::function<void()> actionQuit);
 
-    static int HeartLose() { return GameResourceManager::kHeartsPerPlay; }
-
     Q_INVOKABLE void OnClickNo();
     Q_INVOKABLE void OnClickGiveUp();
 
 private:
     int diceLose_ = 0;
+    /// Nothing was taken at Play while hearts are unlimited, so nothing is lost.
+    int heartLose_ = GameResourceManager::kHeartsPerPlay;
     std::function<void()> actionQuit_;
 };
 

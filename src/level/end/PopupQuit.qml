@@ -18,6 +18,7 @@ GiveUpPopup {
         spacing: 40
 
         StakeTile {
+            visible: root.viewModel.heartLose > 0
             icon: "art/level/broken_heart"
             text: "-" + root.viewModel.heartLose
         }
