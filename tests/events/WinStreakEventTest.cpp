@@ -18,7 +18,8 @@ TEST_F(WinStreakEvent, AFallKeepsThePrizesReachedAndEachIsClaimedOnce) {
     EndLevels(false);
     Tap("WinStreakEventButton");
     EXPECT_EQ(Tower().PopupEvent().Pose(), "fall");
-    EXPECT_THAT(Texts("WinStreakEventPopup"), testing::IsSupersetOf({"Best: 6", "Current: 0"}));
+    EXPECT_THAT(Texts("WinStreakEventPopup/best"), testing::UnorderedElementsAre("Best:", "6"));
+    EXPECT_THAT(Texts("WinStreakEventPopup/current"), testing::UnorderedElementsAre("Current:", "0"));
     Step(2);
     EXPECT_EQ(Tower().PopupEvent().PlayerHeight()->Value(), 0);
     EXPECT_FALSE(IsShown("floor7/claim"));

@@ -154,6 +154,9 @@ TEST_F(ClanEvent, StandingsAreFetchedAgainOnlyAfterAWinAndAWaitCanBeClosed) {
     server.isFrozen = true;
     Tap("ClanEventButton");
     EXPECT_TRUE(IsShown("ClanWeeklyEventPopup/loading"));
+    // What the game knows already is shown while the standing is on its way.
+    EXPECT_THAT(Texts("ClanWeeklyEventPopup"), IsSupersetOf({"Jellies", "4d 13h"}));
+    EXPECT_FALSE(ShowsText("Finished", "ClanWeeklyEventPopup"));
     Tap("ClanWeeklyEventPopup/close");
     EXPECT_FALSE(IsOpen("ClanWeeklyEventPopup"));
     server.isFrozen = false;

@@ -39,6 +39,19 @@ TEST_F(Clan, BelowTheUnlockLevelBothPagesAreLockedAndNothingIsSent) {
     EXPECT_EQ(Sent(MT_AUTO_REGISTER), 0);
 }
 
+TEST_F(Clan, AnEmptyLobbyShowsItsPictureOnlyOnceTheServerHasAnswered) {
+    Enter();
+    server.isFrozen = true;
+    Click("ScreenHomeController/tab4");
+    Step(1);
+    EXPECT_TRUE(IsShown("ClanUI/loading"));
+    EXPECT_FALSE(IsShown("ClanListPanel/empty"));
+    server.isFrozen = false;
+    Settle(*this);
+    EXPECT_FALSE(IsShown("ClanUI/loading"));
+    EXPECT_TRUE(IsShown("ClanListPanel/empty"));
+}
+
 TEST_F(Clan, OnePlayerFoundsItAnotherJoinsChatsAndIsRemoved) {
     GameHarness guest;
     server.Serve(guest);

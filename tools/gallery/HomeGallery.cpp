@@ -1,10 +1,13 @@
 #include "Gallery.h"
 
+#include "events/EventsModule.h"
 #include "framework/ui/HomeMenu.h"
 #include "framework/ui/MenuButton.h"
 #include "framework/ui/ScreenStack.h"
 #include "home/HomeModule.h"
+#include "social/SocialModule.h"
 #include "support/HomeActions.h"
+#include "support/TestServer.h"
 
 namespace brivane {
 namespace {
@@ -23,7 +26,13 @@ TEST_F(Gallery, ScreenHomeController) {
 TEST_F(Gallery, ScreenHomeControllerUnlocked) {
     FinishEntities(*this, 9);
     FinishElements(*this, 9, 8);
+    // In a clan, so that its event buttons carry the season's time left as they do in play.
+    TestServer server(*this);
     LaunchAtLevel(10005);
+    server.GetWorld().JoinClan(LogIn(*this), 1);
+    GetGame().Social().clans.RequestClan(true);
+    Settle(*this);
+    GetGame().Events().live.potion.OpenEvent();
     Step(3);
     for (Screen* screen : std::vector(GetServices().screens.Active()))
         if (screen->GetLayer() == Layer::Popup)

@@ -129,24 +129,38 @@ PopupView {
         }
 
         Repeater {
-            model: [`Best: ${root.viewModel.bestStreak}`, `Current: ${root.viewModel.currentStreak}`]
+            model: [
+                { name: "best", word: "Best:", count: root.viewModel.bestStreak },
+                { name: "current", word: "Current:", count: root.viewModel.currentStreak }
+            ]
 
             Card {
                 id: score
 
-                required property string modelData
+                required property var modelData
                 required property int index
 
+                objectName: modelData.name
                 x: 150 + 340 * index
                 y: 1540
                 width: 320
                 height: 96
                 shadow: true
 
-                Label {
+                Row {
                     anchors.centerIn: parent
-                    size: 48
-                    text: score.modelData
+                    spacing: 14
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 44
+                        text: score.modelData.word
+                    }
+                    Title {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 64
+                        text: score.modelData.count
+                    }
                 }
             }
         }

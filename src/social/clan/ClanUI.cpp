@@ -30,6 +30,12 @@ void ClanUI::Hide() {
     panelCreateClan.popupChangeClanLogo.SetActive(false);
 }
 
+void ClanUI::ShowLoading() {
+    Set(isLoading_, true);
+    // An earlier empty answer must not show its picture under the spinner.
+    panelListClan.AwaitList();
+}
+
 void ClanUI::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) {
     panelListClan.UpdateClanList(clans);
     FinishLoading(false);

@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void TopBarChangeTab(int index) { Set(tab_, index); }
 
     /// Until a list of clans or a chat arrives.
-    void ShowLoading() { Set(isLoading_, true); }
+    void ShowLoading();
     void UpdateClanList(const std::vector<ClanBasicInfoData>& clans);
     void ShowClanChat(const std::vector<ClanChat>& messages);
 

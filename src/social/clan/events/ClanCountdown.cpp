@@ -2,6 +2,7 @@
 
 #include "framework/Services.h"
 #include "framework/text/TimeUtils.h"
+#include "net/protocol/WireDate.h"
 
 namespace brivane {
 
@@ -10,6 +11,11 @@ ClanCountdown::ClanCountdown(Services& services, Format format, std::function<vo
 
 void ClanCountdown::Restart(UtcTime endTime) {
     nextTick_.Stop();
+    // An end not yet heard from the server must not read as over.
+    if (endTime == kMinServerDate) {
+        setLabel_({});
+        return;
+    }
     const UtcTime now = TimeUtils::Now(clock_);
     if (endTime <= now) {
         setLabel_("Finished");

@@ -23,6 +23,11 @@ void ClanEventPopup::ShowChestInfo(int milestone, QPointF position) {
     services_.rewards.ShowChestInfo(ToVec2(position), events_.GetMilestonePreview(milestone));
 }
 
+void ClanEventPopup::UpdateTimer() {
+    // The season's end comes with the season, which may be known before this popup's standing.
+    countdown_.Restart(events_.EndTimeTournament());
+}
+
 void ClanEventPopup::ShowTrack(int first, int count, double segment) {
     std::vector<UIClanEventRewardItem> chests;
     double progress = 0;
@@ -47,7 +52,6 @@ void ClanEventPopup::ShowStanding(std::vector<ItemUserClanEvent> members, int sc
     members_.Assign(std::move(members));
     score_ = score;
     isLoading_ = false;
-    endTime_ = events_.EndTimeTournament();
     UpdateMilestones();
     UpdateTimer();
 }

@@ -64,7 +64,7 @@ public:
     RowModel<ItemUserClanEvent>* Members() { return &members_; }
 
 protected:
-    void UpdateTimer() { countdown_.Restart(endTime_); }
+    void UpdateTimer();
     /// Each milestone owns `segment` of the bar, whatever its points.
     void ShowTrack(int first, int count, double segment);
     /// Ends the wait for the members' data.
@@ -76,7 +76,6 @@ protected:
     int score_ = 0;
 
 private:
-    UtcTime endTime_ = kMinServerDate;
     QString timerText_;
     ClanCountdown countdown_;
     double progress_ = 0;

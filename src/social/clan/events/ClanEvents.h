@@ -27,6 +27,7 @@ public:
     /// Claims every milestone that has been reached.
     void RequestClaimRewardMilestoneClanTournament();
 
+    const ClanInfoCls& MyClan() const { return myClan_; }
     int ClanSeasonId() const { return season_.ClanSeasonId; }
     UtcTime EndTimeTournament() const { return season_.ETime; }
     int GetPointRewardMilestoneInternal(int index) const;

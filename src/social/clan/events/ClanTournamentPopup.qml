@@ -27,6 +27,7 @@ PopupView {
         TimerPill {
             x: 288
             y: 126
+            visible: text !== ""
             text: root.viewModel.timer
         }
         TabStrip {

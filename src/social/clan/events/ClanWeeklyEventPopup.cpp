@@ -1,6 +1,7 @@
 #include "social/clan/events/ClanWeeklyEventPopup.h"
 
 #include "framework/config/Bootstrap.h"
+#include "social/clan/ClanInfoCls.h"
 #include "social/clan/events/ClanEvents.h"
 
 namespace brivane {
@@ -12,6 +13,12 @@ constexpr double kSegment = 0.33;
 } // namespace
 
 void ClanWeeklyEventPopup::Show() {
+    // The clan's own name and logo are known before its standing arrives.
+    const ClanInfoCls& clan = events_.MyClan();
+    if (clan.Exists() && clanName_.isEmpty()) {
+        Set(clanName_, clan.clanName);
+        Set(logo_, services_.bootstrap.GetClanLogoSprite(clan.clanLogo));
+    }
     Set(isLoading_, events_.RequestClanInternal());
     UpdateTimer();
     SetActive(true);

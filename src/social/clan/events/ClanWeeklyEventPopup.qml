@@ -36,6 +36,7 @@ PopupView {
         TimerPill {
             x: 540
             y: 128
+            visible: text !== ""
             text: root.viewModel.timer
         }
         Label {

@@ -13,6 +13,8 @@ void ClanListPanel::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) 
                         .logo = services_.bootstrap.GetClanLogoSprite(clan.logoId),
                         .members = ClanCapacityText(clan.memberCount)});
     clans_.Assign(std::move(rows));
+    isAwaited_ = false;
+    emit changed();
 }
 
 void ClanListPanel::OnClickView(int clanId) {

@@ -13,20 +13,26 @@ struct ClanBasicInfoData;
 class ClanListPanel : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(QObject* clans READ Clans CONSTANT)
+    /// Nothing to list, and no list on its way.
+    Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)
 
 public:
     ClanListPanel(Services& services, CPacketHandler& packets) : ViewModel(services), packets_(packets) {}
 
+    /// Until the next `UpdateClanList`, the list is not known to be empty.
+    void AwaitList() { Set(isAwaited_, true); }
     void UpdateClanList(const std::vector<ClanBasicInfoData>& clans);
     Q_INVOKABLE void OnClickView(int clanId);
 
     RowModel<ClanRow>* Clans() { return &clans_; }
+    bool IsEmpty() const { return !isAwaited_ && clans_.Count() == 0; }
 
 protected:
     CPacketHandler& packets_;
 
 private:
     RowModel<ClanRow> clans_;
+    bool isAwaited_ = false;
 };
 
 } // namespace brivane

@@ -16,8 +16,9 @@ Item {
         }
     }
     Art {
+        objectName: "empty"
         anchors.centerIn: parent
-        visible: root.viewModel.clans.count === 0
+        visible: root.viewModel.empty
         name: "art/clan/castle"
         width: 720
         height: 480
