@@ -161,7 +161,12 @@ TEST_F(Clan, JoiningNeedsTheRequiredLevelAndLeadsFromTheLeaderboardToTheChat) {
     EXPECT_EQ(Sent(MT_JOIN_CLAN), 0);
     Tap("ClanInfoPopup/close");
     Tap("PanelClanLeaderBoardUI/Level");
-    Tap("ClanInfoPopup/join");
+    const QPoint join = CentreOf("ClanInfoPopup/join");
+    ClickAt(join);
+    ClickAt(join);
+    Settle(*this);
+    EXPECT_EQ(Sent(MT_JOIN_CLAN), 1);
+    EXPECT_NE(Toast(), "Clan is full");
 
     Tap("ClanChatPanel/info");
     EXPECT_FALSE(IsShown("ClanInfoPopup/edit"));

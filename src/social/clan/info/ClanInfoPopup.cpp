@@ -50,6 +50,9 @@ void ClanInfoPopup::Hide() {
 void ClanInfoPopup::OnClickJoinClan() {
     if (!CanJoin())
         return;
+    // A second press before the answer would be refused, as if the clan were full.
+    isJoinSent_ = true;
+    emit changed();
     packets_.RequestJoinClan(clan_.ClanId);
     services_.home.LerpToPage(kClanPage);
 }
@@ -80,10 +83,12 @@ bool ClanInfoPopup::IsOwnClan() const {
 }
 
 bool ClanInfoPopup::CanJoin() const {
-    return !IsOwnClan() && !myClan_.Exists() && services_.user.CurrentLevel() >= clan_.RequiredLevel;
+    return !isJoinSent_ && !IsOwnClan() && !myClan_.Exists() &&
+           services_.user.CurrentLevel() >= clan_.RequiredLevel;
 }
 
 void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
+    isJoinSent_ = false;
     if (data.clanInfo) {
         clan_ = *data.clanInfo;
         description_ = clan_.ClanDescription;

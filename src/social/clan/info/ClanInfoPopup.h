@@ -81,6 +81,8 @@ private:
     ClanInfo clan_;
     /// Runs ahead of the record while a change is under way.
     QString description_;
+    /// Until the popup shows a clan again.
+    bool isJoinSent_ = false;
     RowModel<ClanMemberInfoItem> members_;
 };
 
