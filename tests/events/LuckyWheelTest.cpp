@@ -2,6 +2,7 @@
 
 #include "framework/rewards/RewardItem.h"
 #include "framework/rewards/RewardPopup.h"
+#include "framework/text/StringFormatCls.h"
 #include "framework/ui/ScreenStack.h"
 
 namespace brivane {
@@ -64,6 +65,50 @@ TEST_F(LuckyWheel, ALockedToolIsShownAsWhatWasPaidInstead) {
     EXPECT_TRUE(ShowsText("50", "RewardPopup"));
     wheel.popup.Hide();
     StepFrame();
+}
+
+TEST_F(LuckyWheel, TheTopBarShowsThePrizeOnlyWhenTheRewardPopupDoes) {
+    LaunchAtLevel(10000);
+    const GameResourceManager& resources = GetServices().resources;
+    const int coins = Coins();
+    const struct {
+        ResourceReward prize;
+        const char* bar;
+        std::function<bool()> isSaved;
+        std::function<QString()> newFigure;
+    } cases[] = {
+        {{ResourceType::COIN, 100},
+         "coinBar",
+         [&] { return Save().GetInt("COIN") == coins + 100; },
+         [&] { return StringFormatCls::DamageNumberFormat(resources.GetCoinQuantity()); }},
+        {{ResourceType::INFI_HEART, 30},
+         "heartBar",
+         [&] { return Save().HasKey("HEART_INFI_ENDTIME"); },
+         [&] { return resources.GetInfiniteHeartRemainTimeText(); }},
+    };
+    for (const auto& [prize, bar, isSaved, newFigure] : cases) {
+        SCOPED_TRACE(bar);
+        LuckyWheelController wheel(
+            GetServices(),
+            {std::vector(LuckyWheelConfig::kSectorCount, LuckyWheelRewardData{prize, 1}), {10}, 0});
+        wheel.AddPoints(10);
+        wheel.popup.Show();
+        Step(0.3);
+        const QStringList before = Texts(bar);
+        wheel.popup.Spin();
+        StepFrame();
+        EXPECT_TRUE(isSaved());
+        Step(5);
+        EXPECT_EQ(Texts(bar), before);
+        EXPECT_FALSE(Texts(bar).contains(newFigure()));
+
+        ASSERT_TRUE(StepUntilShown("RewardPopup/continue"));
+        Step(2.1);
+        EXPECT_TRUE(Texts(bar).contains(newFigure())) << Texts(bar).join(", ").toStdString();
+        Click("RewardPopup/continue");
+        wheel.popup.Hide();
+        StepFrame();
+    }
 }
 
 } // namespace

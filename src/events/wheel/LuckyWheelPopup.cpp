@@ -1,6 +1,8 @@
 #include "events/wheel/LuckyWheelPopup.h"
 
 #include "events/wheel/LuckyWheelController.h"
+#include "framework/bus/EventManager.h"
+#include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardItem.h"
 #include "framework/rewards/RewardPopups.h"
 #include "framework/utils/ListUtils.h"
@@ -33,9 +35,13 @@ void LuckyWheelPopup::Show() {
 void LuckyWheelPopup::Spin() {
     if (!CanSpin())
         return;
-    // Granted and paid for at once, so that quitting during the turn loses nothing.
+    // Granted and paid for at once, so that quitting during the turn loses nothing. The heart counter is held
+    // first, as it redraws the moment the grant lands; the coin counter can be wound back after.
+    const int coinsBefore = services_.resources.GetCoinQuantity();
+    HoldHearts(true);
     const int rewardIndex = controller_.GetRandomReward();
     controller_.PayForSpin();
+    HoldCounters(coinsBefore, controller_.Config().rewards[rewardIndex].reward);
     scope_.Start(TurnTo(rewardIndex));
 }
 
@@ -72,8 +78,32 @@ Routine LuckyWheelPopup::TurnTo(int rewardIndex) {
     Set(isTurning_, false);
 
     co_await Seconds(kRewardDelay);
+    ReleaseCounters();
     services_.rewards.ShowReward({controller_.Config().rewards[rewardIndex].reward}, true);
     Set(isSpinning_, false);
+}
+
+void LuckyWheelPopup::HoldCounters(int coinsBefore, const ResourceReward& prize) {
+    // Compared, rather than read from the prize, since a locked tool is paid in coins.
+    const int coins = services_.resources.GetCoinQuantity();
+    holdsCoins_ = coins != coinsBefore;
+    if (holdsCoins_)
+        services_.bus.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = coinsBefore,
+                                                                .currentValue = coins,
+                                                                .firstPlayAnimation = true},
+                                "LuckyWheelPopup");
+    HoldHearts(GameResourceManager::GetNormalizedResourceType(prize.rewardType) == ResourceType::HEART);
+}
+
+void LuckyWheelPopup::HoldHearts(bool hold) {
+    if (std::exchange(holdsHearts_, hold) != hold)
+        services_.bus.Broadcast(HoldHeartCounterHomeEvent{.hold = hold}, "LuckyWheelPopup");
+}
+
+void LuckyWheelPopup::ReleaseCounters() {
+    if (std::exchange(holdsCoins_, false))
+        services_.bus.Broadcast(RunCoinTextAnimationHomeEvent{}, "LuckyWheelPopup");
+    HoldHearts(false);
 }
 
 } // namespace brivane

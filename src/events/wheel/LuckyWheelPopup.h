@@ -8,6 +8,7 @@
 namespace brivane {
 
 class LuckyWheelController;
+struct ResourceReward;
 
 class LuckyWheelPopup final : public ZLBasePopUp {
     Q_OBJECT
@@ -39,6 +40,10 @@ public:
 private:
     void InitPopup();
     Routine TurnTo(int rewardIndex);
+    /// The top bar keeps its old figures until the reward is shown, so that it does not tell the prize.
+    void HoldCounters(int coinsBefore, const ResourceReward& prize);
+    void HoldHearts(bool hold);
+    void ReleaseCounters();
 
     LuckyWheelController& controller_;
     QVariantList rewardItems_;
@@ -48,6 +53,8 @@ private:
     bool isTurning_ = false;
     /// From the press until the reward has been shown.
     bool isSpinning_ = false;
+    bool holdsCoins_ = false;
+    bool holdsHearts_ = false;
 };
 
 } // namespace brivane

@@ -31,6 +31,10 @@ struct SetupPiggyCoinTextAnimationHomeEvent : GameEvent {
     bool firstPlayAnimation = false;
 };
 struct RunPiggyCoinTextAnimationHomeEvent : GameEvent {};
+/// Keeps the heart counter as it stands while a granted prize waits to be shown.
+struct HoldHeartCounterHomeEvent : GameEvent {
+    bool hold = false;
+};
 
 // The daily reward.
 struct DailyRewardItem {

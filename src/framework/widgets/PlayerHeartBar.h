@@ -22,6 +22,7 @@ public:
 private:
     void UpdateHeartNumber();
 
+    bool isHeld_ = false;
     bool isUnlimited_ = false;
     QString count_;
     QString timer_;
