@@ -19,8 +19,9 @@ public:
 
 private:
     static constexpr qsizetype kCacheBytes = 8 << 20;
-    /// Parsed drawings, since a view often shows one picture at several sizes, or with its outline.
-    static constexpr qsizetype kParsedDrawings = 64;
+    /// Parsed drawings, since a view often shows one picture at several sizes, or with its outline. Few,
+    /// as a parsed drawing takes several times the memory of its file.
+    static constexpr qsizetype kParsedDrawings = 16;
 
     QImage Draw(QString name, QSize bounds);
 
