@@ -37,11 +37,18 @@ QImage Ghost(const QImage& picture, qreal outlineWidth) {
     return ghost;
 }
 
-QImage Draw(QString name, QSize bounds) {
+} // namespace
+
+QImage ArtProvider::Draw(QString name, QSize bounds) {
     const bool isGhost = name.endsWith(kGhostSuffix);
     if (isGhost)
         name.chop(kGhostSuffix.size());
-    QSvgRenderer drawing(PathOf(name));
+    QSvgRenderer* parsed = parsed_.object(name);
+    if (!parsed) {
+        parsed = new QSvgRenderer(PathOf(name));
+        parsed_.insert(name, parsed);
+    }
+    QSvgRenderer& drawing = *parsed;
     if (!drawing.isValid())
         return {};
     const QSize size = bounds.isEmpty()
@@ -54,8 +61,6 @@ QImage Draw(QString name, QSize bounds) {
     painter.end();
     return isGhost ? Ghost(image, kGhostOutline * size.width() / drawing.defaultSize().width()) : image;
 }
-
-} // namespace
 
 bool ArtProvider::Exists(const QString& name) {
     return QFile::exists(PathOf(name));

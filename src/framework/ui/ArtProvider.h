@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QMutex>
 #include <QQuickImageProvider>
+#include <QSvgRenderer>
 
 namespace brivane {
 
@@ -18,9 +19,15 @@ public:
 
 private:
     static constexpr qsizetype kCacheBytes = 8 << 20;
+    /// Parsed drawings, since a view often shows one picture at several sizes, or with its outline. Few,
+    /// as a parsed drawing takes several times the memory of its file.
+    static constexpr qsizetype kParsedDrawings = 16;
+
+    QImage Draw(QString name, QSize bounds);
 
     QMutex mutex_;
     QCache<QString, QImage> drawn_{kCacheBytes};
+    QCache<QString, QSvgRenderer> parsed_{kParsedDrawings};
 };
 
 } // namespace brivane
