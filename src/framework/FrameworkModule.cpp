@@ -1,5 +1,6 @@
 #include "framework/FrameworkModule.h"
 
+#include "framework/utils/BoardLogging.h"
 #include "platform/Platform.h"
 
 namespace brivane {
@@ -44,6 +45,8 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
       blocker(services),
       rewards(services),
       vfx(services),
-      autoSave(services) {}
+      autoSave(services) {
+    RouteBoardLogToQt();
+}
 
 } // namespace brivane

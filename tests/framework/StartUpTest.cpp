@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
+#include "board/BoardLog.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/ui/ViewModel.h"
@@ -9,6 +10,18 @@ namespace brivane {
 namespace {
 
 using StartUp = GameTest;
+
+TEST_F(StartUp, TheBoardLogsWhereTheGameDoesSoThatItsFaultsAreNoticed) {
+    hasWindow = false;
+    Launch(false);
+    BoardLog::Info("board note");
+    BoardLog::Warning("board fallback");
+    BoardLog::Error("board fault");
+    EXPECT_TRUE(log.Contains("board note"));
+    EXPECT_FALSE(log.TakeError("board note"));
+    EXPECT_TRUE(log.TakeError("board fallback"));
+    EXPECT_TRUE(log.TakeError("board fault"));
+}
 
 TEST_F(StartUp, TheBarFillsOnTimeAndOnlyTheFirstRunEntersALevel) {
     for (const int expectedEntries : {1, 0}) {

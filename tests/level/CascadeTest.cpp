@@ -60,10 +60,14 @@ TEST_F(Cascade, PiecesCountOnTimeAndBeforeTheComboRises) {
     hasWindow = false;
     Play(kTwoWaves, {.objectives = {{JELLY, 4}}, .presets = {"rryy"}});
     Scope scope(GetServices().scheduler);
+    std::optional<int> jellyPaid;
+    scope.Listen(GetServices().home.UpdateProgressBuilding, [&](int pieces) { jellyPaid = pieces; });
+    // The win blocks the board in the very call that counts its last piece.
     std::optional<int> comboAtLastPiece;
-    scope.Listen(GetServices().home.UpdateProgressBuilding, [&](int pieces) {
-        EXPECT_EQ(pieces, 4);
-        comboAtLastPiece = play.Level().combo->ConsecutiveCount();
+    UIGamePlay& hud = *play.Level().ui;
+    QObject::connect(&hud, &UIGamePlay::changed, &hud, [&] {
+        if (hud.IsBlocked() && !comboAtLastPiece)
+            comboAtLastPiece = play.Level().combo->ConsecutiveCount();
     });
 
     play.Release(1);
@@ -74,6 +78,8 @@ TEST_F(Cascade, PiecesCountOnTimeAndBeforeTheComboRises) {
     EXPECT_EQ(Flow().GetObjectiveRemain(JELLY), 2);
     play.Settle();
     EXPECT_EQ(comboAtLastPiece, 1);
+    ASSERT_TRUE(StepUntil([&] { return jellyPaid.has_value(); }));
+    EXPECT_EQ(jellyPaid, 4);
 }
 
 TEST_F(Cascade, EachWaveIsWorthFiveMoreDicePointsAPieceAtAnyFrameRate) {

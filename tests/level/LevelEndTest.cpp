@@ -2,6 +2,7 @@
 #include "framework/requests/HomeRequests.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
+#include "framework/save/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
 #include "level/dice/DiceController.h"
@@ -308,6 +309,43 @@ TEST_F(LevelEnd, AWinLeftBeforeNextIsPaidOnceAtTheNextStart) {
                       std::min(piggy + 3 * earned, GetServices().piggyBank.PiggyMaxCoin()));
             EXPECT_EQ(GetServices().user.CurrentLevel(), 3);
         }
+        Quit();
+    }
+}
+
+TEST_F(LevelEnd, AGameClosedAroundTheWinKeepsItsJellyOnlyWithTheNextLevel) {
+    const auto jelly = [this] { return GetServices().playerData.BFGetCollectedIngredients(); };
+    const auto level = [this] { return GetServices().user.CurrentLevel(); };
+    const auto win = [&] {
+        Play(kOneRed, {.objectives = {{JELLY, 2}}, .presets = {"rrrr"}});
+        play.Release(0);
+    };
+
+    // Frames from the drop to the last jelly, and to the raise of the level.
+    win();
+    const int before = jelly();
+    int frames = 0;
+    for (; Flow().GetObjectiveRemain(JELLY) > 0 && frames < 600; ++frames)
+        StepFrame();
+    const int wonAt = frames;
+    for (; level() == 2 && frames < 600; ++frames)
+        StepFrame();
+    const int raisedAt = frames;
+    ASSERT_EQ(level(), 3);
+    const int paid = jelly() - before;
+    ASSERT_GT(paid, 0);
+    ASSERT_LT(wonAt, raisedAt);
+    Quit();
+
+    for (const int closedAt : {wonAt, wonAt + 1, raisedAt - 1, raisedAt, raisedAt + 1}) {
+        SCOPED_TRACE(closedAt);
+        win();
+        const int start = jelly();
+        for (int frame = 0; frame < closedAt; ++frame)
+            StepFrame();
+        Restart();
+        EXPECT_EQ(level(), closedAt < raisedAt ? 2 : 3);
+        EXPECT_EQ(jelly() - start, closedAt < raisedAt ? 0 : paid);
         Quit();
     }
 }

@@ -59,6 +59,8 @@ TEST_F(LevelFiles, BadItemsAreSkippedAndNotAskedFor) {
     EXPECT_EQ(play.Level().game->GetObjectiveRemain(ObjectiveType::WOODEN_BOX), 1);
     for (const char* cell : {"(0, 0)", "(9, 0)", "(1, 0)"})
         EXPECT_TRUE(log.TakeError(cell));
+    // With red alone, a block split into several shapes cannot be coloured, so the block may be a random one.
+    log.TakeError("Failed to GetSubItemKeys, get random instead");
 }
 
 } // namespace

@@ -49,11 +49,14 @@ bool LogCapture::TakeError(const QString& text) {
 }
 
 void LogCapture::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const bool isFromView = message.contains("qrc:") || message.contains("QML") ||
-                            QLatin1String(context.category) == QLatin1String("qt.svg");
+    const QLatin1String category(context.category);
+    const bool isFromView =
+        message.contains("qrc:") || message.contains("QML") || category == QLatin1String("qt.svg");
+    // The board warns only when it had to fall back from what the level asked for.
+    const bool isFromBoard = category == QLatin1String("brivane.board");
     const std::scoped_lock lock(record.mutex);
     record.lines.append(message);
-    if (type == QtCriticalMsg || (type == QtWarningMsg && isFromView))
+    if (type == QtCriticalMsg || (type == QtWarningMsg && (isFromView || isFromBoard)))
         record.errors.append(message);
     if (type == QtFatalMsg || qEnvironmentVariableIsSet("BRIVANE_TEST_LOG"))
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));

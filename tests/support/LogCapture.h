@@ -4,8 +4,8 @@
 
 namespace brivane {
 
-/// Collects what is logged while it lives. A warning from QML or from drawing fails the running test, and
-/// so does an error that the test has not taken.
+/// Collects what is logged while it lives. A warning from QML, from drawing or from the board fails the
+/// running test, and so does an error that the test has not taken.
 class LogCapture {
 public:
     LogCapture();

@@ -78,8 +78,9 @@ BlockKeys ItemGenerator::NextBlock(const IBoard& board, const ObjectiveCounts& o
     try {
         return GetSubItemKeys(board, target);
     } catch (const std::exception& error) {
-        BoardLog::Write(std::string("<color=yellow>Failed to GetSubItemKeys, get random instead</color>: ") +
-                        error.what());
+        BoardLog::Warning(
+            std::string("<color=yellow>Failed to GetSubItemKeys, get random instead</color>: ") +
+            error.what());
         return GetRandomSubItemKeys();
     }
 }
@@ -140,7 +141,7 @@ const SimulateData& ItemGenerator::PickKeys(std::span<const SimulateData> candid
 }
 
 void ItemGenerator::LogSimulateData(const SimulateData& data, ObjectiveType objectiveType) const {
-    BoardLog::Write(data.Describe(objectiveType));
+    BoardLog::Info(data.Describe(objectiveType));
 }
 
 BlockKeys ItemGenerator::TakePreset() {

@@ -31,7 +31,7 @@ bool Expand(IParentItem& block) {
         }
     }
     if (pass == PASS_LIMIT)
-        BoardLog::Write("Force break expand loop");
+        BoardLog::Error("Force break expand loop");
     if (grown)
         block.OnExpandSubItem();
     return grown;
@@ -95,7 +95,7 @@ bool CheckValid(const IParentItem& block, std::string_view message) {
             continue;
         for (const Cell covered : piece->Shape()) {
             if (block.Item(covered) != piece) {
-                BoardLog::Write("Invalid: " + std::string(message));
+                BoardLog::Error("Invalid: " + std::string(message));
                 return false;
             }
         }

@@ -21,6 +21,8 @@
 #include "level/winstreak/WinStreakRewardShowUpAnim.h"
 #include "store/StoreModule.h"
 
+#include <utility>
+
 namespace brivane {
 namespace {
 
@@ -198,8 +200,8 @@ void GameController::WinLevel() {
         return;
     level_.ui->BlockInteraction(true);
     phase_ = Phase::Won;
+    jellyWon_ = countTarget_;
     level_.scope.Start(IELevelOver(true));
-    services_.home.UpdateProgressBuilding(countTarget_);
 }
 
 void GameController::LoseLevel() {
@@ -217,6 +219,9 @@ Routine GameController::IELevelOver(bool won) {
 
     if (won) {
         services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), 1));
+        // In the same frame, and so the same save, as the raise: a game closed between the two would
+        // otherwise keep the jelly and let the level be won again for more.
+        services_.home.UpdateProgressBuilding(std::exchange(jellyWon_, 0));
         reward.Begin();
         services_.resources.SetResourceQuantity(1, ResourceType::HEART);
         services_.playerData.IncreaseWinstreak(1);
@@ -261,8 +266,8 @@ void GameController::WinNow() {
     // Or every press on a level already over would pay the jelly again.
     if (phase_ != Phase::Playing)
         return;
-    services_.home.UpdateProgressBuilding(50);
     WinLevel();
+    jellyWon_ = SaturatingAdd(jellyWon_, 50);
 }
 
 void GameController::StepLevel(int by) {

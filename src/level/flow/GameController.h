@@ -92,6 +92,8 @@ private:
     TypeFailed typeFailed_ = TypeFailed::OUT_OF_MOVE;
     /// Jelly pieces collected, which a win pays to home building.
     int countTarget_ = 0;
+    /// What the win owes home building: the jelly collected when it was won, paid as it raises the level.
+    int jellyWon_ = 0;
 };
 
 } // namespace brivane
