@@ -64,11 +64,17 @@ PopupView {
                     reach: 12
                     offset: index
 
+                    readonly property real size: 170 + index * 37 % 90
+                    // Drawn at one of three sizes and scaled, so that one picture serves several clouds.
+                    readonly property real drawnSize: size > 230 ? 260 : size > 200 ? 230 : 200
+
                     // Only the picture waits: the bobbing keeps running so that every cloud stays in step.
                     Art {
-                        visible: root.nearView(cloud.y - cloud.reach, cloud.y + cloud.reach + height)
-                        width: 170 + cloud.index * 37 % 90
+                        visible: root.nearView(cloud.y - cloud.reach, cloud.y + cloud.reach + height * scale)
+                        width: cloud.drawnSize
                         height: width * 0.54
+                        transformOrigin: Item.TopLeft
+                        scale: cloud.size / cloud.drawnSize
                         opacity: 0.8
                         name: "art/events/cloud"
                     }
