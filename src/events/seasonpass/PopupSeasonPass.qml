@@ -42,9 +42,19 @@ PopupView {
             reachedLevel: root.viewModel.reachedLevel
         }
 
-        footer: BPBonusBank {
+        // The bank lies below the last row, so it is built once the ladder nears it, and then kept.
+        footer: Loader {
+            readonly property bool near: ladder.contentY + 2 * ladder.height > y
+
             width: ladder.width
-            bank: root.viewModel.bank
+            height: 740
+            active: false
+            onNearChanged: if (near) active = true
+
+            sourceComponent: BPBonusBank {
+                width: ladder.width
+                bank: root.viewModel.bank
+            }
         }
     }
 

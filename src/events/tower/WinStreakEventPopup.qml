@@ -12,6 +12,13 @@ PopupView {
         return tower.contentHeight - floorHeight * (floor + 1);
     }
 
+    // Whether a band of the tower's content lies within a floor of the view. Most of the tall tower is out of
+    // sight, so floors, medals and clouds are built or drawn only once they come near.
+    function nearView(top: real, bottom: real): bool {
+        return tower.placed && bottom > tower.contentY - floorHeight
+            && top < tower.contentY + tower.height + floorHeight;
+    }
+
     EventFrame {
         popup: root.viewModel
 
@@ -20,13 +27,18 @@ PopupView {
 
             // Dragging moves contentY too, so it follows this instead of being bound to it.
             readonly property real focusY: contentHeight - height - root.floorHeight * root.viewModel.scroll.value
+            // Nothing is near the view until it has been scrolled to its start.
+            property bool placed: false
 
             objectName: "tower"
             anchors.fill: parent
             contentHeight: Math.max(height, root.floorHeight * root.floorCount + 1200)
             boundsBehavior: Flickable.StopAtBounds
             onFocusYChanged: contentY = focusY
-            Component.onCompleted: contentY = focusY
+            Component.onCompleted: {
+                contentY = focusY;
+                placed = true;
+            }
 
             Rectangle {
                 width: 960
@@ -52,9 +64,17 @@ PopupView {
                     reach: 12
                     offset: index
 
+                    readonly property real size: 170 + index * 37 % 90
+                    // Drawn at one of three sizes and scaled, so that one picture serves several clouds.
+                    readonly property real drawnSize: size > 230 ? 260 : size > 200 ? 230 : 200
+
+                    // Only the picture waits: the bobbing keeps running so that every cloud stays in step.
                     Art {
-                        width: 170 + cloud.index * 37 % 90
+                        visible: root.nearView(cloud.y - cloud.reach, cloud.y + cloud.reach + height * scale)
+                        width: cloud.drawnSize
                         height: width * 0.54
+                        transformOrigin: Item.TopLeft
+                        scale: cloud.size / cloud.drawnSize
                         opacity: 0.8
                         name: "art/events/cloud"
                     }
@@ -71,11 +91,19 @@ PopupView {
             Repeater {
                 model: root.viewModel.floors
 
-                WinStreakFloorItem {
+                LazyLoader {
+                    id: floor
+
                     required property var entry
 
-                    viewModel: entry
+                    // The top floor's roof stands high above it.
+                    fromY: y - 360
+                    toY: y + root.floorHeight + 80
                     y: root.levelOf(entry.floorIndex + 1)
+
+                    sourceComponent: WinStreakFloorItem {
+                        viewModel: floor.entry
+                    }
                 }
             }
 
@@ -101,22 +129,27 @@ PopupView {
             Repeater {
                 model: root.floorCount
 
-                Slab {
+                LazyLoader {
                     id: medal
 
                     required property int index
 
-                    x: 390 - width / 2
-                    y: root.levelOf(index + 1.45) - height / 2
-                    width: 100
-                    height: 106
-                    radius: 50
-                    lip: 8
-                    tone: index < root.viewModel.currentStreak ? Theme.orange : Theme.violet
+                    x: 340
+                    y: root.levelOf(index + 1.45) - 53
+                    fromY: y
+                    toY: y + 106
 
-                    Title {
-                        anchors.centerIn: parent
-                        text: medal.index + 1
+                    sourceComponent: Slab {
+                        width: 100
+                        height: 106
+                        radius: 50
+                        lip: 8
+                        tone: medal.index < root.viewModel.currentStreak ? Theme.orange : Theme.violet
+
+                        Title {
+                            anchors.centerIn: parent
+                            text: medal.index + 1
+                        }
                     }
                 }
             }
@@ -164,5 +197,15 @@ PopupView {
                 }
             }
         }
+    }
+
+    // Built when its band of the tower first comes near the view, then kept.
+    component LazyLoader: Loader {
+        property real fromY
+        property real toY
+        readonly property bool near: root.nearView(fromY, toY)
+
+        active: false
+        onNearChanged: if (near) active = true
     }
 }
