@@ -8,6 +8,7 @@
 #include "level/flow/GameController.h"
 #include "support/GameHarness.h"
 #include "support/LevelPlayer.h"
+#include "support/OnlineActions.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,9 +26,10 @@ namespace {
 /// One of our programs, with its timing log on.
 class Program {
 public:
-    Program(const QString& name, const QStringList& arguments) {
+    Program(const QString& name, const QStringList& arguments,
+            const QString& logging = "brivane.timing.debug=true") {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_LOGGING_RULES", "brivane.timing.debug=true");
+        environment.insert("QT_LOGGING_RULES", logging);
         environment.insert("BRIVANE_TEST_LOG", "1");
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
@@ -52,6 +54,19 @@ public:
         while (!ReadLine().value().contains(milestone)) {
         }
         return static_cast<double>(age_.elapsed());
+    }
+
+    /// How many of the lines that it prints within so many seconds contain a word.
+    int CountLinesWith(const char* word, double seconds) {
+        QElapsedTimer watch;
+        watch.start();
+        int count = 0;
+        while (watch.elapsed() < seconds * 1000) {
+            process_.waitForReadyRead(50);
+            while (process_.canReadLine())
+                count += process_.readLine().contains(word);
+        }
+        return count;
     }
 
     qint64 Id() const { return process_.processId(); }
@@ -100,6 +115,105 @@ void Launch(benchmark::State& state) {
     }
 }
 BENCHMARK(Launch)->Arg(24)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A click in the game's window, where a player would make it.
+void ClickWindow(QPoint point) {
+    QProcess::execute("xdotool", {"search", "--onlyvisible", "--name", "^Brivane$", "mousemove", "--window",
+                                  "%1", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+/// Closes whatever greets the player, each by its own button, and says where those were.
+std::vector<QPoint> CloseGreetings(GameHarness& game) {
+    std::vector<QPoint> clicks;
+    for (int round = 0; round < 10; ++round) {
+        game.Step(2);
+        const std::vector<Screen*>& screens = game.GetServices().screens.Active();
+        const auto top = std::ranges::find(screens | std::views::reverse, Layer::Popup, &Screen::GetLayer);
+        if (top == screens.rend())
+            return clicks;
+        const QString view = (*top)->ViewName();
+        const QString close = game.IsShown(view + "/close") ? view + "/close" : view + "/continue";
+        clicks.push_back(game.CentreOf(close));
+        game.Click(close);
+    }
+    throw std::runtime_error("Popups keep coming.");
+}
+
+/// What each screen costs while nothing is touched: the share of a core, and the frames that the renderer
+/// says it drew.
+void IdleScreens(benchmark::State& state) {
+    constexpr int kLevel = 24;
+    std::map<QString, QPoint> places;
+    GameHarness save;
+    // On today's date, so that the game greets both alike.
+    save.clock.Advance(std::chrono::system_clock::now() - save.clock.UtcNow());
+    save.LaunchAtLevel(kLevel);
+    const std::vector<QPoint> greetings = CloseGreetings(save);
+    for (const char* place : {"tab0", "tab1", "tab2", "settings", "play"})
+        places[place] = save.CentreOf(QString("ScreenHomeController/") + place);
+    save.Click("ScreenHomeController/settings");
+    save.Step(2);
+    places["settings/close"] = save.CentreOf("UISetting/close");
+    save.Click("UISetting/close");
+    save.Step(2);
+    save.Click("ScreenHomeController/play");
+    save.Step(2);
+    places["prelevel/play"] = save.CentreOf("SelectBoosterPopup/play");
+    save.Click("SelectBoosterPopup/play");
+    // The level's own introductions, which a player closes to reach the board.
+    const std::vector<QPoint> introductions = CloseGreetings(save);
+    save.Quit();
+
+    // Each step is a click, then a wait for the screen to settle.
+    const std::vector<std::pair<std::string, std::vector<QString>>> screens{
+        {"home", {}},
+        {"shop", {"tab0"}},
+        {"settings_over_shop", {"settings"}},
+        {"collection", {"settings/close", "tab2"}},
+        {"prelevel", {"tab1", "play"}},
+        {"level", {"prelevel/play"}},
+    };
+    constexpr double kSettleSeconds = 3;
+    constexpr double kWatchedSeconds = 8;
+    for (auto _ : state) {
+        Program game("brivane", {"--data-dir", save.options.dataDir},
+                     "brivane.timing.debug=true;qt.scenegraph.time.renderloop.debug=true");
+        game.MillisecondsUntil("scenes loaded");
+        game.CountLinesWith("", 3);
+        for (const QPoint close : greetings) {
+            ClickWindow(close);
+            game.CountLinesWith("", 1.5);
+        }
+        const auto watch = [&](const std::string& name) {
+            const double before = CpuSeconds(game.Id());
+            const int frames = game.CountLinesWith("frame rendered", kWatchedSeconds);
+            state.counters[name + "_cpu_percent"] = (CpuSeconds(game.Id()) - before) / kWatchedSeconds * 100;
+            state.counters[name + "_frames_per_s"] = frames / kWatchedSeconds;
+        };
+        for (const auto& [name, clicks] : screens) {
+            for (const QString& click : clicks) {
+                ClickWindow(places.at(click));
+                game.CountLinesWith("", 1);
+            }
+            if (name == "level")
+                for (const QPoint close : introductions) {
+                    game.CountLinesWith("", 1);
+                    ClickWindow(close);
+                }
+            game.CountLinesWith("", kSettleSeconds);
+            if (qEnvironmentVariableIsSet("BRIVANE_IDLE_PAUSE")) {
+                std::fprintf(stderr, "at %s\n", name.c_str());
+                std::fflush(stderr);
+                game.CountLinesWith("", 2);
+            }
+            watch(name);
+        }
+        QProcess::execute("xdotool", {"search", "--onlyvisible", "--name", "^Brivane$", "windowunmap"});
+        game.CountLinesWith("", 1);
+        watch("hidden");
+    }
+}
+BENCHMARK(IdleScreens)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The longest that any view of the gallery takes to build, with nothing drawn before.
 void OpenEveryView(benchmark::State& state) {
