@@ -24,6 +24,7 @@ void RegisterOnce() {
         // Each item under the module that owns it, so that an import shows which module a view leans on.
         qmlRegisterType<ParticleView>("Brivane.Native.Level", 1, 0, "ParticleView");
         qmlRegisterType<SwipeArea>("Brivane.Native.Framework", 1, 0, "SwipeArea");
+        qmlRegisterUncreatableType<Sight>("Brivane.Native.Framework", 1, 0, "Sight", "Sight is only attached.");
         return qmlRegisterType<OutlinedText>("Brivane.Native.Framework", 1, 0, "OutlinedText") >= 0;
     }();
 }
@@ -109,6 +110,7 @@ void GameWindow::ShowView(Screen& screen) {
     if (QQuickItem* top = stage_->childItems().last(); top != view)
         view->stackAfter(top);
     view->setVisible(true);
+    bridge_.GetSight().Restack();
 }
 
 void GameWindow::HideView(Screen& screen) {
@@ -116,6 +118,7 @@ void GameWindow::HideView(Screen& screen) {
     if (!view)
         return;
     view->setVisible(false);
+    bridge_.GetSight().Restack();
     if (!screen.KeepsView()) {
         // Later, since a screen usually closes from one of its view's own handlers.
         view->deleteLater();

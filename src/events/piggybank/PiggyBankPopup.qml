@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 PopupView {
     id: root
@@ -41,6 +42,7 @@ PopupView {
 
             SequentialAnimation on scale {
                 loops: Animation.Infinite
+                paused: running && !Sight.seen
 
                 NumberAnimation { to: 1.03; duration: 1100; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 1; duration: 1100; easing.type: Easing.InOutSine }

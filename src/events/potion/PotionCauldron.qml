@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 // Simmers over its fire, and boils over on request.
 Item {
@@ -20,6 +21,7 @@ Item {
         to: 1
         duration: 3000
         loops: Animation.Infinite
+        paused: running && !Sight.seen
     }
 
     SequentialAnimation {

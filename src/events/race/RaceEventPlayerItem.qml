@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 Rectangle {
     id: root
@@ -27,6 +28,7 @@ Rectangle {
             to: -60
             duration: 1500 + 170 * root.lane
             loops: Animation.Infinite
+            paused: running && !Sight.seen
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Brivane.Native.Framework
 
 // Bobs its children. Switched off, it returns to rest.
 Item {
@@ -19,5 +20,6 @@ Item {
         to: 2 * Math.PI
         duration: 2000 * Math.PI / root.speed
         loops: Animation.Infinite
+        paused: running && !Sight.seen
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 PopupView {
     id: root
@@ -66,6 +67,7 @@ PopupView {
 
                 SequentialAnimation on rotation {
                     loops: Animation.Infinite
+                    paused: running && !Sight.seen
 
                     PropertyAction { value: 22.5 }
                     PauseAnimation { duration: 450 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Brivane.Native.Framework
 
 // A coin that spins about its upright axis while it is visible.
 Art {
@@ -15,6 +16,7 @@ Art {
         NumberAnimation on angle {
             running: root.visible
             loops: Animation.Infinite
+            paused: running && !Sight.seen
             from: 0
             to: 360
             duration: 1000 / root.rotationSpeed

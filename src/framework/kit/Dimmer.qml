@@ -1,5 +1,7 @@
 import QtQuick
+import Brivane.Native.Framework
 
+// Whatever lies beneath it is not seen, so its decoration stands still.
 Rectangle {
     id: root
 
@@ -7,6 +9,7 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.dimmer
+    Sight.dims: true
 
     InputShield {
         onClicked: root.clicked()

@@ -1,17 +1,17 @@
 import QtQuick
+import Brivane.Native.Framework
 
-// The slowly turning burst of light behind a prize.
+// The slowly turning burst of light behind a prize. It turns a degree at a time, which looks as smooth.
 Art {
     id: root
 
     name: "art/kit/rays"
     size: 520
+    rotation: clock.time * 15
 
-    RotationAnimation on rotation {
-        running: root.visible
-        from: 0
-        to: 360
-        duration: 24000
-        loops: Animation.Infinite
+    AmbientTime {
+        id: clock
+
+        running: root.Sight.seen
     }
 }

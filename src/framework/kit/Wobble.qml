@@ -1,4 +1,5 @@
 import QtQuick
+import Brivane.Native.Framework
 
 // A little shake for attention, with a rest after it. Use it as `Wobble on rotation`.
 SequentialAnimation {
@@ -9,6 +10,7 @@ SequentialAnimation {
 
     loops: Animation.Infinite
     alwaysRunToEnd: true
+    paused: running && !Sight.seen
 
     NumberAnimation { to: -root.angle; duration: 90 }
     NumberAnimation { to: root.angle; duration: 140 }

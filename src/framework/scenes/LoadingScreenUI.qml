@@ -1,4 +1,5 @@
 import QtQuick
+import Brivane.Native.Framework
 
 Item {
     id: root
@@ -26,6 +27,7 @@ Item {
 
         SequentialAnimation on scale {
             loops: Animation.Infinite
+            paused: running && !Sight.seen
 
             NumberAnimation { to: 1.05; duration: 600; easing.type: Easing.InOutSine }
             NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }

@@ -3,6 +3,9 @@
 #include "engine/Scope.h"
 #include "engine/Vec2.h"
 #include "framework/profile/ProfileLooks.h"
+#include "framework/ui/Sight.h"
+
+#include <QAbstractAnimation>
 
 #include <QPointer>
 #include <QQuickItem>
@@ -10,6 +13,25 @@
 namespace brivane {
 
 struct Services;
+
+/// Counts the beats of slow decoration on QML's own animation clock.
+class BeatClock final : public QAbstractAnimation {
+    Q_OBJECT
+
+public:
+    static constexpr int kPerSecond = 15;
+
+    int duration() const override { return -1; }
+
+signals:
+    void beat(qreal seconds);
+
+protected:
+    void updateCurrentTime(int milliseconds) override;
+
+private:
+    qint64 beats_ = 0;
+};
 
 /// What every QML file can reach as `ui`.
 class UiBridge final : public QObject {
@@ -21,7 +43,11 @@ class UiBridge final : public QObject {
 public:
     explicit UiBridge(Services& services);
 
-    void SetStage(QQuickItem* stage) { stage_ = stage; }
+    void SetStage(QQuickItem* stage) {
+        stage_ = stage;
+        sight_.SetStage(stage);
+    }
+    Sight& GetSight() { return sight_; }
     qreal PixelScale() const { return pixelScale_; }
     void SetPixelScale(qreal scale);
     QObject* Profile() { return &profile_; }
@@ -40,6 +66,8 @@ public:
 
 signals:
     void pixelScaleChanged();
+    /// Slow decoration moves on together, a few times a second, so that the window is redrawn only then.
+    void beat(qreal seconds);
 
 private:
     QQuickItem* FindLandmark(const QString& name) const;
@@ -50,6 +78,8 @@ private:
     QQuickItem* stage_ = nullptr;
     qreal pixelScale_ = 1;
     std::vector<QPointer<QQuickItem>> landmarks_;
+    Sight sight_;
+    BeatClock beats_;
     Scope scope_;
 };
 

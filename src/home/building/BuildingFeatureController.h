@@ -14,6 +14,8 @@ class BuildingFeatureController final : public ViewModel {
     Q_PROPERTY(QObject* shownEntity READ ShownEntity NOTIFY changed)
     Q_PROPERTY(QObject* posDisplay READ PosDisplay CONSTANT)
     Q_PROPERTY(QObject* swing READ Swing CONSTANT)
+    /// Swinging on its own, slowly, rather than turning back to rest.
+    Q_PROPERTY(bool swinging READ IsSwinging NOTIFY changed)
     Q_PROPERTY(QObject* shadow READ Shadow CONSTANT)
     Q_PROPERTY(QObject* flights READ Flights CONSTANT)
 
@@ -37,7 +39,12 @@ public:
 
     /// Shows a finished entity in place of the one under construction; null ends that.
     void PresentationEntity(BuildingFeatureEntity* entity);
-    void SetRotateAnimation(bool isRotate) { statue_.SetEnbaleRotate(isRotate); }
+    void SetRotateAnimation(bool isRotate) {
+        statue_.SetEnbaleRotate(isRotate);
+        emit changed();
+    }
+    bool IsSwinging() const { return statue_.IsSwinging(); }
+    Q_INVOKABLE void SetModelSeen(bool isSeen) { statue_.SetSeen(isSeen); }
     /// Moves in on the model, or back out.
     void SetupCamera(bool isClose);
     void SetupLobby() { ShowModel(true); }

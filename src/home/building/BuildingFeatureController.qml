@@ -1,12 +1,15 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 // The dessert on its biscuit. It grows from the biscuit's top, so the camera can move in without lifting it.
 NodeItem {
     id: root
 
     required property var viewModel
-    readonly property real lean: viewModel.swing.value / 900
+    // Its own slow swing is drawn on the beats of slow decoration, and held while nobody sees it.
+    readonly property real lean: (viewModel.swinging ? swung : viewModel.swing.value) / 900
+    property real swung: viewModel.swing.value
 
     width: 800
     height: 800
@@ -42,4 +45,10 @@ NodeItem {
     }
 
     Landmark { name: "BuildingModel" }
+
+    AmbientTime {
+        running: root.Sight.seen
+        onTimeChanged: root.swung = root.viewModel.swing.value
+        onRunningChanged: root.viewModel.SetModelSeen(running)
+    }
 }

@@ -12,6 +12,7 @@ constexpr double kDurationForCenter = 0.2;
 
 void BuildingFeatureRotateStatue::SetEnbaleRotate(bool value) {
     motion_.Clear();
+    isSwinging_ = value;
     if (value) {
         angle_.Set(0);
         motion_.EachFrame([this](const Frame& frame) { Swing(frame.gameDelta); });
@@ -21,6 +22,8 @@ void BuildingFeatureRotateStatue::SetEnbaleRotate(bool value) {
 }
 
 void BuildingFeatureRotateStatue::Swing(double seconds) {
+    if (!isSeen_)
+        return;
     const float angle = angle_.Value();
     if (std::abs(angle) >= kDeltaAngle)
         direction_ = angle > 0 ? -1 : 1;

@@ -12,6 +12,9 @@ public:
 
     /// Off turns the model back to rest.
     void SetEnbaleRotate(bool value);
+    bool IsSwinging() const { return isSwinging_; }
+    /// It holds still where it is while nobody can see it.
+    void SetSeen(bool isSeen) { isSeen_ = isSeen; }
 
     /// In degrees from rest.
     TweenedValue& Angle() { return angle_; }
@@ -21,6 +24,8 @@ private:
 
     TweenedValue angle_;
     float direction_ = 1;
+    bool isSwinging_ = false;
+    bool isSeen_ = true;
     Scope motion_;
 };
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 Item {
     id: root
@@ -98,7 +99,7 @@ Item {
                 name: "art/kit/rays"
                 size: 260
 
-                RotationAnimation on rotation { running: root.hasGift && root.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+                RotationAnimation on rotation { running: root.hasGift; paused: running && !Sight.seen; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
             }
 
             Art {
@@ -106,7 +107,7 @@ Item {
                 name: "art/chests/gift"
                 size: parent.width
 
-                Wobble on rotation { running: root.hasGift && root.visible }
+                Wobble on rotation { running: root.hasGift }
             }
 
             Badge {

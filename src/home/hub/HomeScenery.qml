@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 // Sky, drifting clouds and the meadow.
 Rectangle {
@@ -21,8 +22,10 @@ Rectangle {
         model: [[0.4, 330, 0.26], [0.72, 240, 0.72], [1.0, 190, 0.12], [0.2, 170, 0.9]]
 
         Art {
+            id: cloud
+
             required property var modelData
-            property real drift
+            readonly property real drift: clock.time * 1000 / (4e7 / modelData[1])
 
             x: (modelData[2] + drift) % 1 * (root.width + width) - width
             y: root.horizon * modelData[0]
@@ -31,12 +34,10 @@ Rectangle {
             name: "art/home/cloud"
             opacity: 0.9
 
-            NumberAnimation on drift {
-                from: 0
-                to: 1
-                duration: 4e7 / modelData[1]
-                loops: Animation.Infinite
-                paused: running && !root.visible
+            AmbientTime {
+                id: clock
+
+                running: cloud.Sight.seen
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 PopupView {
     id: root
@@ -27,6 +28,7 @@ PopupView {
             SequentialAnimation {
                 running: true
                 loops: Animation.Infinite
+                paused: running && !Sight.seen
 
                 NumberAnimation { target: squash; property: "yScale"; to: 0.93; duration: 380; easing.type: Easing.InOutSine }
                 NumberAnimation { target: squash; property: "yScale"; to: 1.04; duration: 380; easing.type: Easing.InOutSine }

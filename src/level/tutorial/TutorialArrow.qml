@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 // A bobbing arrow that points down at its own position.
 Item {
@@ -20,6 +21,7 @@ Item {
     SequentialAnimation on lift {
         running: root.visible
         loops: Animation.Infinite
+        paused: running && !Sight.seen
 
         NumberAnimation { to: 0.22; duration: 420; easing.type: Easing.OutQuad }
         NumberAnimation { to: 0; duration: 420; easing.type: Easing.InQuad }

@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 // The drag lesson: where the block is to go, and a hand that shows how.
 BoardSpace {
@@ -73,6 +74,7 @@ BoardSpace {
         SequentialAnimation on progress {
             running: hint.visible
             loops: Animation.Infinite
+            paused: running && !Sight.seen
 
             PropertyAction { value: 0 }
             PauseAnimation { duration: 300 }

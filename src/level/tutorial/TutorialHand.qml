@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 // A hand with its fingertip at its own position.
 Item {
@@ -19,6 +20,7 @@ Item {
     SequentialAnimation on scale {
         running: root.visible && root.taps
         loops: Animation.Infinite
+        paused: running && !Sight.seen
 
         NumberAnimation { to: 0.8; duration: 380; easing.type: Easing.InQuad }
         NumberAnimation { to: 1; duration: 480; easing.type: Easing.OutBack }

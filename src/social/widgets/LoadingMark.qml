@@ -1,5 +1,6 @@
 import QtQuick
 import Brivane.Framework
+import Brivane.Native.Framework
 
 // Locks what lies beneath while the server is asked. It fades in late, so that a quick answer does not flash.
 Item {
@@ -34,6 +35,7 @@ Item {
                 to: 360
                 duration: 1600
                 loops: Animation.Infinite
+                paused: running && !Sight.seen
             }
         }
     }

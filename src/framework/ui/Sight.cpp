@@ -1,0 +1,140 @@
+#include "framework/ui/Sight.h"
+
+#include "framework/ui/UiBridge.h"
+
+#include <QQmlContext>
+#include <QQuickWindow>
+
+namespace brivane {
+
+namespace {
+
+QQuickItem* ItemOf(QObject* object) {
+    while (object && !qobject_cast<QQuickItem*>(object))
+        object = object->parent();
+    return qobject_cast<QQuickItem*>(object);
+}
+
+Sight* SightOf(QObject* object) {
+    const QQmlContext* context = qmlContext(object);
+    auto* bridge = context ? qobject_cast<UiBridge*>(context->contextProperty("ui").value<QObject*>())
+                                 : nullptr;
+    return bridge ? &bridge->GetSight() : nullptr;
+}
+
+bool IsInside(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item; item = item->parentItem())
+        if (item == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void Sight::AddDimmer(QQuickItem* dimmer) {
+    dimmers_.emplace_back(dimmer);
+    connect(dimmer, &QQuickItem::visibleChanged, this, &Sight::changed);
+    connect(dimmer, &QObject::destroyed, this, &Sight::changed);
+    emit changed();
+}
+
+void Sight::RemoveDimmer(QQuickItem* dimmer) {
+    std::erase(dimmers_, dimmer);
+    disconnect(dimmer, nullptr, this, nullptr);
+    emit changed();
+}
+
+bool Sight::IsCovered(const QQuickItem* item) const {
+    const QQuickItem* view = ViewOf(item);
+    return std::ranges::any_of(dimmers_, [&](const QPointer<QQuickItem>& dimmer) {
+        if (!dimmer || !dimmer->isVisible() || IsInside(item, dimmer->parentItem()))
+            return false;
+        const QQuickItem* dimmerView = ViewOf(dimmer);
+        return dimmerView && view && (dimmerView == view || IsAbove(dimmerView, view));
+    });
+}
+
+SightAttached* Sight::qmlAttachedProperties(QObject* object) {
+    return new SightAttached(object);
+}
+
+const QQuickItem* Sight::ViewOf(const QQuickItem* item) const {
+    while (item && item->parentItem() != stage_)
+        item = item->parentItem();
+    return stage_ ? item : nullptr;
+}
+
+bool Sight::IsAbove(const QQuickItem* view, const QQuickItem* other) const {
+    if (view->z() != other->z())
+        return view->z() > other->z();
+    const QList<QQuickItem*> views = stage_->childItems();
+    return views.indexOf(view) > views.indexOf(other);
+}
+
+SightAttached::SightAttached(QObject* object)
+    : QObject(object), item_(ItemOf(object)), sight_(SightOf(object)) {
+    if (!item_)
+        return;
+    if (sight_)
+        connect(sight_, &Sight::changed, this, &SightAttached::Update);
+    connect(item_, &QQuickItem::visibleChanged, this, &SightAttached::Update);
+    connect(item_, &QQuickItem::windowChanged, this, &SightAttached::Rewire);
+    connect(item_, &QQuickItem::parentChanged, this, &SightAttached::Rewire);
+    Rewire();
+}
+
+SightAttached::~SightAttached() {
+    if (dims_ && sight_ && item_)
+        sight_->RemoveDimmer(item_);
+}
+
+void SightAttached::SetDims(bool dims) {
+    if (std::exchange(dims_, dims) == dims)
+        return;
+    if (sight_ && item_)
+        dims ? sight_->AddDimmer(item_) : sight_->RemoveDimmer(item_);
+    emit dimsChanged();
+}
+
+void SightAttached::Rewire() {
+    for (const QMetaObject::Connection& wire : wires_)
+        disconnect(wire);
+    wires_.clear();
+    lists_.clear();
+    // Whatever lies between the item and a list moves it in and out of the list's view.
+    std::vector<QQuickItem*> between{item_};
+    for (QQuickItem* ancestor = item_->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (!ancestor->inherits("QQuickFlickable")) {
+            between.push_back(ancestor);
+            continue;
+        }
+        lists_.emplace_back(ancestor);
+        for (QQuickItem* moving : between) {
+            wires_.push_back(connect(moving, &QQuickItem::xChanged, this, &SightAttached::Update));
+            wires_.push_back(connect(moving, &QQuickItem::yChanged, this, &SightAttached::Update));
+        }
+        wires_.push_back(connect(ancestor, &QQuickItem::widthChanged, this, &SightAttached::Update));
+        wires_.push_back(connect(ancestor, &QQuickItem::heightChanged, this, &SightAttached::Update));
+        between = {ancestor};
+    }
+    Update();
+}
+
+void SightAttached::Update() {
+    const bool isSeen = item_ && item_->window() && item_->isVisible() && IsInsideLists() &&
+                        !(sight_ && sight_->IsCovered(item_));
+    if (std::exchange(isSeen_, isSeen) != isSeen)
+        emit seenChanged();
+}
+
+bool SightAttached::IsInsideLists() const {
+    return std::ranges::all_of(lists_, [this](const QPointer<QQuickItem>& list) {
+        if (!list)
+            return true;
+        const QRectF place = item_->mapRectToItem(list, QRectF(0, 0, item_->width(), item_->height()));
+        return place.right() >= 0 && place.left() <= list->width() && place.bottom() >= 0 &&
+               place.top() <= list->height();
+    });
+}
+
+} // namespace brivane
