@@ -42,7 +42,7 @@ PopupView {
 
             SequentialAnimation on scale {
                 loops: Animation.Infinite
-                paused: running && !Sight.seen
+                Sight.pauses: true
 
                 NumberAnimation { to: 1.03; duration: 1100; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 1; duration: 1100; easing.type: Easing.InOutSine }

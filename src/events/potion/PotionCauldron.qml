@@ -21,7 +21,7 @@ Item {
         to: 1
         duration: 3000
         loops: Animation.Infinite
-        paused: running && !Sight.seen
+        Sight.pauses: true
     }
 
     SequentialAnimation {

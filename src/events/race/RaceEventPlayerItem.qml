@@ -28,7 +28,7 @@ Rectangle {
             to: -60
             duration: 1500 + 170 * root.lane
             loops: Animation.Infinite
-            paused: running && !Sight.seen
+            Sight.pauses: true
         }
     }
 

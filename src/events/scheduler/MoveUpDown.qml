@@ -20,6 +20,6 @@ Item {
         to: 2 * Math.PI
         duration: 2000 * Math.PI / root.speed
         loops: Animation.Infinite
-        paused: running && !Sight.seen
+        Sight.pauses: true
     }
 }

@@ -67,7 +67,7 @@ PopupView {
 
                 SequentialAnimation on rotation {
                     loops: Animation.Infinite
-                    paused: running && !Sight.seen
+                    Sight.pauses: true
 
                     PropertyAction { value: 22.5 }
                     PauseAnimation { duration: 450 }

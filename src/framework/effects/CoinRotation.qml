@@ -16,7 +16,7 @@ Art {
         NumberAnimation on angle {
             running: root.visible
             loops: Animation.Infinite
-            paused: running && !Sight.seen
+            Sight.pauses: true
             from: 0
             to: 360
             duration: 1000 / root.rotationSpeed

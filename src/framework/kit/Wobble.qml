@@ -10,7 +10,7 @@ SequentialAnimation {
 
     loops: Animation.Infinite
     alwaysRunToEnd: true
-    paused: running && !Sight.seen
+    Sight.pauses: true
 
     NumberAnimation { to: -root.angle; duration: 90 }
     NumberAnimation { to: root.angle; duration: 140 }

@@ -27,7 +27,7 @@ Item {
 
         SequentialAnimation on scale {
             loops: Animation.Infinite
-            paused: running && !Sight.seen
+            Sight.pauses: true
 
             NumberAnimation { to: 1.05; duration: 600; easing.type: Easing.InOutSine }
             NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }

@@ -3,6 +3,7 @@
 #include "framework/ui/UiBridge.h"
 
 #include <QQmlContext>
+#include <QQmlInfo>
 #include <QQuickWindow>
 
 namespace brivane {
@@ -72,7 +73,7 @@ bool Sight::IsAbove(const QQuickItem* view, const QQuickItem* other) const {
 }
 
 SightAttached::SightAttached(QObject* object)
-    : QObject(object), item_(ItemOf(object)), sight_(SightOf(object)) {
+    : QObject(object), object_(object), item_(ItemOf(object)), sight_(SightOf(object)) {
     if (!item_)
         return;
     if (sight_)
@@ -94,6 +95,32 @@ void SightAttached::SetDims(bool dims) {
     if (sight_ && item_)
         dims ? sight_->AddDimmer(item_) : sight_->RemoveDimmer(item_);
     emit dimsChanged();
+}
+
+void SightAttached::SetPauses(bool pauses) {
+    if (std::exchange(pauses_, pauses) == pauses)
+        return;
+    if (pauses) {
+        const QMetaObject* type = object_->metaObject();
+        const int running = type->indexOfSignal("runningChanged(bool)");
+        if (running < 0)
+            qmlWarning(object_) << "Only an animation can pause while it is unseen.";
+        else
+            connect(object_, type->method(running), this,
+                    metaObject()->method(metaObject()->indexOfSlot("RunningChanged(bool)")));
+    }
+    PauseAnimation();
+    emit pausesChanged();
+}
+
+void SightAttached::RunningChanged(bool isRunning) {
+    isAnimationRunning_ = isRunning;
+    PauseAnimation();
+}
+
+void SightAttached::PauseAnimation() {
+    if (pauses_ && isAnimationRunning_)
+        object_->setProperty("paused", !isSeen_);
 }
 
 void SightAttached::Rewire() {
@@ -123,7 +150,9 @@ void SightAttached::Rewire() {
 void SightAttached::Update() {
     const bool isSeen = item_ && item_->window() && item_->isVisible() && IsInsideLists() &&
                         !(sight_ && sight_->IsCovered(item_));
-    if (std::exchange(isSeen_, isSeen) != isSeen)
+    const bool changed = std::exchange(isSeen_, isSeen) != isSeen;
+    PauseAnimation();
+    if (changed)
         emit seenChanged();
 }
 

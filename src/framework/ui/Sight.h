@@ -8,9 +8,10 @@ namespace brivane {
 
 class SightAttached;
 
-/// Whether the player can see an item, for decoration that loops: `paused: running && !Sight.seen`. An item
+/// Whether the player can see an item, so that decoration that loops stands still while nobody does. An item
 /// is seen while it is visible, lies inside the view of every list that holds it, and no dimmer covers it. A
-/// dimmer, `Sight.dims: true`, covers the views beneath its own, and the rest of its own view.
+/// dimmer, `Sight.dims: true`, covers the views beneath its own, and the rest of its own view. An animation
+/// with `Sight.pauses: true` pauses while the item it is in is unseen, and goes on from where it was.
 ///
 /// One for each window; QML reaches it through `ui`.
 class Sight final : public QObject {
@@ -42,6 +43,7 @@ class SightAttached final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool seen READ IsSeen NOTIFY seenChanged)
     Q_PROPERTY(bool dims READ Dims WRITE SetDims NOTIFY dimsChanged)
+    Q_PROPERTY(bool pauses READ Pauses WRITE SetPauses NOTIFY pausesChanged)
 
 public:
     /// On an item, or on anything inside one, such as an animation.
@@ -51,23 +53,35 @@ public:
     bool IsSeen() const { return isSeen_; }
     bool Dims() const { return dims_; }
     void SetDims(bool dims);
+    bool Pauses() const { return pauses_; }
+    void SetPauses(bool pauses);
 
 signals:
     void seenChanged();
     void dimsChanged();
+    void pausesChanged();
+
+private slots:
+    void Update();
+    void RunningChanged(bool isRunning);
 
 private:
     /// Finds the lists that hold the item again, for an item that has moved to another parent or window.
     void Rewire();
-    void Update();
+    /// Pausing is for a running animation only: Qt refuses it otherwise, and also before the animation has
+    /// been built.
+    void PauseAnimation();
     bool IsInsideLists() const;
 
+    QObject* object_;
     QPointer<QQuickItem> item_;
     QPointer<Sight> sight_;
     std::vector<QPointer<QQuickItem>> lists_;
     std::vector<QMetaObject::Connection> wires_;
     bool isSeen_ = false;
     bool dims_ = false;
+    bool pauses_ = false;
+    bool isAnimationRunning_ = false;
 };
 
 } // namespace brivane

@@ -99,7 +99,7 @@ Item {
                 name: "art/kit/rays"
                 size: 260
 
-                RotationAnimation on rotation { running: root.hasGift; paused: running && !Sight.seen; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+                RotationAnimation on rotation { running: root.hasGift; Sight.pauses: true; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
             }
 
             Art {

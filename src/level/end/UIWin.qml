@@ -28,7 +28,7 @@ PopupView {
             SequentialAnimation {
                 running: true
                 loops: Animation.Infinite
-                paused: running && !Sight.seen
+                Sight.pauses: true
 
                 NumberAnimation { target: squash; property: "yScale"; to: 0.93; duration: 380; easing.type: Easing.InOutSine }
                 NumberAnimation { target: squash; property: "yScale"; to: 1.04; duration: 380; easing.type: Easing.InOutSine }

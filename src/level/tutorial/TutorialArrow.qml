@@ -21,7 +21,7 @@ Item {
     SequentialAnimation on lift {
         running: root.visible
         loops: Animation.Infinite
-        paused: running && !Sight.seen
+        Sight.pauses: true
 
         NumberAnimation { to: 0.22; duration: 420; easing.type: Easing.OutQuad }
         NumberAnimation { to: 0; duration: 420; easing.type: Easing.InQuad }

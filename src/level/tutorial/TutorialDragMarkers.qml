@@ -74,7 +74,7 @@ BoardSpace {
         SequentialAnimation on progress {
             running: hint.visible
             loops: Animation.Infinite
-            paused: running && !Sight.seen
+            Sight.pauses: true
 
             PropertyAction { value: 0 }
             PauseAnimation { duration: 300 }

@@ -20,7 +20,7 @@ Item {
     SequentialAnimation on scale {
         running: root.visible && root.taps
         loops: Animation.Infinite
-        paused: running && !Sight.seen
+        Sight.pauses: true
 
         NumberAnimation { to: 0.8; duration: 380; easing.type: Easing.InQuad }
         NumberAnimation { to: 1; duration: 480; easing.type: Easing.OutBack }

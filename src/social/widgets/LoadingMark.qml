@@ -35,7 +35,7 @@ Item {
                 to: 360
                 duration: 1600
                 loops: Animation.Infinite
-                paused: running && !Sight.seen
+                Sight.pauses: true
             }
         }
     }
