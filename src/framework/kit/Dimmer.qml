@@ -9,7 +9,7 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.dimmer
-    Sight.dims: true
+    Sight.dims: opacity > 0 && color.a > 0
 
     InputShield {
         onClicked: root.clicked()

@@ -1,7 +1,8 @@
 import QtQuick
 import Brivane.Native.Framework
 
-// The slowly turning burst of light behind a prize. It turns a degree at a time, which looks as smooth.
+// The slowly turning burst of light behind a prize. It turns on the beat of slow decoration, which looks as
+// smooth as every frame.
 Art {
     id: root
 

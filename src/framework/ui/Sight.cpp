@@ -48,7 +48,9 @@ void Sight::RemoveDimmer(QQuickItem* dimmer) {
 bool Sight::IsCovered(const QQuickItem* item) const {
     const QQuickItem* view = ViewOf(item);
     return std::ranges::any_of(dimmers_, [&](const QPointer<QQuickItem>& dimmer) {
-        if (!dimmer || !dimmer->isVisible() || IsInside(item, dimmer->parentItem()))
+        // What is drawn over a dimmer is its popup's own.
+        const QQuickItem* popup = dimmer && dimmer->parentItem() != stage_ ? dimmer->parentItem() : dimmer.data();
+        if (!dimmer || !dimmer->isVisible() || IsInside(item, popup))
             return false;
         const QQuickItem* dimmerView = ViewOf(dimmer);
         return dimmerView && view && (dimmerView == view || IsAbove(dimmerView, view));
@@ -161,8 +163,8 @@ bool SightAttached::IsInsideLists() const {
         if (!list)
             return true;
         const QRectF place = item_->mapRectToItem(list, QRectF(0, 0, item_->width(), item_->height()));
-        return place.right() >= 0 && place.left() <= list->width() && place.bottom() >= 0 &&
-               place.top() <= list->height();
+        return place.right() > 0 && place.left() < list->width() && place.bottom() > 0 &&
+               place.top() < list->height();
     });
 }
 

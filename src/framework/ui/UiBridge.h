@@ -19,7 +19,7 @@ class BeatClock final : public QAbstractAnimation {
     Q_OBJECT
 
 public:
-    static constexpr int kPerSecond = 15;
+    static constexpr int kPerSecond = 12;
 
     int duration() const override { return -1; }
 
