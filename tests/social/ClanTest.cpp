@@ -334,6 +334,19 @@ TEST_F(Clan, HelpingPaysTenCoinsOnceAndOnlyHelpCallsCanBeRemoved) {
     EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 0);
 }
 
+TEST_F(Clan, EveryMessagesAgeCountsOnWhileTheChatStaysOpen) {
+    EnterClan(true);
+    server.Chat().Say(mate, "From Mate");
+    TypeInto(*this, "ClanChatPanel/message", "From me");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    EXPECT_EQ(Texts("ClanChatPanel/list").count("0 seconds ago"), 2);
+
+    clock.Advance(3min);
+    Step(1.1);
+    EXPECT_EQ(Texts("ClanChatPanel/list").count("3 minutes ago"), 2);
+}
+
 TEST_F(Clan, ALongChatOpensAtItsNewestMessage) {
     EnterClan(true);
     std::vector<ClanChat> history;
