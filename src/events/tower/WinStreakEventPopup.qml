@@ -174,6 +174,10 @@ PopupView {
             height: root.headerHeight
             color: frame.tone.base
 
+            // Floors behind it are out of reach too.
+            MouseArea {
+                anchors.fill: parent
+            }
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width

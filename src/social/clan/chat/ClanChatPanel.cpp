@@ -37,7 +37,8 @@ ClanChatPanel::ClanChatPanel(Services& services, CPacketHandler& packets, const 
 void ClanChatPanel::Start() {
     UpdateLastTimeCallHelp(services_.save.GetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP));
     scope_.EachFrame([this](const Frame&) { UpdateHelpWait(); });
-    scope_.Every(1, [this] { UpdateAges(); }, Clock::Real);
+    scope_.Every(
+        1, [this] { UpdateAges(); }, Clock::Real);
 }
 
 void ClanChatPanel::UpdateInfo(int idLogo, const QString& clanName) {
@@ -138,8 +139,10 @@ QString ClanChatPanel::AgeOf(const ClanChat& chat) const {
 
 ClanChatItem ClanChatPanel::RowFor(const ClanChat& chat) const {
     const QString myId = services_.user.UserId();
-    ClanChatItem row{
-        .chatId = chat.Id, .player = ListedPlayer::FromClan(chat, myId), .message = chat.Message, .age = AgeOf(chat)};
+    ClanChatItem row{.chatId = chat.Id,
+                     .player = ListedPlayer::FromClan(chat, myId),
+                     .message = chat.Message,
+                     .age = AgeOf(chat)};
     if (chat.CallHelp) {
         const std::vector<QString>& helpers = chat.CallHelp->listUserHelp;
         row.helpCount = QString("%1/%2").arg(helpers.size()).arg(CCommon::MaxHelpOfChatCallHelp);
