@@ -31,8 +31,8 @@ struct Platform;
 
 /// Owns what `Services` refers to. Members are built in this order, each using only those above it.
 struct FrameworkModule {
-    FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Platform& platform,
-                    bool isDev);
+    FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Random& decorationRandom,
+                    Platform& platform, bool isDev);
 
     Services services;
 
