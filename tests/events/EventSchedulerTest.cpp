@@ -133,7 +133,8 @@ DateTime Now(Game& game) {
 INSTANTIATE_TEST_SUITE_P(
     EveryTimedFeature, DamagedEndTime,
     testing::Values(
-        DamagedEnd{"EVENT_RACE_ENDTIME", "Race", [](Game& game) { return game.Events().live.race.IsEventActive(); }},
+        DamagedEnd{"EVENT_RACE_ENDTIME", "Race",
+                   [](Game& game) { return game.Events().live.race.IsEventActive(); }},
         DamagedEnd{"EVENT_TREASURE_ISLAND_ENDTIME", "Treasure Island",
                    [](Game& game) { return game.Events().live.island.IsEventActive(); }},
         DamagedEnd{"EVENT_STREAK_TOWER_ENDTIME", "Streak Tower",
@@ -144,8 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Game& game) { return game.Events().progressions.endlessTreasure.IsActive(); }},
         DamagedEnd{"WEEKLY_TASK_ENDTIME", "",
                    [](Game& game) { return game.Events().progressions.weeklyTasks.EndTime() > Now(game); }},
-        DamagedEnd{"SEASON_PASS_EXPIRE_DATE", "",
-                   [](Game& game) { return game.Events().progressions.seasonPass.ExpiredDate() > Now(game); }}));
+        DamagedEnd{"SEASON_PASS_EXPIRE_DATE", "", [](Game& game) {
+                       return game.Events().progressions.seasonPass.ExpiredDate() > Now(game);
+                   }}));
 
 template <class Config>
 void Read(const ConfigNode& node) {
