@@ -43,6 +43,7 @@ struct DailyRewardItem {
     int quantity = 0;
 };
 struct DailyRewardInformReceiveEvent : GameEvent {};
+/// Sent, and heard by nobody: the reward popup shows what the milestone gave.
 struct DailyRewardFlyItemEvent : GameEvent {
     std::vector<DailyRewardItem> itemList;
 };
@@ -59,7 +60,7 @@ struct DailyRewardHideButtonInLobbyEvent : GameEvent {
 };
 struct DailyRewardUpdateButtonInLobbyEvent : GameEvent {};
 
-// The home tutorials.
+// The home tutorials. Nothing sends or hears these two; `TutorialManager` shows the lessons.
 struct ShowTutorialEvent : GameEvent {
     HomeTutorialType TutorialType{};
     std::function<void()> Callback;
@@ -91,7 +92,9 @@ struct BuildingFeatureSetPageEvent : GameEvent {
 };
 struct BuildingFeatureActiveNextArtEvent : GameEvent {};
 struct BuildingFeatureResetFillPercentEvent : GameEvent {};
+/// Sent and heard by nobody.
 struct BuildingFeatureResetFillPercentTopEvent : GameEvent {};
+// Heard by the build button, though nothing sends them.
 struct BuildingFeatureFxClaimIngredientEvent : GameEvent {};
 struct BuildingFeatureCheckQuantityElementCanBuildEvent : GameEvent {};
 struct BuildingFeatureScaleBuildButtonEvent : GameEvent {};

@@ -47,6 +47,7 @@ struct HomeRequests {
 
     // The profile. Social's user bubble hears ShowProfile too, and closes.
     Signal<const TargetUserInfo&> ShowProfile;
+    /// Nothing in the game raises it: the home's avatar opens the edit popup.
     Signal<> ShowMyProfile;
 
     // Home building.
