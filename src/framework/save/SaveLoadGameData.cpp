@@ -80,6 +80,11 @@ void SaveLoadGameData::SetDateValue(const Key& key, DateTime value) {
     CacheDataUtils::SaveDate(store_, key.name, value);
 }
 
+DateTime SaveLoadGameData::GetEndTimeValue(const Key& key) const {
+    // Read as now, an end would move with the clock, and the cool-down after it would never pass.
+    return CacheDataUtils::TryGetDate(store_, key.name).value_or(kMinDate);
+}
+
 QString SaveLoadGameData::GetResourceSaveKey(ResourceType type, int archetypeId) {
     return ResourceTypeName(type) + (archetypeId >= 0 ? QString::number(archetypeId) : QString());
 }
@@ -133,7 +138,7 @@ QString SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
 }
 
 DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName) const {
-    return GetDateValue(GetEventEndTimeSaveKey(eventName));
+    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName));
 }
 
 void SaveLoadGameData::SetEventEndTime(DateTime setValue, const QString& eventName) {
