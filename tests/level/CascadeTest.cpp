@@ -1,4 +1,3 @@
-#include "board/BoardSketch.h"
 #include "board/generator/BoardSimulator.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
@@ -13,6 +12,7 @@
 #include "level/fx/ComboController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/input/InputController.h"
+#include "support/BoardSketch.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
 

@@ -1,6 +1,6 @@
 #include "SocialTest.h"
 
-#include "framework/requests/HomeRequests.h"
+#include "framework/requests/ShopRequests.h"
 
 namespace brivane {
 namespace {
@@ -266,7 +266,7 @@ TEST_F(Clan, ACallForHelpWaitsSixHoursAndItsAnswersBecomeHearts) {
     EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 1);
 
     Resources().SetResourceQuantity(-1, ResourceType::HEART);
-    GetServices().home.ShowAddHeartPopup();
+    GetServices().shop.ShowAddHeartPopup();
     Step(0.5);
     Tap("AddHeartPopup/free");
     server.isFrozen = true;

@@ -14,7 +14,7 @@ using enum SaveKey;
 
 BPController::BPController(Services& services, PurchaseController& purchases, BPConfig config)
     : popup(services, *this),
-      popupBuyBP(services, *this),
+      popupBuyBP(services, *this, purchases),
       popupBuySuccess(services),
       services_(services),
       purchases_(purchases),

@@ -29,10 +29,7 @@ VFXController::VFXController(Services& services)
     : Screen(services, Layer::Effects),
       sprites_(services.scheduler),
       lobbyCoin_(services),
-      fillHeart_(services) {
-    scope_.Listen(services.home.SpawnFlyUpRewardItemFX,
-                  [this](Vec2 position, const RewardData& data) { SpawnFlyUpRewardItemFX(position, data); });
-}
+      fillHeart_(services) {}
 
 void VFXController::PlayFlyingCoin3DLobbyV2() {
     LaunchCoins(1, [this](int, Vec2 start) { PlayFlyingCoin3DLobby(start); });
