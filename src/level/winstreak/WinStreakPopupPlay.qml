@@ -8,9 +8,9 @@ Well {
 
     Art {
         x: 12
-        anchors.verticalCenter: parent.verticalCenter
+        y: 16
         name: root.viewModel.icon
-        size: 230
+        size: 226
     }
 
     Row {
@@ -45,6 +45,73 @@ Well {
         milestone: root.viewModel.milestone
         milestones: root.viewModel.milestones
         maxStreak: root.viewModel.maxStreak
+    }
+
+    // The first tiers of the table in use, under the bar.
+    Slab {
+        id: tiers
+
+        readonly property var panel: root.viewModel.initInfoStreakPopupPlaygame
+
+        objectName: "initInfoStreakPopupPlaygame"
+        x: 16
+        y: 248
+        width: parent.width - 32
+        height: 126
+        radius: 30
+        lip: 8
+        tone: Theme.cream
+
+        Art {
+            objectName: "imgThumbnail"
+            x: 12
+            y: 6
+            name: tiers.panel.imgThumbnail
+            width: 248
+            height: 108
+        }
+
+        Row {
+            x: 276
+            y: 8
+            spacing: 18
+
+            Repeater {
+                model: [
+                    { name: "tier2", tier: tiers.panel.tier2 },
+                    { name: "tier4", tier: tiers.panel.tier4 },
+                    { name: "tier6", tier: tiers.panel.tier6 }
+                ]
+
+                Slab {
+                    id: step
+
+                    required property var modelData
+
+                    objectName: modelData.name
+                    width: 136
+                    height: 100
+                    radius: 28
+                    lip: 8
+                    tone: Theme.violet
+                    glossy: true
+
+                    Title {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 2
+                        text: step.modelData.tier
+                        size: 50
+                    }
+
+                    Title {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 54
+                        text: "Wins"
+                        size: 30
+                    }
+                }
+            }
+        }
     }
 
     IconButton {
