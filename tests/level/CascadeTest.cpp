@@ -1,4 +1,5 @@
 #include "board/BoardSketch.h"
+#include "app/GameWindow.h"
 #include "board/generator/BoardSimulator.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
@@ -7,6 +8,7 @@
 #include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
+#include "level/board/ViewBoard.h"
 #include "level/board/ViewParentItem.h"
 #include "level/board/ViewPiece.h"
 #include "level/flow/GameController.h"
@@ -113,6 +115,27 @@ TEST_F(Cascade, ACornerDoesNotMatchAndARefusedDropIsFree) {
     }
     play.Drop(1);
     EXPECT_EQ(play.Board(), ". . #0\n. rrrr .\nrrrr bbbb .\n");
+}
+
+TEST_F(Cascade, TheDraggedBlockStaysOverTheColumnsAndDropsOnlyFromAboveThem) {
+    Play(". . . . . .\n. . . . . .\nrrrr . . . . .", {.presets = {"bbbb", "gggg"}});
+    const ViewBoard& board = Board().GetViewBoard();
+    const int y = play.PointOf({2, 1}).y();
+    Step(0.25);
+    Press(play.PointOf({2, 1}));
+    Step(0.2);
+    for (const auto& [x, column] : {std::pair{Window().width() - 1, 5}, {0, 0}}) {
+        MoveTo({x, y});
+        StepFrame();
+        EXPECT_FLOAT_EQ(Waiting()->Position().x, board.GetWorldPosition(column, 0).x) << x;
+        EXPECT_THAT(LitColumns(), testing::IsEmpty()) << x;
+    }
+    Release({0, y});
+    EXPECT_EQ(Waiting()->Position(), Board().GetSpawnPosition());
+    EXPECT_EQ(Flow().Moves(), 20);
+
+    play.Drop(5);
+    EXPECT_EQ(play.Board(), ". . . . . .\n. . . . . .\nrrrr . . . . bbbb\n");
 }
 
 TEST_F(Cascade, IceTakesAHitAWaveAndFreesItsBlockWhileABoxHangs) {
