@@ -22,6 +22,9 @@ namespace brivane {
 namespace {
 
 using enum ObjectiveType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 class Cascade : public GameTest {
 protected:
@@ -56,6 +59,32 @@ TEST_F(Cascade, OneMoveClearsGrowsFallsAndMatchesAgain) {
     EXPECT_TRUE(ShowsText("19", "UIGamePlay/moves"));
     EXPECT_TRUE(ShowsText("95", "UIGamePlay/objectiveJELLY"));
     EXPECT_EQ(Waiting()->Keys(), BoardSketch::ParseKeys("ggpp"));
+}
+
+TEST_F(Cascade, ANewComboWordTakesThePlaceOfTheLastWhichStillHoldsTheBoardItsSecond) {
+    hasWindow = false;
+    Play(". . .\n. bbbb .\n. gggg .\ngggg rrrr .", {.presets = {"rrbb"}});
+    ComboController& combo = *play.Level().combo;
+    // How present each word on show is, by its place in the chain.
+    const auto words = [&] {
+        std::map<int, float> presence;
+        for (FxCombo& word : combo.Effects().Entries())
+            if (word.IsActive())
+                presence[word.property("count").toInt()] = word.Presence()->Value();
+        return presence;
+    };
+    play.Release(2);
+    ASSERT_TRUE(StepUntil([&] { return combo.ConsecutiveCount() == 3; }));
+    EXPECT_THAT(words(), ElementsAre(Pair(2, 1.0f), Pair(3, 1.0f)));
+    Step(FxCombo::kGiveWayTime + kFrame);
+    EXPECT_THAT(words(), ElementsAre(Pair(2, 0.0f), Pair(3, 1.0f)));
+
+    Step(FxCombo::kLifeTime - FxCombo::kGiveWayTime - 3 * kFrame);
+    EXPECT_TRUE(Board().IsBusy());
+    EXPECT_THAT(words(), ElementsAre(Pair(3, 1.0f)));
+    Step(3 * kFrame);
+    EXPECT_FALSE(Board().IsBusy());
+    EXPECT_THAT(words(), IsEmpty());
 }
 
 TEST_F(Cascade, PiecesCountOnTimeAndBeforeTheComboRises) {
