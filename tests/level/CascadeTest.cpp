@@ -1,5 +1,5 @@
-#include "board/BoardSketch.h"
 #include "app/GameWindow.h"
+#include "board/BoardSketch.h"
 #include "board/generator/BoardSimulator.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"

@@ -7,15 +7,15 @@ Well {
     required property var viewModel
 
     Art {
-        x: 12
-        y: 16
+        x: 22
+        y: 12
         name: root.viewModel.icon
-        size: 226
+        size: 206
     }
 
     Row {
         x: 250
-        y: 14
+        y: 6
         spacing: 12
 
         Label {
@@ -40,7 +40,7 @@ Well {
 
     WinStreakBar {
         x: 250
-        y: 88
+        y: 72
         streak: root.viewModel.streak
         milestone: root.viewModel.milestone
         milestones: root.viewModel.milestones
@@ -55,26 +55,26 @@ Well {
 
         objectName: "initInfoStreakPopupPlaygame"
         x: 16
-        y: 248
+        y: 232
         width: parent.width - 32
-        height: 126
+        height: 116
         radius: 30
         lip: 8
         tone: Theme.cream
 
         Art {
             objectName: "imgThumbnail"
-            x: 12
-            y: 6
+            x: 14
+            y: 4
             name: tiers.panel.imgThumbnail
-            width: 248
-            height: 108
+            width: 230
+            height: 100
         }
 
         Row {
-            x: 276
-            y: 8
-            spacing: 18
+            x: 266
+            y: 6
+            spacing: 20
 
             Repeater {
                 model: [
@@ -89,8 +89,8 @@ Well {
                     required property var modelData
 
                     objectName: modelData.name
-                    width: 136
-                    height: 100
+                    width: 138
+                    height: 96
                     radius: 28
                     lip: 8
                     tone: Theme.violet
@@ -98,14 +98,14 @@ Well {
 
                     Title {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 2
+                        y: 0
                         text: step.modelData.tier
-                        size: 50
+                        size: 48
                     }
 
                     Title {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 54
+                        y: 50
                         text: "Wins"
                         size: 30
                     }
