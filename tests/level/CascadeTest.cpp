@@ -1,5 +1,4 @@
 #include "app/GameWindow.h"
-#include "board/BoardSketch.h"
 #include "board/generator/BoardSimulator.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
@@ -15,6 +14,7 @@
 #include "level/fx/ComboController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/input/InputController.h"
+#include "support/BoardSketch.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
 
@@ -253,6 +253,28 @@ TEST_F(Cascade, ClearingALevelAtAnyMomentLeavesNothingRunning) {
     play.Level().input->RequestCreateViewItem();
     Step(1);
     EXPECT_EQ(Waiting(), nullptr);
+}
+
+TEST(Chance, ShakingTheCameraMoreOrLessLeavesTheBlocksASeedDeals) {
+    const auto deal = [](int shakesPerDrop) {
+        GameHarness game;
+        game.hasWindow = false;
+        game.options.seed = 3;
+        game.LaunchAtLevel(30);
+        LevelPlayer play(game);
+        play.Start();
+        std::vector<BlockKeys> blocks;
+        for (int drop = 0; drop < 12 && !play.Level().game->IsLevelOver(); ++drop) {
+            blocks.push_back(play.Level().input->View()->Keys());
+            for (int shake = 0; shake < shakesPerDrop; ++shake)
+                play.Level().camera->Shake();
+            play.Drop(drop % play.Level().board->GetViewBoard().BoardSizeX());
+        }
+        return blocks;
+    };
+    const std::vector<BlockKeys> still = deal(0);
+    EXPECT_EQ(still.size(), 12u);
+    EXPECT_EQ(deal(2), still);
 }
 
 TEST_F(Cascade, EndsOnTheSimulatorsBoardWithEveryPieceInPlace) {

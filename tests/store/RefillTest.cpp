@@ -1,6 +1,6 @@
 #include "StoreTest.h"
 #include "engine/Scope.h"
-#include "framework/requests/HomeRequests.h"
+#include "framework/requests/ShopRequests.h"
 
 namespace brivane {
 
@@ -11,12 +11,12 @@ using enum ResourceType;
 class Refill : public StoreTest {
 protected:
     void OpenHearts() {
-        GetServices().home.ShowAddHeartPopup();
+        GetServices().shop.ShowAddHeartPopup();
         Step(0.3);
     }
 
     void OpenHammer() {
-        GetServices().home.ShowBuyToolBoosterPopup(TOOL_ITEM1);
+        GetGame().Store().buyToolBoosterPopup.Show(TOOL_ITEM1);
         Step(0.3);
     }
 };

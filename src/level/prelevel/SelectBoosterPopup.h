@@ -44,7 +44,6 @@ public:
     void Show() override;
     void Hide() override;
     void HidePanel() { popupPanel_.SetActive(false); }
-    void UpdateAllButtonBooster();
 
     Q_INVOKABLE void PlayLevel();
     Q_INVOKABLE void OnClickUseBoostersButton();
