@@ -33,8 +33,9 @@ struct Client {
     Scheduler scheduler;
     SystemWallClock clock;
     Random random{1};
+    Random decorationRandom{random.Fork()};
     Platform platform{scheduler, folder.path(), false};
-    FrameworkModule framework{scheduler, clock, random, platform, false};
+    FrameworkModule framework{scheduler, clock, random, decorationRandom, platform, false};
     NetModule net{framework.services};
 };
 

@@ -33,8 +33,8 @@ struct Platform;
 /// from outside. `services` comes first and holds only references; the members after it are built in order,
 /// each using only those above it.
 struct FrameworkModule {
-    FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Platform& platform,
-                    bool isDev);
+    FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Random& decorationRandom,
+                    Platform& platform, bool isDev);
 
     Services services;
 

@@ -119,6 +119,32 @@ TEST_F(Clan, OnePlayerFoundsItAnotherJoinsChatsAndIsRemoved) {
     EXPECT_FALSE(guest.IsShown("ClanChatPanel"));
 }
 
+TEST_F(Clan, CreateIsTakenOnceEachTimeItsPageIsShown) {
+    Enter();
+    Resources().SetCoinQuantity(600 - Coins());
+    const auto pressCreateTwice = [this] {
+        OpenClanPage(*this);
+        Tap("ClanUI/Create");
+        TypeInto(*this, "CreateClanPanel/name", "Twice");
+        const QPoint create = CentreOf("CreateClanPanel/create");
+        ClickAt(create);
+        ClickAt(create);
+        ASSERT_TRUE(StepUntilShown("ClanChatPanel"));
+        Settle(*this);
+    };
+    pressCreateTwice();
+    EXPECT_EQ(Sent(MT_CREAT_CLAN), 1);
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Toast(), "");
+
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/leave");
+    pressCreateTwice();
+    EXPECT_EQ(Sent(MT_CREAT_CLAN), 2);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Toast(), "");
+}
+
 TEST_F(Clan, ATypedRequiredLevelCountsAtOnceAndStaysInRange) {
     Enter();
     OpenClanPage(*this);
@@ -306,6 +332,19 @@ TEST_F(Clan, HelpingPaysTenCoinsOnceAndOnlyHelpCallsCanBeRemoved) {
     Tap("ClanChatPanel/callHelp");
     EXPECT_EQ(Toast(), "Maximum free hearts reached!");
     EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 0);
+}
+
+TEST_F(Clan, EveryMessagesAgeCountsOnWhileTheChatStaysOpen) {
+    EnterClan(true);
+    server.Chat().Say(mate, "From Mate");
+    TypeInto(*this, "ClanChatPanel/message", "From me");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    EXPECT_EQ(Texts("ClanChatPanel/list").count("0 seconds ago"), 2);
+
+    clock.Advance(3min);
+    Step(1.1);
+    EXPECT_EQ(Texts("ClanChatPanel/list").count("3 minutes ago"), 2);
 }
 
 TEST_F(Clan, ALongChatOpensAtItsNewestMessage) {

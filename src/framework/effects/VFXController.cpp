@@ -80,7 +80,7 @@ void VFXController::SpawnFlyUpRewardItemFX(Vec2 position, const RewardData& data
 void VFXController::Sparkle(Vec2 position) {
     constexpr int kSparks = 4;
     constexpr double kTime = 0.45;
-    const float firstTurn = services_.random.Value();
+    const float firstTurn = services_.decorationRandom.Value();
     for (int i = 0; i < kSparks; ++i) {
         Sprite& spark = SpawnSprite("art/kit/sparkle", 64, position);
         const Vec2 end = position + Direction(firstTurn + static_cast<float>(i) / kSparks) * 95;
@@ -113,7 +113,7 @@ void VFXController::LaunchCoins(float side, const std::function<void(int, Vec2)>
     // The scatter is narrowed sideways, to keep every coin on the stage.
     for (int number = 0; number < kNumberOfCoin; ++number)
         scope_.After(kStartDelay + kDelayBetweenEachCoin * number, [=, this] {
-            const Vec2 offset = InsideUnitCircle(services_.random) * kScatter;
+            const Vec2 offset = InsideUnitCircle(services_.decorationRandom) * kScatter;
             launch(number, (centre + Vec2{offset.x / 2, offset.y}) * FlyingTarget3D::kUnit);
         });
 }

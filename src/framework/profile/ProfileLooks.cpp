@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-ProfileLooks::ProfileLooks(Services& services) : services_(services), scope_(services.scheduler) {
+ProfileLooks::ProfileLooks(Services& services)
+    : services_(services), jitter_(services.decorationRandom), scope_(services.scheduler) {
     scope_.Listen(services.user.OnUpdateAva, [this] { emit changed(); });
     scope_.Listen(services.user.OnUpdateName, [this] { emit changed(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/ObjectList.h"
+#include "framework/ui/RowModel.h"
 #include "framework/ui/ZLBasePopUp.h"
 #include "level/prelevel/SelectBoosterButton.h"
 #include "level/winstreak/WinStreakPopupPlay.h"
