@@ -93,7 +93,7 @@ Item {
                 WinStreakPopupPlay {
                     objectName: "winStreak"
                     width: parent.width
-                    height: 270
+                    height: 362
                     visible: root.viewModel.showsWinStreak
                     viewModel: root.viewModel.winStreakPanel
                 }
