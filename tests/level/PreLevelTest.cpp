@@ -1,6 +1,5 @@
 #include "board/level/DataLevel.h"
 #include "engine/Scheduler.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
