@@ -160,6 +160,7 @@ TEST_F(Cascade, TheDraggedBlockStaysOverTheColumnsAndDropsOnlyFromAboveThem) {
         EXPECT_THAT(LitColumns(), testing::IsEmpty()) << x;
     }
     Release({0, y});
+    ASSERT_NE(Waiting(), nullptr);
     EXPECT_EQ(Waiting()->Position(), Board().GetSpawnPosition());
     EXPECT_EQ(Flow().Moves(), 20);
 
