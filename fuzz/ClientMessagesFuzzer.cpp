@@ -4,6 +4,7 @@
 #include "framework/FrameworkModule.h"
 #include "net/NetModule.h"
 #include "platform/Platform.h"
+#include "platform/clock/SystemWallClock.h"
 
 #include <QTemporaryDir>
 

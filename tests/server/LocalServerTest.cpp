@@ -79,8 +79,9 @@ protected:
         for (int second = 0; second < seconds; ++second) {
             clock.Advance(1s);
             server.Poll(0ms);
-            if (player)
+            if (player) {
                 EXPECT_TRUE(Answers(*player));
+            }
         }
     }
 

@@ -129,6 +129,8 @@ TEST_F(Clan, CreateIsTakenOnceEachTimeItsPageIsShown) {
         const QPoint create = CentreOf("CreateClanPanel/create");
         ClickAt(create);
         ClickAt(create);
+        // The page greys the button, but the rule is the panel's own.
+        GetGame().Social().clans.clanUI.panelCreateClan.OnClickCreateClan();
         ASSERT_TRUE(StepUntilShown("ClanChatPanel"));
         Settle(*this);
     };

@@ -94,10 +94,10 @@ struct BuildingFeatureActiveNextArtEvent : GameEvent {};
 struct BuildingFeatureResetFillPercentEvent : GameEvent {};
 /// Kept, though nothing sends or hears it.
 struct BuildingFeatureResetFillPercentTopEvent : GameEvent {};
-// Heard by the build button, though nothing sends them yet.
+struct BuildingFeatureScaleBuildButtonEvent : GameEvent {};
+// Heard by the build button, though nothing sends these two yet.
 struct BuildingFeatureFxClaimIngredientEvent : GameEvent {};
 struct BuildingFeatureCheckQuantityElementCanBuildEvent : GameEvent {};
-struct BuildingFeatureScaleBuildButtonEvent : GameEvent {};
 struct BuildingFeatureForceReceiveRewardsEvent : GameEvent {};
 struct BuildingFeatureAddAvatarButtonEvent : GameEvent {
     ResourceType avatarResourceType = ResourceType::AVATAR_AREA_1;

@@ -55,6 +55,11 @@ void SelectBoosterPopup::Hide() {
     ZLBasePopUp::Hide();
 }
 
+void SelectBoosterPopup::UpdateAllButtonBooster() {
+    for (SelectBoosterButton& button : boosterButtons_.Entries())
+        button.UpdateButton();
+}
+
 void SelectBoosterPopup::PlayLevel() {
     if (!services_.resources.TryConsumeHeart(true))
         return Hide();
