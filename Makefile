@@ -20,7 +20,11 @@ gallery: $(BUILD)/build.ninja
 	@echo "The pictures are in $(BUILD)/gallery."
 
 bench: build
-	@for bench in $(BUILD)/bin/*_bench; do xvfb-run -a -s "-screen 0 1280x1100x24" $$bench $(ARGS) || exit; done
+	@rm -rf $(BUILD)/bench-results && mkdir -p $(BUILD)/bench-results
+	@for bench in $(BUILD)/bin/*_bench; do \
+	    xvfb-run -a -s "-screen 0 1280x1100x24" $$bench --benchmark_out=$(BUILD)/bench-results/$${bench##*/}.json $(ARGS) || exit; \
+	done
+	@bench/budgets.py docs/performance.md $(BUILD)/bench-results/*.json
 
 soak: | packages
 	@tools/soak/run.sh $(ARGS)

@@ -4,6 +4,7 @@
 #include "framework/FrameworkModule.h"
 #include "net/NetModule.h"
 #include "platform/Platform.h"
+#include "platform/clock/SystemWallClock.h"
 
 #include <QTemporaryDir>
 
@@ -33,8 +34,9 @@ struct Client {
     Scheduler scheduler;
     SystemWallClock clock;
     Random random{1};
+    Random decorationRandom{random.Fork()};
     Platform platform{scheduler, folder.path(), false};
-    FrameworkModule framework{scheduler, clock, random, platform, false};
+    FrameworkModule framework{scheduler, clock, random, decorationRandom, platform, false};
     NetModule net{framework.services};
 };
 

@@ -1,5 +1,6 @@
 #!/bin/sh
 # Builds one libFuzzer target and runs it, starting from fuzz/seeds/TARGET if there is such a folder.
+# A crash it finds is left in build-fuzz; moved into fuzz/seeds/TARGET, `make test` replays it from then on.
 # Usage: fuzz/run.sh TARGET [SECONDS [LIBFUZZER_OPTION...]]
 set -eu
 

@@ -32,6 +32,25 @@ for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     fi
 done
 
+# Time comes from the scheduler and the wall clock it is handed, so only app, which drives them, and platform,
+# which holds the device's own services, may read a clock, start a timer or sleep. A chrono clock is caught by
+# its name, since an alias hides its now().
+clock_cpp='\b(system|steady|high_resolution|utc|tai|gps|file)_clock\b|\bQ(Basic|Chrono|Deadline|Elapsed)?Timer\b'
+clock_cpp+='|\bstartTimer\(|\bQ(Date|Time|DateTime)::current|\bQThread::u?m?sleep|\bthis_thread::sleep_'
+clock_cpp+='|(^|[^.>:[:alnum:]_])(std::|::)?(time|clock|gettimeofday|clock_gettime|timespec_get|sleep|usleep|nanosleep)\('
+clock_qml='^\s*Timer\s*\{|\bDate\.now\(|\bnew Date\('
+timed_modules=$(printf 'src/%s ' "${modules[@]}" | sed -E 's#src/(app|platform) ##g')
+if grep -rnE "$clock_cpp" --include='*.cpp' --include='*.h' $timed_modules ||
+    grep -rnE "$clock_qml" --include='*.qml' --include='*.js' $timed_modules; then
+    echo "Only app and platform read a clock, start a timer or sleep; the rest ask the Scheduler or WallClock." >&2
+    exit 1
+fi
+# Tests step the manual clock instead.
+if grep -rnE '\bQThread::u?m?sleep|\bthis_thread::sleep_|\bQTest::q(Sleep|Wait|WaitFor)\(|(^|[^.>:[:alnum:]_])(std::|::)?(sleep|usleep|nanosleep)\(' tests; then
+    echo "A test steps the clock and never sleeps." >&2
+    exit 1
+fi
+
 # View models reach QML untyped, so qmllint cannot judge names and properties; the tests fail on those.
 find "$1/qml" -name '*.qml' -print0 |
     xargs -0 -n 40 -P "$(nproc)" /usr/lib/qt6/bin/qmllint -I "$1/qml" \

@@ -215,14 +215,23 @@ void IdleScreens(benchmark::State& state) {
 }
 BENCHMARK(IdleScreens)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The longest that any view of the gallery takes to build, with nothing drawn before.
+/// The longest that any view of the gallery takes to build, with nothing drawn before. The scenes are built
+/// behind the loading screen, so the slowest popup is what a player waits for.
 void OpenEveryView(benchmark::State& state) {
     for (auto _ : state) {
         std::map<QString, double> longest;
+        double slowestPopup = 0;
         Program gallery("brivane-gallery", {});
-        while (const auto line = gallery.ReadLine())
-            if (const QStringList words = line->split(' '); words.size() == 4 && words[0] == "view")
-                longest[words[1]] = std::max(longest[words[1]], words[2].toDouble());
+        while (const auto line = gallery.ReadLine()) {
+            // view NAME MILLISECONDS ms LAYER
+            const QStringList words = line->trimmed().split(' ');
+            if (words.size() != 5 || words[0] != "view")
+                continue;
+            const double milliseconds = words[2].toDouble();
+            longest[words[1]] = std::max(longest[words[1]], milliseconds);
+            if (words[4] == "Popup")
+                slowestPopup = std::max(slowestPopup, milliseconds);
+        }
 
         std::multimap<double, QString, std::greater<>> slowestFirst;
         for (const auto& [view, milliseconds] : longest)
@@ -230,6 +239,7 @@ void OpenEveryView(benchmark::State& state) {
         for (const auto& [milliseconds, view] : slowestFirst | std::views::take(8))
             state.counters[view.toStdString() + "_ms"] = milliseconds;
         state.counters["views"] = static_cast<double>(longest.size());
+        state.counters["slowest_popup_ms"] = slowestPopup;
     }
 }
 BENCHMARK(OpenEveryView)->Iterations(1)->Unit(benchmark::kSecond);
@@ -283,6 +293,8 @@ void PlayTwoHundredLevels(benchmark::State& state) {
                 state.counters["resident_MB_after_" + std::to_string(level)] = ResidentMegabytes(getpid());
         }
         state.counters["level_reached"] = game.GetServices().user.CurrentLevel();
+        state.counters["resident_growth_percent"] =
+            100 * (state.counters["resident_MB_after_200"] / state.counters["resident_MB_after_20"] - 1);
     }
 }
 BENCHMARK(PlayTwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);

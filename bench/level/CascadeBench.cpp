@@ -1,5 +1,4 @@
 #include "app/GameWindow.h"
-#include "board/BoardSketch.h"
 #include "board/generator/BoardSimulator.h"
 #include "engine/Random.h"
 #include "level/LevelModule.h"
@@ -7,6 +6,7 @@
 #include "level/flow/GameController.h"
 #include "level/fx/ComboController.h"
 #include "level/input/InputController.h"
+#include "support/BoardSketch.h"
 #include "support/GameHarness.h"
 #include "support/LevelPlayer.h"
 

@@ -13,9 +13,11 @@
 
 namespace brivane {
 
-Game::Game(const GameOptions& options, const WallClock& clock) : random_(options.seed) {
+Game::Game(const GameOptions& options, const WallClock& clock)
+    : random_(options.seed), decorationRandom_(random_.Fork()) {
     platform_ = std::make_unique<Platform>(scheduler_, options.dataDir, options.useDevices);
-    framework_ = std::make_unique<FrameworkModule>(scheduler_, clock, random_, *platform_, options.isDev);
+    framework_ = std::make_unique<FrameworkModule>(scheduler_, clock, random_, decorationRandom_, *platform_,
+                                                   options.isDev);
     Services& services = GetServices();
 
     net_ = std::make_unique<NetModule>(services);

@@ -50,7 +50,9 @@ private:
     Routine LoadGameplayScene();
 
     Scheduler scheduler_;
+    /// Play's chance, seeded as given; decoration's is forked from it.
     Random random_;
+    Random decorationRandom_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<FrameworkModule> framework_;
     std::unique_ptr<NetModule> net_;

@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include "app/Timing.h"
+#include "engine/EnumName.h"
 #include "framework/AppEvents.h"
 #include "framework/ui/ArtProvider.h"
 #include "framework/ui/OutlinedText.h"
@@ -147,7 +148,8 @@ QQuickItem* GameWindow::CreateView(Screen& screen) {
     connect(stage_, &QQuickItem::heightChanged, view, fill);
     fill();
     component.completeCreate();
-    qCDebug(timingLog, "view %s %.1f ms", qPrintable(screen.ViewName()), building.nsecsElapsed() / 1e6);
+    qCDebug(timingLog, "view %s %.1f ms %s", qPrintable(screen.ViewName()), building.nsecsElapsed() / 1e6,
+            EnumName(screen.GetLayer()).c_str());
     return view;
 }
 

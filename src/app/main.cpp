@@ -2,7 +2,7 @@
 #include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "app/GameWindow.h"
-#include "engine/WallClock.h"
+#include "platform/clock/SystemWallClock.h"
 
 #include <QGuiApplication>
 #include <QIcon>

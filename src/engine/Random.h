@@ -9,6 +9,9 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
+    /// A second stream from this one's state, which draws apart from it and leaves it as it was.
+    Random Fork() const { return Random(Mix(~state_)); }
+
     /// An integer in [min, max); `min` when the range is empty.
     int Range(int min, int max) {
         if (max <= min)
@@ -24,14 +27,15 @@ public:
     float Value() { return static_cast<float>(Next() >> 40) / static_cast<float>((1 << 24) - 1); }
 
     /// SplitMix64.
-    std::uint64_t Next() {
-        std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
+    std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15); }
+
+private:
+    static constexpr std::uint64_t Mix(std::uint64_t z) {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
         return z ^ (z >> 31);
     }
 
-private:
     std::uint64_t state_;
 };
 

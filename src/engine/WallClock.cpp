@@ -1,23 +1,11 @@
 #include "engine/WallClock.h"
 
-#include <ctime>
-
 namespace brivane {
 
 UtcTime WallClock::ToUtc(DateTime time) const {
     // The offset depends on the answer, so guess once and correct.
     const UtcTime asIfUtc{time.time_since_epoch()};
     return asIfUtc - UtcOffset(asIfUtc - UtcOffset(asIfUtc));
-}
-
-UtcTime SystemWallClock::UtcNow() const {
-    return std::chrono::floor<TimeSpan>(std::chrono::system_clock::now());
-}
-
-TimeSpan SystemWallClock::UtcOffset(UtcTime at) const {
-    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(at).time_since_epoch().count();
-    std::tm local{};
-    return localtime_r(&seconds, &local) ? std::chrono::seconds{local.tm_gmtoff} : TimeSpan{};
 }
 
 } // namespace brivane

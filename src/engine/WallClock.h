@@ -29,10 +29,4 @@ public:
     UtcTime ToUtc(DateTime time) const;
 };
 
-class SystemWallClock final : public WallClock {
-public:
-    UtcTime UtcNow() const override;
-    TimeSpan UtcOffset(UtcTime at) const override;
-};
-
 } // namespace brivane

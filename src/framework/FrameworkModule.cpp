@@ -6,10 +6,11 @@
 namespace brivane {
 
 FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random,
-                                 Platform& platform, bool isDev)
+                                 Random& decorationRandom, Platform& platform, bool isDev)
     : services{.scheduler = scheduler,
                .clock = clock,
                .random = random,
+               .decorationRandom = decorationRandom,
                .app = app,
                .bus = bus,
                .store = platform.store,

@@ -29,10 +29,12 @@ namespace brivane {
 
 struct Platform;
 
-/// Owns what `Services` refers to. Members are built in this order, each using only those above it.
+/// Owns what `Services` refers to, but for the clocks, the randomness and the key-value store, which come
+/// from outside. `services` comes first and holds only references; the members after it are built in order,
+/// each using only those above it.
 struct FrameworkModule {
-    FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Platform& platform,
-                    bool isDev);
+    FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Random& decorationRandom,
+                    Platform& platform, bool isDev);
 
     Services services;
 

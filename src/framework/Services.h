@@ -31,7 +31,11 @@ struct ShopRequests;
 struct Services {
     Scheduler& scheduler;
     const WallClock& clock;
+    /// Chance that a rule depends on: blocks, shuffles, dice, prizes, anything saved.
     Random& random;
+    /// Chance that decides nothing: shakes, sparkles, flights, waits, a reminder's wording. A stream of its
+    /// own, so that an effect more or less, or leaving the window, never changes what a seed deals.
+    Random& decorationRandom;
     AppEvents& app;
     EventManager& bus;
 

@@ -18,7 +18,7 @@ bool IsLoss(ssize_t result) {
 
 } // namespace
 
-void Client::Read() {
+void Client::Read(TimeSpan now) {
     const ssize_t count = recv(socket_.Get(), cutter_.Room().data(), cutter_.Room().size(), MSG_DONTWAIT);
     isLost_ |= IsLoss(count);
     if (count <= 0 || session_->isEnding)
@@ -30,8 +30,10 @@ void Client::Read() {
     if (cutter_.Pending().starts_with("GET "))
         return AnswerCountryLookup();
     try {
-        while (std::optional<CPacket> packet = cutter_.GetPacketFromBuffer())
+        while (std::optional<CPacket> packet = cutter_.GetPacketFromBuffer()) {
+            lastFrameTime_ = now;
             server_.Receive(*session_, std::move(*packet));
+        }
     } catch (const FramingError&) {
         isLost_ = true;
     }

@@ -9,17 +9,28 @@ namespace brivane {
 /// The server's end of one connection. It never waits for its peer.
 class Client {
 public:
-    Client(SocketHandle socket, std::uint16_t port, GameServer& server)
-        : socket_(std::move(socket)), port_(port), server_(server), session_(server.OpenSession()) {}
+    /// The game sends a heartbeat every second, so a peer that has sent no whole frame for this long is gone,
+    /// whether it has sent nothing or stopped halfway through a frame.
+    static constexpr TimeSpan kSilenceLimit = std::chrono::seconds{30};
+
+    /// `now`, here and below, is the server's own time.
+    Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan now)
+        : socket_(std::move(socket)),
+          port_(port),
+          server_(server),
+          session_(server.OpenSession()),
+          lastFrameTime_(now) {}
 
     /// Serves what has arrived.
-    void Read();
+    void Read(TimeSpan now);
     void Write();
 
     int Descriptor() const { return socket_.Get(); }
     std::uint16_t Port() const { return port_; }
     bool HasOutput() const { return !session_->output.empty(); }
-    bool IsGone() const { return isLost_ || (session_->isEnding && !HasOutput()); }
+    bool IsGone(TimeSpan now) const {
+        return isLost_ || (session_->isEnding && !HasOutput()) || now - lastFrameTime_ >= kSilenceLimit;
+    }
     std::size_t BytesReceived() const { return bytesReceived_; }
     std::size_t BytesSent() const { return bytesSent_; }
 
@@ -31,6 +42,8 @@ private:
     GameServer& server_;
     std::shared_ptr<Session> session_;
     FrameCutter cutter_;
+    /// Or of the opening, before the first.
+    TimeSpan lastFrameTime_;
     bool isLost_ = false;
     std::size_t bytesReceived_ = 0;
     std::size_t bytesSent_ = 0;

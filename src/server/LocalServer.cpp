@@ -8,9 +8,11 @@ namespace brivane {
 
 namespace {
 
-constexpr std::size_t kMaxClients = 256;
 /// How long the thread may take to notice the time, or that it is to stop.
 constexpr std::chrono::milliseconds kThreadPatience{100};
+/// The most that one poll counts, so that a clock that jumps (a machine waking from sleep, a date set by
+/// hand) takes nobody for silent.
+constexpr TimeSpan kLongestWatch = std::chrono::seconds{1};
 
 } // namespace
 
@@ -29,7 +31,10 @@ SocketHandle ListenOnLoopback(std::uint16_t port) {
 
 LocalServer::LocalServer(const QString& dataDir, std::uint16_t port, const WallClock& clock,
                          Population population)
-    : rules_(dataDir + "/server.db", clock, population), listener_(ListenOnLoopback(port)) {}
+    : clock_(clock),
+      lastPoll_(clock.UtcNow()),
+      rules_(dataDir + "/server.db", clock, population),
+      listener_(ListenOnLoopback(port)) {}
 
 void LocalServer::StartThread() {
     thread_ = std::jthread([this](const std::stop_token& stop) {
@@ -45,15 +50,22 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
             {client.Descriptor(), static_cast<short>(POLLIN | (client.HasOutput() ? POLLOUT : 0))});
     poll(watched.data(), watched.size(), static_cast<int>(patience.count()));
 
+    const TimeSpan now = Watch();
     if (watched.front().revents != 0)
-        Accept();
+        Accept(now);
     rules_.Tick();
     // All reading comes first, since one client's request may leave output for another.
     for (Client& client : clients_)
-        client.Read();
+        client.Read(now);
     for (Client& client : clients_)
         client.Write();
-    clients_.remove_if([](const Client& client) { return client.IsGone(); });
+    clients_.remove_if([now](const Client& client) { return client.IsGone(now); });
+}
+
+TimeSpan LocalServer::Watch() {
+    const UtcTime now = clock_.UtcNow();
+    watched_ += std::clamp(now - std::exchange(lastPoll_, now), TimeSpan{}, kLongestWatch);
+    return watched_;
 }
 
 const Client* LocalServer::FindClient(std::uint16_t port) const {
@@ -61,14 +73,15 @@ const Client* LocalServer::FindClient(std::uint16_t port) const {
     return client == clients_.end() ? nullptr : &*client;
 }
 
-void LocalServer::Accept() {
+void LocalServer::Accept(TimeSpan now) {
     sockaddr_in peer{};
     socklen_t size = sizeof peer;
     SocketHandle socket(accept4(listener_.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC));
+    // A newcomer to a full server is closed at once, rather than left waiting for a place.
     if (!socket || clients_.size() >= kMaxClients)
         return;
     socket.SendWithoutDelay();
-    clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_);
+    clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_, now);
 }
 
 } // namespace brivane

@@ -13,6 +13,9 @@ namespace brivane {
 /// It runs on a thread of its own after `StartThread`, or else whenever `Poll` is called.
 class LocalServer {
 public:
+    /// More at once are turned away as they come.
+    static constexpr std::size_t kMaxClients = 256;
+
     /// Port 0 takes any that is free. Throws `StorageError` or `std::system_error`.
     LocalServer(const QString& dataDir, std::uint16_t port, const WallClock& clock,
                 Population population = Population::Invented);
@@ -29,8 +32,13 @@ public:
     const Client* FindClient(std::uint16_t port) const;
 
 private:
-    void Accept();
+    /// The time that the polls have seen pass.
+    TimeSpan Watch();
+    void Accept(TimeSpan now);
 
+    const WallClock& clock_;
+    UtcTime lastPoll_;
+    TimeSpan watched_{};
     GameServer rules_;
     SocketHandle listener_;
     std::list<Client> clients_;

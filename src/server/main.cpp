@@ -1,3 +1,4 @@
+#include "platform/clock/SystemWallClock.h"
 #include "platform/storage/DataFolder.h"
 #include "server/LocalServer.h"
 

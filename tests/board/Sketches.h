@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardSketch.h"
+#include "support/BoardSketch.h"
 
 #include "board/plain/VirtualBoard.h"
 

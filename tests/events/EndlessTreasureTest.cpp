@@ -1,5 +1,6 @@
 #include "ProgressionsTest.h"
 
+#include "framework/requests/HomeRequests.h"
 #include "platform/Platform.h"
 
 namespace brivane {

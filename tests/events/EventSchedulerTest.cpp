@@ -1,6 +1,7 @@
 #include "LiveEventTest.h"
 
 #include "framework/config/ConfigNode.h"
+#include "framework/text/TimeUtils.h"
 #include "support/LevelPlayer.h"
 
 #include <nlohmann/json.hpp>
@@ -101,6 +102,52 @@ TEST_F(EventScheduler, PlayedLevelsReachEveryRunningEvent) {
     EXPECT_EQ(Live().tower.CurrentStreak(), 0);
     EXPECT_TRUE(Live().island.IsMatchEnded());
 }
+
+/// A timed feature whose end time no longer reads as a date.
+struct DamagedEnd {
+    const char* key;
+    /// The scheduled event that owns the key, given a free place to open in; empty for the others.
+    QString eventName;
+    bool (*isRunning)(Game&);
+};
+
+void PrintTo(const DamagedEnd& row, std::ostream* out) {
+    *out << row.key;
+}
+
+class DamagedEndTime : public LiveEventTest, public testing::WithParamInterface<DamagedEnd> {};
+
+TEST_P(DamagedEndTime, CountsAsLongPastSoTheFeatureOpensAndSavesARealDate) {
+    hasWindow = false;
+    Save().SetString(GetParam().key, "not a date");
+    LaunchWithOnly(GetParam().eventName);
+    const auto end = TimeUtils::Parse(Save().GetString(GetParam().key), TimeUtils::kSavedDateFormat);
+    EXPECT_GT(end.value_or(kMinDate), clock.Now()) << Save().GetString(GetParam().key).toStdString();
+    EXPECT_TRUE(GetParam().isRunning(GetGame()));
+}
+
+DateTime Now(Game& game) {
+    return game.GetServices().clock.Now();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTimedFeature, DamagedEndTime,
+    testing::Values(
+        DamagedEnd{"EVENT_RACE_ENDTIME", "Race",
+                   [](Game& game) { return game.Events().live.race.IsEventActive(); }},
+        DamagedEnd{"EVENT_TREASURE_ISLAND_ENDTIME", "Treasure Island",
+                   [](Game& game) { return game.Events().live.island.IsEventActive(); }},
+        DamagedEnd{"EVENT_STREAK_TOWER_ENDTIME", "Streak Tower",
+                   [](Game& game) { return game.Events().live.tower.IsEventActive(); }},
+        DamagedEnd{"EVENT_POTION_CRAFT_ENDTIME", "Potion Craft",
+                   [](Game& game) { return game.Events().live.potion.IsEventActive(); }},
+        DamagedEnd{"ENDLESS_TREASURE_ENDTIME", "",
+                   [](Game& game) { return game.Events().progressions.endlessTreasure.IsActive(); }},
+        DamagedEnd{"WEEKLY_TASK_ENDTIME", "",
+                   [](Game& game) { return game.Events().progressions.weeklyTasks.EndTime() > Now(game); }},
+        DamagedEnd{"SEASON_PASS_EXPIRE_DATE", "", [](Game& game) {
+                       return game.Events().progressions.seasonPass.ExpiredDate() > Now(game);
+                   }}));
 
 template <class Config>
 void Read(const ConfigNode& node) {

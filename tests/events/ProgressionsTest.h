@@ -1,7 +1,6 @@
 #pragma once
 
 #include "events/EventsModule.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/ui/HomeMenu.h"
 #include "support/GameTest.h"

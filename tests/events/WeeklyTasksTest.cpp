@@ -1,5 +1,7 @@
 #include "ProgressionsTest.h"
 
+#include "framework/requests/HomeRequests.h"
+
 namespace brivane {
 namespace {
 

@@ -109,8 +109,9 @@ TEST_F(Economy, ALockedItemIsPaidAsTheFirstUnlockedFallback) {
 
 TEST_F(Economy, EveryResourceHasAnIcon) {
     for (int value = 0; value < kEnumLimit<ResourceType>; ++value)
-        if (EnumFromName<ResourceType>(EnumName(ResourceType{value})))
+        if (EnumFromName<ResourceType>(EnumName(ResourceType{value}))) {
             EXPECT_FALSE(Resources().GetResourceIcon(ResourceType{value}).isEmpty());
+        }
 }
 
 TEST_F(Economy, TheCoinCounterHoldsThenCountsAndEndsOnTheLiveBalance) {

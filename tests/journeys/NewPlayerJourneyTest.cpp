@@ -256,8 +256,9 @@ protected:
     void ClaimTheDailyReward() {
         for (const QString tier : {"tier0", "tier1"}) {
             Tap("DailyRewardUI/" + tier + "/get");
-            if (tier != "tier0")
+            if (tier != "tier0") {
                 ASSERT_NO_FATAL_FAILURE(WatchTheAdvertisement());
+            }
             ASSERT_TRUE(StepUntil([this] { return IsOpen("RewardPopup"); }, 3)) << WhatIsOnScreen();
             CollectTheReward();
         }
@@ -276,8 +277,9 @@ protected:
     void StartTheLevel(const QStringList& boosters = {}) {
         ASSERT_NO_FATAL_FAILURE(AnswerWhatHomeShows());
         Tap("ScreenHomeController/play");
-        if (Level() >= 15)
+        if (Level() >= 15) {
             EXPECT_TRUE(StepUntilShown("SelectBoosterPopup/winStreak", 2)) << WhatIsOnScreen();
+        }
         for (const QString& booster : boosters)
             Tap("SelectBoosterPopup/" + booster);
         Tap("SelectBoosterPopup/play");

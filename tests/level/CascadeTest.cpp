@@ -1,25 +1,34 @@
-#include "board/BoardSketch.h"
+#include "app/GameWindow.h"
 #include "board/generator/BoardSimulator.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
+#include "framework/AppEvents.h"
+#include "framework/Services.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
+#include "level/board/ViewBoard.h"
 #include "level/board/ViewParentItem.h"
 #include "level/board/ViewPiece.h"
 #include "level/flow/GameController.h"
 #include "level/fx/ComboController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/input/InputController.h"
+#include "support/BoardSketch.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
+
+#include <functional>
 
 namespace brivane {
 namespace {
 
 using enum ObjectiveType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 class Cascade : public GameTest {
 protected:
@@ -54,6 +63,32 @@ TEST_F(Cascade, OneMoveClearsGrowsFallsAndMatchesAgain) {
     EXPECT_TRUE(ShowsText("19", "UIGamePlay/moves"));
     EXPECT_TRUE(ShowsText("95", "UIGamePlay/objectiveJELLY"));
     EXPECT_EQ(Waiting()->Keys(), BoardSketch::ParseKeys("ggpp"));
+}
+
+TEST_F(Cascade, ANewComboWordTakesThePlaceOfTheLastWhichStillHoldsTheBoardItsSecond) {
+    hasWindow = false;
+    Play(". . .\n. bbbb .\n. gggg .\ngggg rrrr .", {.presets = {"rrbb"}});
+    ComboController& combo = *play.Level().combo;
+    // How present each word on show is, by its place in the chain.
+    const auto words = [&] {
+        std::map<int, float> presence;
+        for (FxCombo& word : combo.Effects().Entries())
+            if (word.IsActive())
+                presence[word.property("count").toInt()] = word.Presence()->Value();
+        return presence;
+    };
+    play.Release(2);
+    ASSERT_TRUE(StepUntil([&] { return combo.ConsecutiveCount() == 3; }));
+    EXPECT_THAT(words(), ElementsAre(Pair(2, 1.0f), Pair(3, 1.0f)));
+    Step(FxCombo::kGiveWayTime + kFrame);
+    EXPECT_THAT(words(), ElementsAre(Pair(2, 0.0f), Pair(3, 1.0f)));
+
+    Step(FxCombo::kLifeTime - FxCombo::kGiveWayTime - 3 * kFrame);
+    EXPECT_TRUE(Board().IsBusy());
+    EXPECT_THAT(words(), ElementsAre(Pair(3, 1.0f)));
+    Step(3 * kFrame);
+    EXPECT_FALSE(Board().IsBusy());
+    EXPECT_THAT(words(), IsEmpty());
 }
 
 TEST_F(Cascade, PiecesCountOnTimeAndBeforeTheComboRises) {
@@ -113,6 +148,28 @@ TEST_F(Cascade, ACornerDoesNotMatchAndARefusedDropIsFree) {
     }
     play.Drop(1);
     EXPECT_EQ(play.Board(), ". . #0\n. rrrr .\nrrrr bbbb .\n");
+}
+
+TEST_F(Cascade, TheDraggedBlockStaysOverTheColumnsAndDropsOnlyFromAboveThem) {
+    Play(". . . . . .\n. . . . . .\nrrrr . . . . .", {.presets = {"bbbb", "gggg"}});
+    const ViewBoard& board = Board().GetViewBoard();
+    const int y = play.PointOf({2, 1}).y();
+    Step(0.25);
+    Press(play.PointOf({2, 1}));
+    Step(0.2);
+    for (const auto& [x, column] : {std::pair{Window().width() - 1, 5}, {0, 0}}) {
+        MoveTo({x, y});
+        StepFrame();
+        EXPECT_FLOAT_EQ(Waiting()->Position().x, board.GetWorldPosition(column, 0).x) << x;
+        EXPECT_THAT(LitColumns(), testing::IsEmpty()) << x;
+    }
+    Release({0, y});
+    ASSERT_NE(Waiting(), nullptr);
+    EXPECT_EQ(Waiting()->Position(), Board().GetSpawnPosition());
+    EXPECT_EQ(Flow().Moves(), 20);
+
+    play.Drop(5);
+    EXPECT_EQ(play.Board(), ". . . . . .\n. . . . . .\nrrrr . . . . bbbb\n");
 }
 
 TEST_F(Cascade, IceTakesAHitAWaveAndFreesItsBlockWhileABoxHangs) {
@@ -201,6 +258,36 @@ TEST_F(Cascade, ClearingALevelAtAnyMomentLeavesNothingRunning) {
     play.Level().input->RequestCreateViewItem();
     Step(1);
     EXPECT_EQ(Waiting(), nullptr);
+}
+
+TEST(Chance, ShakingTheCameraOrLeavingTheWindowLeavesTheBlocksASeedDeals) {
+    // Between drops: what a player may do or see that decides nothing.
+    const auto deal = [](const std::function<void(LevelModule&)>& aside) {
+        GameHarness game;
+        game.hasWindow = false;
+        game.options.seed = 3;
+        game.LaunchAtLevel(30);
+        LevelPlayer play(game);
+        play.Start();
+        std::vector<BlockKeys> blocks;
+        for (int drop = 0; drop < 12 && !play.Level().game->IsLevelOver(); ++drop) {
+            blocks.push_back(play.Level().input->View()->Keys());
+            if (aside)
+                aside(play.Level());
+            play.Drop(drop % play.Level().board->GetViewBoard().BoardSizeX());
+        }
+        return blocks;
+    };
+    const std::vector<BlockKeys> still = deal({});
+    EXPECT_EQ(still.size(), 12u);
+    const auto shakeTwice = [](LevelModule& level) {
+        level.camera->Shake();
+        level.camera->Shake();
+    };
+    EXPECT_EQ(deal(shakeTwice), still) << "shaking the camera";
+    // Leaving words the reminders afresh.
+    EXPECT_EQ(deal([](LevelModule& level) { level.services.app.FocusChanged(false); }), still)
+        << "leaving the window";
 }
 
 TEST_F(Cascade, EndsOnTheSimulatorsBoardWithEveryPieceInPlace) {

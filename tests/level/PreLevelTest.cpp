@@ -1,6 +1,5 @@
 #include "board/level/DataLevel.h"
 #include "engine/Scheduler.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
@@ -188,6 +187,30 @@ TEST_F(PreLevel, TheVideoCostsItsHeartOnlyWhenWatchedAndRunsOutEachDay) {
         EXPECT_EQ(IsShown("SelectBoosterPopup/offer"), streak == 9);
     }
     EXPECT_EQ(Save().GetString("PlaygameWithBoosters_LastAdViewDate"), "2026-01-08");
+}
+
+TEST_F(PreLevel, ThePopupSpellsOutTheTiersOfTheTableInUse) {
+    LaunchWithStreak(16, 3, kBoosters);
+    const auto picture = [this](const QString& path) {
+        const QQuickItem* art = Find(path);
+        return art ? art->property("name").toString() : QString();
+    };
+    for (const auto& [table, thumbnail] : {std::pair{kBoosters, "art/winstreak/boosters_banner"},
+                                           {kMovesAndDice, "art/winstreak/bonus_banner"},
+                                           {kBoosters, "art/winstreak/boosters_banner"}}) {
+        GetGame().Store().analytics.WinStreakRewardType = table;
+        Open();
+        const QString panel = "SelectBoosterPopup/initInfoStreakPopupPlaygame";
+        EXPECT_EQ(picture(panel + "/imgThumbnail"), QString(thumbnail)) << table;
+        for (const auto& [tier, threshold] : {std::pair{"tier2", "2"}, {"tier4", "5"}, {"tier6", "10"}})
+            EXPECT_TRUE(ShowsText(threshold, panel + "/" + tier)) << tier;
+        Click("SelectBoosterPopup/info");
+        Step(0.3);
+        EXPECT_EQ(picture("information/imgThumbnail"), QString(thumbnail)) << table;
+        Click("information/continue");
+        Click("SelectBoosterPopup/close");
+        Step(0.3);
+    }
 }
 
 TEST_F(PreLevel, TheStreakExplanationLeadsBackToThePopup) {

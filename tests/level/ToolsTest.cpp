@@ -140,7 +140,7 @@ TEST_F(Tools, ReplayingInMidActionLeavesNothingBehind) {
 
 TEST_F(Tools, ThePlainButtonOnlySpends) {
     Enter(kMixed);
-    ToolItemButton bow(GetServices(), *play.Level().tools, TOOL_ITEM2);
+    ToolItemButton bow(play.Level(), TOOL_ITEM2);
     for (const int level : {5, 6}) {
         GetServices().user.SetCurrentLevel(level);
         bow.OnClick();

@@ -64,8 +64,9 @@ protected:
     Scheduler scheduler;
     ManualWallClock clock;
     Random random{1};
+    Random decorationRandom{random.Fork()};
     Platform platform{scheduler, folder.path(), false};
-    FrameworkModule framework{scheduler, clock, random, platform, false};
+    FrameworkModule framework{scheduler, clock, random, decorationRandom, platform, false};
     NetModule net{framework.services};
     CPacketHandler& packets = net.packets;
     UserController& user = framework.user;

@@ -138,8 +138,9 @@ TEST_F(Socket, SurvivesBeingDroppedFromEitherEndAtAnyStage) {
             socket.Restart();
             ASSERT_TRUE(Eventually([this] { return socket.IsConnected(); }));
             socket.Send(CPacket(round % 2 == 0 ? MT_AUTO_REGISTER : MT_LOGIN));
-            if (round % 3 != 0)
+            if (round % 3 != 0) {
                 ASSERT_TRUE(Eventually([this] { return socket.GetStatus().packetsWaiting > 0; }));
+            }
             Step();
         }
     }

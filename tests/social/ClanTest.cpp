@@ -1,6 +1,6 @@
 #include "SocialTest.h"
 
-#include "framework/requests/HomeRequests.h"
+#include "framework/requests/ShopRequests.h"
 
 namespace brivane {
 namespace {
@@ -117,6 +117,34 @@ TEST_F(Clan, OnePlayerFoundsItAnotherJoinsChatsAndIsRemoved) {
     EXPECT_FALSE(ShowsText("<i>Guest", "ClanInfoPopup"));
     EXPECT_TRUE(guest.IsShown("ClanUI/Join"));
     EXPECT_FALSE(guest.IsShown("ClanChatPanel"));
+}
+
+TEST_F(Clan, CreateIsTakenOnceEachTimeItsPageIsShown) {
+    Enter();
+    Resources().SetCoinQuantity(600 - Coins());
+    const auto pressCreateTwice = [this] {
+        OpenClanPage(*this);
+        Tap("ClanUI/Create");
+        TypeInto(*this, "CreateClanPanel/name", "Twice");
+        const QPoint create = CentreOf("CreateClanPanel/create");
+        ClickAt(create);
+        ClickAt(create);
+        // The page greys the button, but the rule is the panel's own.
+        GetGame().Social().clans.clanUI.panelCreateClan.OnClickCreateClan();
+        ASSERT_TRUE(StepUntilShown("ClanChatPanel"));
+        Settle(*this);
+    };
+    pressCreateTwice();
+    EXPECT_EQ(Sent(MT_CREAT_CLAN), 1);
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Toast(), "");
+
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/leave");
+    pressCreateTwice();
+    EXPECT_EQ(Sent(MT_CREAT_CLAN), 2);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Toast(), "");
 }
 
 TEST_F(Clan, ATypedRequiredLevelCountsAtOnceAndStaysInRange) {
@@ -266,7 +294,7 @@ TEST_F(Clan, ACallForHelpWaitsSixHoursAndItsAnswersBecomeHearts) {
     EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 1);
 
     Resources().SetResourceQuantity(-1, ResourceType::HEART);
-    GetServices().home.ShowAddHeartPopup();
+    GetServices().shop.ShowAddHeartPopup();
     Step(0.5);
     Tap("AddHeartPopup/free");
     server.isFrozen = true;
@@ -306,6 +334,19 @@ TEST_F(Clan, HelpingPaysTenCoinsOnceAndOnlyHelpCallsCanBeRemoved) {
     Tap("ClanChatPanel/callHelp");
     EXPECT_EQ(Toast(), "Maximum free hearts reached!");
     EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 0);
+}
+
+TEST_F(Clan, EveryMessagesAgeCountsOnWhileTheChatStaysOpen) {
+    EnterClan(true);
+    server.Chat().Say(mate, "From Mate");
+    TypeInto(*this, "ClanChatPanel/message", "From me");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    EXPECT_EQ(Texts("ClanChatPanel/list").count("0 seconds ago"), 2);
+
+    clock.Advance(3min);
+    Step(1.1);
+    EXPECT_EQ(Texts("ClanChatPanel/list").count("3 minutes ago"), 2);
 }
 
 TEST_F(Clan, ALongChatOpensAtItsNewestMessage) {

@@ -1,6 +1,6 @@
 #include "StoreTest.h"
 #include "engine/Scope.h"
-#include "framework/requests/HomeRequests.h"
+#include "framework/requests/ShopRequests.h"
 
 namespace brivane {
 
@@ -11,12 +11,12 @@ using enum ResourceType;
 class Refill : public StoreTest {
 protected:
     void OpenHearts() {
-        GetServices().home.ShowAddHeartPopup();
+        GetServices().shop.ShowAddHeartPopup();
         Step(0.3);
     }
 
     void OpenHammer() {
-        GetServices().home.ShowBuyToolBoosterPopup(TOOL_ITEM1);
+        GetGame().Store().buyToolBoosterPopup.Show(TOOL_ITEM1);
         Step(0.3);
     }
 };
@@ -68,10 +68,16 @@ TEST_F(Refill, TheBannerMovesOnAfterEachPurchaseAndStartsOverWhenReopened) {
     EXPECT_TRUE(IsShown("AddHeartPopup/banner/bundle301/buy"));
 
     Store().addHeartPopup.Hide();
+    OpenHearts();
+    EXPECT_TRUE(IsShown("AddHeartPopup/banner/bundle1"));
+
+    // A purchase made while the popup is closed still moves the next showing on.
+    Store().addHeartPopup.Hide();
     Store().shop.BuyPackage(Store().shop.ShopConfig().coinBundles[0].packageId);
     ConfirmPurchase(*this);
     OpenHearts();
-    EXPECT_TRUE(IsShown("AddHeartPopup/banner/bundle1"));
+    EXPECT_TRUE(IsShown("AddHeartPopup/banner/bundle2/buy"));
+    EXPECT_FALSE(IsShown("AddHeartPopup/banner/bundle1"));
 }
 
 TEST_F(Refill, WaitingClanHeartsTakeThePlaceOfTheVideo) {

@@ -54,8 +54,9 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::Launch(bool waitForLoading) {
-    if (const auto save = std::exchange(offlineSave_, {}))
+    if (const auto save = std::exchange(offlineSave_, {})) {
         EXPECT_FALSE(save->Commit());
+    }
     game_ = std::make_unique<Game>(options, clock);
     if (hasWindow) {
         // Never shown: it takes events and can be grabbed, but spends no time drawing frames.
@@ -69,8 +70,9 @@ void GameHarness::Launch(bool waitForLoading) {
         return;
     EXPECT_TRUE(StepUntil([this] { return !GetServices().scenes.IsLoading(); }));
     // Home ignores clicks until it has opened the popups it owes.
-    if (hasWindow)
+    if (hasWindow) {
         EXPECT_TRUE(StepUntil([this] { return !IsOpen("BlockUserInteraction"); }));
+    }
 }
 
 void GameHarness::LaunchAtLevel(int level) {
@@ -80,8 +82,9 @@ void GameHarness::LaunchAtLevel(int level) {
 }
 
 void GameHarness::Quit() {
-    if (game_)
+    if (game_) {
         EXPECT_TRUE(game_->Quit());
+    }
     window_.reset();
     game_.reset();
 }

@@ -1,7 +1,6 @@
 #include "support/LevelPlayer.h"
 
 #include "app/GameWindow.h"
-#include "board/BoardSketch.h"
 #include "board/level/LevelFile.h"
 #include "board/plain/VirtualBoard.h"
 #include "framework/requests/HomeRequests.h"
@@ -12,6 +11,7 @@
 #include "level/board/BoardController.h"
 #include "level/flow/GameController.h"
 #include "level/input/InputController.h"
+#include "support/BoardSketch.h"
 #include "support/GameHarness.h"
 #include "support/StoreActions.h"
 

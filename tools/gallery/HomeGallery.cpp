@@ -7,6 +7,7 @@
 #include "home/HomeModule.h"
 #include "social/SocialModule.h"
 #include "support/HomeActions.h"
+#include "support/OnlineActions.h"
 #include "support/TestServer.h"
 
 namespace brivane {
@@ -42,6 +43,17 @@ TEST_F(Gallery, ScreenHomeControllerUnlocked) {
             static_cast<MenuButton*>(row.button)->SetActive(true);
     Step(0.1);
     Snap("ScreenHomeController-unlocked");
+}
+
+// As the buttons come in play, where one side holds more than the other.
+TEST_F(Gallery, ScreenHomeControllerLateLevels) {
+    TestServer server(*this);
+    for (const int level : {1000, 10000}) {
+        LaunchAtLevel(level);
+        EnterOnline(*this);
+        Snap(QString("ScreenHomeController-level%1").arg(level));
+        Quit();
+    }
 }
 
 TEST_F(Gallery, BuildingFeatureUI) {

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "app/GameWindow.h"
 #include "level/LevelModule.h"
 #include "level/end/UIPopupCompleteLevel.h"
 #include "level/flow/GameController.h"
@@ -51,6 +52,30 @@ TEST_F(LevelGallery, UIGamePlay) {
     ASSERT_TRUE(StepUntil([&] { return play.Level().combo->ConsecutiveCount() == 2; }));
     Step(0.3);
     Snap("UIGamePlay-cascade");
+}
+
+TEST_F(LevelGallery, ComboChain) {
+    LaunchAtLevel(16);
+    play.UseLevel(". . . . . .\n. . . . . .\n. . . . . .\n. . bbbb . . .\n. . gggg . . .\n. gggg rrrr . . .",
+                  {.presets = {"rrbb"}});
+    play.Start();
+    play.Release(3);
+    ASSERT_TRUE(StepUntil([&] { return play.Level().combo->ConsecutiveCount() == 3; }));
+    Step(0.08);
+    Snap("FxCombo-chain");
+    Step(0.25);
+    Snap("FxCombo-chain-replaced");
+}
+
+TEST_F(LevelGallery, DragPastTheEdge) {
+    Play();
+    Step(0.25);
+    const QPoint start = play.PointOf({3, 4});
+    Press(start);
+    Step(0.2);
+    MoveTo({Window().width() - 1, start.y()});
+    StepFrame();
+    Snap("UIGamePlay-drag-edge");
 }
 
 TEST_F(LevelGallery, FirstLevel) {

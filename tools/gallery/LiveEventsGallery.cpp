@@ -71,6 +71,7 @@ TEST_F(LiveEventsGallery, Tower) {
     Win(tower, 4);
     tower.OpenEventPopup();
     SnapAfter(1.1, "WinStreakEventPopup-climb");
+    SnapAfter(1, "WinStreakEventPopup-climbed");
     Win(tower, 11);
     tower.OpenEventPopup();
     SnapAfter(3.5, "WinStreakEventPopup-top");

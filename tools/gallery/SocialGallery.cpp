@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "framework/resources/GameResourceManager.h"
 #include "net/NetModule.h"
 #include "social/SocialModule.h"
 #include "support/OnlineActions.h"
@@ -49,6 +50,16 @@ TEST_F(SocialGallery, Lobby) {
     TapAndSnap("SearchClanPanel/search", "SearchClanPanel");
     TapAndSnap("ClanUI/Create", "CreateClanPanel");
     TapAndSnap("CreateClanPanel/chooseLogo", "ChangeClanLogoPopup");
+    Tap("ChangeClanLogoPopup/logo2");
+
+    // Waiting for the server's answer, after which the chat opens.
+    GetServices().resources.SetCoinQuantity(GameGlobalConfig::CREATE_CLAN_COST);
+    Click("CreateClanPanel/name");
+    Type("Jelly Friends");
+    server.isFrozen = true;
+    Click("CreateClanPanel/create");
+    Step(0.5);
+    Snap("CreateClanPanel-sent");
 }
 
 TEST_F(SocialGallery, OwnClan) {

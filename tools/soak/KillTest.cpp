@@ -1,6 +1,5 @@
 #include "SoakSettings.h"
 
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "platform/Platform.h"
 #include "store/StoreModule.h"
@@ -51,7 +50,7 @@ protected:
             while (IsOpen("RewardPopup"))
                 ClickAt({270, 820});
 
-            GetServices().home.ShowBuyToolBoosterPopup(ResourceType::TOOL_ITEM1);
+            GetGame().Store().buyToolBoosterPopup.Show(ResourceType::TOOL_ITEM1);
             Step(0.3);
             Click("BuyToolBoosterPopup/buy");
             player.Drop(column);

@@ -2,8 +2,8 @@
 
 #include "events/endless/EndlessTreasureController.h"
 #include "framework/config/Bootstrap.h"
+#include "framework/effects/VFXController.h"
 #include "framework/notifications/NotificationPopup.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/rewards/RewardItem.h"
 #include "framework/rewards/RewardPopups.h"
 #include "framework/ui/Landmarks.h"
@@ -19,7 +19,7 @@ constexpr double kFlyUpInterval = 0.2;
 
 EndlessTreasureBundleItem::EndlessTreasureBundleItem(Services& services,
                                                      EndlessTreasureController& controller, int link)
-    : ViewModel(services), controller_(controller), price_(services) {
+    : ViewModel(services), controller_(controller), price_(services, controller.Purchases()) {
     setObjectName(QString("link%1").arg(link));
     const EndlessTreasureBundleConfig& bundle = controller.Config().bundles.at(link);
     rewardData_ = bundle.rewards;
@@ -42,7 +42,7 @@ void EndlessTreasureBundleItem::PlayGetRewardAnim(double fadeTime) {
         const RewardData reward{rewardData_.Rewards()[index]};
         scope_.After(
             index * kFlyUpInterval,
-            [this, from, reward] { services_.home.SpawnFlyUpRewardItemFX(from, reward); }, Clock::Real);
+            [this, from, reward] { services_.vfx.SpawnFlyUpRewardItemFX(from, reward); }, Clock::Real);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/TweenedValue.h"
 #include "framework/resources/RewardData.h"
-#include "framework/widgets/LocalizePriceText.h"
+#include "store/purchases/LocalizePriceText.h"
 
 #include <QVariantList>
 

@@ -3,7 +3,6 @@
 #include "events/scheduler/EventCountdown.h"
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/resources/GameResourceManager.h"
-#include "framework/save/CacheDataUtils.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "store/purchases/PurchaseController.h"
@@ -35,9 +34,7 @@ void EndlessTreasureController::CheckEnableEndlessTreasure() {
 }
 
 void EndlessTreasureController::UpdateEndTime() {
-    // Were an unreadable date to read as now, as others do, the cool-down would never pass.
-    const SaveLoadGameData::Key key = SaveKey::ENDLESS_TREASURE_ENDTIME;
-    endTime_ = CacheDataUtils::TryGetDate(services_.store, key.name).value_or(kMinDate);
+    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME);
     timerTween_.Stop();
     timerTween_ = scope_.Start(RunEventCountdown(services_.clock, endTime_, [this](const QString& text) {
         popup.SetTimer(text);

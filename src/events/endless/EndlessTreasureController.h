@@ -22,6 +22,7 @@ public:
     void TryReceiveBundle();
 
     const EndlessTreasureConfig& Config() const { return config_; }
+    const PurchaseController& Purchases() const { return purchases_; }
     bool IsActive() const;
     int CurrentBundleIndex() const;
     int MaxBundles() const { return static_cast<int>(config_.bundles.size()); }

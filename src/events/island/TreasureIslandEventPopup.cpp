@@ -64,8 +64,8 @@ void TreasureIslandEventPopup::CreateAvatars() {
     for (int i = playerAvatars_.Count(); i < kCrowd; ++i) {
         auto avatar = std::make_unique<IslandAvatar>();
         avatar->isPlayer = i == 0;
-        avatar->avatarId = services_.random.Range(0, 9);
-        avatar->frameId = services_.random.Range(0, 7);
+        avatar->avatarId = services_.decorationRandom.Range(0, 9);
+        avatar->frameId = services_.decorationRandom.Range(0, 7);
         avatar->SetZ(kCrowd - i);
         avatar->SetScale(0);
         playerAvatars_.Add(std::move(avatar));
@@ -88,8 +88,8 @@ void TreasureIslandEventPopup::ShowStartNewMatch() {
     for (int i = 1; i < kCrowd; ++i) {
         IslandAvatar& avatar = playerAvatars_[i];
         avatar.SetScale(0);
-        avatar.SetX(services_.random.Range(-200.f, 200.f));
-        avatar.SetY(services_.random.Range(-150.f, 150.f));
+        avatar.SetX(services_.decorationRandom.Range(-200.f, 200.f));
+        avatar.SetY(services_.decorationRandom.Range(-150.f, 150.f));
         active_.Play(avatar.ScaleTo(1, 0.3).SetDelay(i * 0.15));
     }
     active_.After(
@@ -117,8 +117,8 @@ void TreasureIslandEventPopup::UpdateEventPanelUI() {
         avatar.SetScale(i < kAvatarsOnMap ? 1 : 0);
         avatar.SetPosition(point);
         if (i > 0 && i < kAvatarsOnMap) {
-            avatar.SetX(point.x + services_.random.Range(-100.f, 100.f));
-            avatar.SetY(point.y + services_.random.Range(10.f, 40.f));
+            avatar.SetX(point.x + services_.decorationRandom.Range(-100.f, 100.f));
+            avatar.SetY(point.y + services_.decorationRandom.Range(10.f, 40.f));
         }
     }
 }
@@ -142,7 +142,7 @@ void TreasureIslandEventPopup::UpdateEventProgress() {
 }
 
 void TreasureIslandEventPopup::PlayHop(int fromStage, bool isPlayerOut) {
-    Random& random = services_.random;
+    Random& random = services_.decorationRandom;
     std::vector<int> leaving = random.Range(0, 2) == 0 ? std::vector{4, 5, 6} : std::vector{5, 6};
     if (isPlayerOut)
         leaving.front() = 0;

@@ -14,7 +14,7 @@ using enum SaveKey;
 
 PiggyBankController::PiggyBankController(Services& services, PurchaseController& purchases,
                                          PiggyBankConfigSO config)
-    : popup(services, *this),
+    : popup(services, *this, purchases),
       services_(services),
       purchases_(purchases),
       config_(std::move(config)),

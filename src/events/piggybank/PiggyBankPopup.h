@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/ZLBasePopUp.h"
-#include "framework/widgets/LocalizePriceText.h"
+#include "store/purchases/LocalizePriceText.h"
 
 namespace brivane {
 
@@ -16,8 +16,8 @@ class PiggyBankPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* price READ Price CONSTANT)
 
 public:
-    PiggyBankPopup(Services& services, PiggyBankController& controller)
-        : ZLBasePopUp(services), controller_(controller), priceTxt_(services) {}
+    PiggyBankPopup(Services& services, PiggyBankController& controller, const PurchaseController& purchases)
+        : ZLBasePopUp(services), controller_(controller), priceTxt_(services, purchases) {}
 
     void Show() override;
     void UpdateUI();

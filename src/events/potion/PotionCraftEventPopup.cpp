@@ -31,7 +31,7 @@ PotionCraftEventPopup::PotionCraftEventPopup(Services& services, PotionCraftEven
     : EventPopup(services),
       craft_(craft),
       popupTutorial_(services),
-      currentRecipe_(craft.Config().potionColorAssets, services.random) {}
+      currentRecipe_(craft.Config().potionColorAssets, services.decorationRandom) {}
 
 int PotionCraftEventPopup::StageCount() const {
     return craft_.Config().StageCount();
@@ -82,7 +82,7 @@ void PotionCraftEventPopup::UpdateFailHistory() {
     const std::vector<int> correctOrder = craft_.CorrectOrder();
     const PotionFailData history = craft_.FailHistoryData();
     for (const std::vector<int>& recipe : history.failedOrders)
-        listItemRecipeFail_.Emplace(craft_.Config().potionColorAssets, services_.random)
+        listItemRecipeFail_.Emplace(craft_.Config().potionColorAssets, services_.decorationRandom)
             .SetInfo(recipe, correctOrder);
 }
 
@@ -171,8 +171,8 @@ Routine PotionCraftEventPopup::PourPotion(int slot) {
     const int count = currentRecipe_.Potions()->Count();
     const float side = slot < count / 2 ? -1 : 1;
     const Vec2 place((slot - (count - 1) / 2.f) * kSpacing, kRecipeY);
-    const float height = kCauldronY + services_.random.Range(500, 700);
-    const Vec2 overCauldron(services_.random.Range(100.f, 200.f) * side, height);
+    const float height = kCauldronY + services_.decorationRandom.Range(500, 700);
+    const Vec2 overCauldron(services_.decorationRandom.Range(100.f, 200.f) * side, height);
 
     UIItemPotion& potion = (*currentRecipe_.Potions())[slot];
     emit potion.played("pour potion");

@@ -14,7 +14,7 @@ using enum SaveKey;
 
 BPController::BPController(Services& services, PurchaseController& purchases, BPConfig config)
     : popup(services, *this),
-      popupBuyBP(services, *this),
+      popupBuyBP(services, *this, purchases),
       popupBuySuccess(services),
       services_(services),
       purchases_(purchases),
@@ -129,7 +129,7 @@ int BPController::CurrentBankGain() const {
 }
 
 DateTime BPController::ExpiredDate() const {
-    return services_.save.GetDateValue(SEASON_PASS_EXPIRE_DATE);
+    return services_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE);
 }
 
 QString BPController::TimeLeftText() const {
@@ -147,8 +147,7 @@ bool BPController::IsOpen() const {
 void BPController::CheckSeasonPassTime() {
     if (!IsOpen())
         return;
-    // Read before the clock, because an unreadable date reads as now.
-    if (const DateTime end = ExpiredDate(); end <= services_.clock.Now())
+    if (ExpiredDate() <= services_.clock.Now())
         ResetSeason();
     menuBtn_.SetCaption(TimeLeftText());
     checkTimeTween_.Stop();

@@ -1,7 +1,7 @@
 #include "events/seasonpass/ItemBP.h"
 
 #include "events/seasonpass/BPController.h"
-#include "framework/requests/HomeRequests.h"
+#include "framework/effects/VFXController.h"
 #include "framework/rewards/RewardPopups.h"
 
 namespace brivane {
@@ -22,7 +22,7 @@ void ItemBP::UpdateState() {
 void ItemBP::Claim(bool paid, QPointF position) {
     if (!controller_.TryClaimReward(myIndex_, paid))
         return;
-    services_.home.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    services_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
     controller_.popup.ScrollToCurrentLevel();
     UpdateState();
 }

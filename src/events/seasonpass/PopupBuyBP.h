@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/ZLBasePopUp.h"
-#include "framework/widgets/LocalizePriceText.h"
+#include "store/purchases/LocalizePriceText.h"
 
 namespace brivane {
 
@@ -14,8 +14,8 @@ class PopupBuyBP final : public ZLBasePopUp {
     Q_PROPERTY(int maxHeart READ MaxHeart CONSTANT)
 
 public:
-    PopupBuyBP(Services& services, BPController& controller)
-        : ZLBasePopUp(services), controller_(controller), priceTxt_(services) {}
+    PopupBuyBP(Services& services, BPController& controller, const PurchaseController& purchases)
+        : ZLBasePopUp(services), controller_(controller), priceTxt_(services, purchases) {}
 
     void Show() override;
     Q_INVOKABLE void BuyPremiumPass();

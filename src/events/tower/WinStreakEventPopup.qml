@@ -6,10 +6,16 @@ PopupView {
 
     readonly property real floorHeight: 260
     readonly property int floorCount: viewModel.floors.count
+    // The band under the title and the countdown, which the tower passes behind.
+    readonly property real headerHeight: 160
+    // The tower stands this much lower than the foot of its content, so that wherever it rests, the band's
+    // edge falls just under the top of the highest floor in full view: its prize shows whole, and the prize
+    // and the claim button of the floor above stay hidden.
+    readonly property real sink: ((-30 - tower.height + headerHeight) % floorHeight + floorHeight) % floorHeight
 
     // Where one stands on a floor, in the tower's content.
     function levelOf(floor: real): real {
-        return tower.contentHeight - floorHeight * (floor + 1);
+        return tower.contentHeight - floorHeight * (floor + 1) + sink;
     }
 
     // Whether a band of the tower's content lies within a floor of the view. Most of the tall tower is out of
@@ -20,6 +26,8 @@ PopupView {
     }
 
     EventFrame {
+        id: frame
+
         popup: root.viewModel
 
         Flickable {
@@ -158,6 +166,32 @@ PopupView {
                 x: 106
                 y: root.levelOf(root.viewModel.playerHeight.value) - height + 6
                 pose: root.viewModel.pose
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: root.headerHeight
+            color: frame.tone.base
+
+            // Floors behind it are out of reach too.
+            MouseArea {
+                anchors.fill: parent
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 9
+                color: frame.tone.light
+            }
+            Rectangle {
+                anchors.top: parent.bottom
+                width: parent.width
+                height: 18
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#40120A32" }
+                    GradientStop { position: 1; color: "transparent" }
+                }
             }
         }
 

@@ -1,7 +1,7 @@
 #include "events/tower/WinStreakFloorItem.h"
 
 #include "events/tower/WinStreakEventController.h"
-#include "framework/requests/HomeRequests.h"
+#include "framework/effects/VFXController.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardItem.h"
 #include "framework/rewards/RewardPopups.h"
@@ -26,7 +26,7 @@ void WinStreakFloorItem::ClaimReward(QPointF position) {
     services_.save.SetWinStreakEventRewardStatus(floorIndex_, true);
     services_.resources.ReceiveResourceReward(reward_, IsTop(), false);
     if (!IsTop())
-        services_.home.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
+        services_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
     UpdateUI();
 }
 

@@ -48,8 +48,7 @@ void WeeklyTaskController::CheckUpdateWeeklyTasks() {
     menuBtn_.SetActive(isUnlocked);
     if (!isUnlocked)
         return;
-    // Read before the clock, because an unreadable date reads as now.
-    if (const DateTime end = EndTime(); end <= services_.clock.Now())
+    if (EndTime() <= services_.clock.Now())
         return InitNewWeeklyTasks();
     CheckToggleNotice();
     if (services_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
@@ -80,7 +79,7 @@ void WeeklyTaskController::UpdateTaskProgress(int taskId, int value) {
 
 void WeeklyTaskController::CountWin(const WonLevel& win) {
     // Counted into a week that is over, the win would be wiped on the way home.
-    if (const DateTime end = EndTime(); end <= services_.clock.Now())
+    if (EndTime() <= services_.clock.Now())
         InitNewWeeklyTasks();
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         if (const int progress = ProgressFrom(win, config_.taskInfos[taskId].goal); progress > 0)
@@ -117,7 +116,7 @@ void WeeklyTaskController::SetLastDisplayStars(int stars) {
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return services_.save.GetDateValue(SaveKey::WEEKLY_TASK_ENDTIME);
+    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME);
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {

@@ -60,7 +60,7 @@ bool LuckyWheelPopup::CanSpin() const {
 void LuckyWheelPopup::InitPopup() {
     rewardOrderInWheel_.resize(kSectorCount);
     std::iota(rewardOrderInWheel_.begin(), rewardOrderInWheel_.end(), 0);
-    ListUtils::Shuffle(rewardOrderInWheel_, services_.random);
+    ListUtils::Shuffle(rewardOrderInWheel_, services_.decorationRandom);
     for (const int index : rewardOrderInWheel_)
         rewardItems_.append(
             QVariant::fromValue(RewardItem::From(services_, controller_.Config().rewards[index].reward)));

@@ -43,6 +43,7 @@ struct DailyRewardItem {
     int quantity = 0;
 };
 struct DailyRewardInformReceiveEvent : GameEvent {};
+/// Sent, and left unheard on purpose: the reward popup shows what the milestone gave.
 struct DailyRewardFlyItemEvent : GameEvent {
     std::vector<DailyRewardItem> itemList;
 };
@@ -59,7 +60,7 @@ struct DailyRewardHideButtonInLobbyEvent : GameEvent {
 };
 struct DailyRewardUpdateButtonInLobbyEvent : GameEvent {};
 
-// The home tutorials.
+// The home tutorials. Nothing sends or hears these two, on purpose: `TutorialManager` shows the lessons.
 struct ShowTutorialEvent : GameEvent {
     HomeTutorialType TutorialType{};
     std::function<void()> Callback;
@@ -91,10 +92,12 @@ struct BuildingFeatureSetPageEvent : GameEvent {
 };
 struct BuildingFeatureActiveNextArtEvent : GameEvent {};
 struct BuildingFeatureResetFillPercentEvent : GameEvent {};
+/// Kept, though nothing sends or hears it.
 struct BuildingFeatureResetFillPercentTopEvent : GameEvent {};
+struct BuildingFeatureScaleBuildButtonEvent : GameEvent {};
+// Heard by the build button, though nothing sends these two yet.
 struct BuildingFeatureFxClaimIngredientEvent : GameEvent {};
 struct BuildingFeatureCheckQuantityElementCanBuildEvent : GameEvent {};
-struct BuildingFeatureScaleBuildButtonEvent : GameEvent {};
 struct BuildingFeatureForceReceiveRewardsEvent : GameEvent {};
 struct BuildingFeatureAddAvatarButtonEvent : GameEvent {
     ResourceType avatarResourceType = ResourceType::AVATAR_AREA_1;

@@ -18,8 +18,9 @@ void FlyingIcon::Play(Vec2 start, Vec2 target, std::function<void()> attractCall
 }
 
 void FlyingIcon::Launch(Vec2 start, Vec2 target, double delay) {
-    Sprite& icon = services_.vfx.SpawnSprite(art, size, start + InsideUnitCircle(services_.random) * radius);
-    icon.SetRotation(services_.random.Range(0.f, rotationAngle));
+    Sprite& icon =
+        services_.vfx.SpawnSprite(art, size, start + InsideUnitCircle(services_.decorationRandom) * radius);
+    icon.SetRotation(services_.decorationRandom.Range(0.f, rotationAngle));
     icon.SetScale(0);
 
     const Vec2 way = target - start;

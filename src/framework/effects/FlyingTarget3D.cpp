@@ -30,7 +30,7 @@ Routine FlyingTarget3D::Fly(Path path, double delay, std::function<void()> onArr
     constexpr double kStartSpeed = 0.35;
     VFXController& vfx = services_.vfx;
     Sprite& coin = vfx.SpawnSprite(art, size, path.At(0));
-    const float tilt = services_.random.Range(-60.f, 60.f);
+    const float tilt = services_.decorationRandom.Range(-60.f, 60.f);
     coin.SetRotation(tilt);
     coin.SetScale(0);
     scope_.Play(coin.ScaleTo(1, std::min(delay, 0.25)).SetEase(Ease::OutBack));

@@ -29,10 +29,7 @@ VFXController::VFXController(Services& services)
     : Screen(services, Layer::Effects),
       sprites_(services.scheduler),
       lobbyCoin_(services),
-      fillHeart_(services) {
-    scope_.Listen(services.home.SpawnFlyUpRewardItemFX,
-                  [this](Vec2 position, const RewardData& data) { SpawnFlyUpRewardItemFX(position, data); });
-}
+      fillHeart_(services) {}
 
 void VFXController::PlayFlyingCoin3DLobbyV2() {
     LaunchCoins(1, [this](int, Vec2 start) { PlayFlyingCoin3DLobby(start); });
@@ -83,7 +80,7 @@ void VFXController::SpawnFlyUpRewardItemFX(Vec2 position, const RewardData& data
 void VFXController::Sparkle(Vec2 position) {
     constexpr int kSparks = 4;
     constexpr double kTime = 0.45;
-    const float firstTurn = services_.random.Value();
+    const float firstTurn = services_.decorationRandom.Value();
     for (int i = 0; i < kSparks; ++i) {
         Sprite& spark = SpawnSprite("art/kit/sparkle", 64, position);
         const Vec2 end = position + Direction(firstTurn + static_cast<float>(i) / kSparks) * 95;
@@ -116,7 +113,7 @@ void VFXController::LaunchCoins(float side, const std::function<void(int, Vec2)>
     // The scatter is narrowed sideways, to keep every coin on the stage.
     for (int number = 0; number < kNumberOfCoin; ++number)
         scope_.After(kStartDelay + kDelayBetweenEachCoin * number, [=, this] {
-            const Vec2 offset = InsideUnitCircle(services_.random) * kScatter;
+            const Vec2 offset = InsideUnitCircle(services_.decorationRandom) * kScatter;
             launch(number, (centre + Vec2{offset.x / 2, offset.y}) * FlyingTarget3D::kUnit);
         });
 }

@@ -1,14 +1,14 @@
 #include "framework/profile/ProfileLooks.h"
 
 #include "framework/Services.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/user/UserController.h"
 
 namespace brivane {
 
-ProfileLooks::ProfileLooks(Services& services) : services_(services), scope_(services.scheduler) {
-    scope_.Listen(services.home.OnUpdateAva, [this] { emit changed(); });
-    scope_.Listen(services.home.OnUpdateName, [this] { emit changed(); });
+ProfileLooks::ProfileLooks(Services& services)
+    : services_(services), jitter_(services.decorationRandom), scope_(services.scheduler) {
+    scope_.Listen(services.user.OnUpdateAva, [this] { emit changed(); });
+    scope_.Listen(services.user.OnUpdateName, [this] { emit changed(); });
 }
 
 int ProfileLooks::MyAvatarId() const {

@@ -37,8 +37,8 @@ signals:
 private:
     Services& services_;
     FrameAndNameStyles styles_;
-    /// Not the game's source, whose draws must not depend on what is on screen.
-    Random jitter_{1};
+    /// Draws as often as the views ask, so never from play's stream.
+    Random& jitter_;
     Scope scope_;
 };
 

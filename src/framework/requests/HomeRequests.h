@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "engine/Vec2.h"
-#include "framework/resources/RewardData.h"
 
 namespace brivane {
 
@@ -24,19 +22,16 @@ enum class UITypeEvent {
     UIPopupRate,
 };
 
-/// What the modules below home ask of it.
+/// What the modules below home ask of it. Home answers each; a few are news that lower modules hear too.
 struct HomeRequests {
-    // The hub.
+    // The hub. The events hear EnterHome, to look in on the player's return, and RefreshHomeUI.
     Signal<> EnterHome;
     Signal<> EnterGameplay;
     Signal<> RefreshHomeUI;
     Signal<> ShowPopupPlay;
+    /// Nothing raises it: the pre-level popup closes itself.
     Signal<> HidePopupPlay;
-    Signal<> UpdateAllButtonBooster;
-    Signal<> ShowAddHeartPopup;
-    Signal<ResourceType> ShowBuyToolBoosterPopup;
     Signal<int> LerpToPage;
-    Signal<Vec2, RewardData> SpawnFlyUpRewardItemFX;
     Query<bool> HasPlayedInGame;
 
     // The queue of event screens, shown one at a time.
@@ -50,11 +45,10 @@ struct HomeRequests {
     Signal<float> RunInturnAnimItems;
     Signal<> ClearCollectedTargetTrack;
 
-    // The profile. The last two are raised when the player's own looks or name have changed.
+    // The profile. Social's user bubble hears ShowProfile too, and closes.
     Signal<const TargetUserInfo&> ShowProfile;
+    /// Nothing in the game raises it: the home's avatar opens the edit popup.
     Signal<> ShowMyProfile;
-    Signal<> OnUpdateAva;
-    Signal<> OnUpdateName;
 
     // Home building.
     Signal<int> UpdateProgressBuilding;

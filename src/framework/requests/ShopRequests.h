@@ -1,16 +1,13 @@
 #pragma once
 
-#include "engine/Query.h"
-
-#include <QString>
+#include "engine/Signal.h"
 
 namespace brivane {
 
-/// What the framework asks of the store.
+/// What the framework asks of the store, which answers both. The modules above call the store itself.
 struct ShopRequests {
     Signal<> ShowShop;
-    Query<bool> IsLocalizePriceAvailable;
-    Query<QString, const QString&> GetLocalizePriceString;
+    Signal<> ShowAddHeartPopup;
 };
 
 } // namespace brivane

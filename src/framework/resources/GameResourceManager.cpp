@@ -4,7 +4,6 @@
 #include "engine/Saturate.h"
 #include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/requests/ShopRequests.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/text/StringFormatCls.h"
@@ -109,7 +108,7 @@ bool GameResourceManager::HasHeart() const {
 bool GameResourceManager::TryConsumeHeart(bool showHeartPopup) {
     if (!HasHeart()) {
         if (showHeartPopup)
-            services_.home.ShowAddHeartPopup();
+            services_.shop.ShowAddHeartPopup();
         return false;
     }
     if (!IsResourceCurrentlyInfinite(HEART))

@@ -2,231 +2,210 @@
 
 #include "engine/Saturate.h"
 #include "framework/config/GameGlobalConfig.h"
+#include "framework/save/SaveKey.h"
 #include "framework/user/UserController.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace brivane {
-namespace {
 
-constexpr auto kWinStreakKey = "Winstreak";
-constexpr auto kProfileOpenedKey = "FIRST_OPEN_POPUP_PROFILE";
-constexpr auto kIngredientsKey = "BuildingFeatureCollectedIngredients";
-constexpr auto kSpentKey = "BuildingFeatureAmountOfIngredientSpentOnAnElement";
-constexpr auto kAdViewsKey = "PlaygameWithBoosters_AdViewsToday";
-constexpr auto kAdViewDateKey = "PlaygameWithBoosters_LastAdViewDate";
-
-QString Keyed(const QString& stem, int id) {
-    return stem + '_' + QString::number(id);
-}
-
-template <class Enum>
-QString Keyed(const QString& stem, Enum value) {
-    return stem + '_' + QString::fromStdString(EnumName(value));
-}
-
-QString MilestoneKey(int id, int tier, const char* state) {
-    return QString("DailyRewardMilestone-%1-%2_%3").arg(id).arg(tier).arg(state);
-}
-
-} // namespace
+using namespace SavedKeys;
 
 int PlayerDataManager::GetWinStreak() const {
-    return store_.GetInt(kWinStreakKey);
+    return store_.GetInt(kWinStreak);
 }
 
 void PlayerDataManager::IncreaseWinstreak(int amount) {
     if (user_.CurrentLevel() < GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL)
         return;
     if (amount == 1)
-        store_.SetInt(kWinStreakKey, std::min(GetWinStreak(), kMaxWinStreak - 1) + 1);
+        store_.SetInt(kWinStreak, std::min(GetWinStreak(), kMaxWinStreak - 1) + 1);
     else if (amount == 0)
-        store_.SetInt(kWinStreakKey, 0);
+        store_.SetInt(kWinStreak, 0);
 }
 
 bool PlayerDataManager::GetDailyRewardMilestoneOpened(int id, int tier) const {
-    return tier == -1 || store_.GetFlag(MilestoneKey(id, tier, "Opened"));
+    return tier == -1 || store_.GetFlag(Filled(kDailyRewardMilestoneOpened, id, tier));
 }
 
 void PlayerDataManager::SetDailyRewardMilestoneOpened(int id, int tier, bool value) {
-    store_.SetFlag(MilestoneKey(id, tier, "Opened"), value);
+    store_.SetFlag(Filled(kDailyRewardMilestoneOpened, id, tier), value);
 }
 
 bool PlayerDataManager::GetDailyRewardMilestoneCanOpen(int id, int tier) const {
-    return store_.GetFlag(MilestoneKey(id, tier, "CanOpen"));
+    return store_.GetFlag(Filled(kDailyRewardMilestoneCanOpen, id, tier));
 }
 
 void PlayerDataManager::SetDailyRewardMilestoneCanOpen(int id, int tier, bool value) {
-    store_.SetFlag(MilestoneKey(id, tier, "CanOpen"), value);
+    store_.SetFlag(Filled(kDailyRewardMilestoneCanOpen, id, tier), value);
 }
 
 bool PlayerDataManager::GetMusicSetting() const {
-    return store_.GetFlag("MusicSetting", true);
+    return store_.GetFlag(kMusicSetting, true);
 }
 
 void PlayerDataManager::SetMusicSetting(bool value) {
-    store_.SetFlag("MusicSetting", value);
+    store_.SetFlag(kMusicSetting, value);
 }
 
 bool PlayerDataManager::GetSoundSetting() const {
-    return store_.GetFlag("SoundSetting", true);
+    return store_.GetFlag(kSoundSetting, true);
 }
 
 void PlayerDataManager::SetSoundSetting(bool value) {
-    store_.SetFlag("SoundSetting", value);
+    store_.SetFlag(kSoundSetting, value);
 }
 
 bool PlayerDataManager::GetVibrationSetting() const {
-    return store_.GetFlag("VibrationSetting", true);
+    return store_.GetFlag(kVibrationSetting, true);
 }
 
 void PlayerDataManager::SetVibrationSetting(bool value) {
-    store_.SetFlag("VibrationSetting", value);
+    store_.SetFlag(kVibrationSetting, value);
 }
 
 bool PlayerDataManager::GetRestorePurchaseSetting() const {
-    return store_.GetFlag("RestorePurchaseSetting", true);
+    return store_.GetFlag(kRestorePurchaseSetting, true);
 }
 
 void PlayerDataManager::SetRestorePurchaseSetting(bool value) {
-    store_.SetFlag("RestorePurchaseSetting", value);
+    store_.SetFlag(kRestorePurchaseSetting, value);
 }
 
 bool PlayerDataManager::GetShownTutorial(HomeTutorialType type) const {
-    return store_.GetFlag(Keyed("Tutorial", type));
+    return store_.GetFlag(Filled(kHomeTutorialShown, type));
 }
 
 void PlayerDataManager::SetTutorial(HomeTutorialType type, bool value) {
-    store_.SetFlag(Keyed("Tutorial", type), value);
+    store_.SetFlag(Filled(kHomeTutorialShown, type), value);
 }
 
 bool PlayerDataManager::IsShowingTutorial(HomeTutorialType type) const {
-    return store_.GetFlag(Keyed("Showing_Tutorial", type));
+    return store_.GetFlag(Filled(kHomeTutorialShowing, type));
 }
 
 void PlayerDataManager::SetShowingTutorial(HomeTutorialType type, bool value) {
-    store_.SetFlag(Keyed("Showing_Tutorial", type), value);
+    store_.SetFlag(Filled(kHomeTutorialShowing, type), value);
 }
 
 bool PlayerDataManager::BFGetStatusCompleteElement(int entityId, int elementId) const {
-    return store_.GetFlag(Keyed(Keyed("BuildingFeatureStatusCompleteElement", entityId), elementId));
+    return store_.GetFlag(Filled(kBuildingElementComplete, entityId, elementId));
 }
 
 void PlayerDataManager::BFSetStatusCompleteElement(int entityId, int elementId, bool value) {
-    store_.SetFlag(Keyed(Keyed("BuildingFeatureStatusCompleteElement", entityId), elementId), value);
+    store_.SetFlag(Filled(kBuildingElementComplete, entityId, elementId), value);
 }
 
 bool PlayerDataManager::BFGetStatusBuildingElement(int entityId, int elementId) const {
-    return elementId == 0 ||
-           store_.GetFlag(Keyed(Keyed("BuildingFeatureStatusBuildingElement", entityId), elementId));
+    return elementId == 0 || store_.GetFlag(Filled(kBuildingElementBuilding, entityId, elementId));
 }
 
 void PlayerDataManager::BFSetStatusBuildingElement(int entityId, int elementId, bool value) {
-    store_.SetFlag(Keyed(Keyed("BuildingFeatureStatusBuildingElement", entityId), elementId), value);
+    store_.SetFlag(Filled(kBuildingElementBuilding, entityId, elementId), value);
 }
 
 bool PlayerDataManager::BuildingFeatureGetStatusBuildingEntity(int entityId) const {
-    return store_.GetFlag(Keyed("BuildingFeatureStatusBuildingEntity", entityId));
+    return store_.GetFlag(Filled(kBuildingEntityBuilding, entityId));
 }
 
 void PlayerDataManager::BuildingFeatureSetStatusBuildingEntity(int entityId, bool value) {
-    store_.SetFlag(Keyed("BuildingFeatureStatusBuildingEntity", entityId), value);
+    store_.SetFlag(Filled(kBuildingEntityBuilding, entityId), value);
 }
 
 bool PlayerDataManager::BuildingFeatureGetStatusCompleteEntity(int entityId) const {
-    return store_.GetFlag(Keyed("BuildingFeatureStatusCompleteEntity", entityId));
+    return store_.GetFlag(Filled(kBuildingEntityComplete, entityId));
 }
 
 void PlayerDataManager::BuildingFeatureSetStatusCompleteEntity(int entityId, bool value) {
-    store_.SetFlag(Keyed("BuildingFeatureStatusCompleteEntity", entityId), value);
+    store_.SetFlag(Filled(kBuildingEntityComplete, entityId), value);
 }
 
 bool PlayerDataManager::BuildingFeatureGetStatusReceiveRewards(int entityId) const {
-    return store_.GetFlag(Keyed("BuildingFeatureStatusReceiveRewards", entityId));
+    return store_.GetFlag(Filled(kBuildingEntityRewarded, entityId));
 }
 
 void PlayerDataManager::BuildingFeatureSetStatusReceiveRewards(int entityId, bool value) {
-    store_.SetFlag(Keyed("BuildingFeatureStatusReceiveRewards", entityId), value);
+    store_.SetFlag(Filled(kBuildingEntityRewarded, entityId), value);
 }
 
 bool PlayerDataManager::BuildingFeatureGetStatusReceiveBonusGift(int id) const {
-    return store_.GetFlag(Keyed("BuildingFeatureStatusReceiveBonusGift", id));
+    return store_.GetFlag(Filled(kBuildingBonusGift, id));
 }
 
 void PlayerDataManager::BuildingFeatureSetStatusReceiveBonusGift(int id, bool value) {
-    store_.SetFlag(Keyed("BuildingFeatureStatusReceiveBonusGift", id), value);
+    store_.SetFlag(Filled(kBuildingBonusGift, id), value);
 }
 
 bool PlayerDataManager::BFGetStatusAvatar(ResourceType type) const {
-    return store_.GetFlag(Keyed("BuildingFeatureStatusAvatar", type));
+    return store_.GetFlag(Filled(kBuildingAvatar, type));
 }
 
 void PlayerDataManager::BFSetStatusAvatar(ResourceType type, bool value) {
-    store_.SetFlag(Keyed("BuildingFeatureStatusAvatar", type), value);
+    store_.SetFlag(Filled(kBuildingAvatar, type), value);
 }
 
 bool PlayerDataManager::GetStatusReceiveBoosterIngame(ResourceType type) const {
-    return store_.GetFlag(Keyed("STATUS_RECEIVE_BOOSTER_INGAME", type));
+    return store_.GetFlag(Filled(kBoosterReceivedInGame, type));
 }
 
 void PlayerDataManager::SetStatusReceiveBoosterIngame(ResourceType type, bool value) {
-    store_.SetFlag(Keyed("STATUS_RECEIVE_BOOSTER_INGAME", type), value);
+    store_.SetFlag(Filled(kBoosterReceivedInGame, type), value);
 }
 
 bool PlayerDataManager::GetStatusReceiveBoosterStartgame() const {
-    return store_.GetFlag("STATUS_RECEIVE_BOOSTER_STARTGAME");
+    return store_.GetFlag(kBoosterReceivedAtStart);
 }
 
 void PlayerDataManager::SetStatusReceiveBoosterStartgame(bool value) {
-    store_.SetFlag("STATUS_RECEIVE_BOOSTER_STARTGAME", value);
+    store_.SetFlag(kBoosterReceivedAtStart, value);
 }
 
 bool PlayerDataManager::GetStatusShowRatePopup() const {
-    return store_.GetFlag("StatusShowRatePopup");
+    return store_.GetFlag(kRatePopupShown);
 }
 
 void PlayerDataManager::SetStatusShowRatePopup(bool value) {
-    store_.SetFlag("StatusShowRatePopup", value);
+    store_.SetFlag(kRatePopupShown, value);
 }
 
 bool PlayerDataManager::GetStatusFirstOpenPopupProfile() const {
-    return store_.GetFlag(kProfileOpenedKey);
+    return store_.GetFlag(kProfileOpened);
 }
 
 void PlayerDataManager::SetStatusFirstOpenPopupProfile() {
-    store_.SetFlag(kProfileOpenedKey, true);
+    store_.SetFlag(kProfileOpened, true);
 }
 
 int PlayerDataManager::BFGetCollectedIngredients() const {
-    return store_.GetInt(kIngredientsKey);
+    return store_.GetInt(kBuildingIngredients);
 }
 
 void PlayerDataManager::BFSetCollectedIngredients(int value) {
-    store_.SetInt(kIngredientsKey, SaturatingAdd(BFGetCollectedIngredients(), value));
+    store_.SetInt(kBuildingIngredients, SaturatingAdd(BFGetCollectedIngredients(), value));
 }
 
 int PlayerDataManager::BFGetAmountOfIngredientSpentOnAnElement() const {
-    return store_.GetInt(kSpentKey);
+    return store_.GetInt(kBuildingIngredientsSpent);
 }
 
 void PlayerDataManager::BFSetAmountOfIngredientSpentOnAnElement(bool increase, int numberOfIncrease) {
-    store_.SetInt(kSpentKey,
+    store_.SetInt(kBuildingIngredientsSpent,
                   increase ? SaturatingAdd(BFGetAmountOfIngredientSpentOnAnElement(), numberOfIncrease) : 0);
 }
 
 int PlayerDataManager::PlaygameWithBoostersGetNumberOfAdViews() const {
-    return store_.GetInt(kAdViewsKey);
+    return store_.GetInt(kBoosterAdViews);
 }
 
 void PlayerDataManager::PlaygameWithBoostersSetNumberOfAdViews(int value) {
-    store_.SetInt(kAdViewsKey, value);
+    store_.SetInt(kBoosterAdViews, value);
 }
 
 QString PlayerDataManager::PlaygameWithBoostersGetDate() const {
-    return store_.GetString(kAdViewDateKey);
+    return store_.GetString(kBoosterAdViewDate);
 }
 
 void PlayerDataManager::PlaygameWithBoostersSetDate(const QString& value) {
-    store_.SetString(kAdViewDateKey, value);
+    store_.SetString(kBoosterAdViewDate, value);
 }
 
 } // namespace brivane

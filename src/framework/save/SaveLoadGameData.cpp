@@ -10,14 +10,9 @@ namespace brivane {
 
 namespace {
 
-const QString kPasswordKey = "USER_PASSWORD";
-const QString kFreeRewardKey = "BP_REWARD_FREE_%1";
-const QString kPremiumRewardKey = "BP_REWARD_PREMIUM_%1";
-const QString kWinStreakRewardKey = "WINSTREAK_EVENT_REWARD_%1";
-const QString kWeeklyRewardKey = "WEEKLY_TASK_REWARD_%1_CLAIMED";
-const QString kFailedOrderKey = "POTION_CRAFT_FAIL_%1_COLOR_%2";
-const QString kCurrentOrderKey = "POTION_CRAFT_CURRENT_COLOR_%1";
-const QString kCorrectOrderKey = "POTION_CRAFT_CORRECT_COLOR_%1";
+using namespace SavedKeys;
+
+const QString kPasswordKey = QString::fromStdString(EnumName(SaveKey::USER_PASSWORD));
 
 /// Far more than a player can reach; keeps a damaged count from exhausting memory.
 constexpr int kMostFailedOrders = 10000;
@@ -27,15 +22,7 @@ QString Stem(const QString& name) {
 }
 
 QString EventStartedKey(const QString& eventName) {
-    return "EVENT_" + Stem(eventName) + "_STARTED";
-}
-
-QString BotKey(int botIndex, const char* field) {
-    return QString("RACE_EVENT_BOT_%1_%2").arg(botIndex).arg(field);
-}
-
-QString TaskKey(int taskId, const char* field) {
-    return QString("WEEKLY_TASK_%1_%2").arg(taskId).arg(field);
+    return Filled(kEventStarted, Stem(eventName));
 }
 
 } // namespace
@@ -93,6 +80,11 @@ void SaveLoadGameData::SetDateValue(const Key& key, DateTime value) {
     CacheDataUtils::SaveDate(store_, key.name, value);
 }
 
+DateTime SaveLoadGameData::GetEndTimeValue(const Key& key) const {
+    // Read as now, an end would move with the clock, and the cool-down after it would never pass.
+    return CacheDataUtils::TryGetDate(store_, key.name).value_or(kMinDate);
+}
+
 QString SaveLoadGameData::GetResourceSaveKey(ResourceType type, int archetypeId) {
     return ResourceTypeName(type) + (archetypeId >= 0 ? QString::number(archetypeId) : QString());
 }
@@ -106,7 +98,7 @@ void SaveLoadGameData::SetResourceDataValue(int setValue, ResourceType type, int
 }
 
 QString SaveLoadGameData::GetResourceInfiniteEndTimeSaveKey(ResourceType type, int archetypeId) {
-    return GetResourceSaveKey(type, archetypeId) + "_INFI_ENDTIME";
+    return Filled(kResourceInfiniteEndTime, GetResourceSaveKey(type, archetypeId));
 }
 
 DateTime SaveLoadGameData::GetResourceInfiEndtime(ResourceType type, int archetypeId) const {
@@ -118,7 +110,7 @@ void SaveLoadGameData::SetResourceInfiEndtime(DateTime setValue, ResourceType ty
 }
 
 QString SaveLoadGameData::GetLimitedBundleEndTimeSaveKey(const QString& bundleName) {
-    return Stem(bundleName) + "_BUNDLE_ENDTIME";
+    return Filled(kLimitedBundleEndTime, Stem(bundleName));
 }
 
 DateTime SaveLoadGameData::GetLimitedBundleEndTime(const QString& bundleName) const {
@@ -130,7 +122,7 @@ void SaveLoadGameData::SetLimitedBundleEndTime(DateTime setValue, const QString&
 }
 
 QString SaveLoadGameData::GetLimitedBundleBuyCountSaveKey(const QString& bundleName) {
-    return Stem(bundleName) + "_BUNDLE_BUYCOUNT";
+    return Filled(kLimitedBundleBuyCount, Stem(bundleName));
 }
 
 int SaveLoadGameData::GetLimitedBundleBuyCount(const QString& bundleName) const {
@@ -142,11 +134,11 @@ void SaveLoadGameData::SetLimitedBundleBuyCount(int setValue, const QString& bun
 }
 
 QString SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
-    return "EVENT_" + Stem(eventName) + "_ENDTIME";
+    return Filled(kEventEndTime, Stem(eventName));
 }
 
 DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName) const {
-    return GetDateValue(GetEventEndTimeSaveKey(eventName));
+    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName));
 }
 
 void SaveLoadGameData::SetEventEndTime(DateTime setValue, const QString& eventName) {
@@ -162,100 +154,100 @@ void SaveLoadGameData::SetIsPlayerStartEvent(bool value, const QString& eventNam
 }
 
 bool SaveLoadGameData::GetBPFreeRewardStatus(int rewardIndex) const {
-    return GetBoolValue(kFreeRewardKey.arg(rewardIndex));
+    return GetBoolValue(Filled(kSeasonPassFreeReward, rewardIndex));
 }
 
 void SaveLoadGameData::SetBPFreeRewardStatus(int rewardIndex, bool claimed) {
-    SetBoolValue(kFreeRewardKey.arg(rewardIndex), claimed);
+    SetBoolValue(Filled(kSeasonPassFreeReward, rewardIndex), claimed);
 }
 
 bool SaveLoadGameData::GetBPPremiumRewardStatus(int rewardIndex) const {
-    return GetBoolValue(kPremiumRewardKey.arg(rewardIndex));
+    return GetBoolValue(Filled(kSeasonPassPremiumReward, rewardIndex));
 }
 
 void SaveLoadGameData::SetBPPremiumRewardStatus(int rewardIndex, bool claimed) {
-    SetBoolValue(kPremiumRewardKey.arg(rewardIndex), claimed);
+    SetBoolValue(Filled(kSeasonPassPremiumReward, rewardIndex), claimed);
 }
 
 bool SaveLoadGameData::GetWinStreakEventRewardStatus(int rewardIndex) const {
-    return GetBoolValue(kWinStreakRewardKey.arg(rewardIndex));
+    return GetBoolValue(Filled(kWinStreakEventReward, rewardIndex));
 }
 
 void SaveLoadGameData::SetWinStreakEventRewardStatus(int rewardIndex, bool claimed) {
-    SetBoolValue(kWinStreakRewardKey.arg(rewardIndex), claimed);
+    SetBoolValue(Filled(kWinStreakEventReward, rewardIndex), claimed);
 }
 
 bool SaveLoadGameData::GetIsWeeklyRewardClaimed(int index) const {
-    return GetBoolValue(kWeeklyRewardKey.arg(index));
+    return GetBoolValue(Filled(kWeeklyRewardClaimed, index));
 }
 
 void SaveLoadGameData::SetIsWeeklyRewardClaimed(int index, bool claimed) {
-    SetBoolValue(kWeeklyRewardKey.arg(index), claimed);
+    SetBoolValue(Filled(kWeeklyRewardClaimed, index), claimed);
 }
 
 RaceEventBotData SaveLoadGameData::GetRaceEventBotData(int botIndex) const {
-    return {.level = GetIntValue(BotKey(botIndex, "LEVEL")),
-            .lastDisplayLevel = GetIntValue(BotKey(botIndex, "DISPLAYLEVEL")),
-            .avatarId = GetIntValue(BotKey(botIndex, "AVATARID")),
-            .frameId = GetIntValue(BotKey(botIndex, "FRAMEID")),
-            .botName = GetStringValue(BotKey(botIndex, "NAME")),
-            .configId = GetIntValue(BotKey(botIndex, "CONFIGID")),
-            .rank = GetIntValue(BotKey(botIndex, "RANK")),
-            .lastProgressTime = GetDateValue(BotKey(botIndex, "LASTPROGRESSTIME"))};
+    return {.level = GetIntValue(Filled(kRaceBotLevel, botIndex)),
+            .lastDisplayLevel = GetIntValue(Filled(kRaceBotDisplayLevel, botIndex)),
+            .avatarId = GetIntValue(Filled(kRaceBotAvatarId, botIndex)),
+            .frameId = GetIntValue(Filled(kRaceBotFrameId, botIndex)),
+            .botName = GetStringValue(Filled(kRaceBotName, botIndex)),
+            .configId = GetIntValue(Filled(kRaceBotConfigId, botIndex)),
+            .rank = GetIntValue(Filled(kRaceBotRank, botIndex)),
+            .lastProgressTime = GetDateValue(Filled(kRaceBotLastProgressTime, botIndex))};
 }
 
 void SaveLoadGameData::SetRaceEventBotData(int botIndex, const RaceEventBotData& botData) {
-    SetIntValue(BotKey(botIndex, "LEVEL"), botData.level);
-    SetIntValue(BotKey(botIndex, "DISPLAYLEVEL"), botData.lastDisplayLevel);
-    SetIntValue(BotKey(botIndex, "AVATARID"), botData.avatarId);
-    SetIntValue(BotKey(botIndex, "FRAMEID"), botData.frameId);
-    SetStringValue(BotKey(botIndex, "NAME"), botData.botName);
-    SetIntValue(BotKey(botIndex, "CONFIGID"), botData.configId);
-    SetIntValue(BotKey(botIndex, "RANK"), botData.rank);
-    SetDateValue(BotKey(botIndex, "LASTPROGRESSTIME"), botData.lastProgressTime);
+    SetIntValue(Filled(kRaceBotLevel, botIndex), botData.level);
+    SetIntValue(Filled(kRaceBotDisplayLevel, botIndex), botData.lastDisplayLevel);
+    SetIntValue(Filled(kRaceBotAvatarId, botIndex), botData.avatarId);
+    SetIntValue(Filled(kRaceBotFrameId, botIndex), botData.frameId);
+    SetStringValue(Filled(kRaceBotName, botIndex), botData.botName);
+    SetIntValue(Filled(kRaceBotConfigId, botIndex), botData.configId);
+    SetIntValue(Filled(kRaceBotRank, botIndex), botData.rank);
+    SetDateValue(Filled(kRaceBotLastProgressTime, botIndex), botData.lastProgressTime);
 }
 
 WeeklyTaskData SaveLoadGameData::GetTaskData(int taskId) const {
-    return {.currentProgress = GetIntValue(TaskKey(taskId, "CURRENT_PROGRESS")),
-            .lastDisplayProgress = GetIntValue(TaskKey(taskId, "DISPLAY_PROGRESS")),
-            .rewardReceived = GetBoolValue(TaskKey(taskId, "COMPLETED"))};
+    return {.currentProgress = GetIntValue(Filled(kWeeklyTaskProgress, taskId)),
+            .lastDisplayProgress = GetIntValue(Filled(kWeeklyTaskDisplayProgress, taskId)),
+            .rewardReceived = GetBoolValue(Filled(kWeeklyTaskCompleted, taskId))};
 }
 
 void SaveLoadGameData::SetTaskData(int taskId, const WeeklyTaskData& taskData) {
-    SetIntValue(TaskKey(taskId, "CURRENT_PROGRESS"), taskData.currentProgress);
-    SetIntValue(TaskKey(taskId, "DISPLAY_PROGRESS"), taskData.lastDisplayProgress);
-    SetBoolValue(TaskKey(taskId, "COMPLETED"), taskData.rewardReceived);
+    SetIntValue(Filled(kWeeklyTaskProgress, taskId), taskData.currentProgress);
+    SetIntValue(Filled(kWeeklyTaskDisplayProgress, taskId), taskData.lastDisplayProgress);
+    SetBoolValue(Filled(kWeeklyTaskCompleted, taskId), taskData.rewardReceived);
 }
 
 PotionFailData SaveLoadGameData::GetPotionFailData(int colorCount) const {
     PotionFailData data;
     const int count = std::min(GetIntValue(SaveKey::POTION_CRAFT_EVENT_FAIL_COUNT), kMostFailedOrders);
     for (int order = 0; order < count; ++order)
-        data.failedOrders.push_back(GetSlots(kFailedOrderKey.arg(order), colorCount, 0));
+        data.failedOrders.push_back(GetSlots(QString(kPotionFailedOrder).arg(order), colorCount, 0));
     return data;
 }
 
 void SaveLoadGameData::SetPotionFailData(const PotionFailData& data) {
     const int count = static_cast<int>(data.failedOrders.size());
     for (int order = 0; order < count; ++order)
-        SetSlots(kFailedOrderKey.arg(order), data.failedOrders[order]);
+        SetSlots(QString(kPotionFailedOrder).arg(order), data.failedOrders[order]);
     SetIntValue(SaveKey::POTION_CRAFT_EVENT_FAIL_COUNT, count);
 }
 
 std::vector<int> SaveLoadGameData::GetCurrentPotionOrder(int colorCount) const {
-    return GetSlots(kCurrentOrderKey, colorCount, -1);
+    return GetSlots(kPotionCurrentOrder, colorCount, -1);
 }
 
 void SaveLoadGameData::SetCurrentPotionOrder(const std::vector<int>& order) {
-    SetSlots(kCurrentOrderKey, order);
+    SetSlots(kPotionCurrentOrder, order);
 }
 
 std::vector<int> SaveLoadGameData::GetCorrectPotionOrder(int colorCount) const {
-    return GetSlots(kCorrectOrderKey, colorCount, -1);
+    return GetSlots(kPotionCorrectOrder, colorCount, -1);
 }
 
 void SaveLoadGameData::SetCorrectPotionOrder(const std::vector<int>& order) {
-    SetSlots(kCorrectOrderKey, order);
+    SetSlots(kPotionCorrectOrder, order);
 }
 
 std::vector<int> SaveLoadGameData::GetSlots(const QString& keyPattern, int count, int defaultVal) const {

@@ -33,6 +33,8 @@ public:
     /// `kMinDate` when absent, and now when unreadable.
     DateTime GetDateValue(const Key& key) const;
     void SetDateValue(const Key& key, DateTime value);
+    /// `kMinDate` when absent and when unreadable, so that a damaged end cannot keep its feature shut.
+    DateTime GetEndTimeValue(const Key& key) const;
 
     static QString GetResourceSaveKey(ResourceType type, int archetypeId);
     int GetResourceDataValue(ResourceType type, int archetypeId) const;

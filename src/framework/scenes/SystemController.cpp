@@ -1,6 +1,7 @@
 #include "framework/scenes/SystemController.h"
 
 #include "framework/requests/HomeRequests.h"
+#include "framework/save/SaveKey.h"
 #include "framework/scenes/SceneController.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -17,10 +18,10 @@ void SystemController::LoadSceneWhenStart() {
 }
 
 void SystemController::FirstTimePlayHandle() {
-    constexpr auto kKey = "FirstTimePlayGame";
-    if (services_.store.GetInt(kKey) != 0)
+    using SavedKeys::kFirstTimePlayGame;
+    if (services_.store.GetInt(kFirstTimePlayGame) != 0)
         return;
-    services_.store.SetInt(kKey, 1);
+    services_.store.SetInt(kFirstTimePlayGame, 1);
     services_.home.EnterGameplay();
     qInfo("First time!");
 }

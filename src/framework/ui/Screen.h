@@ -7,8 +7,8 @@ namespace brivane {
 /// The window's layers, bottom up.
 enum class Layer { Scene, Popup, Blocker, Effects, Toast, Sheet, Loading };
 
-/// A view model whose view fills the stage. The view exists only while the screen is active, so all state
-/// lives here.
+/// A view model whose view fills the stage. The view exists only while the screen is active, unless it
+/// `KeepsView`, so all state lives here.
 class Screen : public ViewModel {
     Q_OBJECT
 

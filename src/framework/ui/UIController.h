@@ -22,7 +22,8 @@ public:
     }
 };
 
-/// Screens by type, with a stack of those it has shown.
+/// Screens by type, with a stack of those it has shown. Nothing uses it yet, on purpose: each feature shows
+/// its own screens, and this is kept for one that would rather show them by type.
 class UIController {
 public:
     /// Hides every screen of the list. Of two of one type, only the first is registered.

@@ -1,6 +1,7 @@
 #include "framework/user/UserController.h"
 
 #include "framework/config/Bootstrap.h"
+#include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/utils/ListUtils.h"
 
@@ -75,11 +76,11 @@ void UserController::SetCountTop1Tournament(int value) {
 }
 
 int UserController::CurrentScore() const {
-    return save_.GetIntValue("CurrentScore");
+    return save_.GetIntValue(SavedKeys::kCurrentScore);
 }
 
 void UserController::SetCurrentScore(int value) {
-    save_.SetIntValue("CurrentScore", value);
+    save_.SetIntValue(SavedKeys::kCurrentScore, value);
 }
 
 QString UserController::CountryName() const {

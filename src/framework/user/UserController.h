@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Signal.h"
 #include "engine/WallClock.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/save/SaveKey.h"
@@ -30,6 +31,9 @@ public:
     void SetAvatarId(int value);
     int BorderId() { return GetOrDrawLook(SaveKey::BORDER_ID); }
     void SetBorderId(int value);
+    /// Raised by the profile once the player has chosen new looks, or a new name; the setters stay silent.
+    Signal<> OnUpdateAva;
+    Signal<> OnUpdateName;
 
     QString UserId() const;
     void SetUserId(const QString& value);

@@ -1,7 +1,7 @@
 #include "framework/widgets/PlayerHeartBar.h"
 
 #include "framework/bus/EventManager.h"
-#include "framework/requests/HomeRequests.h"
+#include "framework/requests/ShopRequests.h"
 #include "framework/resources/GameResourceManager.h"
 
 namespace brivane {
@@ -19,7 +19,7 @@ PlayerHeartBar::PlayerHeartBar(Services& services) : ViewModel(services) {
 
 void PlayerHeartBar::OnPressButton() {
     if (!isUnlimited_)
-        services_.home.ShowAddHeartPopup();
+        services_.shop.ShowAddHeartPopup();
 }
 
 void PlayerHeartBar::UpdateHeartNumber() {

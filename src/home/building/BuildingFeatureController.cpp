@@ -135,7 +135,7 @@ Routine BuildingFeatureController::PlayFlyingTweens(BuildingFeatureEntity::Step 
     const Vec2 target = services_.landmarks.PositionOf("BuildingModel") +
                         step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
     FlyingIngredientBuilding& piece = flights_.Spawn(start);
-    co_await piece.Play(start, target, services_.scheduler, services_.random);
+    co_await piece.Play(start, target, services_.scheduler, services_.decorationRandom);
     flights_.Despawn(piece);
     step.element->UpdateFillProgress(step.fill);
 }

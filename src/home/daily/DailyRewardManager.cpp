@@ -3,6 +3,7 @@
 #include "framework/bus/EventManager.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/requests/HomeRequests.h"
+#include "framework/save/SaveKey.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/text/TimeUtils.h"
 #include "framework/user/UserController.h"
@@ -15,8 +16,9 @@ namespace brivane {
 
 namespace {
 
-constexpr auto kTimerKey = "DAILY_REWARD_TIMER";
-constexpr auto kHideButtonKey = "HIDE_BTN_LOBBY_DAILY_REWARD";
+using SavedKeys::kDailyRewardTimer;
+using SavedKeys::kHideDailyRewardButton;
+
 constexpr std::chrono::days kCycle{1};
 constexpr float kPopupDelay = 2;
 
@@ -53,7 +55,7 @@ DailyRewardManager::DailyRewardManager(Services& services, StoreModule& store)
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
     services.bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
     services.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(
-        scope_, [this](const auto& event) { services_.store.SetFlag(kHideButtonKey, event.isHide); });
+        scope_, [this](const auto& event) { services_.store.SetFlag(kHideDailyRewardButton, event.isHide); });
 }
 
 void DailyRewardManager::Start() {
@@ -114,13 +116,13 @@ Routine DailyRewardManager::RequestPopup() {
 
 void DailyRewardManager::ResetDaily() {
     data_.ResetReward();
-    services_.store.SetFlag(kHideButtonKey, false);
+    services_.store.SetFlag(kHideDailyRewardButton, false);
     popup_.UpdateUI();
     UpdateButton();
 }
 
 DateTime DailyRewardManager::ReadStart() {
-    const QString text = services_.store.GetString(kTimerKey);
+    const QString text = services_.store.GetString(kDailyRewardTimer);
     if (const auto start = ParseTicks(text))
         return *start;
     const DateTime start = ParseDate(text).value_or(services_.clock.Now());
@@ -129,7 +131,7 @@ DateTime DailyRewardManager::ReadStart() {
 }
 
 void DailyRewardManager::SaveStart(DateTime start) {
-    services_.store.SetString(kTimerKey, QString::number(Ticks(start - kMinDate).count()));
+    services_.store.SetString(kDailyRewardTimer, QString::number(Ticks(start - kMinDate).count()));
 }
 
 } // namespace brivane

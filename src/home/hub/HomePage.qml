@@ -20,6 +20,11 @@ Item {
     }
 
     Item {
+        id: menu
+
+        // Both sides take one size, which the fuller one sets.
+        readonly property real fit: Math.min(1, height / Math.max(left.implicitHeight, right.implicitHeight, 1))
+
         anchors.fill: parent
         anchors.margins: 14 - 220 * root.away
         anchors.topMargin: 200
@@ -28,13 +33,19 @@ Item {
         enabled: !root.viewModel.buttonsAway
 
         MenuColumn {
+            id: left
+
             transformOrigin: Item.TopLeft
+            scale: menu.fit
             buttons: root.viewModel.parts.menu.left
         }
 
         MenuColumn {
+            id: right
+
             anchors.right: parent.right
             transformOrigin: Item.TopRight
+            scale: menu.fit
             buttons: root.viewModel.parts.menu.right
         }
 

@@ -1,13 +1,12 @@
 import QtQuick
 import Brivane.Framework
 
-// One side's feature buttons, which shrink together when there are too many for the parent's height.
+// One side's feature buttons. The page shrinks both sides alike when one has too many for its height.
 Column {
     property alias buttons: repeater.model
 
     width: 170
     spacing: 14
-    scale: Math.min(1, parent.height / Math.max(implicitHeight, 1))
 
     Repeater {
         id: repeater

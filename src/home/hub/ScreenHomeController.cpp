@@ -2,6 +2,7 @@
 
 #include "framework/bus/EventManager.h"
 #include "framework/save/PlayerDataManager.h"
+#include "framework/save/SaveKey.h"
 #include "framework/ui/HomeMenu.h"
 #include "framework/user/UserController.h"
 #include "home/HomeModule.h"
@@ -18,9 +19,9 @@ namespace brivane {
 
 namespace {
 
-constexpr auto kNoAdsMilestoneKey = "MilestoneShowPopupNoads";
-/// A no-ads offer that is waiting for the lesson ahead to be over.
-constexpr auto kNoAdsOfferWaitingKey = "NoAdsOfferWaiting";
+using SavedKeys::kNoAdsMilestone;
+using SavedKeys::kNoAdsOfferWaiting;
+
 /// Interstitials between one no-ads offer and the next; the last repeats.
 constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
@@ -100,19 +101,19 @@ void ScreenHomeController::UpdatePlayButton() {
 
 void ScreenHomeController::InspectPopupNoads() {
     AdsController& ads = home_.store.ads;
-    const int milestone = services_.store.GetInt(kNoAdsMilestoneKey, kMilestonesShowPopupNoads.front());
+    const int milestone = services_.store.GetInt(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
     if (!home_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
         return;
     if (ads.InterstitialDisplayed() == milestone) {
         ads.SetInterstitialDisplayed(0);
         if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
             next != kMilestonesShowPopupNoads.end())
-            services_.store.SetInt(kNoAdsMilestoneKey, *next);
-        services_.store.SetFlag(kNoAdsOfferWaitingKey, true);
+            services_.store.SetInt(kNoAdsMilestone, *next);
+        services_.store.SetFlag(kNoAdsOfferWaiting, true);
     }
     // Opened over a gift, the offer would hide the button that the gift and its lesson wait for.
-    if (services_.store.GetFlag(kNoAdsOfferWaitingKey) && !IsLessonAhead()) {
-        services_.store.SetFlag(kNoAdsOfferWaitingKey, false);
+    if (services_.store.GetFlag(kNoAdsOfferWaiting) && !IsLessonAhead()) {
+        services_.store.SetFlag(kNoAdsOfferWaiting, false);
         services_.home.QueuePopup(UITypeEvent::UINoads);
     }
 }

@@ -37,8 +37,6 @@ UIHomeController::UIHomeController(Services& services, HomeModule& home)
 
     scope_.Listen(requests.ShowPopupPlay, [this] { home_.level.selectBoosterPopup->Show(); });
     scope_.Listen(requests.HidePopupPlay, [this] { home_.level.selectBoosterPopup->Hide(); });
-    scope_.Listen(requests.UpdateAllButtonBooster,
-                  [this] { home_.level.selectBoosterPopup->UpdateAllButtonBooster(); });
 
     scope_.Listen(requests.AddHomeDisplayAction, [this](std::function<void()> action) {
         displayActionsQueue_.push_back(std::move(action));

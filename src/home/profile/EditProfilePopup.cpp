@@ -1,7 +1,6 @@
 #include "home/profile/EditProfilePopup.h"
 
 #include "framework/bus/EventManager.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "home/profile/ProfileController.h"
@@ -17,7 +16,7 @@ constexpr double kRenameDelay = 0.25;
 
 EditProfilePopup::EditProfilePopup(Services& services, ProfileController& profile)
     : ZLBasePopUp(services), profile_(profile) {
-    scope_.Listen(services.home.OnUpdateName, [this] { emit changed(); });
+    scope_.Listen(services.user.OnUpdateName, [this] { emit changed(); });
     services.bus.AddListener<BuildingFeatureAddAvatarButtonEvent>(scope_,
                                                                   [this](auto&) { emit choicesChanged(); });
 }

@@ -23,13 +23,13 @@ void ProfileController::UpdateNewAva(int avaId, int frameId) {
     services_.user.SetBorderId(frameId);
     if (services_.user.IsLoggedIn())
         net_.packets.RequestReplaceAvatar(avaId, frameId);
-    services_.home.OnUpdateAva();
+    services_.user.OnUpdateAva();
 }
 
 void ProfileController::ChangeName(const QString& name) {
     services_.user.SetUserName(name);
     net_.packets.RequestRename(name);
-    services_.home.OnUpdateName();
+    services_.user.OnUpdateName();
 }
 
 } // namespace brivane

@@ -55,7 +55,7 @@ void BoardCamera::Shake() {
     KillTweens();
     SetPosition({});
     level_.scope.Play(
-        ShakePosition({.seconds = 0.35, .strength = 0.15f, .vibrato = 50}, level_.services.random));
+        ShakePosition({.seconds = 0.35, .strength = 0.15f, .vibrato = 50}, level_.services.decorationRandom));
 }
 
 } // namespace brivane

@@ -192,7 +192,7 @@ double ViewBoard::TweenShuffleToNewPos(ViewParentItem& block, Vec2 target) {
     constexpr double kPause = 0.75;
     const Vec2 from = block.Position();
     const Vec2 sideways{-from.y, from.x};
-    const double wait = kPause + level_.services.random.Range(0.f, 0.35f);
+    const double wait = kPause + level_.services.decorationRandom.Range(0.f, 0.35f);
     const double timeIn = 0.1 * DistanceToWhirl(from);
     const double timeOut = 0.0025 * DistanceToWhirl(target);
 

@@ -40,7 +40,7 @@ Routine IEPlayTrailFx(LevelModule& level, ViewItem& piece, Prop& light) {
     level.scope.Play(light.ScaleTo(1.4f, 0.12).SetLoops(Tween::kForever, Loop::Yoyo));
     co_await piece.MoveTo(piece.Position() + kBack * 0.2f, kDelayBeforeExplode * 0.25);
     const Shake tremble{.seconds = kDelayBeforeExplode * 0.75, .strength = 0.05f, .vibrato = 100};
-    co_await piece.ShakePosition(tremble, level.services.random).SetEase(Ease::InBack);
+    co_await piece.ShakePosition(tremble, level.services.decorationRandom).SetEase(Ease::InBack);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ Routine StartBoosterPropeller::IEUseStartBoosterPropeller(LevelModule& level, Pr
     level.scope.Play(Spin(*propeller, 0.3));
     co_await propeller->MoveTo(startPos, 0.3);
 
-    const Vec2 side = level.services.random.Value() > 0.5f ? kRight : -kRight;
+    const Vec2 side = level.services.decorationRandom.Value() > 0.5f ? kRight : -kRight;
     level.services.sound.PlayPropellerFlying();
     co_await propeller->MoveAlongBezier(startPos + side * 5, endPos + side, endPos, kMoveDuration)
         .SetEase(Ease::InSine);
@@ -100,7 +100,7 @@ Routine StartBoosterLightBall::IEUseStartBoosterLightBall(LevelModule& level, Pr
         sound.PlayStartBoosterLightBallShoot();
         glows.push_back(level.props->Spawn(kGlow, centre));
         trails.Start(IEPlayTrailFx(level, *piece, *glows.back()));
-        co_await Seconds(level.services.random.Range(0.075f, 0.15f));
+        co_await Seconds(level.services.decorationRandom.Range(0.075f, 0.15f));
     }
     co_await Seconds(kTrailMoveDuration + kDelayBeforeExplode);
 

@@ -120,7 +120,7 @@ Routine DiceController::IERollDice(int column, int face) {
 }
 
 Routine DiceController::IEPlayFxCoin(int amount, Vec2 startPos) {
-    Random& random = level_.services.random;
+    Random& random = level_.services.decorationRandom;
     for (int i = 0; i < amount; ++i) {
         co_await Seconds(random.Range(0.05f, 0.1f));
         level_.scope.Start(IEFlyCoin(startPos + InsideUnitCircle(random) * 0.5f, i % 3 == 0));
@@ -131,7 +131,7 @@ Routine DiceController::IEFlyCoin(Vec2 startPos, bool isPlayFx) {
     const Vec2 endPos = level_.camera->LandmarkToWorld("levelReward", {0, kStageSize.y * 0.4f});
     const double duration = Distance(startPos, endPos) * 0.085;
     const PropHandle coin = level_.props->Spawn(kCoin, startPos);
-    coin->SetRotation(level_.services.random.Range(-180.f, 180.f));
+    coin->SetRotation(level_.services.decorationRandom.Range(-180.f, 180.f));
     level_.scope.Play(coin->RotateTo(0, duration * 0.25).SetEase(Ease::InBack));
     level_.scope.Play(coin->ScaleTo(0.85f, duration).SetEase(Ease::InQuad));
     co_await coin->MoveAlongBezier(startPos - kUp, endPos - kUp * 3, endPos, duration).SetEase(Ease::InQuart);

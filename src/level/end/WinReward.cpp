@@ -4,26 +4,24 @@
 #include "framework/Services.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
+#include "framework/save/SaveKey.h"
 #include "framework/user/UserController.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace brivane {
-namespace {
 
-constexpr auto kKey = "UnpaidWinCoins";
-
-} // namespace
+using SavedKeys::kUnpaidWinCoins;
 
 void WinReward::AddCoin() {
     Owe(SaturatingAdd(Owed(), 1));
 }
 
 void WinReward::Forget() {
-    services_.store.DeleteKey(kKey);
+    services_.store.DeleteKey(kUnpaidWinCoins);
 }
 
 void WinReward::PayLeftOver() {
-    if (!services_.store.HasKey(kKey))
+    if (!services_.store.HasKey(kUnpaidWinCoins))
         return;
     const int coins = Owed();
     Forget();
@@ -36,11 +34,11 @@ void WinReward::PayLeftOver() {
 }
 
 int WinReward::Owed() const {
-    return services_.store.GetInt(kKey);
+    return services_.store.GetInt(kUnpaidWinCoins);
 }
 
 void WinReward::Owe(int coins) {
-    services_.store.SetInt(kKey, coins);
+    services_.store.SetInt(kUnpaidWinCoins, coins);
 }
 
 } // namespace brivane

@@ -15,14 +15,21 @@ void ComboController::ArchiveCombo(Vec2 position) {
 
 void ComboController::Clear() {
     ResetCombo();
+    latest_ = nullptr;
     effects_.DespawnAll();
 }
 
 Routine ComboController::IEShowFxCombo(Vec2 position) {
     FxCombo& effect = effects_.Spawn();
     effect.SetZ(consecutiveCount_);
+    // Words of one chain would pile up on one another, so the last makes way; it still holds the board.
+    if (latest_)
+        level_.scope.Play(latest_->GiveWay());
+    latest_ = &effect;
     level_.board->RequestExecuteAnimTask();
     co_await effect.ShowFx(consecutiveCount_, position);
+    if (latest_ == &effect)
+        latest_ = nullptr;
     effects_.Despawn(effect);
     level_.board->ReleaseExecuteAnimTask();
 }

@@ -26,6 +26,8 @@ private:
     LevelModule& level_;
     SimplePool<FxCombo> effects_;
     int consecutiveCount_ = 0;
+    /// The word on show, which the next one replaces.
+    FxCombo* latest_ = nullptr;
 };
 
 } // namespace brivane

@@ -16,6 +16,7 @@ NodeItem {
     ]
     readonly property int rank: Math.max(1, Math.min(entry.count, cheers.length))
     readonly property real progress: entry.progress.value
+    readonly property real presence: entry.presence.value
 
     node: entry
 
@@ -24,7 +25,8 @@ NodeItem {
         readonly property real centre: root.entry.x * root.unit
 
         x: Math.max(-room, Math.min(room, centre)) - centre
-        opacity: Math.min(1, (1 - root.progress) * 6)
+        opacity: Math.min(1, (1 - root.progress) * 6) * root.presence
+        scale: 0.6 + 0.4 * root.presence
 
         Art {
             anchors.centerIn: parent

@@ -1,6 +1,7 @@
 #include "level/fx/InGameFxController.h"
 
 #include "engine/EnumName.h"
+#include "framework/Services.h"
 #include "level/LevelModule.h"
 
 #include <numbers>
@@ -17,6 +18,9 @@ QString Tinted(const char* art, ItemKey color) {
 }
 
 } // namespace
+
+InGameFxController::InGameFxController(LevelModule& level)
+    : level_(level), random_(level.services.decorationRandom) {}
 
 float InGameFxController::Particle::Size() const {
     const float life = age / lifeTime;

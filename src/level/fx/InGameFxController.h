@@ -33,7 +33,7 @@ public:
         float Size() const;
     };
 
-    explicit InGameFxController(LevelModule& level) : level_(level) {}
+    explicit InGameFxController(LevelModule& level);
 
     void PlayFxItemExplosion(Vec2 position, ItemKey color);
     void PlayFxOneShot(const Burst& burst, Vec2 position);
@@ -52,8 +52,7 @@ private:
     void Advance(float seconds);
 
     LevelModule& level_;
-    /// Its own, so that decoration never changes which blocks a seed deals.
-    Random random_{1};
+    Random& random_;
     std::vector<QString> arts_;
     std::vector<Particle> particles_;
     TaskHandle task_;

@@ -58,15 +58,16 @@ Item {
             transform: Scale { origin.x: 530; xScale: root.phase(0, 0.18) }
         }
 
+        // Both words sit between the ribbon's gold lines, whose middle is above the picture's.
         Column {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -32
-            spacing: -64
+            anchors.verticalCenterOffset: -40
+            spacing: -58
 
             JellyWord {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "LEVEL"
-                size: 112
+                size: 94
                 tones: [Theme.cream]
                 progress: root.phase(0.1, 0.45)
             }
@@ -74,7 +75,7 @@ Item {
             JellyWord {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "COMPLETE!"
-                size: 146
+                size: 136
                 tones: [Theme.yellow]
                 progress: root.phase(0.2, 0.75)
             }

@@ -67,7 +67,7 @@ void InputController::OnPointerDown(int pointerId, QPointF point) {
         slide_ = level_.scope.Play(Tween(kSlideTime, [this, from = view_->Position()](float t) {
             view_->SetPosition(Lerp(from, pointerPosition_, t));
         }));
-        pointerPosition_ = PositionUnder(point);
+        pointerPosition_ = OverColumns(PositionUnder(point));
     } else if (!level_.board->IsBusy()) {
         RequestCreateViewItem();
     }
@@ -76,11 +76,12 @@ void InputController::OnPointerDown(int pointerId, QPointF point) {
 void InputController::OnDrag(int pointerId, QPointF point) {
     if (!IsHeldBy(pointerId))
         return;
-    pointerPosition_ = PositionUnder(point);
+    const Vec2 pointer = PositionUnder(point);
+    pointerPosition_ = OverColumns(pointer);
     // A slide under way follows the pointer; two writers would make the block jitter.
     if (!slide_.IsRunning())
         view_->SetPosition(pointerPosition_);
-    Highlight(level_.board->GetViewBoard().WorldToCell(pointerPosition_).x);
+    Highlight(level_.board->GetViewBoard().WorldToCell(pointer).x);
 }
 
 void InputController::OnPointerUp(int pointerId, QPointF point) {
@@ -88,13 +89,17 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
         return;
     view_->SetActiveJellyEffect(false);
     slide_.Stop();
-    view_->SetPosition(PositionUnder(point));
+    const Vec2 pointer = PositionUnder(point);
+    view_->SetPosition(OverColumns(pointer));
     Highlight(kNoColumn);
 
     TutorialManager& tutorial = *level_.tutorial;
     const bool isLesson = tutorial.IsDragLessonRunning();
-    const int column = level_.board->GetViewBoard().WorldToCell(view_->Position()).x;
-    if ((!isLesson || column == tutorial.GetTargetDragColumn()) && level_.board->TryFillElement(*view_)) {
+    // The block stops at the edge column, but a finger beyond the board still takes it back.
+    const int column = level_.board->GetViewBoard().WorldToCell(pointer).x;
+    const bool isOverBoard = column >= 0 && column < level_.board->GetViewBoard().BoardSizeX();
+    if (isOverBoard && (!isLesson || column == tutorial.GetTargetDragColumn()) &&
+        level_.board->TryFillElement(*view_)) {
         if (isLesson)
             tutorial.DoneCurrentDragTargetIndex();
         level_.game->MadeMove();
@@ -123,6 +128,13 @@ bool InputController::IsHeldBy(int pointerId) const {
 
 Vec2 InputController::PositionUnder(QPointF point) const {
     return {level_.camera->StageToWorld(ToVec2(point)).x, spawnPosition_.y};
+}
+
+Vec2 InputController::OverColumns(Vec2 position) const {
+    const ViewBoard& board = level_.board->GetViewBoard();
+    const float first = board.GetWorldPosition(0, 0).x;
+    const float last = board.GetWorldPosition(board.BoardSizeX() - 1, 0).x;
+    return {std::clamp(position.x, std::min(first, last), std::max(first, last)), position.y};
 }
 
 void InputController::Highlight(int column) {

@@ -40,6 +40,8 @@ private:
     bool IsPlaying() const;
     bool IsHeldBy(int pointerId) const;
     Vec2 PositionUnder(QPointF point) const;
+    /// Held over the span of the columns, so that the block never leaves the board's width.
+    Vec2 OverColumns(Vec2 position) const;
     void Highlight(int column);
     void LetGoOfView();
 
@@ -47,7 +49,7 @@ private:
     ViewParentItem* view_ = nullptr;
     Node blockArrow_;
     Vec2 spawnPosition_;
-    /// The pointer, brought to the height of the waiting block.
+    /// Where the pointer would put the waiting block.
     Vec2 pointerPosition_;
     TaskHandle slide_;
     std::optional<int> pointerId_;

@@ -31,7 +31,7 @@ SelectBoosterPopup::SelectBoosterPopup(Services& services, StoreModule& store, G
         scope_.Listen(boosterButtons_.Emplace(services, winStreak, type).OnBuyWanted,
                       [this](ResourceType wanted) {
                           Hide();
-                          services_.home.ShowBuyToolBoosterPopup(wanted);
+                          store_.buyToolBoosterPopup.Show(wanted);
                       });
 }
 
@@ -82,7 +82,7 @@ void SelectBoosterPopup::PlayLevel() {
 void SelectBoosterPopup::OnClickUseBoostersButton() {
     // The heart is taken only with the reward, so that a video that fails or is cut short costs nothing.
     if (!services_.resources.HasHeart()) {
-        services_.home.ShowAddHeartPopup();
+        store_.addHeartPopup.Show();
         return Hide();
     }
     store_.ads.ShowRewardedVideo(kOfferPlacement, [this] { RewardSuccess(); });

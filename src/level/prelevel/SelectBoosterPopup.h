@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/ObjectList.h"
+#include "framework/ui/RowModel.h"
 #include "framework/ui/ZLBasePopUp.h"
 #include "level/prelevel/SelectBoosterButton.h"
 #include "level/winstreak/WinStreakPopupPlay.h"
@@ -43,6 +44,7 @@ public:
     void Show() override;
     void Hide() override;
     void HidePanel() { popupPanel_.SetActive(false); }
+    /// Nothing calls it, on purpose: while shown, each button follows the stock through `OnResourceUpdate`.
     void UpdateAllButtonBooster();
 
     Q_INVOKABLE void PlayLevel();

@@ -12,6 +12,8 @@ Item {
 
         Panel {
             anchors.centerIn: parent
+            // The hard badge stands above the panel; lowered, its horns stay clear of the coin and heart bars.
+            anchors.verticalCenterOffset: root.viewModel.isHardLevel ? 44 : 0
             height: column.height + 290
             title: root.viewModel.levelText
             tone: root.viewModel.isHardLevel ? Theme.red : Theme.violet
@@ -93,7 +95,7 @@ Item {
                 WinStreakPopupPlay {
                     objectName: "winStreak"
                     width: parent.width
-                    height: 270
+                    height: 362
                     visible: root.viewModel.showsWinStreak
                     viewModel: root.viewModel.winStreakPanel
                 }

@@ -1,6 +1,5 @@
 #include "level/prelevel/UnlockBoosterPopup.h"
 
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/save/PlayerDataManager.h"
 
@@ -15,7 +14,6 @@ void UnlockBoosterPopup::OnGet() {
         rewards.emplace_back(gift, kQuantity);
     services_.resources.ReceiveResourceReward(std::move(rewards), /*showPopup=*/true, /*fallback=*/false);
     MarkReceived();
-    services_.home.UpdateAllButtonBooster();
 }
 
 void UnlockBoosterPopup::Offer(std::vector<ResourceType> gifts, const QString& title,

@@ -1,6 +1,5 @@
 #include "level/tools/UIBoosterItem.h"
 
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "level/LevelModule.h"
 #include "level/board/BoardController.h"
@@ -9,6 +8,7 @@
 #include "level/tools/ToolController.h"
 #include "level/tools/UIUseBooster.h"
 #include "level/tutorial/TutorialManager.h"
+#include "store/StoreModule.h"
 
 namespace brivane {
 
@@ -35,7 +35,7 @@ void UIBoosterItem::OnClickBooster() {
     if (IsLocked() || level_.board->IsBusy() || level_.game->IsLevelOver())
         return;
     if (Quantity() <= 0)
-        services_.home.ShowBuyToolBoosterPopup(BoosterType());
+        level_.store.buyToolBoosterPopup.Show(BoosterType());
     else if (!level_.tools->CheckToolAvailable(BoosterType()))
         level_.ui->ShowInGameNotification("Not available!");
     else if (BoosterType() == ResourceType::TOOL_ITEM4)

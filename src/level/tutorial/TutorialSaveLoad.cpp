@@ -1,5 +1,6 @@
 #include "level/tutorial/TutorialSaveLoad.h"
 
+#include "framework/save/SaveKey.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace brivane::TutorialSaveLoad {
@@ -7,7 +8,7 @@ namespace brivane::TutorialSaveLoad {
 namespace {
 
 QString KeyOf(TutorialType type) {
-    return "tutorial_done_" + QString::fromStdString(EnumName(type));
+    return SavedKeys::Filled(SavedKeys::kTutorialDone, type);
 }
 
 } // namespace

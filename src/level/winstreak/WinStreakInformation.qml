@@ -5,6 +5,7 @@ NodeItem {
     id: root
 
     required property var viewModel
+    readonly property var panel: viewModel.winStreakInformation
 
     objectName: "information"
     anchors.fill: parent
@@ -21,7 +22,8 @@ NodeItem {
             spacing: 30
 
             Art {
-                name: root.viewModel.thumbnail
+                objectName: "imgThumbnail"
+                name: root.panel.imgThumbnail
                 width: 750
                 height: 328
             }
@@ -35,13 +37,13 @@ NodeItem {
                 spacing: 18
 
                 Repeater {
-                    model: root.viewModel.tiers
+                    model: [root.panel.tier2, root.panel.tier4, root.panel.tier6]
 
                     Well {
                         id: step
 
-                        required property int tier
-                        required property string icon
+                        required property int modelData
+                        required property int index
 
                         width: 238
                         height: 290
@@ -49,14 +51,14 @@ NodeItem {
                         Art {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 12
-                            name: step.icon
+                            name: root.panel.icons[step.index] ?? ""
                             size: 200
                         }
 
                         Title {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 212
-                            text: step.tier + " Wins"
+                            text: step.modelData + " Wins"
                             size: 48
                         }
                     }

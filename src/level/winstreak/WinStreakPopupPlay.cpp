@@ -8,24 +8,41 @@ namespace brivane {
 
 WinStreakPopupPlay::WinStreakPopupPlay(Services& services, const WinStreakController& winStreak,
                                        SelectBoosterPopup& popup)
-    : ViewModel(services), winStreak_(winStreak), popupPlaygame_(popup) {
+    : ViewModel(services),
+      winStreak_(winStreak),
+      popupPlaygame_(popup),
+      initInfoStreakPopupPlaygame_(winStreak),
+      winStreakInformation_(winStreak) {
     HideIntroduction();
 }
 
+void InitWinStreakData::Initialize() {
+    const WinStreakRewardData& table = winStreak_.RewardData();
+    // The configuration guarantees the tiers that are shown.
+    std::array<int, WinStreakRewardData::kShownTiers> tiers{};
+    QStringList icons;
+    for (int i = 0; i < WinStreakRewardData::kShownTiers; ++i) {
+        tiers[i] = table.rewards.at(i).tier;
+        icons << table.rewards.at(i).Icon;
+    }
+    if (tiers == tiers_ && icons == icons_ && table.ThumbailIcon == imgThumbnail_)
+        return;
+    tiers_ = tiers;
+    icons_ = std::move(icons);
+    imgThumbnail_ = table.ThumbailIcon;
+    emit changed();
+}
+
 void WinStreakPopupPlay::Displaying() {
+    // Each showing, since a remote setting may have changed the table since the last.
+    initInfoStreakPopupPlaygame_.Initialize();
     Set(winStreakChain_, services_.playerData.GetWinStreak());
     UpdateMilestones(winStreakChain_);
     Set(rewardMilestone_, winStreak_.RewardData().GetIcon(winStreakChain_));
 }
 
 void WinStreakPopupPlay::DisplayingIntroduction() {
-    const WinStreakRewardData& table = winStreak_.RewardData();
-    std::vector<WinStreakTierRow> rows;
-    for (const RewardTier& reward : table.rewards | std::views::take(WinStreakRewardData::kShownTiers))
-        rows.push_back({reward.tier, reward.Icon});
-    tiers_.Assign(std::move(rows));
-    Set(thumbnail_, table.ThumbailIcon);
-
+    winStreakInformation_.Initialize();
     popupPlaygame_.HidePanel();
     information_.KillTweens();
     information_.SetScale(0.5f);

@@ -1,22 +1,42 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "framework/ui/RowModel.h"
 #include "framework/ui/ViewModel.h"
+#include "level/winstreak/WinStreakRewardData.h"
 
 namespace brivane {
 
 class SelectBoosterPopup;
 class WinStreakController;
 
-struct WinStreakTierRow {
-    Q_GADGET
-    Q_PROPERTY(int tier MEMBER tier)
-    Q_PROPERTY(QString icon MEMBER icon)
+/// A panel that explains the streak by the first tiers of the table in use.
+class InitWinStreakData final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString imgThumbnail MEMBER imgThumbnail_ NOTIFY changed)
+    /// The shortest streaks that earn the first three tiers.
+    Q_PROPERTY(int tier2 READ Tier2 NOTIFY changed)
+    Q_PROPERTY(int tier4 READ Tier4 NOTIFY changed)
+    Q_PROPERTY(int tier6 READ Tier6 NOTIFY changed)
+    /// The pictures of the same tiers.
+    Q_PROPERTY(QStringList icons MEMBER icons_ NOTIFY changed)
 
 public:
-    int tier = 0;
-    QString icon;
+    explicit InitWinStreakData(const WinStreakController& winStreak) : winStreak_(winStreak) {}
+
+    void Initialize();
+
+    int Tier2() const { return tiers_[0]; }
+    int Tier4() const { return tiers_[1]; }
+    int Tier6() const { return tiers_[2]; }
+
+signals:
+    void changed();
+
+private:
+    const WinStreakController& winStreak_;
+    QString imgThumbnail_;
+    std::array<int, WinStreakRewardData::kShownTiers> tiers_{};
+    QStringList icons_;
 };
 
 /// The pre-level popup's win-streak panel, and the explanation that its "i" opens.
@@ -28,8 +48,9 @@ class WinStreakPopupPlay final : public ViewModel {
     Q_PROPERTY(QVariantList milestones READ Milestones CONSTANT)
     Q_PROPERTY(int maxStreak READ MaxStreak CONSTANT)
     Q_PROPERTY(QString icon MEMBER rewardMilestone_ NOTIFY changed)
-    Q_PROPERTY(QString thumbnail MEMBER thumbnail_ NOTIFY changed)
-    Q_PROPERTY(QObject* tiers READ Tiers CONSTANT)
+    /// The tiers inside the popup, and in the explanation.
+    Q_PROPERTY(QObject* initInfoStreakPopupPlaygame READ InitInfoStreakPopupPlaygame CONSTANT)
+    Q_PROPERTY(QObject* winStreakInformation READ WinStreakInformation CONSTANT)
     Q_PROPERTY(QObject* information READ Information CONSTANT)
 
 public:
@@ -43,7 +64,8 @@ public:
 
     static QVariantList Milestones();
     static int MaxStreak();
-    QObject* Tiers() { return &tiers_; }
+    QObject* InitInfoStreakPopupPlaygame() { return &initInfoStreakPopupPlaygame_; }
+    QObject* WinStreakInformation() { return &winStreakInformation_; }
     Node* Information() { return &information_; }
 
 private:
@@ -54,8 +76,8 @@ private:
     int winStreakChain_ = 0;
     int milestone_ = 0;
     QString rewardMilestone_;
-    QString thumbnail_;
-    RowModel<WinStreakTierRow> tiers_;
+    InitWinStreakData initInfoStreakPopupPlaygame_;
+    InitWinStreakData winStreakInformation_;
     Node information_;
 };
 

@@ -24,10 +24,15 @@ void ClanUI::Show() {
     if (!isLocked_)
         clans_.RequestClan(false);
     panelClanChat.UpdateUI();
+    panelCreateClan.OnShown();
 }
 
 void ClanUI::Hide() {
     panelCreateClan.popupChangeClanLogo.SetActive(false);
+}
+
+void ClanUI::TopBarChangeTab(int index) {
+    ChangePage([&] { Set(tab_, index); });
 }
 
 void ClanUI::ShowLoading() {
@@ -62,8 +67,15 @@ void ClanUI::CheckUnlock() {
 }
 
 void ClanUI::FinishLoading(bool isInChat) {
-    Set(isInChat_, isInChat);
+    ChangePage([&] { Set(isInChat_, isInChat); });
     Set(isLoading_, false);
+}
+
+void ClanUI::ChangePage(const std::function<void()>& change) {
+    const QObject* before = Page();
+    change();
+    if (Page() == &panelCreateClan && before != &panelCreateClan)
+        panelCreateClan.OnShown();
 }
 
 } // namespace brivane

@@ -4,6 +4,8 @@
 #include "social/clan/lobby/CreateClanPanel.h"
 #include "social/clan/lobby/SearchClanPanel.h"
 
+#include <functional>
+
 namespace brivane {
 
 class ClanManager;
@@ -24,7 +26,7 @@ public:
     void Start();
     void Show();
     void Hide();
-    Q_INVOKABLE void TopBarChangeTab(int index) { Set(tab_, index); }
+    Q_INVOKABLE void TopBarChangeTab(int index);
 
     /// Until a list of clans or a chat arrives.
     void ShowLoading();
@@ -42,6 +44,8 @@ public:
 private:
     void CheckUnlock();
     void FinishLoading(bool isInChat);
+    /// Runs a change of tab or of mode, and tells the page that it brings into view.
+    void ChangePage(const std::function<void()>& change);
 
     ClanManager& clans_;
     bool isLocked_ = true;

@@ -143,7 +143,7 @@ RankingRow PanelTournamentUI::VacantRow(int rank) const {
     return {.rank = rank,
             .place = RankPlace::Of(services_.bootstrap, rank),
             .player = {.name = rank < kPodiumSize ? "Finding Opponents" : "Finding Opponent",
-                       .frameId = services_.random.Range(0, kVacantFrameCount)}};
+                       .frameId = services_.decorationRandom.Range(0, kVacantFrameCount)}};
 }
 
 int PanelTournamentUI::MilestoneScore(int index) const {

@@ -4,6 +4,7 @@
 #include "engine/Scheduler.h"
 #include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
+#include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "platform/ads/IAdService.h"
 #include "store/StoreLog.h"
@@ -14,7 +15,6 @@ namespace brivane {
 
 namespace {
 
-constexpr auto kInterstitialDisplayedKey = "InterstitialDisplayed";
 /// Retries wait 2, 4, 8 ... seconds, doubling this many times.
 constexpr int kMaxRetryExponent = 6;
 
@@ -67,11 +67,11 @@ void AdsController::DelayAd(int seconds) {
 }
 
 int AdsController::InterstitialDisplayed() const {
-    return services_.save.GetIntValue(kInterstitialDisplayedKey);
+    return services_.save.GetIntValue(SavedKeys::kInterstitialDisplayed);
 }
 
 void AdsController::SetInterstitialDisplayed(int count) {
-    services_.save.SetIntValue(kInterstitialDisplayedKey, count);
+    services_.save.SetIntValue(SavedKeys::kInterstitialDisplayed, count);
 }
 
 void AdsController::ShowRewardedVideo(Action onSuccess, Action onFail) {

@@ -2,6 +2,7 @@
 
 #include "engine/EnumName.h"
 #include "framework/Services.h"
+#include "framework/save/SaveKey.h"
 #include "framework/user/UserController.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/analytics/IRemoteConfig.h"
@@ -16,9 +17,9 @@ namespace {
 
 constexpr int kLastNumberedLevel = 200;
 
-constexpr auto kBonusGoldAds = "bonus_gold_ads";
-constexpr auto kAds3Boosters = "ads_3boosters";
-constexpr auto kWinStreakRewardType = "win_streak_reward_type";
+using SavedKeys::kAds3Boosters;
+using SavedKeys::kBonusGoldAds;
+using SavedKeys::kWinStreakRewardType;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
+#include "framework/save/SaveKey.h"
 #include "platform/ads/IAdService.h"
 #include "platform/analytics/IAttribution.h"
 #include "platform/storage/KeyValueStore.h"
@@ -12,9 +13,8 @@ namespace brivane {
 
 namespace {
 
-constexpr auto kGoogleFeeKey = "GoogleFee";
-constexpr auto kIosFeeKey = "IosFee";
-constexpr auto kCampaignKey = "DeeplinkUser";
+using namespace SavedKeys;
+
 constexpr int kDefaultFee = 30;
 
 constexpr std::array kMilestoneLevels{1,  5,  10, 11, 12, 13, 14, 15,  16,  17,  18, 19,
@@ -27,8 +27,8 @@ QString AdType(AdFormat format) {
 } // namespace
 
 AttributionTracking::AttributionTracking(Services& services, IAttribution& service, IAdService& ads)
-    : googleIapFee(services.store.GetInt(kGoogleFeeKey, kDefaultFee)),
-      iosIapFee(services.store.GetInt(kIosFeeKey, kDefaultFee)),
+    : googleIapFee(services.store.GetInt(kGoogleFee, kDefaultFee)),
+      iosIapFee(services.store.GetInt(kIosFee, kDefaultFee)),
       services_(services),
       service_(service),
       ads_(ads),
@@ -67,7 +67,7 @@ void AttributionTracking::TrackInAppPurchaseRevenue(double value, const QString&
 }
 
 void AttributionTracking::LogCompleteLevel(int level) {
-    const QString sentKey = QString("MilestoneSent_%1").arg(level);
+    const QString sentKey = Filled(kMilestoneSent, level);
     if (!std::ranges::binary_search(kMilestoneLevels, level) || services_.store.GetFlag(sentKey))
         return;
     services_.store.SetFlag(sentKey, true);
@@ -83,8 +83,8 @@ void AttributionTracking::LogEvent(const QString& eventName, const EventParamete
 }
 
 void AttributionTracking::SaveFee() {
-    services_.store.SetInt(kGoogleFeeKey, googleIapFee);
-    services_.store.SetInt(kIosFeeKey, iosIapFee);
+    services_.store.SetInt(kGoogleFee, googleIapFee);
+    services_.store.SetInt(kIosFee, iosIapFee);
 }
 
 void AttributionTracking::OnDeepLink(const DeepLink& link) {
@@ -101,10 +101,10 @@ void AttributionTracking::OnDeepLink(const DeepLink& link) {
 void AttributionTracking::AcceptCampaign(const QString& campaign) {
     qCDebug(storeLog, "Deeplink User:%s", qUtf8Printable(campaign));
     if (campaign.isEmpty() || campaign.contains("event") ||
-        campaign == services_.store.GetString(kCampaignKey))
+        campaign == services_.store.GetString(kDeepLinkCampaign))
         return;
-    services_.store.SetString(kCampaignKey, campaign);
-    services_.store.SetFlag("DeepLinkUpdated", true);
+    services_.store.SetString(kDeepLinkCampaign, campaign);
+    services_.store.SetFlag(kDeepLinkUpdated, true);
 }
 
 } // namespace brivane

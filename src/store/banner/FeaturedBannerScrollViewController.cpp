@@ -17,10 +17,12 @@ FeaturedBannerScrollViewController::FeaturedBannerScrollViewController(Services&
       shop_(shop),
       prioritizeShop_(prioritizeShop),
       bundleScrollView_(services, shop),
-      shown_(services.scheduler) {}
+      scope_(services.scheduler),
+      shown_(services.scheduler) {
+    scope_.Listen(shop_.OnPackagePurchased, [this](const QString&) { UpdateScrollView(); });
+}
 
 void FeaturedBannerScrollViewController::Show() {
-    shown_.Listen(shop_.OnPackagePurchased, [this](const QString&) { UpdateScrollView(); });
     UpdateScrollView();
 }
 

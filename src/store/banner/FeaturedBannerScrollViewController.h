@@ -4,7 +4,8 @@
 
 namespace brivane {
 
-/// Advertises the bundle that best answers a shortage, and after each purchase the next best.
+/// Advertises the bundle that best answers a shortage, and after each purchase the next best. It hears
+/// of purchases while hidden too, so one made elsewhere moves the next showing on.
 class FeaturedBannerScrollViewController {
 public:
     FeaturedBannerScrollViewController(Services& services, ShopController& shop,
@@ -27,6 +28,7 @@ private:
     PrioritizeShop prioritizeShop_;
     MyScrollView bundleScrollView_;
     TaskHandle cycle_;
+    Scope scope_;
     Scope shown_;
 };
 

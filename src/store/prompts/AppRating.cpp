@@ -1,24 +1,19 @@
 #include "store/prompts/AppRating.h"
 
+#include "framework/save/SaveKey.h"
 #include "platform/storage/KeyValueStore.h"
 #include "store/ApplicationId.h"
 
 namespace brivane {
-
-namespace {
-
-constexpr auto kShowRatingKey = "ShowRating";
-
-} // namespace
 
 void AppRating::Start() {
     service_.RequestReviewFlow([this](std::optional<ReviewInfo> info) { prepared_ = info; });
 }
 
 void AppRating::RateAndReview() {
-    if (store_.GetInt(kShowRatingKey) != 0)
+    if (store_.GetInt(SavedKeys::kShowRating) != 0)
         return;
-    store_.SetInt(kShowRatingKey, 1);
+    store_.SetInt(SavedKeys::kShowRating, 1);
     if (prepared_)
         Launch(std::exchange(prepared_, {}));
     else

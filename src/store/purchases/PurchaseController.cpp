@@ -2,7 +2,6 @@
 
 #include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
-#include "framework/requests/ShopRequests.h"
 #include "store/ApplicationId.h"
 #include "store/StoreLog.h"
 #include "store/analytics/AnalyticsController.h"
@@ -21,10 +20,6 @@ QString ShortId(QString productId) {
 PurchaseController::PurchaseController(Services& services, IBilling& billing, AnalyticsController& analytics,
                                        AttributionTracking& attribution)
     : billing_(billing), analytics_(analytics), attribution_(attribution), scope_(services.scheduler) {
-    scope_.Answer(services.shop.IsLocalizePriceAvailable, [this] { return isInitialized_; });
-    scope_.Answer(services.shop.GetLocalizePriceString,
-                  [this](const QString& packageId) { return GetLocalizePriceString(packageId); });
-
     scope_.Listen(billing.Initialized, [this] { OnInitialized(); });
     scope_.Listen(billing.InitializeFailed, [](const QString& reason, const QString& message) {
         qCWarning(storeLog, "Init Purchase Failed:%s-%s", qUtf8Printable(reason), qUtf8Printable(message));

@@ -1,7 +1,7 @@
 #include "store/refills/AddHeartPopup.h"
 
 #include "framework/notifications/NotificationManager.h"
-#include "framework/requests/HomeRequests.h"
+#include "framework/requests/ShopRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/ui/Landmarks.h"
 #include "framework/user/UserController.h"
@@ -13,7 +13,7 @@ using enum ResourceType;
 
 AddHeartPopup::AddHeartPopup(Services& services, StoreModule& store)
     : ZLBasePopUp(services), store_(store), banner_(services, store.shop, PrioritizeShop::Heart) {
-    scope_.Listen(services.home.ShowAddHeartPopup, [this] { Show(); });
+    scope_.Listen(services.shop.ShowAddHeartPopup, [this] { Show(); });
 }
 
 void AddHeartPopup::Show() {

@@ -1,6 +1,5 @@
 #include "store/refills/BuyToolBoosterPopup.h"
 
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "store/StoreModule.h"
 
@@ -8,7 +7,6 @@ namespace brivane {
 
 BuyToolBoosterPopup::BuyToolBoosterPopup(Services& services, StoreModule& store)
     : ZLBasePopUp(services), store_(store) {
-    scope_.Listen(services.home.ShowBuyToolBoosterPopup, [this](ResourceType type) { Show(type); });
     scope_.Listen(services.resources.OnResourceUpdate, [this] { UpdateBuyButton(); });
 }
 
@@ -62,7 +60,6 @@ void BuyToolBoosterPopup::OnVideoPaid() {
 
 void BuyToolBoosterPopup::Finish(const QString& event) {
     store_.requests.ReloadBoosterQuantity();
-    services_.home.UpdateAllButtonBooster();
     store_.analytics.OnEvent(event);
     Hide();
 }

@@ -23,6 +23,7 @@ public:
     void Start();
 
     const ShopConfigSO& ShopConfig() const { return shopConfig_; }
+    const PurchaseController& Purchases() const { return purchases_; }
 
     void ShowShop();
     void ShowShopLeftPage();

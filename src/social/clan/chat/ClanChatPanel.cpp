@@ -37,6 +37,8 @@ ClanChatPanel::ClanChatPanel(Services& services, CPacketHandler& packets, const 
 void ClanChatPanel::Start() {
     UpdateLastTimeCallHelp(services_.save.GetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP));
     scope_.EachFrame([this](const Frame&) { UpdateHelpWait(); });
+    scope_.Every(
+        1, [this] { UpdateAges(); }, Clock::Real);
 }
 
 void ClanChatPanel::UpdateInfo(int idLogo, const QString& clanName) {
@@ -121,12 +123,26 @@ void ClanChatPanel::UpdateHelpWait() {
     Set(helpWait_, left > TimeSpan::zero() ? StringFormatCls::GetTimeCoolDown(left) : QString());
 }
 
+void ClanChatPanel::UpdateAges() {
+    for (int i = 0; i < rows_.Count(); ++i) {
+        if (QString age = AgeOf(messages_[i]); age != rows_[i].age) {
+            ClanChatItem row = rows_[i];
+            row.age = std::move(age);
+            rows_.Replace(i, std::move(row));
+        }
+    }
+}
+
+QString ClanChatPanel::AgeOf(const ClanChat& chat) const {
+    return StringFormatCls::GetTimeAgo(TimeUtils::Now(services_.clock) - chat.CreateTime);
+}
+
 ClanChatItem ClanChatPanel::RowFor(const ClanChat& chat) const {
     const QString myId = services_.user.UserId();
     ClanChatItem row{.chatId = chat.Id,
                      .player = ListedPlayer::FromClan(chat, myId),
                      .message = chat.Message,
-                     .age = StringFormatCls::GetTimeAgo(TimeUtils::Now(services_.clock) - chat.CreateTime)};
+                     .age = AgeOf(chat)};
     if (chat.CallHelp) {
         const std::vector<QString>& helpers = chat.CallHelp->listUserHelp;
         row.helpCount = QString("%1/%2").arg(helpers.size()).arg(CCommon::MaxHelpOfChatCallHelp);

@@ -72,6 +72,10 @@ private:
     void RemoveMessage(int chatId);
     void UpdateLastTimeCallHelp(DateTime time);
     void UpdateHelpWait();
+    /// Each row's age counts on while the chat is open, not only when a row is redrawn.
+    void UpdateAges();
+    /// On the server's clock, as the message's time is.
+    QString AgeOf(const ClanChat& chat) const;
     ClanChatItem RowFor(const ClanChat& chat) const;
 
     CPacketHandler& packets_;

@@ -51,7 +51,7 @@ void ClanInfoPopup::OnClickJoinClan() {
     if (!CanJoin())
         return;
     // A second press before the answer would be refused, as if the clan were full.
-    isJoinSent_ = true;
+    join_.Take();
     emit changed();
     packets_.RequestJoinClan(clan_.ClanId);
     services_.home.LerpToPage(kClanPage);
@@ -83,12 +83,12 @@ bool ClanInfoPopup::IsOwnClan() const {
 }
 
 bool ClanInfoPopup::CanJoin() const {
-    return !isJoinSent_ && !IsOwnClan() && !myClan_.Exists() &&
+    return !join_.IsTaken() && !IsOwnClan() && !myClan_.Exists() &&
            services_.user.CurrentLevel() >= clan_.RequiredLevel;
 }
 
 void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
-    isJoinSent_ = false;
+    join_.Rearm();
     if (data.clanInfo) {
         clan_ = *data.clanInfo;
         description_ = clan_.ClanDescription;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/OncePerShowing.h"
 #include "framework/ui/RowModel.h"
 #include "net/records/ClanRecords.h"
 #include "social/clan/info/ChangeClanDescriptionPopup.h"
@@ -82,7 +83,7 @@ private:
     /// Runs ahead of the record while a change is under way.
     QString description_;
     /// Until the popup shows a clan again.
-    bool isJoinSent_ = false;
+    OncePerShowing join_;
     RowModel<ClanMemberInfoItem> members_;
 };
 

@@ -14,6 +14,11 @@ CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets)
     scope_.Listen(popupChangeClanLogo.LogoChosen, [this](int logoId) { Set(idLogoCur_, logoId); });
 }
 
+void CreateClanPanel::OnShown() {
+    create_.Rearm();
+    emit changed();
+}
+
 void CreateClanPanel::SetName(const QString& text) {
     Set(name_, Helper::Shorten(text, ClanTextLimits::kName));
 }
@@ -30,12 +35,17 @@ void CreateClanPanel::ChangeValueRequiredLevel(const QString& text) {
 }
 
 void CreateClanPanel::OnClickCreateClan() {
-    if (name_.trimmed().isEmpty())
+    if (create_.IsTaken())
+        return;
+    if (name_.trimmed().isEmpty()) {
         services_.message.Show("Clan name is empty");
-    else if (services_.resources.GetCoinQuantity() < Cost())
+    } else if (services_.resources.GetCoinQuantity() < Cost()) {
         services_.message.Show("Not enough coin");
-    else
+    } else {
+        create_.Take();
+        emit changed();
         packets_.RequestCreateClan(name_, idLogoCur_, description_, requiredLevelCur_);
+    }
 }
 
 QString CreateClanPanel::Logo() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/config/GameGlobalConfig.h"
+#include "framework/ui/OncePerShowing.h"
 #include "social/clan/ClanTextLimits.h"
 #include "social/clan/lobby/ChangeClanLogoPopup.h"
 
@@ -17,9 +18,13 @@ class CreateClanPanel final : public ViewModel {
     Q_PROPERTY(QString requiredLevel MEMBER requiredLevelText_ NOTIFY changed)
     Q_PROPERTY(QString logo READ Logo NOTIFY changed)
     Q_PROPERTY(int cost READ Cost CONSTANT)
+    Q_PROPERTY(bool canCreate READ CanCreate NOTIFY changed)
 
 public:
     CreateClanPanel(Services& services, CPacketHandler& packets);
+
+    /// Each time the page comes into view.
+    void OnShown();
 
     Q_INVOKABLE void SetName(const QString& text);
     Q_INVOKABLE void SetDescription(const QString& text);
@@ -28,10 +33,12 @@ public:
     Q_INVOKABLE void OnClickRequiredLevelUp() { StepRequiredLevel(1); }
     Q_INVOKABLE void OnClickRequiredLevelDown() { StepRequiredLevel(-1); }
     Q_INVOKABLE void OnClickChooseLogo() { popupChangeClanLogo.Show(); }
-    /// The coins are taken only when the server confirms.
+    /// The coins are taken only when the server confirms. Until the page is shown again, a second press
+    /// does nothing, since the server would refuse it once the first has made the player a leader.
     Q_INVOKABLE void OnClickCreateClan();
 
     QString Logo() const;
+    bool CanCreate() const { return !create_.IsTaken(); }
     static int Cost() { return GameGlobalConfig::CREATE_CLAN_COST; }
     static int NameLength() { return ClanTextLimits::kName; }
     static int DescriptionLength() { return ClanTextLimits::kDescription; }
@@ -47,6 +54,7 @@ private:
     QString requiredLevelText_ = "1";
     int requiredLevelCur_ = 1;
     int idLogoCur_ = 0;
+    OncePerShowing create_;
 };
 
 } // namespace brivane

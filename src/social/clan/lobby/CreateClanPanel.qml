@@ -98,13 +98,18 @@ Item {
                 height: 200
 
                 Button {
+                    id: create
+
                     objectName: "create"
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 620
+                    enabled: root.viewModel.canCreate
                     onClicked: root.viewModel.OnClickCreateClan()
 
                     Row {
+                        readonly property color outlineColor: create.enabled ? Theme.green.lip : Theme.grey.lip
+
                         anchors.centerIn: parent
                         anchors.verticalCenterOffset: -4
                         spacing: 16
@@ -129,6 +134,6 @@ Item {
     component Price: Title {
         anchors.verticalCenter: parent.verticalCenter
         size: 66
-        outlineColor: Theme.green.lip
+        outlineColor: parent.outlineColor
     }
 }

@@ -21,7 +21,7 @@ ShopItem::ShopItem(Services& services, ShopController& shop, const ShopBundleCon
       sprite_(bundle.sprite),
       coins_(bundle.coinAmount),
       refusal_(refusal),
-      priceTxt_(services) {
+      priceTxt_(services, shop.Purchases()) {
     // The bundle's own picture stands for that one.
     std::erase_if(rewards,
                   [](const ResourceReward& reward) { return reward.rewardType == ResourceType::NO_ADS; });

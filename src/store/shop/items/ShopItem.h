@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/widgets/LocalizePriceText.h"
+#include "store/purchases/LocalizePriceText.h"
 #include "store/shop/ShopController.h"
 
 #include <QVariantList>

@@ -1,6 +1,6 @@
-#include "framework/widgets/LocalizePriceText.h"
+#include "store/purchases/LocalizePriceText.h"
 
-#include "framework/requests/ShopRequests.h"
+#include "store/purchases/PurchaseController.h"
 
 namespace brivane {
 
@@ -11,8 +11,8 @@ void LocalizePriceText::SetPackageId(const QString& packId, const QString& defau
 }
 
 Routine LocalizePriceText::Load(QString packId) {
-    co_await Until([this] { return services_.shop.IsLocalizePriceAvailable(); });
-    if (const QString price = services_.shop.GetLocalizePriceString(packId); !price.isEmpty())
+    co_await Until([this] { return purchases_.IsInitialized(); });
+    if (const QString price = purchases_.GetLocalizePriceString(packId); !price.isEmpty())
         Set(text_, price);
 }
 

@@ -1,4 +1,4 @@
-#include "level/hud/DicePanel.h"
+#include "level/dice/DicePanel.h"
 
 #include "board/BrivaneConstant.h"
 

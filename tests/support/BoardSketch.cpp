@@ -1,4 +1,4 @@
-#include "BoardSketch.h"
+#include "support/BoardSketch.h"
 
 #include <algorithm>
 #include <iterator>

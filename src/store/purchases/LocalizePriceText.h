@@ -4,13 +4,16 @@
 
 namespace brivane {
 
+class PurchaseController;
+
 /// A price: the default until the store has given its own.
 class LocalizePriceText final : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text NOTIFY changed)
 
 public:
-    using ViewModel::ViewModel;
+    LocalizePriceText(Services& services, const PurchaseController& purchases)
+        : ViewModel(services), purchases_(purchases) {}
 
     void SetPackageId(const QString& packId, const QString& defaultPrice);
 
@@ -19,6 +22,7 @@ public:
 private:
     Routine Load(QString packId);
 
+    const PurchaseController& purchases_;
     QString text_;
     TaskHandle loading_;
 };
