@@ -201,11 +201,6 @@ void IdleScreens(benchmark::State& state) {
                     ClickWindow(close);
                 }
             game.CountLinesWith("", kSettleSeconds);
-            if (qEnvironmentVariableIsSet("BRIVANE_IDLE_PAUSE")) {
-                std::fprintf(stderr, "at %s\n", name.c_str());
-                std::fflush(stderr);
-                game.CountLinesWith("", 2);
-            }
             watch(name);
         }
         QProcess::execute("xdotool", {"search", "--onlyvisible", "--name", "^Brivane$", "windowunmap"});
