@@ -118,8 +118,9 @@ BENCHMARK(Launch)->Arg(24)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A click in the game's window, where a player would make it.
 void ClickWindow(QPoint point) {
-    QProcess::execute("xdotool", {"search", "--onlyvisible", "--name", "^Brivane$", "mousemove", "--window",
-                                  "%1", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+    QProcess::execute("xdotool",
+                      {"search", "--onlyvisible", "--name", "^Brivane$", "mousemove", "--window", "%1",
+                       QString::number(point.x()), QString::number(point.y()), "click", "1"});
 }
 
 /// Closes whatever greets the player, each by its own button, and says where those were.

@@ -25,7 +25,8 @@ void RegisterOnce() {
         // Each item under the module that owns it, so that an import shows which module a view leans on.
         qmlRegisterType<ParticleView>("Brivane.Native.Level", 1, 0, "ParticleView");
         qmlRegisterType<SwipeArea>("Brivane.Native.Framework", 1, 0, "SwipeArea");
-        qmlRegisterUncreatableType<Sight>("Brivane.Native.Framework", 1, 0, "Sight", "Sight is only attached.");
+        qmlRegisterUncreatableType<Sight>("Brivane.Native.Framework", 1, 0, "Sight",
+                                          "Sight is only attached.");
         return qmlRegisterType<OutlinedText>("Brivane.Native.Framework", 1, 0, "OutlinedText") >= 0;
     }();
 }

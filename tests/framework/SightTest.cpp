@@ -74,7 +74,8 @@ protected:
         const double slow = Part(spinners, "slow")->rotation();
         const double fast = Part(spinners, "fast")->rotation();
         game.Step(1);
-        return {Turn(slow, Part(spinners, "slow")->rotation()), Turn(fast, Part(spinners, "fast")->rotation())};
+        return {Turn(slow, Part(spinners, "slow")->rotation()),
+                Turn(fast, Part(spinners, "fast")->rotation())};
     }
 
     static double Turn(double from, double to) { return std::fmod(to - from + 720, 360); }
@@ -104,8 +105,8 @@ TEST_F(Seeing, DecorationUnderADimmerStandsStillAndGoesOnFromWhereItWas) {
 }
 
 TEST_F(Seeing, DecorationStandsStillWhileItsRowIsScrolledOutOfView) {
-    auto* list = Show(QByteArray("ListView { model: 3; delegate: Item { width: 100; height: 100;") + kSpinners +
-                      "} }");
+    auto* list = Show(QByteArray("ListView { model: 3; delegate: Item { width: 100; height: 100;") +
+                      kSpinners + "} }");
     list->setSize({100, 100});
     list->ensurePolished();
     Step(0.5);

@@ -18,8 +18,8 @@ QQuickItem* ItemOf(QObject* object) {
 
 Sight* SightOf(QObject* object) {
     const QQmlContext* context = qmlContext(object);
-    auto* bridge = context ? qobject_cast<UiBridge*>(context->contextProperty("ui").value<QObject*>())
-                                 : nullptr;
+    auto* bridge =
+        context ? qobject_cast<UiBridge*>(context->contextProperty("ui").value<QObject*>()) : nullptr;
     return bridge ? &bridge->GetSight() : nullptr;
 }
 
@@ -49,7 +49,8 @@ bool Sight::IsCovered(const QQuickItem* item) const {
     const QQuickItem* view = ViewOf(item);
     return std::ranges::any_of(dimmers_, [&](const QPointer<QQuickItem>& dimmer) {
         // What is drawn over a dimmer is its popup's own.
-        const QQuickItem* popup = dimmer && dimmer->parentItem() != stage_ ? dimmer->parentItem() : dimmer.data();
+        const QQuickItem* popup =
+            dimmer && dimmer->parentItem() != stage_ ? dimmer->parentItem() : dimmer.data();
         if (!dimmer || !dimmer->isVisible() || IsInside(item, popup))
             return false;
         const QQuickItem* dimmerView = ViewOf(dimmer);
