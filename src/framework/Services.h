@@ -33,8 +33,8 @@ struct Services {
     const WallClock& clock;
     /// Chance that a rule depends on: blocks, shuffles, dice, prizes, anything saved.
     Random& random;
-    /// Chance that only changes the look: shakes, sparkles, flights, waits. A stream of its own, so that an
-    /// effect more or less never changes what a seed deals.
+    /// Chance that decides nothing: shakes, sparkles, flights, waits, a reminder's wording. A stream of its
+    /// own, so that an effect more or less, or leaving the window, never changes what a seed deals.
     Random& decorationRandom;
     AppEvents& app;
     EventManager& bus;

@@ -2,6 +2,8 @@
 #include "board/generator/BoardSimulator.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
+#include "framework/AppEvents.h"
+#include "framework/Services.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
@@ -17,6 +19,8 @@
 #include "support/BoardSketch.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
+
+#include <functional>
 
 namespace brivane {
 namespace {
@@ -256,8 +260,9 @@ TEST_F(Cascade, ClearingALevelAtAnyMomentLeavesNothingRunning) {
     EXPECT_EQ(Waiting(), nullptr);
 }
 
-TEST(Chance, ShakingTheCameraMoreOrLessLeavesTheBlocksASeedDeals) {
-    const auto deal = [](int shakesPerDrop) {
+TEST(Chance, ShakingTheCameraOrLeavingTheWindowLeavesTheBlocksASeedDeals) {
+    // Between drops: what a player may do or see that decides nothing.
+    const auto deal = [](const std::function<void(LevelModule&)>& aside) {
         GameHarness game;
         game.hasWindow = false;
         game.options.seed = 3;
@@ -267,15 +272,22 @@ TEST(Chance, ShakingTheCameraMoreOrLessLeavesTheBlocksASeedDeals) {
         std::vector<BlockKeys> blocks;
         for (int drop = 0; drop < 12 && !play.Level().game->IsLevelOver(); ++drop) {
             blocks.push_back(play.Level().input->View()->Keys());
-            for (int shake = 0; shake < shakesPerDrop; ++shake)
-                play.Level().camera->Shake();
+            if (aside)
+                aside(play.Level());
             play.Drop(drop % play.Level().board->GetViewBoard().BoardSizeX());
         }
         return blocks;
     };
-    const std::vector<BlockKeys> still = deal(0);
+    const std::vector<BlockKeys> still = deal({});
     EXPECT_EQ(still.size(), 12u);
-    EXPECT_EQ(deal(2), still);
+    const auto shakeTwice = [](LevelModule& level) {
+        level.camera->Shake();
+        level.camera->Shake();
+    };
+    EXPECT_EQ(deal(shakeTwice), still) << "shaking the camera";
+    // Leaving words the reminders afresh.
+    EXPECT_EQ(deal([](LevelModule& level) { level.services.app.FocusChanged(false); }), still)
+        << "leaving the window";
 }
 
 TEST_F(Cascade, EndsOnTheSimulatorsBoardWithEveryPieceInPlace) {

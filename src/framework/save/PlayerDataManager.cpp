@@ -7,16 +7,8 @@
 #include "platform/storage/KeyValueStore.h"
 
 namespace brivane {
-namespace {
 
 using namespace SavedKeys;
-
-template <class Enum>
-QString Named(const char* pattern, Enum value) {
-    return Filled(pattern, QString::fromStdString(EnumName(value)));
-}
-
-} // namespace
 
 int PlayerDataManager::GetWinStreak() const {
     return store_.GetInt(kWinStreak);
@@ -80,19 +72,19 @@ void PlayerDataManager::SetRestorePurchaseSetting(bool value) {
 }
 
 bool PlayerDataManager::GetShownTutorial(HomeTutorialType type) const {
-    return store_.GetFlag(Named(kHomeTutorialShown, type));
+    return store_.GetFlag(Filled(kHomeTutorialShown, type));
 }
 
 void PlayerDataManager::SetTutorial(HomeTutorialType type, bool value) {
-    store_.SetFlag(Named(kHomeTutorialShown, type), value);
+    store_.SetFlag(Filled(kHomeTutorialShown, type), value);
 }
 
 bool PlayerDataManager::IsShowingTutorial(HomeTutorialType type) const {
-    return store_.GetFlag(Named(kHomeTutorialShowing, type));
+    return store_.GetFlag(Filled(kHomeTutorialShowing, type));
 }
 
 void PlayerDataManager::SetShowingTutorial(HomeTutorialType type, bool value) {
-    store_.SetFlag(Named(kHomeTutorialShowing, type), value);
+    store_.SetFlag(Filled(kHomeTutorialShowing, type), value);
 }
 
 bool PlayerDataManager::BFGetStatusCompleteElement(int entityId, int elementId) const {
@@ -144,19 +136,19 @@ void PlayerDataManager::BuildingFeatureSetStatusReceiveBonusGift(int id, bool va
 }
 
 bool PlayerDataManager::BFGetStatusAvatar(ResourceType type) const {
-    return store_.GetFlag(Named(kBuildingAvatar, type));
+    return store_.GetFlag(Filled(kBuildingAvatar, type));
 }
 
 void PlayerDataManager::BFSetStatusAvatar(ResourceType type, bool value) {
-    store_.SetFlag(Named(kBuildingAvatar, type), value);
+    store_.SetFlag(Filled(kBuildingAvatar, type), value);
 }
 
 bool PlayerDataManager::GetStatusReceiveBoosterIngame(ResourceType type) const {
-    return store_.GetFlag(Named(kBoosterReceivedInGame, type));
+    return store_.GetFlag(Filled(kBoosterReceivedInGame, type));
 }
 
 void PlayerDataManager::SetStatusReceiveBoosterIngame(ResourceType type, bool value) {
-    store_.SetFlag(Named(kBoosterReceivedInGame, type), value);
+    store_.SetFlag(Filled(kBoosterReceivedInGame, type), value);
 }
 
 bool PlayerDataManager::GetStatusReceiveBoosterStartgame() const {

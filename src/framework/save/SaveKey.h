@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/EnumName.h"
+
 #include <QString>
+
+#include <type_traits>
 
 namespace brivane {
 
@@ -80,8 +84,8 @@ enum class SaveKey {
 namespace SavedKeys {
 
 // SaveLoadGameData. A resource is saved under its `ResourceType` name, followed by its archetype's number
-// when it has one; `%1` of the others is such a key, a season pass or streak reward's index, or a name made
-// upper case with `_` for spaces.
+// when it has one; `%1` of the others is such a key, a season pass, streak or weekly reward's index, or a
+// name made upper case with `_` for spaces.
 inline constexpr auto kResourceInfiniteEndTime = "%1_INFI_ENDTIME";
 inline constexpr auto kLimitedBundleEndTime = "%1_BUNDLE_ENDTIME";
 inline constexpr auto kLimitedBundleBuyCount = "%1_BUNDLE_BUYCOUNT";
@@ -169,18 +173,20 @@ inline constexpr auto kNoAdsOfferWaiting = "NoAdsOfferWaiting";
 
 namespace detail {
 
-inline QString Text(const QString& text) {
-    return text;
-}
-
-inline QString Text(int number) {
-    return QString::number(number);
+template <class Value>
+QString Text(const Value& value) {
+    if constexpr (std::is_enum_v<Value>)
+        return QString::fromStdString(EnumName(value));
+    else if constexpr (std::is_integral_v<Value>)
+        return QString::number(value);
+    else
+        return value;
 }
 
 } // namespace detail
 
-/// One of the patterns above, filled in. In one pass, so that a `%` in a name is never taken for another
-/// place.
+/// One of the patterns above, filled in with texts, numbers and enumerators' names. In one pass, so that a
+/// `%` in a name is never taken for another place.
 template <class... Values>
 QString Filled(const char* pattern, const Values&... values) {
     return QString(pattern).arg(detail::Text(values)...);

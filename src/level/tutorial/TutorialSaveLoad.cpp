@@ -8,7 +8,7 @@ namespace brivane::TutorialSaveLoad {
 namespace {
 
 QString KeyOf(TutorialType type) {
-    return SavedKeys::Filled(SavedKeys::kTutorialDone, QString::fromStdString(EnumName(type)));
+    return SavedKeys::Filled(SavedKeys::kTutorialDone, type);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/sound/SoundController.h"
+#include "framework/utils/ListUtils.h"
 #include "platform/notifications/INotifications.h"
 #include "store/StoreLog.h"
 
@@ -48,7 +49,8 @@ void NotificationController::RegisterNotification() {
     for (const auto& [day, variants] : messageData_.offlineDayNoticeMessages) {
         if (variants.empty())
             continue;
-        const NoticeMessage& variant = variants[services_.random.Range(0, static_cast<int>(variants.size()))];
+        // Worded afresh each time the window is left, so never from play's stream.
+        const NoticeMessage& variant = ListUtils::GetRandomItem(variants, services_.decorationRandom);
         ScheduleNotification(variant.tittle, variant.message, std::chrono::days{day});
     }
 }
