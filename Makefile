@@ -24,7 +24,7 @@ bench: build
 	@for bench in $(BUILD)/bin/*_bench; do \
 	    xvfb-run -a -s "-screen 0 1280x1100x24" $$bench --benchmark_out=$(BUILD)/bench-results/$${bench##*/}.json $(ARGS) || exit; \
 	done
-	@bench/budgets.py docs/performance.md $(BUILD)/bench-results/*.json
+	@bench/budgets.py $(if $(findstring --benchmark_filter,$(ARGS)),--filtered) docs/performance.md $(BUILD)/bench-results/*.json
 
 soak: | packages
 	@tools/soak/run.sh $(ARGS)

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Sets each figure that the benchmarks reported beside its budget, and fails if one is out of it.
 
-Usage: bench/budgets.py TABLE RESULTS...  where TABLE is docs/performance.md, whose table holds every budget, and
-each RESULTS is the JSON that a benchmark program wrote with --benchmark_out. A row of the table budgets one
-counter of one benchmark, or of one of its arguments (`Launch/24`); benchmarks that did not run are passed over.
+Usage: bench/budgets.py [--filtered] TABLE RESULTS...  where TABLE is docs/performance.md, whose table holds every
+budget, and each RESULTS is the JSON that a benchmark program wrote with --benchmark_out. A row of the table budgets
+one counter of one benchmark, or of one of its arguments (`Launch/24`). A budgeted benchmark that did not run fails,
+so that one renamed cannot slip its budget, unless --filtered says that a filter left it out.
 """
 import json
 import re
@@ -62,18 +63,26 @@ def read_runs(paths):
     return runs
 
 
+def covers(budgeted, name):
+    """Whether a budget for `Launch` holds `Launch` and `Launch/24`."""
+    return name == budgeted or name.startswith(budgeted + "/")
+
+
 def main():
-    if len(sys.argv) < 3:
+    arguments = sys.argv[1:]
+    filtered = arguments[:1] == ["--filtered"]
+    arguments = arguments[filtered:]
+    if len(arguments) < 2:
         sys.exit(__doc__)
-    budgets, runs = read_budgets(sys.argv[1]), read_runs(sys.argv[2:])
+    budgets, runs = read_budgets(arguments[0]), read_runs(arguments[1:])
     lines, failures = [], 0
     for name, entry in runs.items():
-        budgeted = [row for row in budgets if name == row[0] or name.startswith(row[0] + "/")]
+        budgeted = [row for row in budgets if covers(row[0], name)]
         if not budgeted:
             lines.append((name, "", "", "no budget", ""))
         for _, figure, is_ceiling, bound, text in budgeted:
             if entry.get("error_occurred"):
-                measured, verdict = "failed", entry.get("error_message", "")
+                measured, verdict = "failed", f"FAILED {entry.get('error_message', '')}".strip()
             elif figure not in entry:
                 measured, verdict = "missing", "not reported"
             else:
@@ -85,6 +94,10 @@ def main():
                     verdict = "" if value >= bound else "UNDER"
             failures += verdict != ""
             lines.append((name, figure, measured, text, verdict))
+    for benchmark, figure, _, _, text in budgets:
+        if not filtered and not any(covers(benchmark, name) for name in runs):
+            lines.append((benchmark, figure, "", text, "NOT RUN"))
+            failures += 1
     if not lines:
         print("No benchmark ran.")
         return 0

@@ -4,7 +4,7 @@
 #include "framework/FrameworkModule.h"
 #include "net/NetModule.h"
 #include "platform/Platform.h"
-#include "platform/clock/SystemWallClock.h"
+#include "support/ManualWallClock.h"
 
 #include <QTemporaryDir>
 
@@ -32,7 +32,8 @@ struct Client {
 
     QTemporaryDir folder;
     Scheduler scheduler;
-    SystemWallClock clock;
+    // One date on every run, so that a seed plays as it did when it was found.
+    ManualWallClock clock;
     Random random{1};
     Random decorationRandom{random.Fork()};
     Platform platform{scheduler, folder.path(), false};

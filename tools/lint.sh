@@ -32,21 +32,40 @@ for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     fi
 done
 
+# The module folders but those named, as "app|platform".
+modules_but() {
+    printf 'src/%s\n' "${modules[@]}" | grep -vxE "src/($1)"
+}
+
+# The game reaches the server only through net's socket, so app alone, which builds one in, may name it.
+if grep -rnE '^#include "server/|\bbrivane_server\b' $(modules_but 'server|app'); then
+    echo "Only app uses server; the rest of the game speaks to it through net." >&2
+    exit 1
+fi
+
+# grep's hits less those in comments, which may name what they avoid.
+grep_code() {
+    grep -rnE "$@" | grep -vE '^[^:]+:[0-9]+:\s*(//|/?\*)'
+}
 # Time comes from the scheduler and the wall clock it is handed, so only app, which drives them, and platform,
 # which holds the device's own services, may read a clock, start a timer or sleep. A chrono clock is caught by
-# its name, since an alias hides its now().
-clock_cpp='\b(system|steady|high_resolution|utc|tai|gps|file)_clock\b|\bQ(Basic|Chrono|Deadline|Elapsed)?Timer\b'
-clock_cpp+='|\bstartTimer\(|\bQ(Date|Time|DateTime)::current|\bQThread::u?m?sleep|\bthis_thread::sleep_'
-clock_cpp+='|(^|[^.>:[:alnum:]_])(std::|::)?(time|clock|gettimeofday|clock_gettime|timespec_get|sleep|usleep|nanosleep)\('
+# its name, since an alias hides its now(). C's time(), clock() and sleep() are caught where they are called,
+# not where a method of that name is declared.
+c_call='(\bstd::|(^|[^:[:alnum:]_])::|(^\s*|[=(,!?{;|+-]\s*|\breturn\s+))'
+sleep_cpp='\bQThread::u?m?sleep|\bthis_thread::sleep_|\bwait_(for|until)\(|\b(usleep|nanosleep)\('
+sleep_cpp+="|${c_call}sleep\\("
+clock_cpp="$sleep_cpp|${c_call}(time|clock)\\("
+clock_cpp+='|\b(gettimeofday|clock_gettime|timespec_get)\(|\b(system|steady|high_resolution|utc|tai|gps|file)_clock\b'
+clock_cpp+='|\bQ(Basic|Chrono|Deadline|Elapsed)?Timer\b|\bQTimeLine\b|\bstartTimer\(|\bQ(Date|Time|DateTime)::current'
 clock_qml='^\s*Timer\s*\{|\bDate\.now\(|\bnew Date\('
-timed_modules=$(printf 'src/%s ' "${modules[@]}" | sed -E 's#src/(app|platform) ##g')
-if grep -rnE "$clock_cpp" --include='*.cpp' --include='*.h' $timed_modules ||
-    grep -rnE "$clock_qml" --include='*.qml' --include='*.js' $timed_modules; then
+timed_modules=$(modules_but 'app|platform')
+if grep_code "$clock_cpp" --include='*.cpp' --include='*.h' $timed_modules ||
+    grep_code "$clock_qml" --include='*.qml' --include='*.js' $timed_modules; then
     echo "Only app and platform read a clock, start a timer or sleep; the rest ask the Scheduler or WallClock." >&2
     exit 1
 fi
 # Tests step the manual clock instead.
-if grep -rnE '\bQThread::u?m?sleep|\bthis_thread::sleep_|\bQTest::q(Sleep|Wait|WaitFor)\(|(^|[^.>:[:alnum:]_])(std::|::)?(sleep|usleep|nanosleep)\(' tests; then
+if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(" tests; then
     echo "A test steps the clock and never sleeps." >&2
     exit 1
 fi

@@ -37,11 +37,11 @@ int main(int argc, char** argv) {
     }
     for (const std::filesystem::path& file : files) {
         std::ifstream stream(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
-        if (!stream.good() && !stream.eof()) {
+        if (!stream) {
             std::fprintf(stderr, "%s cannot be read.\n", file.c_str());
             return 2;
         }
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
         // Before the input runs, so that a crash is seen to be this file's.
         std::printf("%s\n", file.c_str());
         std::fflush(stdout);
