@@ -33,6 +33,8 @@ bool IsInside(const QQuickItem* item, const QQuickItem* ancestor) {
 } // namespace
 
 void Sight::AddDimmer(QQuickItem* dimmer) {
+    // A popup's dimmer goes with its view, and a new one comes with the next.
+    std::erase(dimmers_, nullptr);
     dimmers_.emplace_back(dimmer);
     connect(dimmer, &QQuickItem::visibleChanged, this, &Sight::changed);
     connect(dimmer, &QObject::destroyed, this, &Sight::changed);
