@@ -70,6 +70,38 @@ if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(" tests; then
     exit 1
 fi
 
+# Endless decoration stands still while nobody sees it, so that a still screen draws nothing; slow decoration
+# moves on AmbientTime instead.
+if ! python3 - <<'END'
+import pathlib
+import sys
+
+def indent(line):
+    return len(line) - len(line.lstrip())
+
+found = False
+for path in sorted(pathlib.Path("src").rglob("*.qml")):
+    lines = path.read_text(encoding="utf-8").splitlines()
+    for number, line in enumerate(lines):
+        if "Animation.Infinite" not in line or "Sight.pauses" in line or line.lstrip().startswith("//"):
+            continue
+        # The animation's own lines: those beside it, up to the braces that hold them.
+        block = []
+        for step in (-1, 1):
+            other = number + step
+            while 0 <= other < len(lines) and (not lines[other].strip() or indent(lines[other]) >= indent(line)):
+                block.append(lines[other])
+                other += step
+        if not any("Sight.pauses" in other and indent(other) == indent(line) for other in block):
+            print(f"{path}:{number + 1}: {line.strip()}")
+            found = True
+sys.exit(found)
+END
+then
+    echo "An endless animation says Sight.pauses: true, or moves on AmbientTime." >&2
+    exit 1
+fi
+
 # View models reach QML untyped, so qmllint cannot judge names and properties; the tests fail on those.
 find "$1/qml" -name '*.qml' -print0 |
     xargs -0 -n 40 -P "$(nproc)" /usr/lib/qt6/bin/qmllint -I "$1/qml" \

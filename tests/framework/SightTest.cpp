@@ -20,11 +20,7 @@ constexpr char kSpinners[] = R"(
         height: 10
         rotation: clock.time * 100
 
-        AmbientTime {
-            id: clock
-
-            running: slow.Sight.seen
-        }
+        AmbientTime { id: clock }
     }
     Item {
         id: fast
@@ -102,6 +98,26 @@ TEST_F(Seeing, DecorationUnderADimmerStandsStillAndGoesOnFromWhereItWas) {
     dimmer->stackBefore(spinners);
     dimmer->setVisible(true);
     EXPECT_NEAR(Turns(*this, spinners).second, 100, 2);
+}
+
+TEST_F(Seeing, SlowDecorationInALevelMovesEveryFrameAndStillStandsStillUnseen) {
+    QQuickItem* spinner = Show(R"(Item {
+        rotation: clock.time * 100
+
+        AmbientTime { id: clock; everyFrame: true }
+    })");
+    QQuickItem* dimmer = Show("Dimmer { visible: false }");
+    Step(0.5);
+    // A single frame, much shorter than a beat.
+    const double before = spinner->rotation();
+    Step(1.0 / 60);
+    EXPECT_NEAR(Turn(before, spinner->rotation()), 100.0 / 60, 0.5);
+
+    dimmer->setVisible(true);
+    Step(0.1);
+    const double stoppedAt = spinner->rotation();
+    Step(1);
+    EXPECT_EQ(spinner->rotation(), stoppedAt);
 }
 
 TEST_F(Seeing, DecorationStandsStillWhileItsRowIsScrolledOutOfView) {

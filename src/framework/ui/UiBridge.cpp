@@ -13,11 +13,14 @@ void BeatClock::updateCurrentTime(int milliseconds) {
     const qint64 beats = qint64{milliseconds} * kPerSecond / 1000;
     if (const qint64 passed = beats - std::exchange(beats_, beats); passed > 0)
         emit beat(static_cast<qreal>(passed) / kPerSecond);
+    if (const int passed = milliseconds - std::exchange(milliseconds_, milliseconds); passed > 0)
+        emit frame(passed / 1000.0);
 }
 
 UiBridge::UiBridge(Services& services) : services_(services), profile_(services), scope_(services.scheduler) {
     scope_.Answer(services.landmarks.Locate, [this](const QString& name) { return Locate(name); });
     connect(&beats_, &BeatClock::beat, this, &UiBridge::beat);
+    connect(&beats_, &BeatClock::frame, this, &UiBridge::frame);
     beats_.start();
 }
 

@@ -14,7 +14,7 @@ namespace brivane {
 
 struct Services;
 
-/// Counts the beats of slow decoration on QML's own animation clock.
+/// Counts the beats of slow decoration, and the frames, on QML's own animation clock.
 class BeatClock final : public QAbstractAnimation {
     Q_OBJECT
 
@@ -25,12 +25,14 @@ public:
 
 signals:
     void beat(qreal seconds);
+    void frame(qreal seconds);
 
 protected:
     void updateCurrentTime(int milliseconds) override;
 
 private:
     qint64 beats_ = 0;
+    int milliseconds_ = 0;
 };
 
 /// What every QML file can reach as `ui`.
@@ -68,6 +70,8 @@ signals:
     void pixelScaleChanged();
     /// Slow decoration moves on together, a few times a second, so that the window is redrawn only then.
     void beat(qreal seconds);
+    /// For slow decoration where the window is drawn every frame anyway, as in a level.
+    void frame(qreal seconds);
 
 private:
     QQuickItem* FindLandmark(const QString& name) const;

@@ -1,6 +1,5 @@
 import QtQuick
 import Brivane.Framework
-import Brivane.Native.Framework
 
 // The dessert on its biscuit. It grows from the biscuit's top, so the camera can move in without lifting it.
 NodeItem {
@@ -47,7 +46,6 @@ NodeItem {
     Landmark { name: "BuildingModel" }
 
     AmbientTime {
-        running: root.Sight.seen
         onTimeChanged: root.swung = root.viewModel.swing.value
         onRunningChanged: root.viewModel.SetModelSeen(running)
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Brivane.Framework
-import Brivane.Native.Framework
 
 // Sky, drifting clouds and the meadow.
 Rectangle {
@@ -17,13 +16,14 @@ Rectangle {
         GradientStop { position: 0.62; color: "#FFE4F2" }
     }
 
+    // On the sky rather than on each cloud, which drifts out of sight and back.
+    AmbientTime { id: clock }
+
     Repeater {
         // Height as a fraction of the horizon's, width, and how far across it starts.
         model: [[0.4, 330, 0.26], [0.72, 240, 0.72], [1.0, 190, 0.12], [0.2, 170, 0.9]]
 
         Art {
-            id: cloud
-
             required property var modelData
             readonly property real drift: clock.time * 1000 / (4e7 / modelData[1])
 
@@ -33,12 +33,6 @@ Rectangle {
             height: width / 2
             name: "art/home/cloud"
             opacity: 0.9
-
-            AmbientTime {
-                id: clock
-
-                running: cloud.Sight.seen
-            }
         }
     }
 

@@ -31,6 +31,8 @@ Item {
             anchors.verticalCenterOffset: -110
             name: "art/level/beams"
             size: 1300
+            // The board goes on moving beneath, at the full rate.
+            everyFrame: true
             scale: root.phase(0, 0.25)
         }
 

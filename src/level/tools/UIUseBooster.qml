@@ -40,6 +40,8 @@ Item {
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             size: 166
+            // Over the board, which moves at the full rate.
+            everyFrame: true
         }
 
         Art {
