@@ -3,7 +3,6 @@
 #include "framework/Services.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/sound/SoundController.h"
-#include "framework/Services.h"
 #include "level/props/LevelStage.h"
 
 namespace brivane {

@@ -2,11 +2,10 @@
 
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "framework/Services.h"
-#include "level/props/LevelStage.h"
 #include "level/board/ViewItem.h"
 #include "level/fx/InGameFxController.h"
 #include "level/props/Impact.h"
+#include "level/props/LevelStage.h"
 
 namespace brivane {
 

@@ -1,8 +1,8 @@
 #include "level/fx/InGameFxController.h"
 
 #include "engine/EnumName.h"
-#include "framework/Services.h"
 #include "engine/Scope.h"
+#include "framework/Services.h"
 
 #include <numbers>
 
@@ -83,8 +83,8 @@ void InGameFxController::PlayFxOneShot(const Burst& burst, Vec2 position) {
         }
     }
     if (!task_.IsRunning())
-        task_ = scope_.EachFrame(
-            [this](const Frame& frame) { Advance(static_cast<float>(frame.gameDelta)); });
+        task_ =
+            scope_.EachFrame([this](const Frame& frame) { Advance(static_cast<float>(frame.gameDelta)); });
 }
 
 void InGameFxController::Clear() {

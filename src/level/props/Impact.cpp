@@ -2,7 +2,6 @@
 
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "framework/Services.h"
 #include "level/board/BoardCamera.h"
 #include "level/fx/InGameFxController.h"
 #include "level/props/LevelStage.h"
