@@ -10,10 +10,9 @@
 #include "store/StoreLog.h"
 #include "store/StoreRequests.h"
 #include "store/ads/AdsController.h"
+#include "store/offers/BundleMenuButton.h"
 #include "store/offers/NoAdsPopup.h"
 #include "store/offers/SpecialAdsPopup.h"
-#include "store/offers/SpecialBundleMenuButton.h"
-#include "store/offers/StarterBundleMenuButton.h"
 #include "store/offers/StarterBundlePopup.h"
 #include "store/purchases/PurchaseController.h"
 #include "store/shop/ShopPanel.h"
@@ -37,16 +36,16 @@ struct ShopController::Views {
           starterPopup(services, shop),
           noAdsPopup(services, shop),
           specialAdsPopup(services, shop),
-          starterButton(services, shop),
-          specialButton(services, shop) {}
+          starterButton(services, shop, BundleMenuButton::Starter(), shop.ShopConfig().starterBundle.sprite),
+          specialButton(services, shop, BundleMenuButton::Special(), shop.ShopConfig().noAdsBundle.sprite) {}
 
     ShopPanel shopPanel;
     ShopPage leftPage;
     StarterBundlePopup starterPopup;
     NoAdsPopup noAdsPopup;
     SpecialAdsPopup specialAdsPopup;
-    StarterBundleMenuButton starterButton;
-    SpecialBundleMenuButton specialButton;
+    BundleMenuButton starterButton;
+    BundleMenuButton specialButton;
 };
 
 ShopController::ShopController(Services& services, PurchaseController& purchases, AdsController& ads,
