@@ -69,7 +69,8 @@ Routine DiceController::IEHandleDiceEndGame() {
     Random& random = level_.services.random;
     ListUtils::Shuffle(freeCells, random);
     const int diceCount = DiceCollected();
-    level_.ui->Dice()->SetupRewardCoin(diceCount);
+    // The row counts coins as they land; starting it at the dice count would make it fall back.
+    level_.ui->Dice()->SetupRewardCoin(coinCollected_);
     co_await NextFrame();
 
     for (int i = 0; i < diceCount; ++i) {
