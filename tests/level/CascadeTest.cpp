@@ -183,11 +183,11 @@ TEST_F(Cascade, AReleaseDropsWhereTheDragLitAColumnAndOnlyThere) {
     };
     // Over the frame, just past it, and far enough out to mean no column.
     for (const auto [edge, past, drops] : {Case{0, 0.6, true},
-                                           {0, 0.95, true},
-                                           {0, 1.1, false},
+                                           {0, 0.8, true},
+                                           {0, 1.0, false},
                                            {5, 0.6, true},
-                                           {5, 0.95, true},
-                                           {5, 1.1, false}}) {
+                                           {5, 0.8, true},
+                                           {5, 1.0, false}}) {
         SCOPED_TRACE(testing::Message() << edge << " " << past);
         const int outwards = edge == 0 ? -1 : 1;
         const QPoint point{play.PointOf({edge, 0}).x() + static_cast<int>(outwards * past * columnWidth), y};

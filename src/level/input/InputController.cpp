@@ -17,8 +17,8 @@ constexpr double kSlideTime = 0.15;
 constexpr double kDoubleClickTime = 0.2;
 constexpr Vec2 kArrowOffset{0, -0.75f};
 /// How far out from an outer column's centre, in cells, the pointer still means that column: across the
-/// board's frame and a little beyond, where a flick that overshoots ends.
-constexpr float kEdgeReach = 1.0f;
+/// board's frame and a little beyond, where a flick that overshoots ends, yet short of a whole column.
+constexpr float kEdgeReach = 0.9f;
 
 } // namespace
 
