@@ -78,7 +78,7 @@ Routine GameController::IEStartLevel() {
     co_await NextFrame();
     co_await Until([this] { return !level_.tutorial->IsProcessTutorial(); });
     if (!boostersUsed.empty())
-        co_await StartBoosterSequence::IEHandleUseStartBoosters(level_, boostersUsed);
+        co_await StartBoosterSequence::IEHandleUseStartBoosters(level_.stage, *level_.board, boostersUsed);
 
     level_.board->ReleaseExecuteAnimTask();
     level_.input->RequestCreateViewItem();

@@ -47,7 +47,7 @@ Routine ToolHammer::IEUseHammer(LevelModule& level, Vec2 start, Vec2 end, std::f
     swing.Append(hammer->RotateTo(-5, 0.38)).Append(hammer->RotateTo(90, 0.12).SetEase(Ease::InQuad));
     co_await swing;
 
-    PlayImpact(level, end, 2.6f);
+    PlayImpact(level.stage, end, 2.6f);
     onPerform();
     level.services.sound.PlayHammerHit();
     level.scope.Play(hammer->ScaleTo(kStartScale, kMoveDuration).SetEase(Ease::InBack));
@@ -105,7 +105,7 @@ Routine ToolCannon::IEUseCannon(LevelModule& level, Vec2 start, Vec2 end, std::f
     co_await barrel->ScaleTo(crouched, 0.45).SetEase(Ease::InQuad);
 
     level.scope.Play(barrel->ScaleTo(1, 0.4).SetEase(Ease::OutElastic));
-    PlayImpact(level, end + kUp * 1.3f, 1.8f);
+    PlayImpact(level.stage, end + kUp * 1.3f, 1.8f);
     onShoot();
     level.services.sound.PlayCannonFire();
     co_await carriage->MoveTo(start, kMoveDuration).SetEase(Ease::OutBack);
