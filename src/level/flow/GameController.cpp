@@ -40,6 +40,8 @@ GameController::GameController(LevelModule& level)
         ArchiveObjective(type, -1);
         level_.ui->UpdateObjectiveDisplay(type, from, GetObjectiveRemain(type));
     });
+    links_.Listen(level.input->Dropped, [this] { MadeMove(); });
+    links_.Answer(level.input->IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
     links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
