@@ -8,8 +8,8 @@
 
 namespace brivane {
 
-UIUseBooster::UIUseBooster(Services& services, BoardCamera& camera, BoardController& board, ToolController& tools,
-                           TutorialManager& tutorial)
+UIUseBooster::UIUseBooster(Services& services, BoardCamera& camera, BoardController& board,
+                           ToolController& tools, TutorialManager& tutorial)
     : Screen(services, Layer::Scene), camera_(camera), board_(board), tools_(tools), tutorial_(tutorial) {}
 
 void UIUseBooster::Show(ResourceType tool) {
@@ -37,8 +37,7 @@ void UIUseBooster::Hide() {
 void UIUseBooster::OnPointerUp(int pointerId, QPointF point) {
     if (pointerId != pointerId_ || !IsActive())
         return;
-    const std::optional<Cell> cell =
-        board_.TryGetGridPosition(camera_.StageToWorld(ToVec2(point)));
+    const std::optional<Cell> cell = board_.TryGetGridPosition(camera_.StageToWorld(ToVec2(point)));
     if (IsProcessTutorial()) {
         if (!cell || !IsGridPosValid(*cell))
             return;
