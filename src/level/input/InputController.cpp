@@ -15,6 +15,9 @@ namespace {
 constexpr double kSlideTime = 0.15;
 constexpr double kDoubleClickTime = 0.2;
 constexpr Vec2 kArrowOffset{0, -0.75f};
+/// How far out from an outer column's centre, in cells, the pointer still means that column: across the
+/// board's frame and a little beyond, where a flick that overshoots ends, yet short of a whole column.
+constexpr float kEdgeReach = 0.9f;
 
 } // namespace
 
@@ -81,7 +84,7 @@ void InputController::OnDrag(int pointerId, QPointF point) {
     // A slide under way follows the pointer; two writers would make the block jitter.
     if (!slide_.IsRunning())
         view_->SetPosition(pointerPosition_);
-    Highlight(board_.GetViewBoard().WorldToCell(pointer).x);
+    Highlight(ColumnUnder(pointer));
 }
 
 void InputController::OnPointerUp(int pointerId, QPointF point) {
@@ -95,10 +98,9 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
 
     TutorialManager& tutorial = tutorial_;
     const bool isLesson = tutorial.IsDragLessonRunning();
-    // The block stops at the edge column, but a finger beyond the board still takes it back.
-    const int column = board_.GetViewBoard().WorldToCell(pointer).x;
-    const bool isOverBoard = column >= 0 && column < board_.GetViewBoard().BoardSizeX();
-    if (isOverBoard && (!isLesson || column == tutorial.GetTargetDragColumn()) &&
+    // Drops exactly where the drag lit a column, and nowhere when it lit none.
+    const int column = ColumnUnder(pointer);
+    if (column != kNoColumn && (!isLesson || column == tutorial.GetTargetDragColumn()) &&
         board_.TryFillElement(*view_)) {
         if (isLesson)
             tutorial.DoneCurrentDragTargetIndex();
@@ -135,6 +137,14 @@ Vec2 InputController::OverColumns(Vec2 position) const {
     const float first = board.GetWorldPosition(0, 0).x;
     const float last = board.GetWorldPosition(board.BoardSizeX() - 1, 0).x;
     return {std::clamp(position.x, std::min(first, last), std::max(first, last)), position.y};
+}
+
+int InputController::ColumnUnder(Vec2 pointer) const {
+    const ViewBoard& board = board_.GetViewBoard();
+    const Vec2 over = OverColumns(pointer);
+    if (std::abs(over.x - pointer.x) > kEdgeReach)
+        return kNoColumn;
+    return board.WorldToCell(over).x;
 }
 
 void InputController::Highlight(int column) {
