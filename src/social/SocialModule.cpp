@@ -16,7 +16,7 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
     scope_.Listen(net.login.LoggedIn, [this] { mail.CheckMail(); });
     scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {
         if (result.isPlayerWin)
-            net.packets.RequestUserCompleteLevel(result.gamemode);
+            net.wins.Add(result.gamemode);
     });
 
     scope_.Answer(store.requests.IsInClan, [this] { return clans.MyClan().Exists(); });
