@@ -14,6 +14,10 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
       mail(services, net.packets),
       scope_(services.scheduler) {
     scope_.Listen(net.login.LoggedIn, [this] { mail.CheckMail(); });
+    scope_.Listen(net.login.LoggedOut, [this] {
+        clans.clanUI.panelCreateClan.OnLinkLost();
+        clans.popupClanInfo.OnLinkLost();
+    });
     scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {
         if (result.isPlayerWin)
             net.wins.Add(result.gamemode);

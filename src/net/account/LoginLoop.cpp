@@ -81,8 +81,10 @@ void LoginLoop::LoginFail() {
 }
 
 void LoginLoop::LoginCancel() {
-    user_.IsLogined = false;
+    const bool wasLoggedIn = user_.IsLogined.exchange(false);
     user_.IsLoginRequest = false;
+    if (wasLoggedIn)
+        LoggedOut();
 }
 
 void LoginLoop::SetCoolDownRequestAllMail() {
