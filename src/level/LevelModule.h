@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scope.h"
+#include "level/props/LevelStage.h"
 
 namespace brivane {
 
@@ -39,21 +40,22 @@ struct LevelModule {
     /// Runs every routine and tween of the level being played, and is cleared with it.
     Scope scope;
 
+    // Bottom up: each feature is built from those above it in this list.
     const std::unique_ptr<BoardCamera> camera;
-    const std::unique_ptr<BoardController> board;
-    const std::unique_ptr<InputController> input;
-    const std::unique_ptr<ComboController> combo;
     const std::unique_ptr<InGameFxController> fx;
-    const std::unique_ptr<UIGamePlay> ui;
-    const std::unique_ptr<GameController> game;
-
     const std::unique_ptr<PropLayer> props;
+    LevelStage stage;
+    const std::unique_ptr<TutorialManager> tutorial;
+    const std::unique_ptr<WinStreakController> winStreak;
+    const std::unique_ptr<BoardController> board;
+    const std::unique_ptr<ComboController> combo;
+    const std::unique_ptr<InputController> input;
     const std::unique_ptr<ToolController> tools;
     const std::unique_ptr<UIUseBooster> toolPicker;
     const std::unique_ptr<DiceController> dice;
-    const std::unique_ptr<TutorialManager> tutorial;
-    const std::unique_ptr<WinStreakController> winStreak;
     const std::unique_ptr<WinStreakRewardShowUpAnim> showUp;
+    const std::unique_ptr<UIGamePlay> ui;
+    const std::unique_ptr<GameController> game;
     /// Null outside the development configuration.
     const std::unique_ptr<Cheat> cheat;
 

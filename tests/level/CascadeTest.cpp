@@ -172,6 +172,40 @@ TEST_F(Cascade, TheDraggedBlockStaysOverTheColumnsAndDropsOnlyFromAboveThem) {
     EXPECT_EQ(play.Board(), ". . . . . .\n. . . . . .\nrrrr . . . . bbbb\n");
 }
 
+TEST_F(Cascade, AReleaseDropsWhereTheDragLitAColumnAndOnlyThere) {
+    Play(". . . . . .\n. . . . . .\n. . . . . .", {.presets = {"bbbb", "gggg", "rrrr", "yyyy"}});
+    const int y = play.PointOf({2, 1}).y();
+    const int columnWidth = play.PointOf({1, 0}).x() - play.PointOf({0, 0}).x();
+    struct Case {
+        int edgeColumn;
+        double cellsPast; // beyond the edge column's centre, outwards
+        bool drops;
+    };
+    // Over the frame, just past it, and far enough out to mean no column.
+    for (const auto [edge, past, drops] : {Case{0, 0.6, true},
+                                           {0, 0.8, true},
+                                           {0, 1.0, false},
+                                           {5, 0.6, true},
+                                           {5, 0.8, true},
+                                           {5, 1.0, false}}) {
+        SCOPED_TRACE(testing::Message() << edge << " " << past);
+        const int outwards = edge == 0 ? -1 : 1;
+        const QPoint point{play.PointOf({edge, 0}).x() + static_cast<int>(outwards * past * columnWidth), y};
+        const int moves = Flow().Moves();
+        Step(0.25);
+        Press(play.PointOf({2, 1}));
+        Step(0.2);
+        MoveTo(point);
+        StepFrame();
+        EXPECT_EQ(LitColumns(), drops ? std::vector{edge} : std::vector<int>{});
+        Release(point);
+        EXPECT_EQ(Flow().Moves(), drops ? moves - 1 : moves);
+        EXPECT_THAT(LitColumns(), IsEmpty());
+        play.Settle();
+    }
+    EXPECT_EQ(play.Board(), ". . . . . .\ngggg . . . . yyyy\nbbbb . . . . rrrr\n");
+}
+
 TEST_F(Cascade, IceTakesAHitAWaveAndFreesItsBlockWhileABoxHangs) {
     Play(". . . .\n. . . .\n. . . #0\n@2gggg . . .",
          {.objectives = {{ICED_CONTAINER, 1}, {JELLY, 99}}, .presets = std::vector<std::string>(6, "rrrr")});

@@ -3,6 +3,7 @@
 #include "level/LevelModule.h"
 #include "level/board/BoardController.h"
 #include "level/dice/DiceController.h"
+#include "level/dice/DicePanel.h"
 #include "level/flow/GameController.h"
 #include "level/fx/ComboController.h"
 #include "level/hud/UIGamePlay.h"
@@ -10,6 +11,8 @@
 #include "level/tools/ToolItemButton.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
+
+#include <numeric>
 
 namespace brivane {
 namespace {
@@ -156,6 +159,14 @@ TEST_F(Dice, EachHundredPointsRollsADieThatPaysItsFace) {
     Aim(TOOL_ITEM1, {1, 1});
     play.Settle();
     play.Level().dice->CollectDice(200);
+    // Every count the reward row shows, which must only ever go up by the coins that land.
+    std::vector<int> shown;
+    const DicePanel& panel = *play.Level().ui->Dice();
+    QObject::connect(&panel, &DicePanel::changed, [&] {
+        const int reward = panel.property("reward").toInt();
+        if (panel.property("showsReward").toBool() && reward > 0 && (shown.empty() || shown.back() != reward))
+            shown.push_back(reward);
+    });
     play.Level().game->WinLevel();
     ASSERT_TRUE(StepUntil([&] { return ShowsText("Reward"); }));
     Step(1.4);
@@ -166,6 +177,9 @@ TEST_F(Dice, EachHundredPointsRollsADieThatPaysItsFace) {
     EXPECT_EQ(PropsInPlay(), 2);
     play.WaitFor("UIWin");
     EXPECT_EQ(play.Level().dice->CoinCollected(), faces);
+    std::vector<int> landed(faces);
+    std::iota(landed.begin(), landed.end(), 1);
+    EXPECT_EQ(shown, landed);
     Step(2);
     EXPECT_TRUE(ShowsText(QString::number(50 + faces), "UIWin"));
 }

@@ -76,6 +76,11 @@ TEST_F(LevelGallery, DragPastTheEdge) {
     MoveTo({Window().width() - 1, start.y()});
     StepFrame();
     Snap("UIGamePlay-drag-edge");
+    // Over the frame, which still means the outer column.
+    const int columnWidth = play.PointOf({1, 0}).x() - play.PointOf({0, 0}).x();
+    MoveTo({play.PointOf({0, 0}).x() - columnWidth * 6 / 10, start.y()});
+    StepFrame();
+    Snap("UIGamePlay-drag-frame");
 }
 
 TEST_F(LevelGallery, FirstLevel) {

@@ -24,24 +24,15 @@ PopupView {
             size: 50
         }
 
-        TextField {
-            id: field
-
-            objectName: "name"
+        TextEntry {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 384
+            fieldName: "name"
             maximumLength: root.viewModel.maxLength
             placeholder: root.viewModel.hint
-            onAccepted: root.viewModel.SubmitNameChange(text)
-            Component.onCompleted: input.forceActiveFocus()
-        }
-
-        Button {
-            objectName: "confirm"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 536
-            text: "Confirm"
-            onClicked: root.viewModel.SubmitNameChange(field.text)
+            buttonName: "confirm"
+            buttonText: "Confirm"
+            onSubmitted: text => root.viewModel.SubmitNameChange(text)
         }
     }
 }

@@ -1,8 +1,9 @@
 #include "level/board/BoardCamera.h"
 
+#include "engine/Scope.h"
+#include "framework/Services.h"
 #include "framework/ui/Landmarks.h"
 #include "framework/ui/ViewModel.h"
-#include "level/LevelModule.h"
 
 namespace brivane {
 namespace {
@@ -47,15 +48,15 @@ Vec2 BoardCamera::StageToWorld(Vec2 stage) const {
 }
 
 Vec2 BoardCamera::LandmarkToWorld(const QString& name, Vec2 stageFallback) const {
-    return StageToWorld(level_.services.landmarks.PositionOf(name, stageFallback));
+    return StageToWorld(services_.landmarks.PositionOf(name, stageFallback));
 }
 
 void BoardCamera::Shake() {
     // From rest, or overlapping shakes would leave the board off centre.
     KillTweens();
     SetPosition({});
-    level_.scope.Play(
-        ShakePosition({.seconds = 0.35, .strength = 0.15f, .vibrato = 50}, level_.services.decorationRandom));
+    scope_.Play(
+        ShakePosition({.seconds = 0.35, .strength = 0.15f, .vibrato = 50}, services_.decorationRandom));
 }
 
 } // namespace brivane

@@ -7,7 +7,8 @@
 
 namespace brivane {
 
-struct LevelModule;
+class Scope;
+struct Services;
 
 /// Maps the board's world (cells from its centre, y up) onto the stage. Its position is the shake.
 class BoardCamera final : public Node {
@@ -18,7 +19,7 @@ class BoardCamera final : public Node {
     Q_PROPERTY(QPointF origin READ Origin NOTIFY moved)
 
 public:
-    explicit BoardCamera(LevelModule& level) : level_(level) {}
+    BoardCamera(Services& services, Scope& scope) : services_(services), scope_(scope) {}
 
     /// Frames a board whose bounds reach `extents` from its centre.
     void SetupCamera(Vec2 extents);
@@ -38,7 +39,8 @@ signals:
     void framed();
 
 private:
-    LevelModule& level_;
+    Services& services_;
+    Scope& scope_;
     Vec2 viewport_ = kStageSize;
     Vec2 extents_;
 };

@@ -3,7 +3,7 @@
 #include "framework/Services.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
+#include "level/props/LevelStage.h"
 
 namespace brivane {
 
@@ -13,23 +13,23 @@ constexpr double kSlideDuration = 0.5;
 
 } // namespace
 
-DeliveryPlate::DeliveryPlate(LevelModule& level, Vec2 startPos)
-    : level_(level), plate_(level.props->Spawn({"art/boosters/plate", {5.6, 1.54}}, startPos)) {
+DeliveryPlate::DeliveryPlate(const LevelStage& stage, Vec2 startPos)
+    : stage_(stage), plate_(stage.props.Spawn({"art/boosters/plate", {5.6, 1.54}}, startPos)) {
     Vec2 place{-1.35f, 0.55f};
     for (const ResourceType booster : GameGlobalConfig::BOOSTERS_USED_INGAME) {
-        boosters_[booster] = level.props->Spawn(LookOf(booster), startPos);
+        boosters_[booster] = stage.props.Spawn(LookOf(booster), startPos);
         boosters_[booster]->Follow(*plate_, place);
         place.x += 1.35f;
     }
 }
 
 Routine DeliveryPlate::IEMoveIn(Vec2 position) {
-    level_.services.sound.PlayStartBoosterPlateAppear();
+    stage_.services.sound.PlayStartBoosterPlateAppear();
     co_await plate_->MoveTo(position, kSlideDuration).SetEase(Ease::InOutExpo);
 }
 
 Routine DeliveryPlate::IEMoveOut(Vec2 outPosition) {
-    level_.services.sound.PlayStartBoosterPlateAppear();
+    stage_.services.sound.PlayStartBoosterPlateAppear();
     co_await plate_->MoveTo(outPosition, kSlideDuration).SetEase(Ease::InBack);
     boosters_.clear();
     plate_.reset();

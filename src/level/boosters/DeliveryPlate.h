@@ -5,12 +5,12 @@
 
 namespace brivane {
 
-struct LevelModule;
+struct LevelStage;
 
 /// Carries the three start boosters in, and whichever were not launched out again.
 class DeliveryPlate {
 public:
-    DeliveryPlate(LevelModule& level, Vec2 startPos);
+    DeliveryPlate(const LevelStage& stage, Vec2 startPos);
 
     Routine IEMoveIn(Vec2 position);
     Routine IEMoveOut(Vec2 outPosition);
@@ -20,7 +20,7 @@ public:
     static PropLook LookOf(ResourceType booster);
 
 private:
-    LevelModule& level_;
+    const LevelStage& stage_;
     PropHandle plate_;
     std::map<ResourceType, PropHandle> boosters_;
 };

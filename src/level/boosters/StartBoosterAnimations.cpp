@@ -2,10 +2,10 @@
 
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 #include "level/board/ViewItem.h"
 #include "level/fx/InGameFxController.h"
 #include "level/props/Impact.h"
+#include "level/props/LevelStage.h"
 
 namespace brivane {
 
@@ -26,7 +26,7 @@ Tween Spin(Node& node, double secondsPerTurn) {
 }
 
 /// A light that flies from the ball to a piece, and stays on it while the piece trembles.
-Routine IEPlayTrailFx(LevelModule& level, ViewItem& piece, Prop& light) {
+Routine IEPlayTrailFx(const LevelStage& stage, ViewItem& piece, Prop& light) {
     const Burst trail{{{.art = "art/kit/sparkle", .size = 0.36f, .speed = 0.5f, .seconds = 0.35f}}};
     const Vec2 from = light.Position();
     const Vec2 to = piece.GetWorldPosition();
@@ -34,73 +34,73 @@ Routine IEPlayTrailFx(LevelModule& level, ViewItem& piece, Prop& light) {
         light
             .MoveAlongBezier(from + (UnitDirection(from, to) + kBack) * 5, to + kBack, to, kTrailMoveDuration)
             .SetEase(Ease::InBack)
-            .OnUpdate([&] { level.fx->PlayFxOneShot(trail, light.Position()); });
+            .OnUpdate([&] { stage.fx.PlayFxOneShot(trail, light.Position()); });
     co_await flight;
 
-    level.scope.Play(light.ScaleTo(1.4f, 0.12).SetLoops(Tween::kForever, Loop::Yoyo));
+    stage.scope.Play(light.ScaleTo(1.4f, 0.12).SetLoops(Tween::kForever, Loop::Yoyo));
     co_await piece.MoveTo(piece.Position() + kBack * 0.2f, kDelayBeforeExplode * 0.25);
     const Shake tremble{.seconds = kDelayBeforeExplode * 0.75, .strength = 0.05f, .vibrato = 100};
-    co_await piece.ShakePosition(tremble, level.services.decorationRandom).SetEase(Ease::InBack);
+    co_await piece.ShakePosition(tremble, stage.services.decorationRandom).SetEase(Ease::InBack);
 }
 
 } // namespace
 
-Routine StartBoosterBoom::IEUseStartBoosterBoom(LevelModule& level, PropHandle boom, Vec2 endPos,
+Routine StartBoosterBoom::IEUseStartBoosterBoom(const LevelStage& stage, PropHandle boom, Vec2 endPos,
                                                 std::function<void()> onPerform) {
     const Vec2 startPos = boom->Position() + kUp;
     // It swells as it is lobbed towards the viewer.
-    level.scope.Play(boom->ScaleTo(1.6f, kMoveDuration).SetEase(Ease::OutBack));
-    level.scope.Play(boom->RotateTo(200, kMoveDuration).SetEase(Ease::InQuad));
+    stage.scope.Play(boom->ScaleTo(1.6f, kMoveDuration).SetEase(Ease::OutBack));
+    stage.scope.Play(boom->RotateTo(200, kMoveDuration).SetEase(Ease::InQuad));
     co_await boom
         ->MoveAlongBezier(startPos + UnitDirection(startPos, endPos) + kBack, endPos + kBack * 5, endPos,
                           kMoveDuration)
         .SetEase(Ease::InCubic);
 
-    PlayImpact(level, endPos, 3.4f);
+    PlayImpact(stage, endPos, 3.4f);
     onPerform();
-    level.services.sound.PlayStartBoosterBoomExplode();
-    level.services.sound.PlayHammerHit();
+    stage.services.sound.PlayStartBoosterBoomExplode();
+    stage.services.sound.PlayHammerHit();
 }
 
-Routine StartBoosterPropeller::IEUseStartBoosterPropeller(LevelModule& level, PropHandle propeller,
+Routine StartBoosterPropeller::IEUseStartBoosterPropeller(const LevelStage& stage, PropHandle propeller,
                                                           Vec2 endPos, std::function<void()> onPerform) {
     const Vec2 startPos = propeller->Position() + kUp;
-    level.scope.Play(Spin(*propeller, 0.3));
+    stage.scope.Play(Spin(*propeller, 0.3));
     co_await propeller->MoveTo(startPos, 0.3);
 
-    const Vec2 side = level.services.decorationRandom.Value() > 0.5f ? kRight : -kRight;
-    level.services.sound.PlayPropellerFlying();
+    const Vec2 side = stage.services.decorationRandom.Value() > 0.5f ? kRight : -kRight;
+    stage.services.sound.PlayPropellerFlying();
     co_await propeller->MoveAlongBezier(startPos + side * 5, endPos + side, endPos, kMoveDuration)
         .SetEase(Ease::InSine);
 
-    PlayImpact(level, endPos, 1.7f);
+    PlayImpact(stage, endPos, 1.7f);
     onPerform();
-    level.services.sound.PlayHammerHit();
+    stage.services.sound.PlayHammerHit();
 }
 
-Routine StartBoosterLightBall::IEUseStartBoosterLightBall(LevelModule& level, PropHandle ball,
+Routine StartBoosterLightBall::IEUseStartBoosterLightBall(const LevelStage& stage, PropHandle ball,
                                                           std::vector<ViewItem*> pieces,
                                                           std::function<void()> onPerform) {
-    SoundController& sound = level.services.sound;
+    SoundController& sound = stage.services.sound;
     const Vec2 centre;
     sound.PlayStartBoosterLightBallCharge();
-    level.scope.Play(ball->ScaleTo(1.3f, kMoveDuration));
+    stage.scope.Play(ball->ScaleTo(1.3f, kMoveDuration));
     co_await ball->MoveAlongBezier(ball->Position() + kUp * 2 + kBack * 3, centre + kBack, centre,
                                    kMoveDuration);
 
     std::vector<PropHandle> glows;
-    glows.push_back(level.props->Spawn(kHalo, centre));
+    glows.push_back(stage.props.Spawn(kHalo, centre));
     glows.back()->SetScale(0.3f);
-    level.scope.Play(glows.back()->ScaleTo(1, 1));
-    level.scope.Play(Spin(*ball, 0.45));
+    stage.scope.Play(glows.back()->ScaleTo(1, 1));
+    stage.scope.Play(Spin(*ball, 0.45));
     co_await Seconds(1);
 
-    Scope trails(level.services.scheduler);
+    Scope trails(stage.services.scheduler);
     for (ViewItem* piece : pieces) {
         sound.PlayStartBoosterLightBallShoot();
-        glows.push_back(level.props->Spawn(kGlow, centre));
-        trails.Start(IEPlayTrailFx(level, *piece, *glows.back()));
-        co_await Seconds(level.services.decorationRandom.Range(0.075f, 0.15f));
+        glows.push_back(stage.props.Spawn(kGlow, centre));
+        trails.Start(IEPlayTrailFx(stage, *piece, *glows.back()));
+        co_await Seconds(stage.services.decorationRandom.Range(0.075f, 0.15f));
     }
     co_await Seconds(kTrailMoveDuration + kDelayBeforeExplode);
 
@@ -108,8 +108,8 @@ Routine StartBoosterLightBall::IEUseStartBoosterLightBall(LevelModule& level, Pr
                        {.art = "art/kit/sparkle", .count = 6, .size = 0.35f, .speed = 4}}};
     trails.Clear();
     for (const ViewItem* piece : pieces)
-        level.fx->PlayFxOneShot(flash, piece->GetWorldPosition());
-    level.fx->PlayFirework(centre);
+        stage.fx.PlayFxOneShot(flash, piece->GetWorldPosition());
+    stage.fx.PlayFirework(centre);
     onPerform();
     sound.PlayStartBoosterLightBallPop();
     sound.OnTaptic(TypeTaptic::Medium);

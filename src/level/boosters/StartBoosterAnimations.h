@@ -5,22 +5,22 @@
 namespace brivane {
 
 class ViewItem;
-struct LevelModule;
+struct LevelStage;
 
 // Each start booster's flight, from where its prop is. `onPerform` changes the board at the impact.
 
 namespace StartBoosterBoom {
-Routine IEUseStartBoosterBoom(LevelModule& level, PropHandle boom, Vec2 endPos,
+Routine IEUseStartBoosterBoom(const LevelStage& stage, PropHandle boom, Vec2 endPos,
                               std::function<void()> onPerform);
 }
 
 namespace StartBoosterPropeller {
-Routine IEUseStartBoosterPropeller(LevelModule& level, PropHandle propeller, Vec2 endPos,
+Routine IEUseStartBoosterPropeller(const LevelStage& stage, PropHandle propeller, Vec2 endPos,
                                    std::function<void()> onPerform);
 }
 
 namespace StartBoosterLightBall {
-Routine IEUseStartBoosterLightBall(LevelModule& level, PropHandle ball, std::vector<ViewItem*> pieces,
+Routine IEUseStartBoosterLightBall(const LevelStage& stage, PropHandle ball, std::vector<ViewItem*> pieces,
                                    std::function<void()> onPerform);
 }
 

@@ -4,9 +4,9 @@
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "framework/utils/ListUtils.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardController.h"
 #include "level/boosters/StartBoosterAnimations.h"
+#include "level/props/LevelStage.h"
 #include "level/tools/Strike.h"
 
 namespace brivane {
@@ -40,28 +40,29 @@ std::vector<ISubItem*> DrawPiecesOfOneColor(const std::vector<IItem*>& items, st
 
 } // namespace
 
-Routine StartBoosterSequence::IEHandleUseStartBoosters(LevelModule& level,
+Routine StartBoosterSequence::IEHandleUseStartBoosters(const LevelStage& stage, BoardController& board,
                                                        std::vector<ResourceType> boosters) {
-    level.board->RequestExecuteAnimTask();
-    StartBoosterSequence sequence(level);
+    board.RequestExecuteAnimTask();
+    StartBoosterSequence sequence(stage, board);
     co_await sequence.IERun(boosters);
-    level.board->ReleaseExecuteAnimTask();
+    board.ReleaseExecuteAnimTask();
 }
 
-StartBoosterSequence::StartBoosterSequence(LevelModule& level)
-    : level_(level),
-      board_(level.board->GetViewBoard()),
+StartBoosterSequence::StartBoosterSequence(const LevelStage& stage, BoardController& board)
+    : stage_(stage),
+      controller_(board),
+      board_(board.GetViewBoard()),
       availableItems_(board_.GetAllItems()),
-      plate_(level, kPlateCentre - kRight * 7),
-      flights_(level.services.scheduler) {}
+      plate_(stage, kPlateCentre - kRight * 7),
+      flights_(stage.services.scheduler) {}
 
 Routine StartBoosterSequence::IERun(std::vector<ResourceType> boosters) {
     std::vector<TaskHandle> tasks;
     const auto launch = [&](ResourceType booster, Routine flight) {
         if (std::ranges::count(boosters, booster) == 0)
             return;
-        level_.services.sound.PlayStartBoosterAppear();
-        level_.services.sound.OnTaptic(TypeTaptic::Medium);
+        stage_.services.sound.PlayStartBoosterAppear();
+        stage_.services.sound.OnTaptic(TypeTaptic::Medium);
         tasks.push_back(flights_.Start(std::move(flight)));
     };
 
@@ -76,7 +77,7 @@ Routine StartBoosterSequence::IERun(std::vector<ResourceType> boosters) {
     const TaskHandle leaving = flights_.Start(plate_.IEMoveOut(kPlateCentre + kRight * 10));
     for (const TaskHandle& task : tasks)
         co_await task;
-    co_await level_.board->IEShiftDownItems(false);
+    co_await controller_.IEShiftDownItems(false);
     co_await leaving;
 }
 
@@ -89,10 +90,10 @@ Routine StartBoosterSequence::IEHandleUseStartBoosterBoom() {
         if (!slot->Stateful() || slot->Stateful()->RemainState() <= 1)
             std::erase(availableItems_, slot->Item());
 
-    Strike strike(*level_.board, square);
+    Strike strike(controller_, square);
     const Vec2 middle =
         Lerp(board_.GetWorldPosition(anchor), board_.GetWorldPosition(anchor + kBoomShape[3]), 0.5f);
-    Routine flight = StartBoosterBoom::IEUseStartBoosterBoom(level_, plate_.Launch(kBoom), middle,
+    Routine flight = StartBoosterBoom::IEUseStartBoosterBoom(stage_, plate_.Launch(kBoom), middle,
                                                              [&strike] { strike.HitAll(); });
     co_await flights_.Start(std::move(flight));
     co_await Seconds(0.5);
@@ -100,14 +101,14 @@ Routine StartBoosterSequence::IEHandleUseStartBoosterBoom() {
 }
 
 Routine StartBoosterSequence::IEHandleUseStartBoosterPropeller() {
-    ListUtils::Shuffle(availableItems_, level_.services.random);
+    ListUtils::Shuffle(availableItems_, stage_.services.random);
     const auto count = std::min<std::ptrdiff_t>(std::ssize(availableItems_),
                                                 BrivaneConstant::START_BOOSTER_PROPELLER_INSTANCE_QUANTITY);
     std::vector<Cell> targets;
     std::vector<Strike> strikes;
     for (const IItem* item : availableItems_ | std::views::take(count)) {
         targets.push_back(item->GridPosition());
-        strikes.emplace_back(*level_.board, ViewBoard::SlotList{&board_.Slot(targets.back())});
+        strikes.emplace_back(controller_, ViewBoard::SlotList{&board_.Slot(targets.back())});
     }
     availableItems_.erase(availableItems_.begin(), availableItems_.begin() + count);
 
@@ -117,7 +118,7 @@ Routine StartBoosterSequence::IEHandleUseStartBoosterPropeller() {
         if (i > 0)
             co_await Seconds(0.15);
         last = flights_.Start(StartBoosterPropeller::IEUseStartBoosterPropeller(
-            level_, level_.props->Spawn(DeliveryPlate::LookOf(kPropellers), pad),
+            stage_, stage_.props.Spawn(DeliveryPlate::LookOf(kPropellers), pad),
             board_.GetWorldPosition(targets[i]), [&strike = strikes[i]] { strike.HitAll(); }));
     }
     co_await last;
@@ -128,7 +129,7 @@ Routine StartBoosterSequence::IEHandleUseStartBoosterPropeller() {
 
 Routine StartBoosterSequence::IEHandleUseStartBoosterLightBall() {
     const std::vector<ISubItem*> pieces = DrawPiecesOfOneColor(
-        availableItems_, BrivaneConstant::START_BOOSTER_LIGHT_BALL_EFFECT_QUANTITY, level_.services.random);
+        availableItems_, BrivaneConstant::START_BOOSTER_LIGHT_BALL_EFFECT_QUANTITY, stage_.services.random);
     if (pieces.empty())
         co_return;
     std::vector<ViewItem*> views;
@@ -139,9 +140,9 @@ Routine StartBoosterSequence::IEHandleUseStartBoosterLightBall() {
     }
 
     Routine flight =
-        StartBoosterLightBall::IEUseStartBoosterLightBall(level_, plate_.Launch(kLightBall), views, [&] {
+        StartBoosterLightBall::IEUseStartBoosterLightBall(stage_, plate_.Launch(kLightBall), views, [&] {
             for (ISubItem* piece : pieces)
-                level_.board->ArchiveSubItem(*piece);
+                controller_.ArchiveSubItem(*piece);
         });
     co_await flight;
     ViewBoard::SetNullGridPos(cells);
@@ -156,7 +157,7 @@ Cell StartBoosterSequence::ChooseBoomAnchor() const {
         return cell.x < 1 || cell.x > board_.BoardSizeX() - 2 || cell.y < 1 ||
                cell.y > board_.BoardSizeY() - 2;
     });
-    return ListUtils::GetRandomItem(inner.empty() ? availableItems_ : inner, level_.services.random)
+    return ListUtils::GetRandomItem(inner.empty() ? availableItems_ : inner, stage_.services.random)
         ->GridPosition();
 }
 

@@ -5,16 +5,18 @@
 
 namespace brivane {
 
+class BoardController;
 class IItem;
 class ViewBoard;
 
 /// The chosen start boosters striking the board, once, before the first block.
 class StartBoosterSequence {
 public:
-    static Routine IEHandleUseStartBoosters(LevelModule& level, std::vector<ResourceType> boosters);
+    static Routine IEHandleUseStartBoosters(const LevelStage& stage, BoardController& board,
+                                            std::vector<ResourceType> boosters);
 
 private:
-    explicit StartBoosterSequence(LevelModule& level);
+    StartBoosterSequence(const LevelStage& stage, BoardController& board);
 
     Routine IERun(std::vector<ResourceType> boosters);
     Routine IEHandleUseStartBoosterBoom();
@@ -22,7 +24,8 @@ private:
     Routine IEHandleUseStartBoosterLightBall();
     Cell ChooseBoomAnchor() const;
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    BoardController& controller_;
     ViewBoard& board_;
     /// What no booster has claimed yet. Each takes its targets at its launch.
     std::vector<IItem*> availableItems_;

@@ -36,12 +36,13 @@ Tween FxArchiveDice::Show(int amount, double seconds) {
     text_ = QString("+%1").arg(amount);
     emit textChanged();
     SetOpacity(1);
-    // They can come 0.1 s apart, with little room before the board: each darts clear of the next and is
-    // gone in half its life, so that they never pile up.
+    // They can come 0.1 s apart. At an even speed each keeps the distance it had from the last, more than
+    // its own height, where an easing that slows down would pile them up at the end of the way.
+    constexpr float kSpeed = 500;
     const double shown = seconds / 2;
     return Tween()
-        .Append(MoveYTo(-160, shown).SetEase(Ease::OutCubic))
-        .Join(FadeTo(0, shown).SetEase(Ease::OutQuad));
+        .Append(MoveYTo(-kSpeed * static_cast<float>(shown), shown).SetEase(Ease::Linear))
+        .Join(FadeTo(0, shown).SetEase(Ease::InQuad));
 }
 
 DiceController::DiceController(LevelModule& level) : level_(level), popups_(level.services.scheduler) {}
@@ -69,7 +70,8 @@ Routine DiceController::IEHandleDiceEndGame() {
     Random& random = level_.services.random;
     ListUtils::Shuffle(freeCells, random);
     const int diceCount = DiceCollected();
-    level_.ui->Dice()->SetupRewardCoin(diceCount);
+    // The row counts coins as they land; starting it at the dice count would make it fall back.
+    level_.ui->Dice()->SetupRewardCoin(coinCollected_);
     co_await NextFrame();
 
     for (int i = 0; i < diceCount; ++i) {
@@ -95,7 +97,7 @@ Routine DiceController::IEShowPopups() {
 
 Routine DiceController::IERollDice(int column, int face) {
     ViewBoard& board = level_.board->GetViewBoard();
-    ItemDiceOnBoard& item = level_.board->Scene().Keep(std::make_unique<ItemDiceOnBoard>(level_));
+    ItemDiceOnBoard& item = level_.board->Scene().Keep(std::make_unique<ItemDiceOnBoard>(*level_.board));
     item.SetPosition(board.GetWorldPosition(column, board.BoardSizeY()));
     const PropHandle die = level_.props->Spawn({QString("art/dice/face_%1").arg(face), {0.98, 0.98}}, {});
     die->Follow(item);

@@ -1,8 +1,8 @@
 #include "level/fx/InGameFxController.h"
 
 #include "engine/EnumName.h"
+#include "engine/Scope.h"
 #include "framework/Services.h"
-#include "level/LevelModule.h"
 
 #include <numbers>
 
@@ -19,8 +19,8 @@ QString Tinted(const char* art, ItemKey color) {
 
 } // namespace
 
-InGameFxController::InGameFxController(LevelModule& level)
-    : level_(level), random_(level.services.decorationRandom) {}
+InGameFxController::InGameFxController(Random& decorationRandom, Scope& scope)
+    : scope_(scope), random_(decorationRandom) {}
 
 float InGameFxController::Particle::Size() const {
     const float life = age / lifeTime;
@@ -83,8 +83,8 @@ void InGameFxController::PlayFxOneShot(const Burst& burst, Vec2 position) {
         }
     }
     if (!task_.IsRunning())
-        task_ = level_.scope.EachFrame(
-            [this](const Frame& frame) { Advance(static_cast<float>(frame.gameDelta)); });
+        task_ =
+            scope_.EachFrame([this](const Frame& frame) { Advance(static_cast<float>(frame.gameDelta)); });
 }
 
 void InGameFxController::Clear() {

@@ -10,7 +10,7 @@
 
 namespace brivane {
 
-struct LevelModule;
+class Scope;
 
 /// The particles over the board. They run on game time, so a pause freezes them with everything else.
 class InGameFxController final : public QObject {
@@ -33,7 +33,7 @@ public:
         float Size() const;
     };
 
-    explicit InGameFxController(LevelModule& level);
+    InGameFxController(Random& decorationRandom, Scope& scope);
 
     void PlayFxItemExplosion(Vec2 position, ItemKey color);
     void PlayFxOneShot(const Burst& burst, Vec2 position);
@@ -51,7 +51,7 @@ private:
     int IndexOf(const QString& art);
     void Advance(float seconds);
 
-    LevelModule& level_;
+    Scope& scope_;
     Random& random_;
     std::vector<QString> arts_;
     std::vector<Particle> particles_;

@@ -2,21 +2,21 @@
 
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/fx/InGameFxController.h"
+#include "level/props/LevelStage.h"
 
 namespace brivane {
 
-void PlayImpact(LevelModule& level, Vec2 position, float size) {
+void PlayImpact(const LevelStage& stage, Vec2 position, float size) {
     const Burst burst{{
         {.art = "art/tools/smoke", .count = 8, .size = size * 0.3f, .speed = size * 1.4f, .spin = 90},
         {.art = "art/tools/impact", .size = size, .seconds = 0.35f},
         {.art = "art/kit/star", .count = 7, .size = 0.35f, .speed = size * 3, .gravity = 12, .spin = 400},
     }};
-    level.fx->PlayFxOneShot(burst, position);
-    level.camera->Shake();
-    level.services.sound.OnTaptic(TypeTaptic::Medium);
+    stage.fx.PlayFxOneShot(burst, position);
+    stage.camera.Shake();
+    stage.services.sound.OnTaptic(TypeTaptic::Medium);
 }
 
 } // namespace brivane

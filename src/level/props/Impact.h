@@ -4,9 +4,9 @@
 
 namespace brivane {
 
-struct LevelModule;
+struct LevelStage;
 
 /// A heavy hit: a flash `size` cells across with smoke and stars, a jolt of the camera, and a haptic.
-void PlayImpact(LevelModule& level, Vec2 position, float size);
+void PlayImpact(const LevelStage& stage, Vec2 position, float size);
 
 } // namespace brivane

@@ -89,22 +89,17 @@ Item {
             tone: Theme.orange
             onClicked: root.viewModel.OnClickRequestCallHelpClan()
         }
-        TextField {
-            objectName: "message"
-            width: root.width - 444
-            height: 112
+        TextEntryRow {
+            width: root.width - 316
+            field.objectName: "message"
             placeholder: "Message"
             maximumLength: root.viewModel.draftLength
             text: root.viewModel.draft
+            button.objectName: "send"
+            button.icon: "art/clan/send"
+            button.iconSize: button.height * 0.62
             onEdited: root.viewModel.SetDraft(text)
-            onAccepted: root.viewModel.OnClickNewMessage()
-        }
-        IconButton {
-            objectName: "send"
-            size: 112
-            icon: "art/clan/send"
-            tone: Theme.green
-            onClicked: root.viewModel.OnClickNewMessage()
+            onSubmitted: root.viewModel.OnClickNewMessage()
         }
     }
 }

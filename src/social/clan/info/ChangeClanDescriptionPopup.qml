@@ -24,25 +24,19 @@ PopupView {
             height: 170
             text: "Tell other players what your clan is about."
         }
-        TextField {
-            id: field
-            objectName: "description"
+        TextEntry {
             x: 44
             y: 270
             width: parent.width - 2 * x
-            height: 112
+            fieldName: "description"
+            fieldHeight: 112
+            spacing: 64
             placeholder: "Description"
             maximumLength: root.viewModel.maxLength
             text: root.viewModel.description
-            onAccepted: root.viewModel.OnClickChangeDes(text)
-            Component.onCompleted: input.forceActiveFocus()
-        }
-        Button {
-            objectName: "save"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 446
-            text: "Save"
-            onClicked: root.viewModel.OnClickChangeDes(field.text)
+            buttonName: "save"
+            buttonText: "Save"
+            onSubmitted: text => root.viewModel.OnClickChangeDes(text)
         }
     }
 }

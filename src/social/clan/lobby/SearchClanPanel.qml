@@ -8,26 +8,20 @@ Item {
 
     objectName: "SearchClanPanel"
 
-    TextField {
-        objectName: "query"
+    TextEntryRow {
         y: 24
-        width: search.x - 20
-        height: 112
+        width: parent.width
+        spacing: 20
+        field.objectName: "query"
         placeholder: "Clan name"
         maximumLength: root.viewModel.queryLength
         text: root.viewModel.query
+        button.objectName: "search"
+        button.width: 170
+        button.height: 116
+        button.icon: "art/clan/search"
         onEdited: root.viewModel.SetQuery(text)
-        onAccepted: root.viewModel.OnClickSearchClan()
-    }
-    Button {
-        id: search
-        objectName: "search"
-        anchors.right: parent.right
-        y: 22
-        width: 170
-        height: 116
-        icon: "art/clan/search"
-        onClicked: root.viewModel.OnClickSearchClan()
+        onSubmitted: root.viewModel.OnClickSearchClan()
     }
     ClanListPanel {
         anchors.fill: parent

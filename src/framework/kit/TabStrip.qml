@@ -1,5 +1,4 @@
 import QtQuick
-import Brivane.Framework
 
 // Tabs side by side in a dark groove. Each is named after its title.
 Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Brivane.Framework
 
 // Stands in for a page of the home screen until the player's level opens it.
 Item {
