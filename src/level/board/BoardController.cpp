@@ -1,4 +1,5 @@
 #include "level/board/BoardController.h"
+#include "engine/Scope.h"
 
 #include "board/generator/ItemGenerator.h"
 #include "board/model/Helper.h"
@@ -6,11 +7,8 @@
 #include "board/rules/ShiftStrategy.h"
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 #include "level/board/ViewParentItem.h"
 #include "level/board/ViewPiece.h"
-#include "level/flow/GameController.h"
-#include "level/fx/ComboController.h"
 
 namespace brivane {
 namespace {
@@ -33,13 +31,15 @@ Vec2 GatheringPoint(auto&& pieces) {
 
 } // namespace
 
-BoardController::BoardController(LevelModule& level) : level_(level) {}
+BoardController::BoardController(const LevelStage& stage, TutorialManager& tutorial)
+    : stage_(stage), tutorial_(tutorial) {}
 
 BoardController::~BoardController() = default;
 
-void BoardController::InitBoard(const DataLevel& record) {
-    itemGenerator_ = std::make_unique<ItemGenerator>(record, level_.services.random);
-    viewBoard_ = std::make_unique<ViewBoard>(level_, record.BoardSizeX, record.BoardSizeY);
+void BoardController::InitBoard(const DataLevel& record, const ObjectiveCounts& objectives) {
+    objectives_ = &objectives;
+    itemGenerator_ = std::make_unique<ItemGenerator>(record, stage_.services.random);
+    viewBoard_ = std::make_unique<ViewBoard>(*this, record.BoardSizeX, record.BoardSizeY);
     viewBoard_->Fill(record.ItemDatas);
     matchFinder_ = std::make_unique<MatchFinder>(*viewBoard_);
 }
@@ -78,24 +78,24 @@ std::vector<Cell> BoardController::GetFreePosForDice() const {
 }
 
 ViewParentItem& BoardController::RequestCreateItem() {
-    return viewBoard_->CreateItem(itemGenerator_->NextBlock(*viewBoard_, level_.game->Objectives()));
+    return viewBoard_->CreateItem(itemGenerator_->NextBlock(*viewBoard_, *objectives_));
 }
 
 bool BoardController::TryFillElement(ViewParentItem& block) {
     const int column = viewBoard_->WorldToCell(block.Position()).x;
     if (!viewBoard_->FillAtRow(column, block))
         return false;
-    level_.scope.Start(IEFillElement(column));
+    stage_.scope.Start(IEFillElement(column));
     return true;
 }
 
 Routine BoardController::IEFillElement(int column) {
     RequestExecuteAnimTask();
-    level_.combo->ResetCombo();
+    BlockDropped();
 
     if (const int rows = ShiftStrategy::TryShiftDownItemsAt(*viewBoard_, column, true); rows > 0) {
         co_await Seconds(rows * ITEM_SHIFT_DOWN_DURATION_PER_UNIT);
-        level_.services.sound.PlayBlockDropSound();
+        stage_.services.sound.PlayBlockDropSound();
         viewBoard_->ShiftDownOscillationAt(column);
         co_await Seconds(ITEM_SHIFT_DOWN_OSCILLATION_DURATION);
     }
@@ -104,7 +104,8 @@ Routine BoardController::IEFillElement(int column) {
     co_await NextFrame();
 
     ReleaseExecuteAnimTask();
-    co_await level_.game->IECheckLose();
+    if (std::optional<Routine> after = AfterDrop())
+        co_await std::move(*after);
 }
 
 Routine BoardController::IEFindMatchesAndCollapse(bool isCountAsCombo) {
@@ -125,7 +126,7 @@ Routine BoardController::IEFindMatchesAndCollapse(bool isCountAsCombo) {
         // The flights end in this frame too, and their pieces are scored before the combo rises.
         std::ranges::for_each(flights, &TaskHandle::Complete);
         if (isCountAsCombo)
-            level_.combo->ArchiveCombo(centre);
+            ChainWaveCleared(centre);
 
         Helper::GetDistinctStatefulItemsInBoard(*viewBoard_, matches.neighbours, hitItems);
         ChangeStatefulItemsState(hitItems);

@@ -1,27 +1,34 @@
 #pragma once
 
+#include "board/ObjectiveCounts.h"
+#include "engine/Query.h"
 #include "engine/Routine.h"
 #include "level/board/BoardScene.h"
 #include "level/board/ViewBoard.h"
+#include "level/props/LevelStage.h"
 
 namespace brivane {
 
 class ItemGenerator;
 class MatchFinder;
+class TutorialManager;
 struct DataLevel;
 
 /// Owns the board being played and runs its cascades.
 class BoardController {
 public:
-    explicit BoardController(LevelModule& level);
+    BoardController(const LevelStage& stage, TutorialManager& tutorial);
     ~BoardController();
 
-    void InitBoard(const DataLevel& record);
+    /// The generator leans towards the `objectives` still to collect.
+    void InitBoard(const DataLevel& record, const ObjectiveCounts& objectives);
     void Clear();
 
     /// Only while a level is started.
     ViewBoard& GetViewBoard() const { return *viewBoard_; }
     BoardScene& Scene() { return scene_; }
+    const LevelStage& Stage() const { return stage_; }
+    TutorialManager& Tutorial() const { return tutorial_; }
 
     // The busy counter: input, tools and the level's end wait while anything holds it.
     bool IsBusy() const { return executingAnimTasks_ > 0; }
@@ -53,12 +60,26 @@ public:
     void ChangeStatefulItemState(IStatefulItem& item);
     void ChangeStatefulItemsState(std::span<IStatefulItem* const> items);
 
+    // Heard and answered by the level above the board.
+    /// A block has been dropped, and its chain starts again.
+    Signal<> BlockDropped;
+    /// A wave of a dropped block's chain has cleared around that point.
+    Signal<Vec2> ChainWaveCleared;
+    /// A piece that counts towards an objective has been collected.
+    Signal<ObjectiveType> PieceCounted;
+    /// Where that objective's display is, in the board's world.
+    Query<Vec2, ObjectiveType> ObjectivePosition;
+    /// What a drop waits for once the board has settled, before its routine ends.
+    Query<std::optional<Routine>> AfterDrop;
+
 private:
     Routine IEFillElement(int column);
     Routine IECloseGaps();
     std::vector<TaskHandle> CollapseSubItems(std::span<ISubItem* const> pieces);
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    TutorialManager& tutorial_;
+    const ObjectiveCounts* objectives_ = nullptr;
     BoardScene scene_;
     std::unique_ptr<ViewBoard> viewBoard_;
     std::unique_ptr<ItemGenerator> itemGenerator_;

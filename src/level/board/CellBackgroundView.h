@@ -10,8 +10,8 @@ class CellBackgroundView final : public ViewItem {
     Q_PROPERTY(QString art READ Art NOTIFY artChanged)
 
 public:
-    CellBackgroundView(LevelModule& level, Cell cell)
-        : ViewItem(level), isDark_((cell.x + cell.y) % 2 == 0) {}
+    CellBackgroundView(BoardController& board, Cell cell)
+        : ViewItem(board), isDark_((cell.x + cell.y) % 2 == 0) {}
 
     bool IsHighlighted() const { return isHighlighted_; }
     void SetHighlight(bool isHighlight) {

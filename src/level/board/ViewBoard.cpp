@@ -1,11 +1,11 @@
 #include "level/board/ViewBoard.h"
+#include "engine/Scope.h"
 
 #include "board/level/DataLevel.h"
 #include "board/model/Helper.h"
 #include "engine/Random.h"
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewObstacle.h"
 #include "level/board/ViewParentItem.h"
@@ -20,16 +20,16 @@ float DistanceToWhirl(Vec2 position) {
 
 } // namespace
 
-ViewBoard::ViewBoard(LevelModule& level, int boardSizeX, int boardSizeY)
-    : IBoard(boardSizeX, boardSizeY), level_(level) {
-    BoardScene& scene = level.board->Scene();
+ViewBoard::ViewBoard(BoardController& board, int boardSizeX, int boardSizeY)
+    : IBoard(boardSizeX, boardSizeY), board_(board) {
+    BoardScene& scene = board.Scene();
     scene.SetSize({boardSizeX, boardSizeY});
     gridSlots_.reserve(Slots().size());
     for (int x = 0; x < boardSizeX; ++x) {
         for (int y = 0; y < boardSizeY; ++y) {
             CellBackgroundView* tile = nullptr;
             if (y < boardSizeY - 1) {
-                tile = &scene.Tiles()->Emplace<CellBackgroundView>(level, Cell{x, y});
+                tile = &scene.Tiles()->Emplace<CellBackgroundView>(board, Cell{x, y});
                 tile->SetPosition(GetWorldPosition(x, y));
             }
             AttachSlot(gridSlots_.emplace_back(Cell{x, y}, tile));
@@ -48,9 +48,9 @@ void ViewBoard::Fill(std::span<const GridItemData> items) {
 }
 
 IItem& ViewBoard::CreateItem(const GridItemData& data) {
-    ObjectList<ViewItem>& obstacles = *level_.board->Scene().Obstacles();
+    ObjectList<ViewItem>& obstacles = *board_.Scene().Obstacles();
     if (data.ItemType == ItemType::WOODEN_BOX)
-        return obstacles.Emplace<ViewWoodenBoxItem>(level_, data.ItemLevel);
+        return obstacles.Emplace<ViewWoodenBoxItem>(board_, data.ItemLevel);
     if (data.ItemType == ItemType::JELLY)
         return CreateItem(data.GetBlockKeys().value());
 
@@ -59,11 +59,11 @@ IItem& ViewBoard::CreateItem(const GridItemData& data) {
         inner = &CreateItem(*keys);
         inner->SetPosition(GetWorldPosition(data.GridPosition));
     }
-    return obstacles.Emplace<ViewIcedContainerItem>(level_, data.ItemLevel, inner);
+    return obstacles.Emplace<ViewIcedContainerItem>(board_, data.ItemLevel, inner);
 }
 
 ViewParentItem& ViewBoard::CreateItem(const BlockKeys& keys) {
-    return level_.board->Scene().Keep(std::make_unique<ViewParentItem>(level_, keys));
+    return board_.Scene().Keep(std::make_unique<ViewParentItem>(board_, keys));
 }
 
 bool ViewBoard::FillAtRow(int x, IItem& item) {
@@ -86,7 +86,7 @@ void ViewBoard::SetHighlightRow(int x, bool isOn) {
     if (!IsPositionOnBoard({x, 0}))
         return;
     if (isOn)
-        level_.services.sound.OnTaptic(TypeTaptic::Light);
+        board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
     for (int y = 0; y < BoardSizeY(); ++y)
         if (CellBackgroundView* tile = Slot({x, y}).BackGroundView())
             tile->SetHighlight(isOn);
@@ -180,7 +180,8 @@ std::optional<double> ViewBoard::TryShuffle() {
 
     double duration = 0;
     for (ViewGridSlot* slot : places) {
-        const auto dealt = blocks.begin() + level_.services.random.Range(0, static_cast<int>(blocks.size()));
+        const auto dealt =
+            blocks.begin() + board_.Stage().services.random.Range(0, static_cast<int>(blocks.size()));
         slot->SetItem(*dealt);
         duration = std::max(duration, TweenShuffleToNewPos(**dealt, GetWorldPosition(slot->GridPosition())));
         blocks.erase(dealt);
@@ -192,24 +193,25 @@ double ViewBoard::TweenShuffleToNewPos(ViewParentItem& block, Vec2 target) {
     constexpr double kPause = 0.75;
     const Vec2 from = block.Position();
     const Vec2 sideways{-from.y, from.x};
-    const double wait = kPause + level_.services.decorationRandom.Range(0.f, 0.35f);
+    const double wait = kPause + board_.Stage().services.decorationRandom.Range(0.f, 0.35f);
     const double timeIn = 0.1 * DistanceToWhirl(from);
     const double timeOut = 0.0025 * DistanceToWhirl(target);
 
     block.SetActiveJellyEffect(true);
-    level_.scope.Play(Tween()
-                          .AppendInterval(wait)
-                          .AppendCallback([&block] { block.SetZ(ViewItem::kLooseZ); })
-                          .Append(block.MoveAlongBezier(from + sideways * 0.7f, sideways * 0.6f, {}, timeIn)
-                                      .SetEase(Ease::InQuart))
-                          .Join(block.ScaleTo(0.25f, timeIn).SetEase(Ease::InQuart))
-                          .AppendInterval(kPause)
-                          .Append(block.MoveTo(target, timeOut).SetEase(Ease::OutQuart))
-                          .Join(block.ScaleTo(1, timeOut + 0.15).SetEase(Ease::OutQuart))
-                          .OnComplete([&block] {
-                              block.SetZ(0);
-                              block.SetActiveJellyEffect(false);
-                          }));
+    board_.Stage().scope.Play(
+        Tween()
+            .AppendInterval(wait)
+            .AppendCallback([&block] { block.SetZ(ViewItem::kLooseZ); })
+            .Append(block.MoveAlongBezier(from + sideways * 0.7f, sideways * 0.6f, {}, timeIn)
+                        .SetEase(Ease::InQuart))
+            .Join(block.ScaleTo(0.25f, timeIn).SetEase(Ease::InQuart))
+            .AppendInterval(kPause)
+            .Append(block.MoveTo(target, timeOut).SetEase(Ease::OutQuart))
+            .Join(block.ScaleTo(1, timeOut + 0.15).SetEase(Ease::OutQuart))
+            .OnComplete([&block] {
+                block.SetZ(0);
+                block.SetActiveJellyEffect(false);
+            }));
     return wait + timeIn + kPause + timeOut;
 }
 

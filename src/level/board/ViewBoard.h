@@ -15,7 +15,7 @@ public:
     using SlotList = std::vector<ViewGridSlot*>;
 
     /// With its tiles, and no items.
-    ViewBoard(LevelModule& level, int boardSizeX, int boardSizeY);
+    ViewBoard(BoardController& board, int boardSizeX, int boardSizeY);
 
     void Fill(std::span<const GridItemData> items);
     /// A block that is not yet on the board.
@@ -59,7 +59,7 @@ private:
     IItem& CreateItem(const GridItemData& data);
     double TweenShuffleToNewPos(ViewParentItem& block, Vec2 target);
 
-    LevelModule& level_;
+    BoardController& board_;
     std::vector<ViewGridSlot> gridSlots_;
 };
 

@@ -1,9 +1,7 @@
 #include "level/board/ViewItem.h"
+#include "engine/Scope.h"
 
-#include "level/LevelModule.h"
 #include "level/board/BoardController.h"
-#include "level/flow/GameController.h"
-#include "level/hud/UIGamePlay.h"
 
 namespace brivane {
 
@@ -15,24 +13,21 @@ void ViewItem::SetLifted(bool isLifted) {
 void ViewItem::Destroy() {
     KillTweens();
     SetActive(false);
-    level_.board->Scene().Retire(*this);
+    board_.Scene().Retire(*this);
 }
 
 void ViewItem::PlayMotion(Tween motion) {
     motion_.Stop();
-    motion_ = level_.scope.Play(std::move(motion.SetTarget(TweenLifetime())));
+    motion_ = board_.Stage().scope.Play(std::move(motion.SetTarget(TweenLifetime())));
 }
 
 void ViewItem::FallTo(Cell cell, int rows) {
     const double seconds = rows * BrivaneConstant::ITEM_SHIFT_DOWN_DURATION_PER_UNIT;
-    PlayMotion(MoveTo(level_.board->GetViewBoard().GetWorldPosition(cell), seconds).SetEase(Ease::Linear));
+    PlayMotion(MoveTo(board_.GetViewBoard().GetWorldPosition(cell), seconds).SetEase(Ease::Linear));
 }
 
 void ViewItem::UpdateUIObjectiveDisplay(ObjectiveType type) {
-    GameController& game = *level_.game;
-    const int from = game.GetObjectiveRemain(type);
-    game.ArchiveObjective(type, -1);
-    level_.ui->UpdateObjectiveDisplay(type, from, game.GetObjectiveRemain(type));
+    board_.PieceCounted(type);
 }
 
 } // namespace brivane

@@ -5,7 +5,7 @@
 
 namespace brivane {
 
-struct LevelModule;
+class BoardController;
 
 /// The presented half of anything on the board, in cell units. An item that has been destroyed is only out
 /// of sight: pointers to it stay good until the level is cleared.
@@ -20,7 +20,7 @@ public:
     static constexpr float kLooseZ = 2;
     static constexpr float kFlyingZ = 3;
 
-    explicit ViewItem(LevelModule& level) : level_(level) {}
+    explicit ViewItem(BoardController& board) : board_(board) {}
 
     virtual Vec2 GetWorldPosition() const { return Position(); }
     bool IsLifted() const { return isLifted_; }
@@ -37,7 +37,7 @@ protected:
     /// Counts one off the objective, in the level and on the display.
     void UpdateUIObjectiveDisplay(ObjectiveType type);
 
-    LevelModule& level_;
+    BoardController& board_;
 
 private:
     TaskHandle motion_;

@@ -1,8 +1,8 @@
 #include "level/board/ViewObstacle.h"
+#include "level/board/BoardController.h"
 
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 #include "level/board/ViewParentItem.h"
 #include "level/fx/InGameFxController.h"
 #include "level/tutorial/TutorialManager.h"
@@ -18,7 +18,7 @@ Burst Debris(const QString& chip, const QString& dust) {
 
 } // namespace
 
-ViewObstacle::ViewObstacle(LevelModule& level) : ViewItem(level) {
+ViewObstacle::ViewObstacle(BoardController& board) : ViewItem(board) {
     SetZ(kObstacleZ);
 }
 
@@ -28,16 +28,16 @@ void ViewObstacle::ShowLayers(QStringList layers) {
 }
 
 void ViewObstacle::PlayHit(const Burst& debris) {
-    level_.fx->PlayFxOneShot(debris, Position());
-    level_.services.sound.OnTaptic(TypeTaptic::Light);
+    board_.Stage().fx.PlayFxOneShot(debris, Position());
+    board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
     SetScale(1);
     PlayMotion(PunchScale({0.14f, 0.14f}, 0.3, 12, 0.6f));
 }
 
-ViewIcedContainerItem::ViewIcedContainerItem(LevelModule& level, int state, ViewParentItem* inner)
-    : ViewObstacle(level), IContainInnerItem(std::min(state, kLastState), inner) {
+ViewIcedContainerItem::ViewIcedContainerItem(BoardController& board, int state, ViewParentItem* inner)
+    : ViewObstacle(board), IContainInnerItem(std::min(state, kLastState), inner) {
     ResetState();
-    level.tutorial->ShowTutorialOnce(TutorialType::OBJECTIVE_ICED_CONTAINER);
+    board.Tutorial().ShowTutorialOnce(TutorialType::OBJECTIVE_ICED_CONTAINER);
 }
 
 void ViewIcedContainerItem::ResetState() {
@@ -57,15 +57,15 @@ void ViewIcedContainerItem::SetLifted(bool isLifted) {
 
 void ViewIcedContainerItem::OnHit(bool stands) {
     PlayHit(Debris("art/fx/shard", "art/fx/spark"));
-    level_.services.sound.PlayIceBreak();
+    board_.Stage().services.sound.PlayIceBreak();
     if (stands)
         ResetState();
 }
 
-ViewWoodenBoxItem::ViewWoodenBoxItem(LevelModule& level, int state)
-    : ViewObstacle(level), IStatefulItem(std::min(state, kLastState)) {
+ViewWoodenBoxItem::ViewWoodenBoxItem(BoardController& board, int state)
+    : ViewObstacle(board), IStatefulItem(std::min(state, kLastState)) {
     ResetState();
-    level.tutorial->ShowTutorialOnce(TutorialType::OBJECTIVE_WOODEN_BOX);
+    board.Tutorial().ShowTutorialOnce(TutorialType::OBJECTIVE_WOODEN_BOX);
 }
 
 void ViewWoodenBoxItem::ResetState() {
@@ -82,7 +82,7 @@ void ViewWoodenBoxItem::Hide() {
 
 void ViewWoodenBoxItem::OnHit(bool stands) {
     PlayHit(Debris("art/fx/splinter", "art/fx/puff"));
-    level_.services.sound.PlayWoodenBreak();
+    board_.Stage().services.sound.PlayWoodenBreak();
     if (stands)
         ResetState();
 }

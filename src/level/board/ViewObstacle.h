@@ -23,7 +23,7 @@ signals:
     void layersChanged();
 
 protected:
-    explicit ViewObstacle(LevelModule& level);
+    explicit ViewObstacle(BoardController& board);
 
     void ShowLayers(QStringList layers);
     void PlayHit(const Burst& debris);
@@ -37,7 +37,7 @@ class ViewIcedContainerItem final : public ViewObstacle, public IContainInnerIte
 
 public:
     /// `inner` may be null.
-    ViewIcedContainerItem(LevelModule& level, int state, ViewParentItem* inner);
+    ViewIcedContainerItem(BoardController& board, int state, ViewParentItem* inner);
 
     void ResetState() override;
     void Hide() override;
@@ -52,7 +52,7 @@ class ViewWoodenBoxItem final : public ViewObstacle, public IStatefulItem {
     Q_OBJECT
 
 public:
-    ViewWoodenBoxItem(LevelModule& level, int state);
+    ViewWoodenBoxItem(BoardController& board, int state);
 
     void ResetState() override;
     void Hide() override;

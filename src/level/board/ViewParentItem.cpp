@@ -1,9 +1,9 @@
 #include "level/board/ViewParentItem.h"
+#include "engine/Scope.h"
 
 #include "board/model/Helper.h"
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewSubItem.h"
 #include "level/board/ViewSubItemCandy.h"
@@ -16,17 +16,17 @@ constexpr Vec2 kLandingSquash{0, -5.5f};
 
 } // namespace
 
-ViewParentItem::ViewParentItem(LevelModule& level, const BlockKeys& keys)
-    : ViewItem(level), wobble_(*this, level.scope) {
+ViewParentItem::ViewParentItem(BoardController& board, const BlockKeys& keys)
+    : ViewItem(board), wobble_(*this, board.Stage().scope) {
     std::vector<std::unique_ptr<ViewPiece>> made;
     SetupSubItems(keys, [&](ItemKey key) -> ISubItem& {
         if (key == ItemKey::CANDY)
-            return *made.emplace_back(std::make_unique<ViewSubItemCandy>(level, *this));
-        return *made.emplace_back(std::make_unique<ViewSubItem>(level, *this, key));
+            return *made.emplace_back(std::make_unique<ViewSubItemCandy>(board, *this));
+        return *made.emplace_back(std::make_unique<ViewSubItem>(board, *this, key));
     });
     for (auto& piece : made) {
         piece->ReloadShape(GetCellPosition(piece->Shape()), false);
-        pieces_.push_back(&level.board->Scene().Pieces()->Add(std::move(piece)));
+        pieces_.push_back(&board.Scene().Pieces()->Add(std::move(piece)));
         pieces_.back()->Show();
     }
 }
@@ -40,7 +40,7 @@ Vec2 ViewParentItem::GetCellPosition(QuarterSet quarters) {
 
 void ViewParentItem::Show() {
     SetScale(0.1f);
-    level_.scope.Play(ScaleTo(1, BrivaneConstant::ITEM_SHOW_UP_DURATION).SetEase(Ease::OutBack));
+    board_.Stage().scope.Play(ScaleTo(1, BrivaneConstant::ITEM_SHOW_UP_DURATION).SetEase(Ease::OutBack));
 }
 
 void ViewParentItem::Destroy() {
@@ -64,10 +64,10 @@ void ViewParentItem::OnExpandSubItem() {
 }
 
 void ViewParentItem::ShiftDownOscillation() {
-    level_.services.sound.OnTaptic(TypeTaptic::Light);
+    board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
 
     // The fall ends in this very frame, and may not have had its last step yet.
-    const Vec2 origin = level_.board->GetViewBoard().GetWorldPosition(GridPosition());
+    const Vec2 origin = board_.GetViewBoard().GetWorldPosition(GridPosition());
     SetPosition(origin);
     SetActiveJellyEffect(true);
     wobble_.Kick(kLandingSquash);

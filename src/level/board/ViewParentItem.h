@@ -13,7 +13,7 @@ class ViewParentItem final : public ViewItem, public IParentItem {
     Q_OBJECT
 
 public:
-    ViewParentItem(LevelModule& level, const BlockKeys& keys);
+    ViewParentItem(BoardController& board, const BlockKeys& keys);
 
     /// The middle of some quarters, from the block's centre.
     static Vec2 GetCellPosition(QuarterSet quarters);

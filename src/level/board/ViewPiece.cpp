@@ -1,7 +1,8 @@
 #include "level/board/ViewPiece.h"
+#include "engine/Scope.h"
+#include "level/board/BoardController.h"
 
 #include "engine/EnumName.h"
-#include "level/LevelModule.h"
 #include "level/board/ViewParentItem.h"
 #include "level/fx/InGameFxController.h"
 
@@ -25,8 +26,8 @@ void ApplySway(QTransform& transform, Vec2 sway) {
 
 } // namespace
 
-ViewPiece::ViewPiece(LevelModule& level, ViewParentItem& block, ItemKey key, ObjectiveType type)
-    : ViewItem(level), ISubItem(key, type), carrier_(&block) {
+ViewPiece::ViewPiece(BoardController& board, ViewParentItem& block, ItemKey key, ObjectiveType type)
+    : ViewItem(board), ISubItem(key, type), carrier_(&block) {
     for (const Node* node : std::initializer_list<const Node*>{this, &viewShape_, &lastJoint_, &block})
         for (const auto change : {&Node::moved, &Node::scaled, &Node::rotated})
             connect(node, change, this, &ViewPiece::posed);
@@ -71,8 +72,8 @@ void ViewPiece::ReloadShape(Vec2 localPosition, bool isAnimate) {
     const Vec2 size = GetLocalScaleOverShape(DetectShape());
     ShowArtOf(DetectShape());
     if (isAnimate) {
-        level_.scope.Play(MoveTo(localPosition, kReshapeTime).SetEase(Ease::OutBack));
-        level_.scope.Play(ResizeTo(size, kReshapeTime).SetEase(Ease::OutBack));
+        board_.Stage().scope.Play(MoveTo(localPosition, kReshapeTime).SetEase(Ease::OutBack));
+        board_.Stage().scope.Play(ResizeTo(size, kReshapeTime).SetEase(Ease::OutBack));
     } else {
         SetPosition(localPosition);
         viewShape_.SetScale(size);
@@ -80,7 +81,7 @@ void ViewPiece::ReloadShape(Vec2 localPosition, bool isAnimate) {
 }
 
 void ViewPiece::PlayExplosionFx(Vec2 position) {
-    level_.fx->PlayFxItemExplosion(position, ItemId());
+    board_.Stage().fx.PlayFxItemExplosion(position, ItemId());
 }
 
 QMatrix4x4 ViewPiece::Pose() const {

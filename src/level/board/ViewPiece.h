@@ -41,7 +41,7 @@ signals:
     void posed();
 
 protected:
-    ViewPiece(LevelModule& level, ViewParentItem& block, ItemKey key, ObjectiveType type);
+    ViewPiece(BoardController& board, ViewParentItem& block, ItemKey key, ObjectiveType type);
 
     void ShowArtOf(ShapeType shape);
     /// Dies with the piece's other tweens.

@@ -1,8 +1,9 @@
 #include "level/board/ViewSubItem.h"
+#include "engine/Scope.h"
+#include "level/board/BoardController.h"
 
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 
 namespace brivane {
 namespace {
@@ -15,7 +16,8 @@ constexpr float kWindUpReach = 0.35f;
 } // namespace
 
 void ViewSubItem::Hide() {
-    level_.scope.Play(ResizeTo({}, kShrinkTime).SetEase(Ease::InBack).OnComplete([this] { Destroy(); }));
+    board_.Stage().scope.Play(
+        ResizeTo({}, kShrinkTime).SetEase(Ease::InBack).OnComplete([this] { Destroy(); }));
 }
 
 TaskHandle ViewSubItem::Collapse(Vec2 gatheringPoint) {
@@ -25,7 +27,7 @@ TaskHandle ViewSubItem::Collapse(Vec2 gatheringPoint) {
     const Vec2 offset = fxPoint - gatheringPoint;
     const Vec2 away = offset / std::hypot(offset.Length(), 1.f);
 
-    return level_.scope.Play(
+    return board_.Stage().scope.Play(
         Tween()
             .Append(lastJoint_.MoveTo(away * kWindUpReach, kWindUpTime).SetEase(Ease::OutBack))
             .Join(ScaleTo(0.75f, kWindUpTime).SetEase(Ease::OutBack))
@@ -41,12 +43,12 @@ TaskHandle ViewSubItem::Collapse(Vec2 gatheringPoint) {
 void ViewSubItem::Strike() {
     LeaveBlock();
     PlayExplosionFx(Position());
-    level_.scope.Play(ScaleTo(0, kStrikeTime).OnComplete([this] { CountAndDestroy(); }));
+    board_.Stage().scope.Play(ScaleTo(0, kStrikeTime).OnComplete([this] { CountAndDestroy(); }));
 }
 
 void ViewSubItem::PlayExplosionFx(Vec2 position) {
-    level_.services.sound.OnTaptic(TypeTaptic::Light);
-    level_.services.sound.PlayMergeBlock();
+    board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
+    board_.Stage().services.sound.PlayMergeBlock();
     ViewPiece::PlayExplosionFx(position);
 }
 

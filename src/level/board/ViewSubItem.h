@@ -9,8 +9,8 @@ class ViewSubItem final : public ViewPiece {
     Q_OBJECT
 
 public:
-    ViewSubItem(LevelModule& level, ViewParentItem& block, ItemKey color)
-        : ViewPiece(level, block, color, ObjectiveType::JELLY) {}
+    ViewSubItem(BoardController& board, ViewParentItem& block, ItemKey color)
+        : ViewPiece(board, block, color, ObjectiveType::JELLY) {}
 
     /// Shrinks away without counting.
     void Hide() override;

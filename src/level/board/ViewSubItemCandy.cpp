@@ -1,9 +1,8 @@
 #include "level/board/ViewSubItemCandy.h"
+#include "engine/Scope.h"
 
-#include "level/LevelModule.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewParentItem.h"
-#include "level/hud/UIGamePlay.h"
 #include "level/tutorial/TutorialManager.h"
 
 namespace brivane {
@@ -17,7 +16,7 @@ constexpr float kDisplayDepth = 9;
 } // namespace
 
 void ViewSubItemCandy::Show() {
-    level_.tutorial->ShowTutorialOnce(TutorialType::OBJECTIVE_CANDY);
+    board_.Tutorial().ShowTutorialOnce(TutorialType::OBJECTIVE_CANDY);
 }
 
 void ViewSubItemCandy::Hide() {
@@ -28,18 +27,18 @@ void ViewSubItemCandy::Hide() {
     ShowArtOf(ShapeType::Full);
 
     const Vec2 from = Position();
-    const Vec2 target = level_.ui->GetObjectivePosition(ObjectiveType::CANDY);
+    const Vec2 target = board_.ObjectivePosition(ObjectiveType::CANDY);
     const double flightTime = kSecondsPerCell * std::hypot(Distance(from, target), kDisplayDepth);
 
-    level_.board->RequestExecuteAnimTask();
-    level_.scope.Play(
+    board_.RequestExecuteAnimTask();
+    board_.Stage().scope.Play(
         Tween()
             .Append(ResizeTo(GetLocalScaleOverShape(ShapeType::Full), kSwellTime).SetEase(Ease::OutBack))
             .Join(MoveTo(ViewOf(*Parent()).Position(), kSwellTime).SetEase(Ease::OutBack))
             .Append(MoveAlongBezier(from + Vec2(0, -3), target, target, flightTime).SetEase(Ease::InQuad))
             .Join(ScaleTo(0.45f, 0.2).SetEase(Ease::InQuad))
             .OnComplete([this] {
-                level_.board->ReleaseExecuteAnimTask();
+                board_.ReleaseExecuteAnimTask();
                 CountAndDestroy();
             }));
 }

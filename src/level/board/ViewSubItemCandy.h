@@ -9,8 +9,8 @@ class ViewSubItemCandy final : public ViewPiece {
     Q_OBJECT
 
 public:
-    ViewSubItemCandy(LevelModule& level, ViewParentItem& block)
-        : ViewPiece(level, block, ItemKey::CANDY, ObjectiveType::CANDY) {}
+    ViewSubItemCandy(BoardController& board, ViewParentItem& block)
+        : ViewPiece(board, block, ItemKey::CANDY, ObjectiveType::CANDY) {}
 
     void Show() override;
     void Hide() override;

@@ -97,7 +97,7 @@ Routine DiceController::IEShowPopups() {
 
 Routine DiceController::IERollDice(int column, int face) {
     ViewBoard& board = level_.board->GetViewBoard();
-    ItemDiceOnBoard& item = level_.board->Scene().Keep(std::make_unique<ItemDiceOnBoard>(level_));
+    ItemDiceOnBoard& item = level_.board->Scene().Keep(std::make_unique<ItemDiceOnBoard>(*level_.board));
     item.SetPosition(board.GetWorldPosition(column, board.BoardSizeY()));
     const PropHandle die = level_.props->Spawn({QString("art/dice/face_%1").arg(face), {0.98, 0.98}}, {});
     die->Follow(item);

@@ -34,7 +34,16 @@ constexpr int kPointsPerCombo = 5;
 } // namespace
 
 GameController::GameController(LevelModule& level)
-    : reward(level.services), level_(level), services_(level.services) {}
+    : reward(level.services), level_(level), services_(level.services), links_(level.services.scheduler) {
+    links_.Listen(level.board->PieceCounted, [this](ObjectiveType type) {
+        const int from = GetObjectiveRemain(type);
+        ArchiveObjective(type, -1);
+        level_.ui->UpdateObjectiveDisplay(type, from, GetObjectiveRemain(type));
+    });
+    links_.Listen(level.input->Dropped, [this] { MadeMove(); });
+    links_.Answer(level.input->IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
+    links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
+}
 
 const DataLevel* GameController::GetDataLevel() {
     return levels.Load(services_.user.CurrentLevel());
@@ -59,7 +68,7 @@ void GameController::SetupLevelStatus(const DataLevel& record) {
     phase_ = Phase::Playing;
     move_ = record.MaxMove;
     objectives_ = record.GetValidatedObjectives();
-    level_.board->InitBoard(record);
+    level_.board->InitBoard(record, objectives_);
     level_.input->SetSpawnPosition(level_.board->GetSpawnPosition());
     level_.camera->SetupCamera(level_.board->GetBoardExtents());
     level_.dice->Setup();

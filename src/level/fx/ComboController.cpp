@@ -1,16 +1,21 @@
 #include "level/fx/ComboController.h"
+#include "engine/Scope.h"
 
 #include "framework/Services.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardController.h"
+#include "level/props/LevelStage.h"
 
 namespace brivane {
 
-ComboController::ComboController(LevelModule& level) : level_(level), effects_(level.services.scheduler) {}
+ComboController::ComboController(const LevelStage& stage, BoardController& board)
+    : stage_(stage), board_(board), effects_(stage.services.scheduler), links_(stage.services.scheduler) {
+    links_.Listen(board.BlockDropped, [this] { ResetCombo(); });
+    links_.Listen(board.ChainWaveCleared, [this](Vec2 centre) { ArchiveCombo(centre); });
+}
 
 void ComboController::ArchiveCombo(Vec2 position) {
     ++consecutiveCount_;
-    level_.scope.Start(IEShowFxCombo(position));
+    stage_.scope.Start(IEShowFxCombo(position));
 }
 
 void ComboController::Clear() {
@@ -24,14 +29,14 @@ Routine ComboController::IEShowFxCombo(Vec2 position) {
     effect.SetZ(consecutiveCount_);
     // Words of one chain would pile up on one another, so the last makes way; it still holds the board.
     if (latest_)
-        level_.scope.Play(latest_->GiveWay());
+        stage_.scope.Play(latest_->GiveWay());
     latest_ = &effect;
-    level_.board->RequestExecuteAnimTask();
+    board_.RequestExecuteAnimTask();
     co_await effect.ShowFx(consecutiveCount_, position);
     if (latest_ == &effect)
         latest_ = nullptr;
     effects_.Despawn(effect);
-    level_.board->ReleaseExecuteAnimTask();
+    board_.ReleaseExecuteAnimTask();
 }
 
 } // namespace brivane

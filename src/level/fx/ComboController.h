@@ -1,16 +1,18 @@
 #pragma once
 
+#include "engine/Scope.h"
 #include "framework/pools/Pool.h"
 #include "level/fx/FxCombo.h"
 
 namespace brivane {
 
-struct LevelModule;
+class BoardController;
+struct LevelStage;
 
 /// Counts the waves of one drop and cheers each.
 class ComboController {
 public:
-    explicit ComboController(LevelModule& level);
+    ComboController(const LevelStage& stage, BoardController& board);
 
     int ConsecutiveCount() const { return consecutiveCount_; }
     void ResetCombo() { consecutiveCount_ = 0; }
@@ -23,11 +25,13 @@ public:
 private:
     Routine IEShowFxCombo(Vec2 position);
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    BoardController& board_;
     SimplePool<FxCombo> effects_;
     int consecutiveCount_ = 0;
     /// The word on show, which the next one replaces.
     FxCombo* latest_ = nullptr;
+    Scope links_;
 };
 
 } // namespace brivane

@@ -13,6 +13,7 @@
 #include "level/fx/InGameFxController.h"
 #include "level/input/InputController.h"
 #include "level/props/PropLayer.h"
+#include "level/tools/ToolController.h"
 #include "level/tutorial/TutorialManager.h"
 #include "level/winstreak/WinStreakRewardShowUpAnim.h"
 
@@ -32,7 +33,12 @@ UIGamePlay::UIGamePlay(LevelModule& level)
       dice_(level.services),
       settings_(level.services, *this),
       notifications_(level.services.scheduler),
-      endScreens_(std::make_unique<EndScreens>(level)) {
+      endScreens_(std::make_unique<EndScreens>(level)),
+      links_(level.services.scheduler) {
+    links_.Listen(level.tools->SlideToolBar,
+                  [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
+    links_.Answer(level.board->ObjectivePosition,
+                  [this](ObjectiveType type) { return GetObjectivePosition(type); });
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
         uiBoosterItems_.Emplace(level, tool);
 }

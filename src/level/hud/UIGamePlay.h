@@ -109,6 +109,7 @@ private:
     PopupSetting settings_;
     SimplePool<InGameNotification> notifications_;
     std::unique_ptr<EndScreens> endScreens_;
+    Scope links_;
 };
 
 } // namespace brivane

@@ -3,11 +3,10 @@
 #include "framework/AppEvents.h"
 #include "framework/ui/ViewModel.h"
 #include "framework/user/UserController.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewParentItem.h"
-#include "level/flow/GameController.h"
+#include "level/props/LevelStage.h"
 #include "level/tutorial/TutorialManager.h"
 
 namespace brivane {
@@ -22,21 +21,22 @@ constexpr float kEdgeReach = 0.9f;
 
 } // namespace
 
-InputController::InputController(LevelModule& level) : level_(level), scope_(level.services.scheduler) {
-    scope_.Listen(level.services.app.PointerReleased, [this] { OnAnyRelease(); });
+InputController::InputController(const LevelStage& stage, BoardController& board, TutorialManager& tutorial)
+    : stage_(stage), board_(board), tutorial_(tutorial), scope_(stage.services.scheduler) {
+    scope_.Listen(stage.services.app.PointerReleased, [this] { OnAnyRelease(); });
     blockArrow_.SetActive(false);
 }
 
 void InputController::RequestCreateViewItem() {
-    level_.scope.Start(IERequestCreateItem());
+    stage_.scope.Start(IERequestCreateItem());
 }
 
 Routine InputController::IERequestCreateItem() {
-    co_await level_.board->UntilIdle();
+    co_await board_.UntilIdle();
     if (!IsPlaying() || view_)
         co_return;
 
-    view_ = &level_.board->RequestCreateItem();
+    view_ = &board_.RequestCreateItem();
     const auto carryArrow = [this] {
         blockArrow_.SetPosition(view_->Position() + kArrowOffset * view_->ScaleY());
         blockArrow_.SetScale(view_->Scale());
@@ -47,8 +47,8 @@ Routine InputController::IERequestCreateItem() {
     view_->Show();
     view_->SetActiveJellyEffect(true);
     blockArrow_.SetActive(true);
-    if (level_.services.user.CurrentLevel() == TutorialSaveLoad::LEVEL_SHOW_DRAG_BLOCK_TUTORIAL)
-        level_.tutorial->ShowTutorialOnce(TutorialType::DRAG_BLOCK);
+    if (stage_.services.user.CurrentLevel() == TutorialSaveLoad::LEVEL_SHOW_DRAG_BLOCK_TUTORIAL)
+        tutorial_.ShowTutorialOnce(TutorialType::DRAG_BLOCK);
 }
 
 void InputController::Clear() {
@@ -64,14 +64,14 @@ void InputController::OnPointerDown(int pointerId, QPointF point) {
     pointerId_ = clickElsewhere_.IsRunning() ? std::nullopt : std::optional(pointerId);
     if (!pointerId_ || !IsPlaying())
         return;
-    level_.tutorial->ShowDragHint(false);
+    tutorial_.ShowDragHint(false);
     if (view_) {
         slide_.Stop();
-        slide_ = level_.scope.Play(Tween(kSlideTime, [this, from = view_->Position()](float t) {
+        slide_ = stage_.scope.Play(Tween(kSlideTime, [this, from = view_->Position()](float t) {
             view_->SetPosition(Lerp(from, pointerPosition_, t));
         }));
         pointerPosition_ = OverColumns(PositionUnder(point));
-    } else if (!level_.board->IsBusy()) {
+    } else if (!board_.IsBusy()) {
         RequestCreateViewItem();
     }
 }
@@ -96,15 +96,15 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
     view_->SetPosition(OverColumns(pointer));
     Highlight(kNoColumn);
 
-    TutorialManager& tutorial = *level_.tutorial;
+    TutorialManager& tutorial = tutorial_;
     const bool isLesson = tutorial.IsDragLessonRunning();
     // Drops exactly where the drag lit a column, and nowhere when it lit none.
     const int column = ColumnUnder(pointer);
     if (column != kNoColumn && (!isLesson || column == tutorial.GetTargetDragColumn()) &&
-        level_.board->TryFillElement(*view_)) {
+        board_.TryFillElement(*view_)) {
         if (isLesson)
             tutorial.DoneCurrentDragTargetIndex();
-        level_.game->MadeMove();
+        Dropped();
         LetGoOfView();
         RequestCreateViewItem();
     } else {
@@ -121,26 +121,26 @@ void InputController::OnAnyRelease() {
 }
 
 bool InputController::IsPlaying() const {
-    return level_.game->IsLevelStarted() && !level_.game->IsLevelOver();
+    return IsLevelRunning();
 }
 
 bool InputController::IsHeldBy(int pointerId) const {
-    return pointerId == pointerId_ && view_ && IsPlaying() && !level_.board->IsBusy();
+    return pointerId == pointerId_ && view_ && IsPlaying() && !board_.IsBusy();
 }
 
 Vec2 InputController::PositionUnder(QPointF point) const {
-    return {level_.camera->StageToWorld(ToVec2(point)).x, spawnPosition_.y};
+    return {stage_.camera.StageToWorld(ToVec2(point)).x, spawnPosition_.y};
 }
 
 Vec2 InputController::OverColumns(Vec2 position) const {
-    const ViewBoard& board = level_.board->GetViewBoard();
+    const ViewBoard& board = board_.GetViewBoard();
     const float first = board.GetWorldPosition(0, 0).x;
     const float last = board.GetWorldPosition(board.BoardSizeX() - 1, 0).x;
     return {std::clamp(position.x, std::min(first, last), std::max(first, last)), position.y};
 }
 
 int InputController::ColumnUnder(Vec2 pointer) const {
-    const ViewBoard& board = level_.board->GetViewBoard();
+    const ViewBoard& board = board_.GetViewBoard();
     const Vec2 over = OverColumns(pointer);
     if (std::abs(over.x - pointer.x) > kEdgeReach)
         return kNoColumn;
@@ -150,7 +150,7 @@ int InputController::ColumnUnder(Vec2 pointer) const {
 void InputController::Highlight(int column) {
     if (column == currentHighlightRow_)
         return;
-    ViewBoard& board = level_.board->GetViewBoard();
+    ViewBoard& board = board_.GetViewBoard();
     board.SetHighlightRow(std::exchange(currentHighlightRow_, column), false);
     board.SetHighlightRow(column, true);
 }

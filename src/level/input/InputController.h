@@ -7,8 +7,10 @@
 
 namespace brivane {
 
+class BoardController;
+class TutorialManager;
 class ViewParentItem;
-struct LevelModule;
+struct LevelStage;
 
 /// Keeps one block waiting above the board, and turns presses and drags into drops.
 class InputController final : public QObject {
@@ -16,7 +18,7 @@ class InputController final : public QObject {
     Q_PROPERTY(QObject* blockArrow READ BlockArrow CONSTANT)
 
 public:
-    explicit InputController(LevelModule& level);
+    InputController(const LevelStage& stage, BoardController& board, TutorialManager& tutorial);
 
     void SetSpawnPosition(Vec2 position) { spawnPosition_ = position; }
     /// Offers the next block once the board is idle, unless one is waiting or the level is over.
@@ -31,6 +33,11 @@ public:
     Q_INVOKABLE void OnPointerDown(int pointerId, QPointF point);
     Q_INVOKABLE void OnDrag(int pointerId, QPointF point);
     Q_INVOKABLE void OnPointerUp(int pointerId, QPointF point);
+
+    /// A block has been dropped into the board: one move made.
+    Signal<> Dropped;
+    /// Whether the level takes blocks: started, and neither won nor failed.
+    Query<bool> IsLevelRunning;
 
 private:
     static constexpr int kNoColumn = -1;
@@ -47,7 +54,9 @@ private:
     void Highlight(int column);
     void LetGoOfView();
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    BoardController& board_;
+    TutorialManager& tutorial_;
     ViewParentItem* view_ = nullptr;
     Node blockArrow_;
     Vec2 spawnPosition_;

@@ -1,10 +1,11 @@
 #include "level/tools/ToolAnimations.h"
 
+#include "engine/Scope.h"
+#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/LevelModule.h"
 #include "level/fx/InGameFxController.h"
-#include "level/hud/UIGamePlay.h"
 #include "level/props/Impact.h"
+#include "level/props/LevelStage.h"
 #include "level/props/PropLayer.h"
 
 namespace brivane {
@@ -31,57 +32,59 @@ Tween FlyFromBar(Node& tool, Vec2 end) {
 
 } // namespace
 
-Routine ToolHammer::IEUseHammer(LevelModule& level, Vec2 start, Vec2 end, std::function<void()> onPerform) {
+Routine ToolHammer::IEUseHammer(const LevelStage& stage, Vec2 start, Vec2 end,
+                                std::function<void()> onPerform) {
     constexpr float kStartScale = 0.25f;
     // The hammer swings about its grip, which is held here so that the head comes down on the cell.
     const Vec2 grip = end + Vec2{1.7f, 0.9f};
 
-    const PropHandle hammer = level.props->Spawn(kHammer, start);
+    const PropHandle hammer = stage.props.Spawn(kHammer, start);
     hammer->SetScale(kStartScale);
     hammer->SetRotation(-35);
-    level.scope.Play(hammer->ScaleTo(1, 0.95 * kMoveDuration).SetEase(Ease::OutBack));
-    level.scope.Play(hammer->RotateTo(45, 0.85 * kMoveDuration).SetEase(Ease::OutSine));
+    stage.scope.Play(hammer->ScaleTo(1, 0.95 * kMoveDuration).SetEase(Ease::OutBack));
+    stage.scope.Play(hammer->RotateTo(45, 0.85 * kMoveDuration).SetEase(Ease::OutSine));
     co_await FlyFromBar(*hammer, grip);
 
     Tween swing;
     swing.Append(hammer->RotateTo(-5, 0.38)).Append(hammer->RotateTo(90, 0.12).SetEase(Ease::InQuad));
     co_await swing;
 
-    PlayImpact(level.stage, end, 2.6f);
+    PlayImpact(stage, end, 2.6f);
     onPerform();
-    level.services.sound.PlayHammerHit();
-    level.scope.Play(hammer->ScaleTo(kStartScale, kMoveDuration).SetEase(Ease::InBack));
-    level.scope.Play(hammer->RotateTo(-35, kMoveDuration).SetEase(Ease::InSine));
+    stage.services.sound.PlayHammerHit();
+    stage.scope.Play(hammer->ScaleTo(kStartScale, kMoveDuration).SetEase(Ease::InBack));
+    stage.scope.Play(hammer->RotateTo(-35, kMoveDuration).SetEase(Ease::InSine));
     co_await hammer
         ->MoveAlongBezier(grip + kBack * 5, start - UnitDirection(start, end), start, kMoveDuration)
         .SetEase(Ease::InSine);
 }
 
-Routine ToolBow::IEUseBow(LevelModule& level, Vec2 start, Vec2 end, std::function<void(float)> onUpdate) {
+Routine ToolBow::IEUseBow(const LevelStage& stage, Vec2 start, Vec2 end,
+                          std::function<void(float)> onUpdate) {
     // The shot starts and ends off the screen, so bow and target stand on the row's end cells, inside the
     // board's frame however narrow the window, and the arrow is shown only between them.
     const Vec2 nocked = start + kRight * (kRunUp + 0.9f);
     const Vec2 bullseye = end - kRight * 1.35f;
-    const PropHandle bow = level.props->Spawn(kBow, nocked - kRight * 0.85f);
-    const PropHandle arrow = level.props->Spawn(kArrow, nocked);
-    const PropHandle target = level.props->Spawn(kArcheryTarget, bullseye);
+    const PropHandle bow = stage.props.Spawn(kBow, nocked - kRight * 0.85f);
+    const PropHandle arrow = stage.props.Spawn(kArrow, nocked);
+    const PropHandle target = stage.props.Spawn(kArcheryTarget, bullseye);
     const std::array props{bow.get(), arrow.get(), target.get()};
     for (Prop* prop : props) {
         prop->SetScale(0);
-        level.scope.Play(prop->ScaleTo(1, 0.45 * kMoveDuration));
+        stage.scope.Play(prop->ScaleTo(1, 0.45 * kMoveDuration));
     }
 
     const auto fly = [&](float x) {
         arrow->SetX(std::min(std::max(x, nocked.x), bullseye.x));
         onUpdate(x);
     };
-    level.scope.Play(Tween::Float(start.x, end.x, kMoveDuration, fly)
+    stage.scope.Play(Tween::Float(start.x, end.x, kMoveDuration, fly)
                          .SetEase(Ease::InExpo)
                          .SetTarget(arrow->TweenLifetime()));
-    level.scope.Play(bow->PunchScale({-0.35f, 0.1f}, 0.4).SetDelay(0.85 * kMoveDuration));
-    level.scope.Play(target->PunchScale({-0.2f, 0.25f}, 0.4).SetDelay(kMoveDuration));
+    stage.scope.Play(bow->PunchScale({-0.35f, 0.1f}, 0.4).SetDelay(0.85 * kMoveDuration));
+    stage.scope.Play(target->PunchScale({-0.2f, 0.25f}, 0.4).SetDelay(kMoveDuration));
 
-    SoundController& sound = level.services.sound;
+    SoundController& sound = stage.services.sound;
     Tween shot;
     shot.InsertCallback(0.35 * kMoveDuration, [&sound] { sound.PlayArrowStart(); })
         .InsertCallback(0.7 * kMoveDuration, [&sound] { sound.PlayArrowHit(); })
@@ -89,62 +92,63 @@ Routine ToolBow::IEUseBow(LevelModule& level, Vec2 start, Vec2 end, std::functio
     co_await shot;
 
     for (Prop* prop : props)
-        level.scope.Play(prop->MoveYTo(prop->Y() - 20, 0.5));
+        stage.scope.Play(prop->MoveYTo(prop->Y() - 20, 0.5));
     sound.OnTaptic(TypeTaptic::Medium);
     co_await Seconds(0.5);
 }
 
-Routine ToolCannon::IEUseCannon(LevelModule& level, Vec2 start, Vec2 end, std::function<void()> onShoot) {
-    const PropHandle carriage = level.props->Spawn(kCarriage, start);
-    const PropHandle barrel = level.props->Spawn(kBarrel, start);
+Routine ToolCannon::IEUseCannon(const LevelStage& stage, const Signal<Vec2>& slideToolBar, Vec2 start,
+                                Vec2 end, std::function<void()> onShoot) {
+    const PropHandle carriage = stage.props.Spawn(kCarriage, start);
+    const PropHandle barrel = stage.props.Spawn(kBarrel, start);
     barrel->Follow(*carriage);
-    level.ui->MoveContentBottomByDirection(-kUp);
+    slideToolBar(-kUp);
     co_await carriage->MoveTo(end, kMoveDuration).SetEase(Ease::OutExpo);
 
     const Vec2 crouched(1.3f, 0.72f);
     co_await barrel->ScaleTo(crouched, 0.45).SetEase(Ease::InQuad);
 
-    level.scope.Play(barrel->ScaleTo(1, 0.4).SetEase(Ease::OutElastic));
-    PlayImpact(level.stage, end + kUp * 1.3f, 1.8f);
+    stage.scope.Play(barrel->ScaleTo(1, 0.4).SetEase(Ease::OutElastic));
+    PlayImpact(stage, end + kUp * 1.3f, 1.8f);
     onShoot();
-    level.services.sound.PlayCannonFire();
+    stage.services.sound.PlayCannonFire();
     co_await carriage->MoveTo(start, kMoveDuration).SetEase(Ease::OutBack);
-    level.ui->MoveContentBottomByDirection(kUp);
+    slideToolBar(kUp);
 }
 
-Routine ToolCannon::IEFlyBullet(LevelModule& level, Vec2 start, Vec2 end,
+Routine ToolCannon::IEFlyBullet(const LevelStage& stage, Vec2 start, Vec2 end,
                                 std::function<void(float)> onUpdate) {
     const Burst trail{
         {{.art = "art/tools/smoke", .size = 0.55f, .speed = 0.6f, .spin = 90, .seconds = 0.45f}}};
-    const PropHandle bullet = level.props->Spawn(kBullet, start);
+    const PropHandle bullet = stage.props.Spawn(kBullet, start);
     Tween flight = bullet->MoveTo(end, 0.5).SetEase(Ease::Linear).OnUpdate([&] {
-        level.fx->PlayFxOneShot(trail, bullet->Position());
+        stage.fx.PlayFxOneShot(trail, bullet->Position());
         onUpdate(bullet->Y());
     });
     co_await flight;
 }
 
-Routine ToolShuffle::IEPerformShuffle(LevelModule& level, Vec2 start, Vec2 end) {
+Routine ToolShuffle::IEPerformShuffle(const LevelStage& stage, Vec2 start, Vec2 end) {
     constexpr double kSpinDuration = 2.5;
-    const PropHandle dial = level.props->Spawn(kDial, start);
-    const PropHandle arrows = level.props->Spawn(kDialArrows, start);
+    const PropHandle dial = stage.props.Spawn(kDial, start);
+    const PropHandle arrows = stage.props.Spawn(kDialArrows, start);
     arrows->Follow(*dial);
     const std::array props{dial.get(), arrows.get()};
     for (Prop* prop : props) {
         prop->SetScale(0.35f);
-        level.scope.Play(prop->ScaleTo(1, kMoveDuration).SetEase(Ease::OutBack));
-        level.scope.Play(
+        stage.scope.Play(prop->ScaleTo(1, kMoveDuration).SetEase(Ease::OutBack));
+        stage.scope.Play(
             prop->ScaleTo(0, 0.25).SetEase(Ease::InBack).SetDelay(kMoveDuration + kSpinDuration - 0.25));
     }
-    level.services.sound.PlayShuffle();
+    stage.services.sound.PlayShuffle();
     co_await FlyFromBar(*dial, end);
 
     const Burst sparkle{{{.art = "art/kit/sparkle", .count = 3, .size = 0.4f, .speed = 6, .spin = 200}}};
     Tween sparkles;
-    sparkles.AppendCallback([&] { level.fx->PlayFxOneShot(sparkle, end); }).AppendInterval(0.1);
-    level.scope.Play(sparkles.SetLoops(Tween::kForever).SetTarget(dial->TweenLifetime()));
+    sparkles.AppendCallback([&] { stage.fx.PlayFxOneShot(sparkle, end); }).AppendInterval(0.1);
+    stage.scope.Play(sparkles.SetLoops(Tween::kForever).SetTarget(dial->TweenLifetime()));
     co_await arrows->RotateTo(-5 * 360, kSpinDuration).SetEase(Ease::InOutSine);
-    level.services.sound.OnTaptic(TypeTaptic::Medium);
+    stage.services.sound.OnTaptic(TypeTaptic::Medium);
 }
 
 } // namespace brivane

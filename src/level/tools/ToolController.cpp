@@ -1,10 +1,11 @@
 #include "level/tools/ToolController.h"
 
+#include "engine/Scope.h"
 #include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
+#include "level/props/LevelStage.h"
 #include "level/props/PropLayer.h"
 #include "level/tools/Strike.h"
 #include "level/tools/ToolAnimations.h"
@@ -41,83 +42,84 @@ ViewBoard::SlotList ToolController::GetReach(ResourceType tool, Cell target) con
 
 void ToolController::HandleUseBooster(ResourceType tool, Cell target) {
     if (tool == kHammer)
-        level_.scope.Start(IEWhileBusy(IDestroyByShape(target)));
+        stage_.scope.Start(IEWhileBusy(IDestroyByShape(target)));
     else if (tool == kBow)
-        level_.scope.Start(IEWhileBusy(IEDestroyHorizontal(target)));
+        stage_.scope.Start(IEWhileBusy(IEDestroyHorizontal(target)));
     else if (tool == kCannon)
-        level_.scope.Start(IEWhileBusy(IEDestroyVertical(target)));
+        stage_.scope.Start(IEWhileBusy(IEDestroyVertical(target)));
 }
 
 bool ToolController::TryUseBoosterShuffle() {
     const std::optional<double> duration = Board().TryShuffle();
     if (!duration)
         return false;
-    level_.scope.Start(ToolShuffle::IEPerformShuffle(level_, PositionOfButton(kShuffle), {}));
-    level_.scope.Start(IEWhileBusy(IEShuffle(*duration)));
+    stage_.scope.Start(ToolShuffle::IEPerformShuffle(stage_, PositionOfButton(kShuffle), {}));
+    stage_.scope.Start(IEWhileBusy(IEShuffle(*duration)));
     return true;
 }
 
 void ToolController::OnAfterUseTool(ResourceType tool) {
-    level_.services.resources.SetResourceQuantity(-1, tool);
+    stage_.services.resources.SetResourceQuantity(-1, tool);
 }
 
 Routine ToolController::IDestroyByShape(Cell target) {
-    Strike strike(*level_.board, GetReach(kHammer, target));
+    Strike strike(board_, GetReach(kHammer, target));
     const std::function<void()> hit = [&strike] { strike.HitAll(); };
-    co_await ToolHammer::IEUseHammer(level_, PositionOfButton(kHammer), Board().GetWorldPosition(target),
+    co_await ToolHammer::IEUseHammer(stage_, PositionOfButton(kHammer), Board().GetWorldPosition(target),
                                      hit);
     co_await Seconds(0.5);
     strike.ClearEmptiedSlots();
-    co_await level_.board->IEShiftDownItems(false);
+    co_await board_.IEShiftDownItems(false);
 }
 
 Routine ToolController::IEDestroyHorizontal(Cell target) {
-    Strike strike(*level_.board, GetReach(kBow, target));
+    Strike strike(board_, GetReach(kBow, target));
     const Vec2 start = Board().GetWorldPosition(0, target.y) - kRight * ToolBow::kRunUp;
     const Vec2 end = Board().GetWorldPosition(Board().BoardSizeX(), target.y);
     const std::function<void(float)> pierce = [&strike](float arrowX) {
         strike.HitWhere([arrowX](Vec2 position) { return position.x < arrowX; });
     };
-    co_await ToolBow::IEUseBow(level_, start, end, pierce);
+    co_await ToolBow::IEUseBow(stage_, start, end, pierce);
     strike.ClearEmptiedSlots();
-    co_await level_.board->IEShiftDownItems(false);
+    co_await board_.IEShiftDownItems(false);
 }
 
 Routine ToolController::IEDestroyVertical(Cell target) {
-    Strike strike(*level_.board, GetReach(kCannon, target));
+    Strike strike(board_, GetReach(kCannon, target));
     const Vec2 stand = Board().GetWorldPosition(target.x, -2);
     const Vec2 sky = Board().GetWorldPosition(target.x, Board().BoardSizeY() - 1) + kUp * 10;
     const auto pierce = [&strike](float bulletY) {
         strike.HitWhere([bulletY](Vec2 position) { return position.y < bulletY; });
     };
     // The ball has a scope of its own here, so that it cannot outlive the strike.
-    Scope shot(level_.services.scheduler);
+    Scope shot(stage_.services.scheduler);
     const std::function<void()> fire = [&] {
-        shot.Start(ToolCannon::IEFlyBullet(level_, stand, sky, pierce));
+        shot.Start(ToolCannon::IEFlyBullet(stage_, stand, sky, pierce));
     };
-    co_await ToolCannon::IEUseCannon(level_, Board().GetWorldPosition(target.x, -10), stand, fire);
+    co_await ToolCannon::IEUseCannon(stage_, SlideToolBar, Board().GetWorldPosition(target.x, -10), stand,
+                                     fire);
     co_await Seconds(1);
     strike.ClearEmptiedSlots();
-    co_await level_.board->IEShiftDownItems(false);
+    co_await board_.IEShiftDownItems(false);
 }
 
 Routine ToolController::IEShuffle(double duration) {
     co_await Seconds(duration + 0.1);
-    co_await level_.board->IEFindMatchesAndCollapse(false);
+    co_await board_.IEFindMatchesAndCollapse(false);
 }
 
 Routine ToolController::IEWhileBusy(Routine operation) {
-    level_.board->RequestExecuteAnimTask();
+    board_.RequestExecuteAnimTask();
     co_await operation;
-    level_.board->ReleaseExecuteAnimTask();
+    board_.ReleaseExecuteAnimTask();
 }
 
 ViewBoard& ToolController::Board() const {
-    return level_.board->GetViewBoard();
+    return board_.GetViewBoard();
 }
 
 Vec2 ToolController::PositionOfButton(ResourceType tool) const {
-    return level_.camera->LandmarkToWorld(ResourceTypeName(tool), {0, -kStageSize.y * 0.4f});
+    return stage_.camera.LandmarkToWorld(ResourceTypeName(tool), {0, -kStageSize.y * 0.4f});
 }
 
 } // namespace brivane

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 #include "framework/resources/ResourceType.h"
 #include "level/board/ViewBoard.h"
 
 namespace brivane {
 
+class BoardController;
+struct LevelStage;
+
 /// What the four tools do to the board. A tool costs no move, raises no combo and runs no lose check.
 class ToolController {
 public:
-    explicit ToolController(LevelModule& level) : level_(level) {}
+    ToolController(const LevelStage& stage, BoardController& board) : stage_(stage), board_(board) {}
 
     bool CheckToolAvailable(ResourceType tool) const;
     /// The plus, row or column that a tool aimed at `target` covers; nothing for any other item.
@@ -23,6 +27,9 @@ public:
     void OnAfterUseTool(ResourceType tool);
     void UseTool(ResourceType tool) { OnAfterUseTool(tool); }
 
+    /// Asks the display to slide the tool bar by that much, out of a tool's way or back.
+    Signal<Vec2> SlideToolBar;
+
 private:
     Routine IDestroyByShape(Cell target);
     Routine IEDestroyHorizontal(Cell target);
@@ -32,7 +39,8 @@ private:
     ViewBoard& Board() const;
     Vec2 PositionOfButton(ResourceType tool) const;
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    BoardController& board_;
 };
 
 } // namespace brivane

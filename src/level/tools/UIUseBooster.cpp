@@ -1,7 +1,6 @@
 #include "level/tools/UIUseBooster.h"
 
 #include "framework/resources/GameResourceManager.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/tools/ToolController.h"
@@ -9,7 +8,9 @@
 
 namespace brivane {
 
-UIUseBooster::UIUseBooster(LevelModule& level) : Screen(level.services, Layer::Scene), level_(level) {}
+UIUseBooster::UIUseBooster(Services& services, BoardCamera& camera, BoardController& board,
+                           ToolController& tools, TutorialManager& tutorial)
+    : Screen(services, Layer::Scene), camera_(camera), board_(board), tools_(tools), tutorial_(tutorial) {}
 
 void UIUseBooster::Show(ResourceType tool) {
     selectedBoosterType_ = tool;
@@ -20,7 +21,7 @@ void UIUseBooster::Show(ResourceType tool) {
     } else {
         qCritical("Tool booster config is null");
     }
-    if (level_.tutorial->IsToolLessonDue(tool))
+    if (tutorial_.IsToolLessonDue(tool))
         HandleTutorial();
     emit changed();
     SetActive(true);
@@ -36,36 +37,35 @@ void UIUseBooster::Hide() {
 void UIUseBooster::OnPointerUp(int pointerId, QPointF point) {
     if (pointerId != pointerId_ || !IsActive())
         return;
-    const std::optional<Cell> cell =
-        level_.board->TryGetGridPosition(level_.camera->StageToWorld(ToVec2(point)));
+    const std::optional<Cell> cell = board_.TryGetGridPosition(camera_.StageToWorld(ToVec2(point)));
     if (IsProcessTutorial()) {
         if (!cell || !IsGridPosValid(*cell))
             return;
-        level_.tutorial->SetDone(ToolLessonOf(selectedBoosterType_));
+        tutorial_.SetDone(ToolLessonOf(selectedBoosterType_));
     }
     Hide();
     if (cell) {
-        level_.tools->HandleUseBooster(selectedBoosterType_, *cell);
-        level_.tools->OnAfterUseTool(selectedBoosterType_);
+        tools_.HandleUseBooster(selectedBoosterType_, *cell);
+        tools_.OnAfterUseTool(selectedBoosterType_);
     }
 }
 
 QObject* UIUseBooster::Camera() const {
-    return level_.camera.get();
+    return &camera_;
 }
 
 void UIUseBooster::HandleTutorial() {
     constexpr Cell kCell = TutorialManager::kToolLessonCell;
-    const ViewBoard& board = level_.board->GetViewBoard();
+    const ViewBoard& board = board_.GetViewBoard();
     if (!board.IsPositionOnBoard(kCell))
         return;
-    lessonSlots_ = level_.tools->GetReach(selectedBoosterType_, kCell);
+    lessonSlots_ = tools_.GetReach(selectedBoosterType_, kCell);
     lessonPosition_ = ToPoint(board.GetWorldPosition(kCell));
     SetHighLightGrids(true);
 }
 
 void UIUseBooster::SetHighLightGrids(bool isOn) {
-    level_.board->Scene().SetDimmed(isOn);
+    board_.Scene().SetDimmed(isOn);
     for (const ViewGridSlot* slot : lessonSlots_)
         slot->SetHighlight(isOn);
 }

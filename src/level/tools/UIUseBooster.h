@@ -6,8 +6,11 @@
 
 namespace brivane {
 
+class BoardCamera;
+class BoardController;
+class ToolController;
+class TutorialManager;
 class ViewGridSlot;
-struct LevelModule;
 
 /// Lets the player pick the cell that a tool is aimed at.
 class UIUseBooster final : public Screen {
@@ -22,7 +25,8 @@ class UIUseBooster final : public Screen {
     Q_PROPERTY(QObject* camera READ Camera CONSTANT)
 
 public:
-    explicit UIUseBooster(LevelModule& level);
+    UIUseBooster(Services& services, BoardCamera& camera, BoardController& board, ToolController& tools,
+                 TutorialManager& tutorial);
 
     void Show(ResourceType tool);
     Q_INVOKABLE void Hide();
@@ -39,7 +43,10 @@ private:
     void SetHighLightGrids(bool isOn);
     bool IsGridPosValid(Cell cell) const;
 
-    LevelModule& level_;
+    BoardCamera& camera_;
+    BoardController& board_;
+    ToolController& tools_;
+    TutorialManager& tutorial_;
     ResourceType selectedBoosterType_ = ResourceType::TOOL_ITEM1;
     int pointerId_ = 0;
     QString toolName_;
