@@ -37,7 +37,7 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
       input(std::make_unique<InputController>(stage, *board, *tutorial)),
       tools(std::make_unique<ToolController>(stage, *board)),
       toolPicker(std::make_unique<UIUseBooster>(services, *camera, *board, *tools, *tutorial)),
-      dice(std::make_unique<DiceController>(*this)),
+      dice(std::make_unique<DiceController>(stage, *board)),
       showUp(std::make_unique<WinStreakRewardShowUpAnim>(*this)),
       ui(std::make_unique<UIGamePlay>(*this)),
       game(std::make_unique<GameController>(*this)),

@@ -42,6 +42,7 @@ GameController::GameController(LevelModule& level)
     });
     links_.Listen(level.input->Dropped, [this] { MadeMove(); });
     links_.Answer(level.input->IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
+    links_.Listen(level.dice->CoinLanded, [this] { reward.AddCoin(); });
     links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
