@@ -38,7 +38,7 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
       tools(std::make_unique<ToolController>(stage, *board)),
       toolPicker(std::make_unique<UIUseBooster>(services, *camera, *board, *tools, *tutorial)),
       dice(std::make_unique<DiceController>(stage, *board)),
-      showUp(std::make_unique<WinStreakRewardShowUpAnim>(*this)),
+      showUp(std::make_unique<WinStreakRewardShowUpAnim>(stage, *dice, *winStreak)),
       ui(std::make_unique<UIGamePlay>(*this)),
       game(std::make_unique<GameController>(*this)),
       cheat(services.isDev ? std::make_unique<Cheat>(*this) : nullptr),

@@ -43,6 +43,7 @@ GameController::GameController(LevelModule& level)
     links_.Listen(level.input->Dropped, [this] { MadeMove(); });
     links_.Answer(level.input->IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
     links_.Listen(level.dice->CoinLanded, [this] { reward.AddCoin(); });
+    links_.Listen(level.showUp->BonusMoves, [this](int moves) { AddMove(moves); });
     links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
@@ -82,7 +83,7 @@ Routine GameController::IEStartLevel() {
     level_.ui->Setup(move_, objectives_);
     level_.ui->BlockInteraction(false);
     if (services_.user.CurrentLevel() >= 2)
-        co_await level_.showUp->IEWinStreakShowUp();
+        co_await level_.showUp->IEWinStreakShowUp(*level_.ui->ContainerTop());
 
     level_.tutorial->ReleaseBlockTutorial();
     co_await NextFrame();
