@@ -2,13 +2,23 @@
 
 namespace brivane {
 
+namespace {
+
+int TakeSteps(double& backlog, double seconds) {
+    backlog += seconds;
+    const int steps = static_cast<int>((backlog + kTimeEpsilon) / Scheduler::kPhysicsStep);
+    backlog -= steps * Scheduler::kPhysicsStep;
+    return steps;
+}
+
+} // namespace
+
 void Scheduler::Tick(double realSeconds) {
     const double gameSeconds = realSeconds * timeScale_;
-    physicsBacklog_ += gameSeconds;
-    const int physicsSteps = static_cast<int>((physicsBacklog_ + kTimeEpsilon) / kPhysicsStep);
-    physicsBacklog_ -= physicsSteps * kPhysicsStep;
+    const int physicsSteps = TakeSteps(physicsBacklog_, gameSeconds);
+    const int realPhysicsSteps = TakeSteps(realPhysicsBacklog_, realSeconds);
 
-    frame_ = {gameSeconds, realSeconds, physicsSteps};
+    frame_ = {gameSeconds, realSeconds, physicsSteps, realPhysicsSteps};
     gameTime_ += gameSeconds;
     realTime_ += realSeconds;
     ++frameCount_;

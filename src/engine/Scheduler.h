@@ -37,6 +37,7 @@ private:
     double gameTime_ = 0;
     double realTime_ = 0;
     double physicsBacklog_ = 0;
+    double realPhysicsBacklog_ = 0;
     std::int64_t frameCount_ = 0;
 };
 

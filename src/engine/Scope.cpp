@@ -71,10 +71,10 @@ TaskHandle Scope::EachFrame(std::function<void(const Frame&)> action) {
         [action = std::move(action)](const Frame& frame, const Task&) { action(frame); }));
 }
 
-TaskHandle Scope::EachPhysicsStep(std::function<void()> action) {
-    return Own(
-        std::make_shared<RepeatingTask>([action = std::move(action)](const Frame& frame, const Task& task) {
-            for (int step = 0; step < frame.physicsSteps && task.IsRunning(); ++step)
+TaskHandle Scope::EachPhysicsStep(std::function<void()> action, Clock clock) {
+    return Own(std::make_shared<RepeatingTask>(
+        [action = std::move(action), clock](const Frame& frame, const Task& task) {
+            for (int step = 0; step < frame.PhysicsSteps(clock) && task.IsRunning(); ++step)
                 action();
         }));
 }

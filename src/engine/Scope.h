@@ -24,7 +24,7 @@ public:
     TaskHandle Every(double seconds, std::function<void()> action, Clock clock = Clock::Game);
     TaskHandle NextFrame(std::function<void()> action) { return After(0, std::move(action)); }
     TaskHandle EachFrame(std::function<void(const Frame&)> action);
-    TaskHandle EachPhysicsStep(std::function<void()> action);
+    TaskHandle EachPhysicsStep(std::function<void()> action, Clock clock = Clock::Game);
 
     template <class... Args, class Handler>
     void Listen(Signal<Args...>& signal, Handler handler) {

@@ -17,8 +17,11 @@ struct Frame {
     double gameDelta = 0;
     double realDelta = 0;
     int physicsSteps = 0;
+    /// Steps of the same length on the real clock, which go on while game time stands still.
+    int realPhysicsSteps = 0;
 
     double Delta(Clock clock) const { return clock == Clock::Game ? gameDelta : realDelta; }
+    int PhysicsSteps(Clock clock) const { return clock == Clock::Game ? physicsSteps : realPhysicsSteps; }
 };
 
 /// Something the scheduler advances once a frame until it ends or is stopped.

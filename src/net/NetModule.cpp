@@ -8,7 +8,8 @@ NetModule::NetModule(Services& services)
     : socket(services.scheduler),
       packets(services, socket),
       country(services.user),
-      login(services, socket, packets) {}
+      login(services, socket, packets),
+      wins(services, packets, login) {}
 
 void NetModule::Start() {
     country.UpdateCountry();

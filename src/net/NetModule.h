@@ -2,6 +2,7 @@
 
 #include "net/account/CountryLookup.h"
 #include "net/account/LoginLoop.h"
+#include "net/account/WinReports.h"
 #include "net/connection/CSocket.h"
 #include "net/messages/CPacketHandler.h"
 
@@ -17,6 +18,7 @@ struct NetModule {
     CPacketHandler packets;
     CountryLookup country;
     LoginLoop login;
+    WinReports wins;
 };
 
 } // namespace brivane

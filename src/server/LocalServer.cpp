@@ -51,8 +51,6 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     poll(watched.data(), watched.size(), static_cast<int>(patience.count()));
 
     const TimeSpan now = Watch();
-    if (watched.front().revents != 0)
-        Accept(now);
     rules_.Tick();
     // All reading comes first, since one client's request may leave output for another.
     for (Client& client : clients_)
@@ -60,6 +58,9 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     for (Client& client : clients_)
         client.Write();
     clients_.remove_if([now](const Client& client) { return client.IsGone(now); });
+    // Last, so that a stranger gives way to a newcomer only once what it has sent so far is read.
+    if (watched.front().revents != 0)
+        Accept(now);
 }
 
 TimeSpan LocalServer::Watch() {
@@ -77,9 +78,16 @@ void LocalServer::Accept(TimeSpan now) {
     sockaddr_in peer{};
     socklen_t size = sizeof peer;
     SocketHandle socket(accept4(listener_.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC));
-    // A newcomer to a full server is closed at once, rather than left waiting for a place.
-    if (!socket || clients_.size() >= kMaxClients)
+    if (!socket)
         return;
+    if (clients_.size() >= kMaxClients) {
+        // Clients are kept in the order they came, so the first stranger is the oldest.
+        const auto stranger = std::ranges::find(clients_, false, &Client::IsLoggedIn);
+        // With no stranger to give way, the newcomer is closed at once rather than left waiting for a place.
+        if (stranger == clients_.end())
+            return;
+        clients_.erase(stranger);
+    }
     socket.SendWithoutDelay();
     clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_, now);
 }

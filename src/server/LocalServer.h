@@ -13,7 +13,8 @@ namespace brivane {
 /// It runs on a thread of its own after `StartThread`, or else whenever `Poll` is called.
 class LocalServer {
 public:
-    /// More at once are turned away as they come.
+    /// Past this, a newcomer takes the place of the oldest connection that has not logged in, and is
+    /// turned away only when every place is a player's.
     static constexpr std::size_t kMaxClients = 256;
 
     /// Port 0 takes any that is free. Throws `StorageError` or `std::system_error`.

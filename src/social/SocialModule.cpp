@@ -14,9 +14,13 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
       mail(services, net.packets),
       scope_(services.scheduler) {
     scope_.Listen(net.login.LoggedIn, [this] { mail.CheckMail(); });
+    scope_.Listen(net.login.LoggedOut, [this] {
+        clans.clanUI.panelCreateClan.OnLinkLost();
+        clans.popupClanInfo.OnLinkLost();
+    });
     scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {
         if (result.isPlayerWin)
-            net.packets.RequestUserCompleteLevel(result.gamemode);
+            net.wins.Add(result.gamemode);
     });
 
     scope_.Answer(store.requests.IsInClan, [this] { return clans.MyClan().Exists(); });

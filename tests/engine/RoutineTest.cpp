@@ -41,7 +41,9 @@ protected:
 
 TEST_F(Engine, TimeScaleZeroStopsOnlyGameTime) {
     int physicsSteps = 0;
+    int realPhysicsSteps = 0;
     scope.EachPhysicsStep([&] { ++physicsSteps; });
+    scope.EachPhysicsStep([&] { ++realPhysicsSteps; }, Clock::Real);
     scope.Start(NoteAfter(Seconds(1), "game"));
     scope.Start(NoteAfter(RealSeconds(1), "real"));
     scope.Start(NoteAfter(NextFrame(), "frame"));
@@ -56,6 +58,7 @@ TEST_F(Engine, TimeScaleZeroStopsOnlyGameTime) {
     Step(1 / 60.0);
     EXPECT_EQ(notes.back(), "game");
     EXPECT_EQ(physicsSteps, 50);
+    EXPECT_EQ(realPhysicsSteps, 150);
 }
 
 TEST_F(Engine, NothingOutlivesItsOwner) {

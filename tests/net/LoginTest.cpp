@@ -1,4 +1,6 @@
 #include "framework/user/UserController.h"
+#include "level/LevelModule.h"
+#include "level/hud/UIGamePlay.h"
 #include "net/NetModule.h"
 #include "social/SocialModule.h"
 #include "support/GameTest.h"
@@ -91,6 +93,77 @@ TEST_F(Login, ALevelIsWonWhileTheServerIsFrozen) {
 
     server.isFrozen = false;
     EXPECT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 10));
+}
+
+/// A won level counts on the server once, whatever happens to the link between the win and its report.
+class WinReport : public Login {
+protected:
+    int Stars() { return server.GetWorld().db.Int("SELECT stars FROM players WHERE id = ?", {player}); }
+    void Pause(bool isPaused) { play.Level().ui->Settings()->SetOpen(isPaused); }
+
+    TestServer server{*this};
+    int player = LogIn(*this);
+    int stars = Stars();
+    LevelPlayer play{*this};
+};
+
+TEST_F(WinReport, AMinutesPauseKeepsTheLinkForAWinAtOnce) {
+    play.Start();
+    Pause(true);
+    Step(60);
+    EXPECT_TRUE(User().IsLoggedIn());
+    Pause(false);
+    play.Win();
+    Settle(*this);
+    EXPECT_EQ(Stars(), stars + 10);
+    EXPECT_FALSE(log.Contains("connect timeout"));
+}
+
+TEST_F(WinReport, AWinWhileTheServerIsDownGoesOnceItIsBack) {
+    server.isFrozen = true;
+    play.Start();
+    ASSERT_TRUE(StepUntil([&] { return !User().IsLoggedIn(); }, 7));
+    play.Win();
+    Step(30);
+
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
+    Settle(*this);
+    EXPECT_EQ(Stars(), stars + 10);
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    Restart();
+    LogIn(*this);
+    EXPECT_EQ(Stars(), stars + 10);
+}
+
+TEST_F(WinReport, AKillBeforeTheAnswerIsCountedOnce) {
+    // The report goes out, but the game dies before the answer. The server still reads it from the dead
+    // link, and the game sends it again after its next login.
+    play.Start();
+    server.isFrozen = true;
+    play.Win();
+    StepFrame();
+    Kill();
+    server.isFrozen = false;
+
+    Launch();
+    LogIn(*this);
+    EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size(), 2u);
+    EXPECT_EQ(Stars(), stars + 10);
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+}
+
+TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
+    GetGame().Net().socket.Close();
+    play.Start();
+    play.Win();
+    StepFrame();
+    Kill();
+
+    Launch();
+    LogIn(*this);
+    EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size(), 1u);
+    EXPECT_EQ(Stars(), stars + 10);
 }
 
 TEST_F(Login, AWipedServerMakesTheGameRegisterAnew) {

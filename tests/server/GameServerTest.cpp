@@ -226,6 +226,27 @@ TEST_F(ServerWithClan, AFullClanRefusesNewcomersAndItsLongestAnswersStillFit) {
     EXPECT_THAT(member.Ask(MT_GET_ALL_MAIL).ReadInt(), testing::AllOf(testing::Gt(3), testing::Lt(23)));
 }
 
+TEST_F(Server, CountsEachNumberedWinOnceAndEveryUnnumberedOne) {
+    Visitor player = Register();
+    const auto report = [&](int number) {
+        CPacket request(MT_USER_COMPLETE_LEVEL);
+        for (int field = 0; field < 12; ++field)
+            request.WriteInt(0);
+        CPacket answer = player.Ask(request.WriteInt(number));
+        EXPECT_EQ(answer.ReadInt(), 1);
+        EXPECT_EQ(answer.ReadInt(), number);
+        return world.db.Int("SELECT stars FROM players WHERE id = ?", {player.Id()});
+    };
+    // Number sent, then the stars it leaves.
+    const std::vector<std::pair<int, int>> reports{{1, 10}, {1, 0},  {2, 10}, {1, 0},
+                                                   {0, 10}, {0, 10}, {3, 10}};
+    int stars = 0;
+    for (const auto& [number, gain] : reports) {
+        stars += gain;
+        EXPECT_EQ(report(number), stars) << "after number " << number;
+    }
+}
+
 TEST_F(Server, TournamentRewardsAndMailsPayOnce) {
     Visitor player = Register();
     const int season = world.ThisWeek().number;

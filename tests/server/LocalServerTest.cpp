@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -33,11 +35,16 @@ public:
         send(socket_.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
 
-    /// Waits for the next byte, or for the end of the connection.
+    /// Waits for the end of the connection, skipping whatever the server sent before it.
     bool HasEnded() const {
         pollfd readable{socket_.Get(), POLLIN};
-        char byte = 0;
-        return poll(&readable, 1, 10'000) == 1 && recv(socket_.Get(), &byte, 1, 0) == 0;
+        std::array<char, 4096> bytes{};
+        while (poll(&readable, 1, 10'000) == 1) {
+            const ssize_t count = recv(socket_.Get(), bytes.data(), bytes.size(), 0);
+            if (count <= 0)
+                return count == 0;
+        }
+        return false;
     }
 
 private:
@@ -46,6 +53,15 @@ private:
 };
 
 const std::string kHeartbeat = CPacket(MT_HEART_BEAT).Frame();
+const std::string kRegistration = CPacket(MT_AUTO_REGISTER)
+                                      .WriteString({}, CCommon::MAX_USERNAME_LENGTH)
+                                      .WriteString("Peer", CCommon::REAL_NAME_LENGTH)
+                                      .WriteString({}, CCommon::COUNTRY_LENGTH)
+                                      .WriteInt(0)
+                                      .WriteInt(1000)
+                                      .WriteInt(0)
+                                      .WriteInt(0)
+                                      .Frame();
 
 /// The server without its thread, on a clock that moves only when told.
 class ServerLimits : public testing::Test {
@@ -58,6 +74,19 @@ protected:
     }
 
     bool IsHeld(const Peer& peer) const { return server.FindClient(peer.Port()) != nullptr; }
+
+    /// Registers, which logs in as well.
+    Peer& LogIn(Peer& peer) {
+        peer.Send(kRegistration);
+        for (const QDeadlineTimer deadline(10'000); !deadline.hasExpired();) {
+            server.Poll(1ms);
+            const Client* client = server.FindClient(peer.Port());
+            if (!client || client->IsLoggedIn())
+                break;
+        }
+        EXPECT_TRUE(server.FindClient(peer.Port()) && server.FindClient(peer.Port())->IsLoggedIn());
+        return peer;
+    }
 
     /// Whether the server answers, which it does at once.
     bool Answers(Peer& peer) {
@@ -92,8 +121,8 @@ protected:
     std::list<Peer> peers;
 };
 
-TEST_F(ServerLimits, APeerWithNoWholeFrameForThirtySecondsIsClosedWhateverItSentOfOne) {
-    Peer& player = Connect();
+TEST_F(ServerLimits, APlayerWithNoWholeFrameForThirtySecondsIsClosedWhateverItSentOfOne) {
+    Peer& player = LogIn(Connect());
     const struct {
         const char* name;
         std::string start, later;
@@ -104,7 +133,7 @@ TEST_F(ServerLimits, APeerWithNoWholeFrameForThirtySecondsIsClosedWhateverItSent
     };
     std::vector<Peer*> quiet;
     for (const auto& row : cases) {
-        quiet.push_back(&Connect());
+        quiet.push_back(&LogIn(Connect()));
         quiet.back()->Send(row.start);
     }
     Pass(20, &player);
@@ -125,19 +154,65 @@ TEST_F(ServerLimits, APeerWithNoWholeFrameForThirtySecondsIsClosedWhateverItSent
     EXPECT_TRUE(Answers(player));
 }
 
-TEST_F(ServerLimits, AFullServerTurnsNewcomersAwayAndServesTheRestUntilThePlacesFreeUp) {
-    Peer& player = Connect();
-    for (std::size_t count = 1; count < LocalServer::kMaxClients; ++count)
-        ASSERT_TRUE(IsHeld(Connect()));
-    Peer& newcomer = Connect();
-    EXPECT_FALSE(IsHeld(newcomer));
-    EXPECT_TRUE(newcomer.HasEnded());
+TEST_F(ServerLimits, APeerThatHasNotLoggedInTenSecondsAfterComingIsClosedWhateverItSent) {
+    Peer& player = LogIn(Connect());
+    const struct {
+        const char* name;
+        std::string start, each;
+    } cases[] = {
+        {"silent", "", ""},
+        {"beating", "", kHeartbeat},
+        {"asking", "", CPacket(MT_GET_ALL_MAIL).Frame()},
+        {"half a frame", kHeartbeat.substr(0, 5), ""},
+        {"a look-up that never ends", "GET /country HTTP/1.1\r\n", "X: y\r\n"},
+    };
+    std::vector<Peer*> strangers;
+    for (const auto& row : cases) {
+        strangers.push_back(&Connect());
+        strangers.back()->Send(row.start);
+    }
+    Peer& late = Connect();
+    for (int second = 0; second < 9; ++second) {
+        for (std::size_t row = 0; row < std::size(cases); ++row)
+            strangers[row]->Send(cases[row].each);
+        Pass(1, &player);
+    }
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_TRUE(IsHeld(*strangers[row])) << cases[row].name;
+    // One who logs in at the last moment is a player from then on.
+    LogIn(late);
+
+    Pass(1);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        EXPECT_FALSE(IsHeld(*strangers[row])) << cases[row].name;
+        EXPECT_TRUE(strangers[row]->HasEnded()) << cases[row].name;
+    }
+    Pass(19, &late);
+    EXPECT_TRUE(Answers(player));
+}
+
+TEST_F(ServerLimits, ANewcomerToAFullServerTakesThePlaceOfTheOldestStrangerAndOnlyPlayersTurnItAway) {
+    Peer& player = LogIn(Connect());
+    std::vector<Peer*> strangers;
+    for (std::size_t count = 1; count < LocalServer::kMaxClients; ++count) {
+        strangers.push_back(&Connect());
+        ASSERT_TRUE(IsHeld(*strangers.back()));
+    }
+    for (std::size_t newcomers = 0; newcomers < 2; ++newcomers) {
+        Peer& newcomer = Connect();
+        EXPECT_TRUE(IsHeld(newcomer));
+        EXPECT_FALSE(IsHeld(*strangers[newcomers]));
+        EXPECT_TRUE(strangers[newcomers]->HasEnded());
+        EXPECT_TRUE(IsHeld(*strangers[newcomers + 1]));
+        EXPECT_TRUE(Answers(LogIn(newcomer)));
+    }
     EXPECT_TRUE(Answers(player));
 
-    Pass(30, &player);
-    EXPECT_EQ(std::ranges::count_if(peers, [this](const Peer& peer) { return IsHeld(peer); }), 1);
-    Peer& later = Connect();
-    EXPECT_TRUE(Answers(later));
+    for (Peer* stranger : strangers | std::views::drop(2))
+        LogIn(*stranger);
+    Peer& late = Connect();
+    EXPECT_FALSE(IsHeld(late));
+    EXPECT_TRUE(late.HasEnded());
     EXPECT_TRUE(Answers(player));
 }
 

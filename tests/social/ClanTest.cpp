@@ -349,6 +349,62 @@ TEST_F(Clan, EveryMessagesAgeCountsOnWhileTheChatStaysOpen) {
     EXPECT_EQ(Texts("ClanChatPanel/list").count("3 minutes ago"), 2);
 }
 
+TEST_F(Clan, WithoutALinkChatAndHelpCallsSayNoConnectionAndKeepTheDraft) {
+    EnterClan(false);
+    TypeInto(*this, "ClanChatPanel/message", "Still here");
+    GetGame().Net().socket.Close();
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_EQ(GetGame().Social().clans.clanUI.panelClanChat.property("draft"), "Still here");
+    GetServices().message.Show({});
+    Tap("ClanChatPanel/callHelp");
+    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_TRUE(ShowsText("Request", "callHelp"));
+
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Click("ClanChatPanel/message");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    EXPECT_EQ(Sent(MT_SEND_NEW_CHAT_CLANGROUP), 1);
+    EXPECT_EQ(Sent(MT_REQUEST_CALL_HELP_CLANGROUP), 0);
+    EXPECT_TRUE(ShowsText("Still here", "ClanChatPanel/list"));
+}
+
+TEST_F(Clan, CreateAndJoinNeverStayGreyForAnAnswerThatCannotCome) {
+    Enter();
+    World().AddClan(AddPlayer("B"), {.name = "Level", .requiredLevel = 1000});
+    Resources().SetCoinQuantity(300);
+    const CreateClanPanel& create = GetGame().Social().clans.clanUI.panelCreateClan;
+    OpenClanPage(*this);
+    Tap("ClanUI/Create");
+    TypeInto(*this, "CreateClanPanel/name", "Late");
+    GetGame().Net().socket.Close();
+    Tap("CreateClanPanel/create");
+    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_TRUE(create.CanCreate());
+
+    // Pressed just before the link drops.
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    server.isFrozen = true;
+    Tap("CreateClanPanel/create");
+    EXPECT_FALSE(create.CanCreate());
+    GetGame().Net().socket.Close();
+    EXPECT_TRUE(create.CanCreate());
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Settle(*this);
+
+    OpenLeaderboard(*this);
+    Tap("LeaderboardUI/Clans");
+    Tap("PanelClanLeaderBoardUI/Level");
+    GetGame().Net().socket.Close();
+    GetServices().message.Show({});
+    Tap("ClanInfoPopup/join");
+    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_TRUE(IsShown("ClanInfoPopup/join"));
+    EXPECT_EQ(Sent(MT_JOIN_CLAN), 0);
+}
+
 TEST_F(Clan, ALongChatOpensAtItsNewestMessage) {
     EnterClan(true);
     std::vector<ClanChat> history;

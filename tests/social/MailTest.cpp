@@ -34,6 +34,15 @@ TEST_F(Mail, TheWelcomeMailsAreCountedReadAndClaimedOnce) {
     EXPECT_TRUE(ShowsText("1", "MailButton"));
 }
 
+TEST_F(Mail, EveryMailsAgeCountsOnWhileTheMailboxStaysOpen) {
+    Enter();
+    Tap("MailButton");
+    EXPECT_EQ(Texts("MailPopup").filter(" ago").size(), 3);
+    clock.Advance(std::chrono::minutes(3));
+    Step(1.1);
+    EXPECT_EQ(Texts("MailPopup").count("3 minutes ago"), 3);
+}
+
 TEST_F(Mail, UnclaimedMailsComeFirstInReverseAndAShorterListLeavesNoOldRows) {
     Enter();
     Tap("MailButton");

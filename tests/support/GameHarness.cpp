@@ -89,6 +89,11 @@ void GameHarness::Quit() {
     game_.reset();
 }
 
+void GameHarness::Kill() {
+    window_.reset();
+    game_.reset();
+}
+
 void GameHarness::Restart() {
     Quit();
     Launch();

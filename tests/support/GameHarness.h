@@ -30,6 +30,8 @@ public:
     /// As a returning player, who lands on the home screen.
     void LaunchAtLevel(int level);
     void Quit();
+    /// As if the process died between two frames: what they committed stays, and nothing hears of a quit.
+    void Kill();
     void Restart();
 
     bool IsRunning() const { return game_ != nullptr; }

@@ -164,6 +164,11 @@ inline constexpr auto kShowRating = "ShowRating";
 inline constexpr auto kUnpaidWinCoins = "UnpaidWinCoins";
 inline constexpr auto kTutorialDone = "tutorial_done_%1";
 
+// net. Won levels the server has not yet confirmed, as a JSON list of [number, level mode], and the number
+// given to the last won level.
+inline constexpr auto kUnreportedWins = "UnreportedWins";
+inline constexpr auto kLastWinNumber = "LastWinNumber";
+
 // home
 inline constexpr auto kDailyRewardTimer = "DAILY_REWARD_TIMER";
 inline constexpr auto kHideDailyRewardButton = "HIDE_BTN_LOBBY_DAILY_REWARD";

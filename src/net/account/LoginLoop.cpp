@@ -42,7 +42,7 @@ void LoginLoop::Start() {
     user_.LastOnlineDate = services_.save.GetDateValue(SaveKey::LAST_ONLINE_DATE);
     services_.save.SetDateValue(SaveKey::LAST_ONLINE_DATE, services_.clock.Now());
 
-    scope_.EachPhysicsStep([this] { socket_.ProcessQueue(); });
+    scope_.EachPhysicsStep([this] { socket_.ProcessQueue(); }, Clock::Real);
     scope_.Listen(services_.app.Quitting, [this] { socket_.Close(); });
     scope_.Listen(services_.app.DevKeyPressed, [this](int key) {
         if (key == Qt::Key_B && user_.IsLogined)
@@ -56,7 +56,7 @@ Routine LoginLoop::StartLogin() {
             Login();
             qCInfo(netLog, "=>>>>>>>>>>> login...");
         }
-        co_await Seconds(kRetrySeconds);
+        co_await RealSeconds(kRetrySeconds);
     }
 }
 
@@ -81,8 +81,10 @@ void LoginLoop::LoginFail() {
 }
 
 void LoginLoop::LoginCancel() {
-    user_.IsLogined = false;
+    const bool wasLoggedIn = user_.IsLogined.exchange(false);
     user_.IsLoginRequest = false;
+    if (wasLoggedIn)
+        LoggedOut();
 }
 
 void LoginLoop::SetCoolDownRequestAllMail() {

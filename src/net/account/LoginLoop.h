@@ -28,6 +28,8 @@ public:
     Signal<> AboutToConnect;
     /// Raised with `UserController::IsLogined` already set, after every login of a run.
     Signal<> LoggedIn;
+    /// When a login ends, the link being lost or closed: no answer to what was sent will come.
+    Signal<> LoggedOut;
 
 private:
     Routine StartLogin();

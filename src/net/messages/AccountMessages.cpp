@@ -92,8 +92,8 @@ void CPacketHandler::RequestSetUserData(int score, int reward1, int reward2, int
     socket_.Send(packet);
 }
 
-void CPacketHandler::RequestUserCompleteLevel(int modeLevel) {
-    socket_.Send(ProfilePacket(MT_USER_COMPLETE_LEVEL).WriteInt(modeLevel));
+void CPacketHandler::RequestUserCompleteLevel(int modeLevel, int winNumber) {
+    socket_.Send(ProfilePacket(MT_USER_COMPLETE_LEVEL).WriteInt(modeLevel).WriteInt(winNumber));
 }
 
 void CPacketHandler::RequestCurrentCollection() {
@@ -215,7 +215,9 @@ void CPacketHandler::ProcessRecountry(CPacket& packet) {
     }
 }
 
-void CPacketHandler::ProcessUserCompleteLevel(CPacket&) {
+void CPacketHandler::ProcessUserCompleteLevel(CPacket& packet) {
+    packet.ReadInt();
+    account.LevelReported(packet.ReadInt());
     clan.LevelCounted();
 }
 

@@ -86,7 +86,7 @@ void Login(const Request& request) {
     request.session.isEnding = true;
 }
 
-void UpdateProfile(const Request& request) {
+void WriteProfile(const Request& request) {
     std::array<int, 11> block{};
     for (int& value : block)
         value = request.packet.ReadInt();
@@ -96,12 +96,29 @@ void UpdateProfile(const Request& request) {
         "UPDATE players SET first_try_wins = ?, top_places = ?, coins = ?, avatar = ?, border = ?, "
         "level = ?, has_pass = ? WHERE id = ?",
         {firstTryWins, topPlaces, coins, avatar, border, level, hasPass, request.Player()});
+}
+
+void UpdateProfile(const Request& request) {
+    WriteProfile(request);
     request.ReplyResult(true);
 }
 
+/// A report carries the number its client gave the win, and one sent again after an answer that never came
+/// is answered without being counted. A report without a number (0) is always counted.
 void CompleteLevel(const Request& request) {
-    UpdateProfile(request);
+    WriteProfile(request);
+    request.packet.ReadInt(); // The level mode, which changes nothing here.
+    const int number = request.packet.ReadInt();
+    request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(number));
     World& world = request.world;
+    if (number > 0) {
+        const int counted =
+            world.db.Int("SELECT last_number FROM counted_wins WHERE player = ?", {request.Player()});
+        if (number <= counted)
+            return;
+        world.db.Run("INSERT OR REPLACE INTO counted_wins(player, last_number) VALUES(?, ?)",
+                     {request.Player(), number});
+    }
     const Week week = world.ThisWeek();
     world.db.Run("UPDATE players SET stars = stars + ? WHERE id = ?", {kPointsPerLevel, request.Player()});
     world.AddTournamentPoints(request.Player(), kPointsPerLevel, week.number);

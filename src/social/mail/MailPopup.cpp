@@ -9,6 +9,9 @@ namespace brivane {
 void MailPopup::Show() {
     UpdateRows();
     ZLBasePopUp::Show();
+    if (!ageing_.IsRunning())
+        ageing_ = active_.Every(
+            1, [this] { UpdateAges(); }, Clock::Real);
 }
 
 void MailPopup::SetMails(const std::vector<MailCls>& mails) {
@@ -45,13 +48,27 @@ void MailPopup::UpdateRows() {
     for (const MailCls& mail : mails_) {
         const bool isOpened = mail.claimedReward == 1;
         rows.push_back({.title = mail.title,
-                        .age = StringFormatCls::GetTimeAgo(TimeUtils::Now(services_.clock) - mail.createTime),
+                        .age = AgeOf(mail),
                         .icon = isOpened            ? "art/mail/open"
                                 : mail.HaveReward() ? "art/mail/gift"
                                                     : "art/mail/closed",
                         .isOpened = isOpened});
     }
     rows_.Assign(std::move(rows));
+}
+
+void MailPopup::UpdateAges() {
+    for (int i = 0; i < rows_.Count(); ++i) {
+        if (QString age = AgeOf(mails_[i]); age != rows_[i].age) {
+            ItemMail row = rows_[i];
+            row.age = std::move(age);
+            rows_.Replace(i, std::move(row));
+        }
+    }
+}
+
+QString MailPopup::AgeOf(const MailCls& mail) const {
+    return StringFormatCls::GetTimeAgo(TimeUtils::Now(services_.clock) - mail.createTime);
 }
 
 } // namespace brivane

@@ -39,12 +39,16 @@ public:
 
 private:
     void UpdateRows();
+    /// Each row's age counts on while the mailbox is open, as the chat's do.
+    void UpdateAges();
+    QString AgeOf(const MailCls& mail) const;
 
     CPacketHandler& packets_;
     MailDetailPopup popupMailDetail_;
     /// In the order of the rows.
     std::deque<MailCls> mails_;
     RowModel<ItemMail> rows_;
+    TaskHandle ageing_;
 };
 
 } // namespace brivane

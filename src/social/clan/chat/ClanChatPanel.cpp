@@ -10,6 +10,7 @@
 #include "framework/user/UserController.h"
 #include "net/messages/CPacketHandler.h"
 #include "social/clan/ClanInfoCls.h"
+#include "social/clan/ClanLink.h"
 #include "social/clan/chat/HelpListPopup.h"
 
 namespace brivane {
@@ -64,14 +65,17 @@ void ClanChatPanel::SetDraft(const QString& text) {
 }
 
 void ClanChatPanel::OnClickNewMessage() {
-    if (draft_.count(' ') < draft_.size())
+    if (draft_.count(' ') < draft_.size()) {
+        if (!ReachesServer(services_))
+            return;
         packets_.RequestSendNewChatClanGroup(draft_);
+    }
     SetDraft({});
 }
 
 void ClanChatPanel::OnClickRequestCallHelpClan() {
     // The button is disabled while the six hours run, but the rule belongs here.
-    if (activeTimeCallHelp_ > services_.clock.Now())
+    if (activeTimeCallHelp_ > services_.clock.Now() || !ReachesServer(services_))
         return;
     if (helpList_.CountHelpListCanTake() < kMaxWaitingHearts)
         packets_.RequestCallHelpClan();

@@ -7,6 +7,7 @@
 #include "framework/user/UserController.h"
 #include "net/messages/CPacketHandler.h"
 #include "social/clan/ClanInfoCls.h"
+#include "social/clan/ClanLink.h"
 #include "social/widgets/ClanRow.h"
 #include "social/widgets/ClickUserBubble.h"
 
@@ -48,13 +49,18 @@ void ClanInfoPopup::Hide() {
 // The buttons are shown only when these hold; they are checked again, since the clan may have changed.
 
 void ClanInfoPopup::OnClickJoinClan() {
-    if (!CanJoin())
+    if (!CanJoin() || !ReachesServer(services_))
         return;
     // A second press before the answer would be refused, as if the clan were full.
     join_.Take();
     emit changed();
     packets_.RequestJoinClan(clan_.ClanId);
     services_.home.LerpToPage(kClanPage);
+}
+
+void ClanInfoPopup::OnLinkLost() {
+    join_.Rearm();
+    emit changed();
 }
 
 void ClanInfoPopup::OnClickLeaveClan() {

@@ -49,6 +49,8 @@ public:
     /// Without a sound, since the server closes it too.
     void Hide() override;
 
+    /// The answer to a join will not come, so the button must not stay grey.
+    void OnLinkLost();
     Q_INVOKABLE void OnClickJoinClan();
     Q_INVOKABLE void OnClickLeaveClan();
     Q_INVOKABLE void OnClickUser(const QString& userId, QPointF position);

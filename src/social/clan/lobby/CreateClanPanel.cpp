@@ -6,6 +6,7 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/text/Helper.h"
 #include "net/messages/CPacketHandler.h"
+#include "social/clan/ClanLink.h"
 
 namespace brivane {
 
@@ -15,6 +16,11 @@ CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets)
 }
 
 void CreateClanPanel::OnShown() {
+    create_.Rearm();
+    emit changed();
+}
+
+void CreateClanPanel::OnLinkLost() {
     create_.Rearm();
     emit changed();
 }
@@ -41,7 +47,7 @@ void CreateClanPanel::OnClickCreateClan() {
         services_.message.Show("Clan name is empty");
     } else if (services_.resources.GetCoinQuantity() < Cost()) {
         services_.message.Show("Not enough coin");
-    } else {
+    } else if (ReachesServer(services_)) {
         create_.Take();
         emit changed();
         packets_.RequestCreateClan(name_, idLogoCur_, description_, requiredLevelCur_);

@@ -25,6 +25,8 @@ public:
 
     /// Each time the page comes into view.
     void OnShown();
+    /// The answer to a press will not come, so the button must not stay grey.
+    void OnLinkLost();
 
     Q_INVOKABLE void SetName(const QString& text);
     Q_INVOKABLE void SetDescription(const QString& text);
@@ -33,8 +35,9 @@ public:
     Q_INVOKABLE void OnClickRequiredLevelUp() { StepRequiredLevel(1); }
     Q_INVOKABLE void OnClickRequiredLevelDown() { StepRequiredLevel(-1); }
     Q_INVOKABLE void OnClickChooseLogo() { popupChangeClanLogo.Show(); }
-    /// The coins are taken only when the server confirms. Until the page is shown again, a second press
-    /// does nothing, since the server would refuse it once the first has made the player a leader.
+    /// The coins are taken only when the server confirms. Until the page is shown again or the link is lost,
+    /// a second press does nothing, since the server would refuse it once the first has made the player a
+    /// leader. Without a link it sends nothing and says so.
     Q_INVOKABLE void OnClickCreateClan();
 
     QString Logo() const;

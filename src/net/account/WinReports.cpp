@@ -1,0 +1,83 @@
+#include "net/account/WinReports.h"
+
+#include "framework/Services.h"
+#include "framework/save/SaveKey.h"
+#include "framework/user/UserController.h"
+#include "net/account/LoginLoop.h"
+#include "net/messages/CPacketHandler.h"
+#include "net/protocol/NetLog.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brivane {
+
+using SavedKeys::kLastWinNumber;
+using SavedKeys::kUnreportedWins;
+
+WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& login)
+    : services_(services), packets_(packets), scope_(services.scheduler) {
+    Load();
+    scope_.Listen(login.LoggedIn, [this] { SendAll(); });
+    scope_.Listen(packets.account.LevelReported, [this](int number) { Confirm(number); });
+}
+
+void WinReports::Add(int levelMode) {
+    KeyValueStore& store = services_.store;
+    const Win win{.number = store.GetInt(kLastWinNumber) + 1, .levelMode = levelMode};
+    store.SetInt(kLastWinNumber, win.number);
+    waiting_.push_back(win);
+    Save();
+    if (services_.user.IsLogined)
+        Send(win);
+}
+
+void WinReports::SendAll() {
+    for (const Win& win : waiting_)
+        Send(win);
+}
+
+void WinReports::Send(const Win& win) {
+    packets_.RequestUserCompleteLevel(win.levelMode, win.number);
+}
+
+void WinReports::Confirm(int number) {
+    if (waiting_.empty())
+        return;
+    // A server that does not echo the number answers each report in turn.
+    if (number == 0)
+        waiting_.erase(waiting_.begin());
+    else
+        std::erase_if(waiting_, [number](const Win& win) { return win.number <= number; });
+    Save();
+}
+
+void WinReports::Load() {
+    const QString text = services_.store.GetString(kUnreportedWins);
+    if (text.isEmpty())
+        return;
+    const nlohmann::json list = nlohmann::json::parse(text.toStdString(), nullptr, false);
+    if (!list.is_array()) {
+        qCWarning(netLog, "Unreadable unreported wins dropped: %s", qUtf8Printable(text));
+        return;
+    }
+    const auto isInt = [](const nlohmann::json& value) {
+        return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+               value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    };
+    for (const nlohmann::json& entry : list) {
+        if (entry.is_array() && entry.size() == 2 && isInt(entry[0]) && isInt(entry[1]) && entry[0] != 0)
+            waiting_.push_back({.number = entry[0].get<int>(), .levelMode = entry[1].get<int>()});
+    }
+}
+
+void WinReports::Save() {
+    if (waiting_.empty())
+        return services_.store.DeleteKey(kUnreportedWins);
+    nlohmann::json list = nlohmann::json::array();
+    for (const Win& win : waiting_)
+        list.push_back({win.number, win.levelMode});
+    services_.store.SetString(kUnreportedWins, QString::fromStdString(list.dump()));
+}
+
+} // namespace brivane
