@@ -14,11 +14,11 @@ struct EndScreens {
     explicit EndScreens(LevelModule& level)
         : win(level), lose(level), outOfMove(level), outOfSpace(level), quit(level), warning(level) {}
 
-    /// Without a sound or a callback.
+    /// Without a sound.
     void CloseAll() {
-        for (Screen* screen :
-             std::initializer_list<Screen*>{&win, &lose, &outOfMove, &outOfSpace, &quit, &warning})
-            screen->SetActive(false);
+        for (ZLBasePopUp* popup :
+             std::initializer_list<ZLBasePopUp*>{&win, &lose, &outOfMove, &outOfSpace, &quit, &warning})
+            popup->HideQuietly();
     }
 
     UIWin win;
