@@ -37,11 +37,12 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
       input(std::make_unique<InputController>(stage, *board, *tutorial)),
       tools(std::make_unique<ToolController>(stage, *board)),
       toolPicker(std::make_unique<UIUseBooster>(services, *camera, *board, *tools, *tutorial)),
-      dice(std::make_unique<DiceController>(*this)),
-      showUp(std::make_unique<WinStreakRewardShowUpAnim>(*this)),
-      ui(std::make_unique<UIGamePlay>(*this)),
+      dice(std::make_unique<DiceController>(stage, *board)),
+      showUp(std::make_unique<WinStreakRewardShowUpAnim>(stage, *dice, *winStreak)),
+      cheat(services.isDev ? std::make_unique<Cheat>(services) : nullptr),
+      ui(std::make_unique<UIGamePlay>(stage, store, *board, *combo, *input, *tools, *toolPicker, *dice,
+                                      *tutorial, *winStreak, *showUp, cheat.get())),
       game(std::make_unique<GameController>(*this)),
-      cheat(services.isDev ? std::make_unique<Cheat>(*this) : nullptr),
       selectBoosterPopup(std::make_unique<SelectBoosterPopup>(services, store, *game, *winStreak)),
       unlockBoosterIngamePopup(std::make_unique<UnlockBoosterIngamePopup>(services)),
       unlockBoosterStartgamePopup(std::make_unique<UnlockBoosterStartgamePopup>(services)),
@@ -53,9 +54,9 @@ void LevelModule::LoadScene() {
     // The scene loads as the game starts: a win that an earlier run left before Next is paid here.
     game->reward.PayLeftOver();
     scene_.Listen(services.app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
-    scene_.Listen(store.requests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
-    scene_.Answer(store.requests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
-    scene_.Answer(store.requests.IsLevelRunning,
+    scene_.Listen(store.levelRequests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
+    scene_.Answer(store.levelRequests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
+    scene_.Answer(store.levelRequests.IsLevelRunning,
                   [this] { return game->IsLevelStarted() && !game->IsLevelOver(); });
 }
 

@@ -10,6 +10,7 @@
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/boosters/StartBoosterSequence.h"
+#include "level/cheat/Cheat.h"
 #include "level/dice/DiceController.h"
 #include "level/fx/ComboController.h"
 #include "level/fx/InGameFxController.h"
@@ -42,6 +43,20 @@ GameController::GameController(LevelModule& level)
     });
     links_.Listen(level.input->Dropped, [this] { MadeMove(); });
     links_.Answer(level.input->IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
+    links_.Listen(level.dice->CoinLanded, [this] { reward.AddCoin(); });
+    links_.Listen(level.showUp->BonusMoves, [this](int moves) { AddMove(moves); });
+    if (level.cheat) {
+        links_.Listen(level.cheat->StepLevel, [this](int by) { StepLevel(by); });
+        links_.Listen(level.cheat->WinNow, [this] { WinNow(); });
+    }
+    links_.Answer(level.tools->IsLevelOver, [this] { return IsLevelOver(); });
+    EndingLevel& ending = level.ui->Ending();
+    links_.Listen(ending.Replay, [this] { ReplayLevel(); });
+    links_.Listen(ending.GoBackToHome, [this] { GoBackToHome(); });
+    links_.Listen(ending.AddMoves, [this](int moves) { AddMove(moves); });
+    links_.Listen(ending.ClearTwoHighestRows, [this] { ClearTwoHighestRows(); });
+    links_.Listen(ending.RewardPaid, [this] { reward.Forget(); });
+    links_.Answer(ending.IsLevelStarted, [this] { return IsLevelStarted(); });
     links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
@@ -81,7 +96,7 @@ Routine GameController::IEStartLevel() {
     level_.ui->Setup(move_, objectives_);
     level_.ui->BlockInteraction(false);
     if (services_.user.CurrentLevel() >= 2)
-        co_await level_.showUp->IEWinStreakShowUp();
+        co_await level_.showUp->IEWinStreakShowUp(*level_.ui->ContainerTop());
 
     level_.tutorial->ReleaseBlockTutorial();
     co_await NextFrame();
