@@ -1,6 +1,5 @@
 #include "framework/Services.h"
 #include "framework/profile/TargetUserInfo.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
@@ -201,7 +200,7 @@ void CPacketHandler::ProcessGetInfoProfileUser(CPacket& packet) {
     info.totalDailyComplete = packet.ReadInt();
     info.buyedBattlePass = packet.ReadInt();
     info.CompleteTheCollection = packet.ReadInt();
-    services_.home.ShowProfile(info);
+    account.ProfileReceived(info);
 }
 
 void CPacketHandler::ProcessRecountry(CPacket& packet) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Signal.h"
+#include "framework/profile/TargetUserInfo.h"
 #include "net/records/ClanRecords.h"
 #include "net/records/MailCls.h"
 #include "net/records/PlayerRecords.h"
@@ -16,6 +17,8 @@ struct AccountSignals {
     /// A won level the server has counted, by the number it was reported with; 0 from a server that does
     /// not say.
     Signal<int> LevelReported;
+    /// Another player's, as asked for.
+    Signal<const TargetUserInfo&> ProfileReceived;
 };
 
 struct ClanSignals {
