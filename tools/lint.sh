@@ -21,6 +21,11 @@ if grep -rnE '^#include "([^"]*/)?\.\./' src; then
 fi
 
 modules=($(sed -n 's/^add_subdirectory(\(.*\))/\1/p' src/CMakeLists.txt))
+# Our own headers are named in quotes, so that the checks of direction below see every one.
+if grep -rnE "^\s*#\s*include\s*<($(IFS='|'; echo "${modules[*]}")|support)/" src tests bench fuzz tools; then
+    echo "Our own headers are included in quotes." >&2
+    exit 1
+fi
 for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     above=$(IFS='|'; echo "${modules[*]:i+1}")
     # Includes, QML imports (our C++ items are under Brivane.Native.<Module>), QML files named by their
@@ -57,11 +62,28 @@ sleep_cpp+="|${c_call}sleep\\("
 clock_cpp="$sleep_cpp|${c_call}(time|clock)\\("
 clock_cpp+='|\b(gettimeofday|clock_gettime|timespec_get)\(|\b(system|steady|high_resolution|utc|tai|gps|file)_clock\b'
 clock_cpp+='|\bQ(Basic|Chrono|Deadline|Elapsed)?Timer\b|\bQTimeLine\b|\bstartTimer\(|\bQ(Date|Time|DateTime)::current'
-clock_qml='^\s*Timer\s*\{|\bDate\.now\(|\bnew Date\('
+# A Timer is caught wherever it is made, also as the value of a property; a QML object built from text is
+# refused outright, since its text could hold one.
+clock_qml='\bTimer\s*\{|\bDate\.now\(|\bnew Date\(|\bcreateQmlObject\('
 timed_modules=$(modules_but 'app|platform')
 if grep_code "$clock_cpp" --include='*.cpp' --include='*.h' $timed_modules ||
     grep_code "$clock_qml" --include='*.qml' --include='*.js' $timed_modules; then
     echo "Only app and platform read a clock, start a timer or sleep; the rest ask the Scheduler or WallClock." >&2
+    exit 1
+fi
+# Qt's animations run on its own clock, beside the scheduler's. The beat of slow decoration is the one that
+# keeps QML's pace, for QML.
+if grep_code '\bQ(Abstract|Property|Variant|Pause)Animation\b|\bQ(Sequential|Parallel)?AnimationGroup\b' \
+    --include='*.cpp' --include='*.h' src | grep -vE '^src/framework/ui/UiBridge\.(h|cpp):'; then
+    echo "A C++ animation is a Tween on the Scheduler." >&2
+    exit 1
+fi
+# Chance comes from one seedable source, which alone may ask the system for a seed.
+chance='\bQRandomGenerator\b|\brandom_device\b|\b(mt19937(_64)?|minstd_rand0?|ranlux(24|48)(_base)?|knuth_b|default_random_engine)\b'
+chance+="|${c_call}s?rand\\(|\\bMath\\.random\\("
+if grep_code "$chance" --include='*.cpp' --include='*.h' --include='*.qml' --include='*.js' src tests bench fuzz |
+    grep -vE '^src/engine/Random\.(h|cpp):'; then
+    echo "Chance comes from engine/Random, seeded from outside." >&2
     exit 1
 fi
 # Tests step the manual clock instead.
@@ -71,34 +93,84 @@ if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(" tests; then
 fi
 
 # Endless decoration stands still while nobody sees it, so that a still screen draws nothing; slow decoration
-# moves on AmbientTime instead.
+# moves on AmbientTime instead. Sight.pauses is the one way an animation stands still unseen, so an endless one
+# says it, and its `running` is left for what the animation is about rather than tied to `visible`.
 if ! python3 - <<'END'
 import pathlib
+import re
 import sys
 
 def indent(line):
     return len(line) - len(line.lstrip())
 
+def block_of(lines, number):
+    """The animation's own lines: those beside the given one, up to the braces that hold them."""
+    line = lines[number]
+    block = [line]
+    for step in (-1, 1):
+        other = number + step
+        while 0 <= other < len(lines) and (not lines[other].strip() or indent(lines[other]) >= indent(line)):
+            if indent(lines[other]) == indent(line):
+                block.append(lines[other])
+            other += step
+    return block
+
+def handler_body(lines, number, start):
+    """A handler's code: the rest of its line, or its braces and all that they hold."""
+    text = lines[number][start:]
+    if not text.lstrip().startswith("{"):
+        return text
+    depth, body = 0, []
+    for line in lines[number:]:
+        body.append(line)
+        depth += line.count("{") - line.count("}")
+        if depth <= 0:
+            break
+    return "\n".join(body)
+
+# A `loops` bound to an expression could come to be endless unseen by this check, so it is a number or
+# Animation.Infinite, written out.
+loops = re.compile(r"\bloops\s*:\s*([^;}\n]*)")
+endless = re.compile(r"^(Animation\.Infinite|-\d+)$")
+pauses = re.compile(r"\bSight\.pauses\s*:\s*([^;}\n]*)")
+# A handler that starts it again through a function of its own is beyond a look at the lines, and left to review.
+restart = re.compile(r"\bon(Finished|Stopped|RunningChanged)\s*:")
+starts = re.compile(r"\b(start|restart)\s*\(|\brunning\s*=\s*true\b")
+# These draw every frame without an animation's pause; frame-by-frame work follows ui.frame, slow
+# decoration AmbientTime.
+unpaused = re.compile(r"\b(FrameAnimation|AnimatedSprite|SpriteSequence|AnimatedImage)\s*\{")
+
 found = False
+def refuse(path, number, line, why):
+    global found
+    print(f"{path}:{number + 1}: {line.strip()}\n    {why}")
+    found = True
+
 for path in sorted(pathlib.Path("src").rglob("*.qml")):
     lines = path.read_text(encoding="utf-8").splitlines()
     for number, line in enumerate(lines):
-        if "Animation.Infinite" not in line or "Sight.pauses" in line or line.lstrip().startswith("//"):
+        if line.lstrip().startswith("//"):
             continue
-        # The animation's own lines: those beside it, up to the braces that hold them.
-        block = []
-        for step in (-1, 1):
-            other = number + step
-            while 0 <= other < len(lines) and (not lines[other].strip() or indent(lines[other]) >= indent(line)):
-                block.append(lines[other])
-                other += step
-        if not any("Sight.pauses" in other and indent(other) == indent(line) for other in block):
-            print(f"{path}:{number + 1}: {line.strip()}")
-            found = True
+        if (match := pauses.search(line)) and match[1].strip() != "true":
+            refuse(path, number, line, "Sight.pauses is true, or absent from an animation that ends.")
+        if match := loops.search(line):
+            value = match[1].strip()
+            if not re.fullmatch(r"\d+", value) and not endless.match(value):
+                refuse(path, number, line, "loops is a number or Animation.Infinite, written out.")
+            elif endless.match(value):
+                block = line if "{" in line else "\n".join(block_of(lines, number))
+                if not pauses.search(block):
+                    refuse(path, number, line, "An endless animation says Sight.pauses: true, or moves on AmbientTime.")
+                if re.search(r"\brunning\s*:[^;}\n]*\bvisible\b", block):
+                    refuse(path, number, line, "Sight.pauses alone stands an endless animation still unseen.")
+        if (match := restart.search(line)) and starts.search(handler_body(lines, number, match.end())):
+            refuse(path, number, line, "An animation that starts itself again is endless: it loops, and pauses by Sight.")
+        if unpaused.search(line):
+            refuse(path, number, line, "Decoration moves on AmbientTime, and work done each frame follows ui.frame.")
 sys.exit(found)
 END
 then
-    echo "An endless animation says Sight.pauses: true, or moves on AmbientTime." >&2
+    echo "Decoration stands still while nobody sees it (see \"Looks and data\" in docs/architecture.md)." >&2
     exit 1
 fi
 

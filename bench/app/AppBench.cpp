@@ -141,14 +141,18 @@ std::vector<QPoint> CloseGreetings(GameHarness& game) {
 }
 
 /// What each screen costs while nothing is touched: the share of a core, and the frames that the renderer
-/// says it drew.
+/// says it drew. The save holds every decoration that home can show: the events of a late level, the piggy
+/// bank and the premium frame.
 void IdleScreens(benchmark::State& state) {
-    constexpr int kLevel = 24;
+    constexpr int kLevel = 1000;
+    constexpr int kPremiumFrame = 7;
     std::map<QString, QPoint> places;
     GameHarness save;
     // On today's date, so that the game greets both alike.
     save.clock.Advance(std::chrono::system_clock::now() - save.clock.UtcNow());
     save.LaunchAtLevel(kLevel);
+    save.GetServices().user.SetBorderId(kPremiumFrame);
+    save.Restart();
     const std::vector<QPoint> greetings = CloseGreetings(save);
     for (const char* place : {"tab0", "tab1", "tab2", "settings", "play"})
         places[place] = save.CentreOf(QString("ScreenHomeController/") + place);
@@ -168,7 +172,8 @@ void IdleScreens(benchmark::State& state) {
     // Each step is a click, then a wait for the screen to settle.
     const std::vector<std::pair<std::string, std::vector<QString>>> screens{
         {"home", {}},
-        {"shop", {"tab0"}},
+        {"settings_over_home", {"settings"}},
+        {"shop", {"settings/close", "tab0"}},
         {"settings_over_shop", {"settings"}},
         {"collection", {"settings/close", "tab2"}},
         {"prelevel", {"tab1", "play"}},

@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "engine/Random.h"
+
 #include <QCommandLineParser>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -30,7 +31,7 @@ std::variant<GameOptions, EarlyExit> ParseCommandLine(const QStringList& argumen
         return refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
     GameOptions options{.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                        .seed = QRandomGenerator::system()->generate64(),
+                        .seed = Random::SystemSeed(),
                         .isDev = parser.isSet(dev),
                         .geoLocationUrl = parser.value(countryUrl),
                         .useServerThread = true,

@@ -9,6 +9,9 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
+    /// A seed that differs from run to run, for a game that is not replaying one.
+    static std::uint64_t SystemSeed();
+
     /// A second stream from this one's state, which draws apart from it and leaves it as it was.
     Random Fork() const { return Random(Mix(~state_)); }
 

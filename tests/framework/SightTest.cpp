@@ -1,4 +1,5 @@
 #include "app/GameWindow.h"
+#include "framework/user/UserController.h"
 #include "support/GameTest.h"
 
 #include <QQmlComponent>
@@ -142,6 +143,30 @@ TEST_F(Seeing, DecorationStandsStillWhileItsRowIsScrolledOutOfView) {
     list->ensurePolished();
     EXPECT_EQ(Turns(*this, first), std::pair(0.0, 0.0));
     EXPECT_NEAR(Turns(*this, second).first, 100, 9);
+}
+
+TEST_F(Seeing, ThePremiumFrameRestsUnderAPopupAndFlapsOnHome) {
+    GetServices().user.SetBorderId(7);
+    Restart();
+    Step(0.5);
+    QQuickItem* wing = Find("ScreenHomeController/wing");
+    ASSERT_TRUE(wing);
+    // The wings turn for two seconds of every four to five.
+    const auto flaps = [this, wing] {
+        std::set<qreal> angles;
+        for (int tenth = 0; tenth < 60; ++tenth) {
+            Step(0.1);
+            angles.insert(wing->rotation());
+        }
+        return angles.size() > 1;
+    };
+    EXPECT_TRUE(flaps());
+    Click("ScreenHomeController/settings");
+    Step(0.5);
+    EXPECT_FALSE(flaps());
+    Click("UISetting/close");
+    Step(0.5);
+    EXPECT_TRUE(flaps());
 }
 
 } // namespace

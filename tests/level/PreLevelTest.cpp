@@ -10,6 +10,7 @@
 #include "level/prelevel/SelectBoosterPopup.h"
 #include "level/prelevel/UnlockBoosterPopup.h"
 #include "level/winstreak/FlyingWinStreakBonus.h"
+#include "level/winstreak/WinStreakController.h"
 #include "store/StoreModule.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
@@ -191,22 +192,34 @@ TEST_F(PreLevel, TheVideoCostsItsHeartOnlyWhenWatchedAndRunsOutEachDay) {
 
 TEST_F(PreLevel, ThePopupSpellsOutTheTiersOfTheTableInUse) {
     LaunchWithStreak(16, 3, kBoosters);
+    // The shipped tables share their tiers, so the second gets tiers of its own for a panel that read the
+    // first to show.
+    std::vector<RewardTier>& ownTiers = play.Level().winStreak->moveAndDice.rewards;
+    for (const auto& [index, tier] : {std::pair{0, 3}, {1, 7}, {2, 12}})
+        ownTiers.at(index).tier = tier;
     const auto picture = [this](const QString& path) {
         const QQuickItem* art = Find(path);
         return art ? art->property("name").toString() : QString();
     };
-    for (const auto& [table, thumbnail] : {std::pair{kBoosters, "art/winstreak/boosters_banner"},
-                                           {kMovesAndDice, "art/winstreak/bonus_banner"},
-                                           {kBoosters, "art/winstreak/boosters_banner"}}) {
+    using Tiers = std::array<const char*, 3>;
+    const Tiers shipped{"2", "5", "10"};
+    const Tiers own{"3", "7", "12"};
+    for (const auto& [table, thumbnail, tiers] :
+         {std::tuple{kBoosters, "art/winstreak/boosters_banner", shipped},
+          {kMovesAndDice, "art/winstreak/bonus_banner", own},
+          {kBoosters, "art/winstreak/boosters_banner", shipped}}) {
         GetGame().Store().analytics.WinStreakRewardType = table;
         Open();
         const QString panel = "SelectBoosterPopup/initInfoStreakPopupPlaygame";
         EXPECT_EQ(picture(panel + "/imgThumbnail"), QString(thumbnail)) << table;
-        for (const auto& [tier, threshold] : {std::pair{"tier2", "2"}, {"tier4", "5"}, {"tier6", "10"}})
-            EXPECT_TRUE(ShowsText(threshold, panel + "/" + tier)) << tier;
+        const Tiers names{"tier2", "tier4", "tier6"};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_TRUE(ShowsText(tiers[i], panel + "/" + names[i])) << table << " " << names[i];
         Click("SelectBoosterPopup/info");
         Step(0.3);
         EXPECT_EQ(picture("information/imgThumbnail"), QString(thumbnail)) << table;
+        for (const char* threshold : tiers)
+            EXPECT_TRUE(ShowsText(QString(threshold) + " Wins", "information")) << table << " " << threshold;
         Click("information/continue");
         Click("SelectBoosterPopup/close");
         Step(0.3);

@@ -184,6 +184,27 @@ TEST_F(Dice, EachHundredPointsRollsADieThatPaysItsFace) {
     EXPECT_TRUE(ShowsText(QString::number(50 + faces), "UIWin"));
 }
 
+TEST_F(Dice, PointsCollectedInARowKeepClearOfEachOther) {
+    Enter(kMixed);
+    DiceController& dice = *play.Level().dice;
+    for (int i = 0; i < 6; ++i)
+        dice.CollectDice(10);
+    // Apart by more than the text's height wherever two can still be read.
+    constexpr float kTextHeight = 44;
+    float closest = 1e6f;
+    for (double time = 0; time < 1.2; time += kFrame) {
+        std::vector<float> heights;
+        for (const FxArchiveDice& popup : dice.Popups().Entries())
+            if (popup.IsActive() && popup.Opacity() > 0.3f)
+                heights.push_back(popup.Position().y);
+        std::ranges::sort(heights);
+        for (size_t i = 1; i < heights.size(); ++i)
+            closest = std::min(closest, heights[i] - heights[i - 1]);
+        StepFrame();
+    }
+    EXPECT_GT(closest, kTextHeight);
+}
+
 TEST_F(Dice, WithTooFewPointsOrNoRoomTheWinPaysFifty) {
     struct Case {
         const char* board;

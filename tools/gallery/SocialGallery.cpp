@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "framework/resources/GameResourceManager.h"
+#include "framework/user/UserController.h"
 #include "net/NetModule.h"
 #include "social/SocialModule.h"
 #include "support/OnlineActions.h"
@@ -85,14 +86,28 @@ TEST_F(SocialGallery, OwnClan) {
 TEST_F(SocialGallery, LongestTexts) {
     EnterClan(0);
     const QString name(40, 'W');
-    server.GetWorld().db.Run("UPDATE clans SET name = ?, description = ?", {name, QString(300, 'M')});
+    // The widest letters, at the longest a player may type.
+    const QString playerName(16, 'W');
+    World& world = server.GetWorld();
+    world.db.Run("UPDATE clans SET name = ?, description = ?", {name, QString(300, 'M')});
+    world.db.Run("UPDATE players SET name = ?", {playerName});
+    GetServices().user.SetUserName(playerName);
+    server.Chat().Say(world.Members(1).at(1).UserName.toInt(), QString(120, 'M'));
     server.Chat().Say(me, QString(200, 'W'));
     GetGame().Social().clans.RequestClan(true);
     TapAndSnap("tab4", "ClanChatPanel-long");
     TapAndSnap("ClanChatPanel/info", "ClanInfoPopup-long");
     Tap("ClanInfoPopup/close");
     Tap("tab3");
+    TapAndSnap("LeaderboardUI/Players", "PanelLeaderBoardUI-long");
     TapAndSnap("LeaderboardUI/Clans", "PanelClanLeaderBoardUI-long");
+    Tap("tab1");
+    Tap("MailButton");
+    GetGame().Net().packets.mail.MailsReceived(
+        {{.id = 1, .createTime = world.Now(), .title = QString(60, 'W'), .content = QString(400, 'M')}});
+    Step(0.1);
+    Snap("MailPopup-long");
+    TapAndSnap("MailPopup/" + QString(60, 'W'), "MailDetailPopup-long");
 }
 
 TEST_F(SocialGallery, WeeklyEvent) {

@@ -23,7 +23,6 @@ Rectangle {
         name: "art/race/swell"
 
         NumberAnimation on x {
-            running: root.visible
             from: 0
             to: -60
             duration: 1500 + 170 * root.lane

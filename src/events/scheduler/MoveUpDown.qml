@@ -15,7 +15,7 @@ Item {
     transform: Translate { y: root.active ? -Math.sin(root.phase + root.offset) * root.reach : 0 }
 
     NumberAnimation on phase {
-        running: root.active && root.visible
+        running: root.active
         from: 0
         to: 2 * Math.PI
         duration: 2000 * Math.PI / root.speed

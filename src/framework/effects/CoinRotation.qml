@@ -1,7 +1,7 @@
 import QtQuick
 import Brivane.Native.Framework
 
-// A coin that spins about its upright axis while it is visible.
+// A coin that spins about its upright axis while it is seen.
 Art {
     id: root
 
@@ -14,7 +14,6 @@ Art {
         axis { x: 0; y: 1; z: 0 }
 
         NumberAnimation on angle {
-            running: root.visible
             loops: Animation.Infinite
             Sight.pauses: true
             from: 0

@@ -5,6 +5,8 @@ Item {
     id: root
 
     property alias title: heading.text
+    // Set for a title that a player or the server wrote, which may be of any length.
+    property alias titleMinimumScale: heading.minimumScale
     property alias tone: frame.tone
     property alias closable: closeButton.visible
     property alias closeEnabled: closeButton.enabled

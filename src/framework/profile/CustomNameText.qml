@@ -1,6 +1,7 @@
 import QtQuick
 
-// A player's name, always as plain text on one line, in the style of their frame. It shrinks to fit a width.
+// A player's name, always as plain text on one line, in the style of their frame. It shrinks a little to fit
+// a width, and past that ends in "…".
 Title {
     // Shows the player's own name, and follows every change.
     property bool isMyName: false
@@ -15,6 +16,7 @@ Title {
 
     text: (isMyName ? ui.profile.myName : name).replace(/\s+/g, " ").slice(0, 40)
     size: 46
+    minimumScale: 0.75
     horizontalAlignment: Text.AlignLeft
     color: outlined && !nameStyle.hasOutline ? "white" : nameStyle.color
     outlineColor: nameStyle.hasOutline ? nameStyle.outlineColor : Theme.ink

@@ -14,8 +14,8 @@ OutlinedText::OutlinedText(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void OutlinedText::paint(QPainter* painter) {
-    const qreal fit = std::min(1.0, width() / implicitWidth());
-    painter->translate(AlignedX(width() - implicitWidth() * fit), (height() - implicitHeight() * fit) / 2);
+    const qreal fit = std::min(1.0, width() / drawn_.width());
+    painter->translate(AlignedX(width() - drawn_.width() * fit), (height() - drawn_.height() * fit) / 2);
     painter->scale(fit, fit);
     if (outlineWidth_ > 0) {
         const QPen outline(outlineColor_, outlineWidth_ * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -33,14 +33,27 @@ void OutlinedText::componentComplete() {
 
 void OutlinedText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (minimumScale_ > 0 && newGeometry.width() != oldGeometry.width())
+        Reshape();
+    else if (newGeometry.size() != oldGeometry.size())
         Redraw();
 }
 
 void OutlinedText::Reshape() {
     if (!isComponentComplete())
         return;
-    QTextLayout layout(QString(text_).replace('\n', QChar::LineSeparator), font_);
+    // The implicit size stays that of the whole text, so that a width bound to it cannot chase the cut.
+    const QSizeF whole = Lay(text_);
+    setImplicitSize(whole.width(), whole.height());
+    if (const QString shortened = Shortened(); shortened != text_)
+        drawn_ = Lay(shortened);
+    else
+        drawn_ = whole;
+    Redraw();
+}
+
+QSizeF OutlinedText::Lay(const QString& text) {
+    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), font_);
     layout.beginLayout();
     qreal widest = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -60,9 +73,15 @@ void OutlinedText::Reshape() {
                         font_,
                         layout.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
     }
-    setImplicitSize(std::ceil(widest + 2 * outlineWidth_ + 1),
-                    std::ceil(layout.lineCount() * lineHeight + 2 * outlineWidth_ + drop_));
-    Redraw();
+    return {std::ceil(widest + 2 * outlineWidth_ + 1),
+            std::ceil(layout.lineCount() * lineHeight + 2 * outlineWidth_ + drop_)};
+}
+
+QString OutlinedText::Shortened() const {
+    if (minimumScale_ <= 0 || wrapWidth_ > 0 || width() <= 0)
+        return text_;
+    const qreal room = width() / minimumScale_ - 2 * outlineWidth_ - 1;
+    return QFontMetricsF(font_).elidedText(text_, Qt::ElideRight, room);
 }
 
 void OutlinedText::Redraw() {

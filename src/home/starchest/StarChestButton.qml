@@ -10,5 +10,5 @@ MenuButton {
         size: 66
     }
 
-    Wobble on rotation { running: root.visible && root.viewModel.badge !== "" }
+    Wobble on rotation { running: root.viewModel.badge !== "" }
 }

@@ -38,7 +38,7 @@ Tween FxArchiveDice::Show(int amount, double seconds) {
     SetOpacity(1);
     // They can come 0.1 s apart. At an even speed each keeps the distance it had from the last, more than
     // its own height, where an easing that slows down would pile them up at the end of the way.
-    constexpr float kSpeed = 500;
+    constexpr float kSpeed = 560;
     const double shown = seconds / 2;
     return Tween()
         .Append(MoveYTo(-kSpeed * static_cast<float>(shown), shown).SetEase(Ease::Linear))

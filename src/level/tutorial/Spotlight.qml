@@ -15,9 +15,13 @@ Item {
     // With nothing to press there would be no way on.
     visible: hole.width > 0
 
-    FrameAnimation {
-        running: true
-        onTriggered: root.hole = ui.BoundsOf(root.target, root)
+    // Follows the item as it moves, which draws the frames that it is followed in.
+    Connections {
+        target: ui
+
+        function onFrame() {
+            root.hole = ui.BoundsOf(root.target, root);
+        }
     }
 
     Component.onCompleted: hole = ui.BoundsOf(target, root)

@@ -19,7 +19,6 @@ Item {
     }
 
     SequentialAnimation on lift {
-        running: root.visible
         loops: Animation.Infinite
         Sight.pauses: true
 

@@ -72,7 +72,6 @@ BoardSpace {
         }
 
         SequentialAnimation on progress {
-            running: hint.visible
             loops: Animation.Infinite
             Sight.pauses: true
 

@@ -18,7 +18,7 @@ Item {
     }
 
     SequentialAnimation on scale {
-        running: root.visible && root.taps
+        running: root.taps
         loops: Animation.Infinite
         Sight.pauses: true
 

@@ -10,8 +10,8 @@ WinStreakController::WinStreakController(const PlayerDataManager& playerData,
                                          const AnalyticsController& analytics)
     : playerData_(playerData), analytics_(analytics) {
     const ConfigNode config = ConfigNode::Load("config/win_streak.json");
-    startBoosters_ = WinStreakRewardData::FromConfig(config["startBoosters"]);
-    moveAndDice_ = WinStreakRewardData::FromConfig(config["moveAndDice"]);
+    startBoosters = WinStreakRewardData::FromConfig(config["startBoosters"]);
+    moveAndDice = WinStreakRewardData::FromConfig(config["moveAndDice"]);
 }
 
 int WinStreakController::MilestoneOf(int streak) {
@@ -29,7 +29,7 @@ QVariantList WinStreakController::MilestoneList() {
 }
 
 const WinStreakRewardData& WinStreakController::RewardData() const {
-    return analytics_.WinStreakRewardType != 0 ? moveAndDice_ : startBoosters_;
+    return analytics_.WinStreakRewardType != 0 ? moveAndDice : startBoosters;
 }
 
 std::span<const WinStreakRewardElement> WinStreakController::CurrentRewards() const {

@@ -27,11 +27,13 @@ public:
     /// The start boosters that the present streak gives for free.
     std::vector<ResourceType> GetStreakResourceBonus() const;
 
+    /// The two tables, as configured.
+    WinStreakRewardData startBoosters;
+    WinStreakRewardData moveAndDice;
+
 private:
     const PlayerDataManager& playerData_;
     const AnalyticsController& analytics_;
-    WinStreakRewardData startBoosters_;
-    WinStreakRewardData moveAndDice_;
 };
 
 } // namespace brivane

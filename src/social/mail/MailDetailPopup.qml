@@ -8,6 +8,7 @@ PopupView {
         anchors.centerIn: parent
         height: letter.height + 290
         title: root.viewModel.title
+        titleMinimumScale: 0.75
         tone: Theme.blue
         onCloseClicked: root.viewModel.Hide()
 

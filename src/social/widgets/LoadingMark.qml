@@ -30,7 +30,6 @@ Item {
             size: 160
 
             RotationAnimation on rotation {
-                running: root.visible
                 from: 0
                 to: 360
                 duration: 1600

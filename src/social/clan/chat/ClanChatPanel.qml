@@ -60,6 +60,7 @@ Item {
             horizontalAlignment: Text.AlignLeft
             text: root.viewModel.clanName
             size: 62
+            minimumScale: 0.75
         }
         Button {
             id: info

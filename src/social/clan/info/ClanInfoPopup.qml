@@ -9,6 +9,7 @@ PopupView {
         width: 1000
         height: 1680
         title: root.viewModel.clanName
+        titleMinimumScale: 0.75
         onCloseClicked: root.viewModel.Hide()
 
         Art {
@@ -27,7 +28,7 @@ PopupView {
             text: root.viewModel.description
             size: 42
             fontSizeMode: Text.Fit
-            minimumPixelSize: 28
+            minimumPixelSize: 32
             elide: Text.ElideRight
             color: Theme.ink
         }
