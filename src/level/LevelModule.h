@@ -54,10 +54,10 @@ struct LevelModule {
     const std::unique_ptr<UIUseBooster> toolPicker;
     const std::unique_ptr<DiceController> dice;
     const std::unique_ptr<WinStreakRewardShowUpAnim> showUp;
-    const std::unique_ptr<UIGamePlay> ui;
-    const std::unique_ptr<GameController> game;
     /// Null outside the development configuration.
     const std::unique_ptr<Cheat> cheat;
+    const std::unique_ptr<UIGamePlay> ui;
+    const std::unique_ptr<GameController> game;
 
     // Shown over the home screen.
     const std::unique_ptr<SelectBoosterPopup> selectBoosterPopup;

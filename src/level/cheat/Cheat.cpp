@@ -2,23 +2,19 @@
 
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
-#include "level/LevelModule.h"
-#include "level/flow/GameController.h"
 
 namespace brivane {
 
-Cheat::Cheat(LevelModule& level) : ViewModel(level.services), level_(level) {}
-
 void Cheat::NextLevel() {
-    level_.game->StepLevel(1);
+    StepLevel(1);
 }
 
 void Cheat::PreviousLevel() {
-    level_.game->StepLevel(-1);
+    StepLevel(-1);
 }
 
 void Cheat::WinLevel() {
-    level_.game->WinNow();
+    WinNow();
 }
 
 void Cheat::Heart() {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/Signal.h"
 #include "framework/ui/ViewModel.h"
 
 namespace brivane {
-
-struct LevelModule;
 
 /// The level's test panel, which exists only in the development configuration.
 class Cheat final : public ViewModel {
@@ -14,7 +13,7 @@ class Cheat final : public ViewModel {
     Q_PROPERTY(QVariantList actions READ Actions CONSTANT)
 
 public:
-    explicit Cheat(LevelModule& level);
+    explicit Cheat(Services& services) : ViewModel(services) {}
 
     Q_INVOKABLE void Toggle() { Set(isOpen_, !isOpen_); }
     Q_INVOKABLE void NextLevel();
@@ -26,12 +25,16 @@ public:
 
     static QVariantList Actions();
 
+    // For the level to carry out.
+    /// By how many levels to move.
+    Signal<int> StepLevel;
+    Signal<> WinNow;
+
 private:
     static constexpr int kHearts = 1;
     static constexpr int kPiggyCoins = 1000;
     static constexpr int kItems = 10;
 
-    LevelModule& level_;
     bool isOpen_ = false;
 };
 

@@ -4,13 +4,11 @@
 #include "framework/effects/VFXController.h"
 #include "framework/sound/SoundController.h"
 #include "framework/utils/ListUtils.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/dice/ItemDiceOnBoard.h"
-#include "level/flow/GameController.h"
 #include "level/fx/InGameFxController.h"
-#include "level/hud/UIGamePlay.h"
+#include "level/props/LevelStage.h"
 #include "level/props/PropLayer.h"
 
 namespace brivane {
@@ -45,7 +43,8 @@ Tween FxArchiveDice::Show(int amount, double seconds) {
         .Join(FadeTo(0, shown).SetEase(Ease::InQuad));
 }
 
-DiceController::DiceController(LevelModule& level) : level_(level), popups_(level.services.scheduler) {}
+DiceController::DiceController(const LevelStage& stage, BoardController& board)
+    : stage_(stage), board_(board), panel_(stage.services), popups_(stage.services.scheduler) {}
 
 void DiceController::Setup() {
     dicePointCollected_ = 0;
@@ -57,26 +56,26 @@ void DiceController::Setup() {
 
 void DiceController::CollectDice(int amount) {
     const int from = std::exchange(dicePointCollected_, dicePointCollected_ + amount);
-    level_.ui->Dice()->UpdateDiceProgress(from, dicePointCollected_);
+    panel_.UpdateDiceProgress(from, dicePointCollected_);
     fxArchiveRequest_.push_back(amount);
     if (!popupTask_.IsRunning())
-        popupTask_ = level_.scope.Start(IEShowPopups());
+        popupTask_ = stage_.scope.Start(IEShowPopups());
 }
 
 Routine DiceController::IEHandleDiceEndGame() {
-    std::vector<Cell> freeCells = level_.board->GetFreePosForDice();
+    std::vector<Cell> freeCells = board_.GetFreePosForDice();
     if (freeCells.empty())
         co_return;
-    Random& random = level_.services.random;
+    Random& random = stage_.services.random;
     ListUtils::Shuffle(freeCells, random);
     const int diceCount = DiceCollected();
     // The row counts coins as they land; starting it at the dice count would make it fall back.
-    level_.ui->Dice()->SetupRewardCoin(coinCollected_);
+    panel_.SetupRewardCoin(coinCollected_);
     co_await NextFrame();
 
     for (int i = 0; i < diceCount; ++i) {
-        level_.ui->Dice()->UpdateDiceCollectedDisplay(diceCount - 1 - i);
-        level_.scope.Start(IERollDice(freeCells[i % freeCells.size()].x, random.Range(1, 7)));
+        panel_.UpdateDiceCollectedDisplay(diceCount - 1 - i);
+        stage_.scope.Start(IERollDice(freeCells[i % freeCells.size()].x, random.Range(1, 7)));
         co_await Seconds(0.1);
     }
     co_await Seconds(3.5);
@@ -88,7 +87,7 @@ Routine DiceController::IEShowPopups() {
     while (!fxArchiveRequest_.empty()) {
         co_await Seconds(timer_);
         FxArchiveDice& popup = popups_.Spawn();
-        level_.scope.Play(popup.Show(fxArchiveRequest_.front(), kLifeTime));
+        stage_.scope.Play(popup.Show(fxArchiveRequest_.front(), kLifeTime));
         popups_.DespawnAfter(popup, kLifeTime);
         fxArchiveRequest_.pop_front();
         timer_ = kGap;
@@ -96,10 +95,10 @@ Routine DiceController::IEShowPopups() {
 }
 
 Routine DiceController::IERollDice(int column, int face) {
-    ViewBoard& board = level_.board->GetViewBoard();
-    ItemDiceOnBoard& item = level_.board->Scene().Keep(std::make_unique<ItemDiceOnBoard>(*level_.board));
+    ViewBoard& board = board_.GetViewBoard();
+    ItemDiceOnBoard& item = board_.Scene().Keep(std::make_unique<ItemDiceOnBoard>(board_));
     item.SetPosition(board.GetWorldPosition(column, board.BoardSizeY()));
-    const PropHandle die = level_.props->Spawn({QString("art/dice/face_%1").arg(face), {0.98, 0.98}}, {});
+    const PropHandle die = stage_.props.Spawn({QString("art/dice/face_%1").arg(face), {0.98, 0.98}}, {});
     die->Follow(item);
     if (!board.FillAtRow(column, item)) {
         // It waits above the full column, and pays nothing.
@@ -113,36 +112,36 @@ Routine DiceController::IERollDice(int column, int face) {
     tumble.Append(die->RotateTo(0, (rows + 1) * BrivaneConstant::ITEM_SHIFT_DOWN_DURATION_PER_UNIT))
         .Append(die->PunchScale({0.2f, -0.25f}, 0.35))
         .Insert(1.2, die->ScaleTo(1.2f, 0.3).SetEase(Ease::InBack));
-    level_.scope.Play(tumble);
+    stage_.scope.Play(tumble);
     co_await RealSeconds(1.5);
 
-    level_.services.sound.PlayDiceBreaking();
-    level_.fx->PlayFxOneShot(kDiceBreak, die->Position());
-    level_.scope.Start(IEPlayFxCoin(face, die->Position()));
+    stage_.services.sound.PlayDiceBreaking();
+    stage_.fx.PlayFxOneShot(kDiceBreak, die->Position());
+    stage_.scope.Start(IEPlayFxCoin(face, die->Position()));
 }
 
 Routine DiceController::IEPlayFxCoin(int amount, Vec2 startPos) {
-    Random& random = level_.services.decorationRandom;
+    Random& random = stage_.services.decorationRandom;
     for (int i = 0; i < amount; ++i) {
         co_await Seconds(random.Range(0.05f, 0.1f));
-        level_.scope.Start(IEFlyCoin(startPos + InsideUnitCircle(random) * 0.5f, i % 3 == 0));
+        stage_.scope.Start(IEFlyCoin(startPos + InsideUnitCircle(random) * 0.5f, i % 3 == 0));
     }
 }
 
 Routine DiceController::IEFlyCoin(Vec2 startPos, bool isPlayFx) {
-    const Vec2 endPos = level_.camera->LandmarkToWorld("levelReward", {0, kStageSize.y * 0.4f});
+    const Vec2 endPos = stage_.camera.LandmarkToWorld("levelReward", {0, kStageSize.y * 0.4f});
     const double duration = Distance(startPos, endPos) * 0.085;
-    const PropHandle coin = level_.props->Spawn(kCoin, startPos);
-    coin->SetRotation(level_.services.decorationRandom.Range(-180.f, 180.f));
-    level_.scope.Play(coin->RotateTo(0, duration * 0.25).SetEase(Ease::InBack));
-    level_.scope.Play(coin->ScaleTo(0.85f, duration).SetEase(Ease::InQuad));
+    const PropHandle coin = stage_.props.Spawn(kCoin, startPos);
+    coin->SetRotation(stage_.services.decorationRandom.Range(-180.f, 180.f));
+    stage_.scope.Play(coin->RotateTo(0, duration * 0.25).SetEase(Ease::InBack));
+    stage_.scope.Play(coin->ScaleTo(0.85f, duration).SetEase(Ease::InQuad));
     co_await coin->MoveAlongBezier(startPos - kUp, endPos - kUp * 3, endPos, duration).SetEase(Ease::InQuart);
 
-    level_.ui->Dice()->UpdateDiceRewardDisplay(++coinCollected_);
-    level_.game->reward.AddCoin();
+    panel_.UpdateDiceRewardDisplay(++coinCollected_);
+    CoinLanded();
     if (isPlayFx)
-        level_.fx->PlayFxOneShot(kCollectCoin, endPos);
-    level_.services.sound.PlayCoinReceive();
+        stage_.fx.PlayFxOneShot(kCollectCoin, endPos);
+    stage_.services.sound.PlayCoinReceive();
 }
 
 } // namespace brivane

@@ -2,10 +2,12 @@
 
 #include "board/BrivaneConstant.h"
 #include "framework/pools/Pool.h"
+#include "level/dice/DicePanel.h"
 
 namespace brivane {
 
-struct LevelModule;
+class BoardController;
+struct LevelStage;
 
 /// The "+10" that rises from the dice panel, in stage units from it.
 class FxArchiveDice final : public Node {
@@ -25,7 +27,7 @@ private:
 /// Gathers a level's dice points and, after a win, rolls the dice they make for coins.
 class DiceController {
 public:
-    explicit DiceController(LevelModule& level);
+    DiceController(const LevelStage& stage, BoardController& board);
 
     void Setup();
     void CollectDice(int amount);
@@ -36,6 +38,11 @@ public:
     /// Only those that have landed.
     int CoinCollected() const { return coinCollected_; }
     ObjectList<FxArchiveDice>& Popups() { return popups_.Nodes(); }
+    /// The dice's corner of the level's display.
+    DicePanel& Panel() { return panel_; }
+
+    /// A rolled coin has landed: the win owes one more.
+    Signal<> CoinLanded;
 
 private:
     Routine IEShowPopups();
@@ -43,7 +50,9 @@ private:
     Routine IEPlayFxCoin(int amount, Vec2 startPos);
     Routine IEFlyCoin(Vec2 startPos, bool isPlayFx);
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    BoardController& board_;
+    DicePanel panel_;
     int dicePointCollected_ = 0;
     int coinCollected_ = 0;
     std::deque<int> fxArchiveRequest_;

@@ -10,6 +10,7 @@
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/boosters/StartBoosterSequence.h"
+#include "level/cheat/Cheat.h"
 #include "level/dice/DiceController.h"
 #include "level/fx/ComboController.h"
 #include "level/fx/InGameFxController.h"
@@ -42,6 +43,12 @@ GameController::GameController(LevelModule& level)
     });
     links_.Listen(level.input->Dropped, [this] { MadeMove(); });
     links_.Answer(level.input->IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
+    links_.Listen(level.dice->CoinLanded, [this] { reward.AddCoin(); });
+    links_.Listen(level.showUp->BonusMoves, [this](int moves) { AddMove(moves); });
+    if (level.cheat) {
+        links_.Listen(level.cheat->StepLevel, [this](int by) { StepLevel(by); });
+        links_.Listen(level.cheat->WinNow, [this] { WinNow(); });
+    }
     links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
@@ -81,7 +88,7 @@ Routine GameController::IEStartLevel() {
     level_.ui->Setup(move_, objectives_);
     level_.ui->BlockInteraction(false);
     if (services_.user.CurrentLevel() >= 2)
-        co_await level_.showUp->IEWinStreakShowUp();
+        co_await level_.showUp->IEWinStreakShowUp(*level_.ui->ContainerTop());
 
     level_.tutorial->ReleaseBlockTutorial();
     co_await NextFrame();

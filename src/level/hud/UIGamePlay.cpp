@@ -30,7 +30,6 @@ constexpr std::array<Vec2, 5> kFireworks{{{-2.2f, 3.4f}, {2.3f, 2.8f}, {-1.8f, -
 UIGamePlay::UIGamePlay(LevelModule& level)
     : Screen(level.services, Layer::Scene),
       level_(level),
-      dice_(level.services),
       settings_(level.services, *this),
       notifications_(level.services.scheduler),
       endScreens_(std::make_unique<EndScreens>(level)),
@@ -53,7 +52,7 @@ void UIGamePlay::Setup(int moves, const ObjectiveCounts& objectives) {
     ShowLevelComplete(false);
     for (UIBoosterItem& button : uiBoosterItems_.Entries())
         button.Setup();
-    dice_.SetupDice();
+    level_.dice->Panel().SetupDice();
     Set(hasInfiniteMoves_, services_.user.CurrentLevel() < 2);
 }
 
@@ -161,6 +160,10 @@ void UIGamePlay::WarnOfLosingWinStreak(std::function<void()> actionGiveUp,
         endScreens_->warning.Warn(std::move(actionGiveUp), std::move(actionClose));
     else
         actionGiveUp();
+}
+
+DicePanel* UIGamePlay::Dice() const {
+    return &level_.dice->Panel();
 }
 
 QObject* UIGamePlay::Camera() const {

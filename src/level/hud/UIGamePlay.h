@@ -70,7 +70,7 @@ public:
 
     Node* MoveLabel() { return &moveLabel_; }
     ObjectList<UIObjectiveItem>* Objectives() { return &uiObjectiveItems_; }
-    DicePanel* Dice() { return &dice_; }
+    DicePanel* Dice() const;
     PopupSetting* Settings() { return &settings_; }
     QObject* Notifications() { return &notifications_.Nodes(); }
     /// The moves, objectives and dice.
@@ -105,7 +105,6 @@ private:
     TaskHandle movePunch_;
     ObjectList<UIObjectiveItem> uiObjectiveItems_;
     ObjectList<UIBoosterItem> uiBoosterItems_;
-    DicePanel dice_;
     PopupSetting settings_;
     SimplePool<InGameNotification> notifications_;
     std::unique_ptr<EndScreens> endScreens_;

@@ -1,11 +1,10 @@
 #include "level/winstreak/WinStreakRewardShowUpAnim.h"
 
+#include "engine/Scope.h"
 #include "framework/ui/Landmarks.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/dice/DiceController.h"
-#include "level/flow/GameController.h"
-#include "level/hud/UIGamePlay.h"
+#include "level/props/LevelStage.h"
 #include "level/winstreak/WinStreakController.h"
 
 namespace brivane {
@@ -21,18 +20,18 @@ constexpr float kGiftSpacing = 420;
 
 } // namespace
 
-WinStreakRewardShowUpAnim::WinStreakRewardShowUpAnim(LevelModule& level)
-    : ViewModel(level.services), level_(level) {
+WinStreakRewardShowUpAnim::WinStreakRewardShowUpAnim(const LevelStage& stage, DiceController& dice,
+                                                     WinStreakController& winStreak)
+    : ViewModel(stage.services), stage_(stage), dice_(dice), winStreak_(winStreak) {
     Hide();
 }
 
-Routine WinStreakRewardShowUpAnim::IEWinStreakShowUp() {
-    Node& top = *level_.ui->ContainerTop();
+Routine WinStreakRewardShowUpAnim::IEWinStreakShowUp(Node& top) {
     top.SetScale(0);
-    level_.scope.Play(top.ScaleTo(1, 0.35).SetEase(Ease::OutBack));
-    level_.scope.Play(shadow_.FadeTo(0.75f, 0.025));
+    stage_.scope.Play(top.ScaleTo(1, 0.35).SetEase(Ease::OutBack));
+    stage_.scope.Play(shadow_.FadeTo(0.75f, 0.025));
     co_await IEShow();
-    level_.scope.Play(shadow_.FadeTo(0, 0.35));
+    stage_.scope.Play(shadow_.FadeTo(0, 0.35));
     co_await Seconds(0.4);
 }
 
@@ -43,14 +42,14 @@ void WinStreakRewardShowUpAnim::Hide() {
 }
 
 void WinStreakRewardShowUpAnim::AddWinStreakRewardDirectly() {
-    for (const WinStreakRewardElement& reward : level_.winStreak->CurrentRewards())
+    for (const WinStreakRewardElement& reward : winStreak_.CurrentRewards())
         Apply(reward);
 }
 
 Routine WinStreakRewardShowUpAnim::IEShow() {
     co_await Seconds(0.4);
     std::vector<WinStreakRewardElement> gifts;
-    for (const WinStreakRewardElement& reward : level_.winStreak->CurrentRewards())
+    for (const WinStreakRewardElement& reward : winStreak_.CurrentRewards())
         if (reward.TypeReward == BONUS_MOVE || reward.TypeReward == BONUS_DICE)
             gifts.push_back(reward);
     if (gifts.empty())
@@ -59,7 +58,7 @@ Routine WinStreakRewardShowUpAnim::IEShow() {
     Vec2 start(-kGiftSpacing * static_cast<float>(gifts.size() - 1) / 2, 0);
     for (const WinStreakRewardElement& gift : gifts) {
         co_await NextFrame();
-        level_.scope.Start(IEFlyGift(gift, start));
+        stage_.scope.Start(IEFlyGift(gift, start));
         start.x += kGiftSpacing;
     }
     co_await Seconds(kScaleIn + kPause + kJump);
@@ -74,7 +73,7 @@ Routine WinStreakRewardShowUpAnim::IEFlyGift(WinStreakRewardElement reward, Vec2
     gift.SetActive(true);
 
     const Vec2 target = services_.landmarks.PositionOf(isMoves ? "levelMoves" : "levelDice");
-    const Vec2 lift(0, level_.camera->Unit());
+    const Vec2 lift(0, stage_.camera.Unit());
     Tween flight;
     flight.Append(gift.ScaleTo(1, kScaleIn).SetEase(Ease::OutBack))
         .AppendInterval(kPause)
@@ -87,9 +86,9 @@ Routine WinStreakRewardShowUpAnim::IEFlyGift(WinStreakRewardElement reward, Vec2
 
 void WinStreakRewardShowUpAnim::Apply(WinStreakRewardElement reward) {
     if (reward.TypeReward == BONUS_MOVE)
-        level_.game->AddMove(reward.Amount);
+        BonusMoves(reward.Amount);
     else if (reward.TypeReward == BONUS_DICE)
-        level_.dice->CollectDice(reward.Amount * BrivaneConstant::MAX_DICE_FILL);
+        dice_.CollectDice(reward.Amount * BrivaneConstant::MAX_DICE_FILL);
 }
 
 } // namespace brivane

@@ -6,7 +6,9 @@
 
 namespace brivane {
 
-struct LevelModule;
+class DiceController;
+class WinStreakController;
+struct LevelStage;
 
 /// One reward on its way to its counter, in stage units.
 class WinStreakGift final : public Node {
@@ -34,9 +36,10 @@ class WinStreakRewardShowUpAnim final : public ViewModel {
     Q_PROPERTY(QObject* diceGift READ DiceGift CONSTANT)
 
 public:
-    explicit WinStreakRewardShowUpAnim(LevelModule& level);
+    WinStreakRewardShowUpAnim(const LevelStage& stage, DiceController& dice, WinStreakController& winStreak);
 
-    Routine IEWinStreakShowUp();
+    /// `top` is the display above the board, which comes in with the gifts.
+    Routine IEWinStreakShowUp(Node& top);
     void Hide();
     /// The same rewards without the show.
     void AddWinStreakRewardDirectly();
@@ -45,12 +48,17 @@ public:
     Node* MoveGift() { return &moveGift_; }
     Node* DiceGift() { return &diceGift_; }
 
+    /// The streak's bonus moves, for the level to add.
+    Signal<int> BonusMoves;
+
 private:
     Routine IEShow();
     Routine IEFlyGift(WinStreakRewardElement reward, Vec2 start);
     void Apply(WinStreakRewardElement reward);
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    DiceController& dice_;
+    WinStreakController& winStreak_;
     Node shadow_;
     WinStreakGift moveGift_;
     WinStreakGift diceGift_;
