@@ -2,6 +2,8 @@
 
 #include "framework/config/ConfigNode.h"
 #include "framework/text/TimeUtils.h"
+#include "framework/user/UserController.h"
+#include "social/SocialModule.h"
 #include "support/LevelPlayer.h"
 
 #include <nlohmann/json.hpp>
@@ -103,51 +105,120 @@ TEST_F(EventScheduler, PlayedLevelsReachEveryRunningEvent) {
     EXPECT_TRUE(Live().island.IsMatchEnded());
 }
 
-/// A timed feature whose end time no longer reads as a date.
-struct DamagedEnd {
-    const char* key;
-    /// The scheduled event that owns the key, given a free place to open in; empty for the others.
-    QString eventName;
-    bool (*isRunning)(Game&);
-};
-
-void PrintTo(const DamagedEnd& row, std::ostream* out) {
-    *out << row.key;
-}
-
-class DamagedEndTime : public LiveEventTest, public testing::WithParamInterface<DamagedEnd> {};
-
-TEST_P(DamagedEndTime, CountsAsLongPastSoTheFeatureOpensAndSavesARealDate) {
-    hasWindow = false;
-    Save().SetString(GetParam().key, "not a date");
-    LaunchWithOnly(GetParam().eventName);
-    const auto end = TimeUtils::Parse(Save().GetString(GetParam().key), TimeUtils::kSavedDateFormat);
-    EXPECT_GT(end.value_or(kMinDate), clock.Now()) << Save().GetString(GetParam().key).toStdString();
-    EXPECT_TRUE(GetParam().isRunning(GetGame()));
-}
-
 DateTime Now(Game& game) {
     return game.GetServices().clock.Now();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTimedFeature, DamagedEndTime,
-    testing::Values(
-        DamagedEnd{"EVENT_RACE_ENDTIME", "Race",
-                   [](Game& game) { return game.Events().live.race.IsEventActive(); }},
-        DamagedEnd{"EVENT_TREASURE_ISLAND_ENDTIME", "Treasure Island",
-                   [](Game& game) { return game.Events().live.island.IsEventActive(); }},
-        DamagedEnd{"EVENT_STREAK_TOWER_ENDTIME", "Streak Tower",
-                   [](Game& game) { return game.Events().live.tower.IsEventActive(); }},
-        DamagedEnd{"EVENT_POTION_CRAFT_ENDTIME", "Potion Craft",
-                   [](Game& game) { return game.Events().live.potion.IsEventActive(); }},
-        DamagedEnd{"ENDLESS_TREASURE_ENDTIME", "",
-                   [](Game& game) { return game.Events().progressions.endlessTreasure.IsActive(); }},
-        DamagedEnd{"WEEKLY_TASK_ENDTIME", "",
-                   [](Game& game) { return game.Events().progressions.weeklyTasks.EndTime() > Now(game); }},
-        DamagedEnd{"SEASON_PASS_EXPIRE_DATE", "", [](Game& game) {
-                       return game.Events().progressions.seasonPass.ExpiredDate() > Now(game);
-                   }}));
+std::optional<DateTime> SavedDate(GameHarness& game, const char* key) {
+    return TimeUtils::Parse(game.Save().GetString(key), TimeUtils::kSavedDateFormat);
+}
+
+/// A saved value that cannot be right, set by hand on a level-1000 save, and what the next start makes of it.
+struct DamagedValue {
+    const char* key;
+    const char* damage;
+    void (*write)(KeyValueStore& save, const char* key, DateTime now);
+    /// The scheduled event that owns the key, given a free place to open in; empty for the others.
+    QString eventName;
+    std::function<void(GameHarness&)> expect;
+};
+
+void PrintTo(const DamagedValue& row, std::ostream* out) {
+    *out << row.key << " " << row.damage;
+}
+
+class DamagedSavedValue : public LiveEventTest, public testing::WithParamInterface<DamagedValue> {};
+
+TEST_P(DamagedSavedValue, StartsItsFeatureAfreshOrGoesOnFromARealDate) {
+    hasWindow = false;
+    LaunchWithOnly(GetParam().eventName);
+    Quit();
+    GetParam().write(Save(), GetParam().key, clock.Now());
+    Launch();
+    GetParam().expect(*this);
+}
+
+void WriteUnreadable(KeyValueStore& save, const char* key, DateTime) {
+    save.SetString(key, "not a date");
+}
+
+void WriteYearAhead(KeyValueStore& save, const char* key, DateTime now) {
+    CacheDataUtils::SaveDate(save, key, now + std::chrono::days{365});
+}
+
+void WriteLastDate(KeyValueStore& save, const char* key, DateTime) {
+    CacheDataUtils::SaveDate(save, key, kMaxDate);
+}
+
+/// A timed feature's end, and whether the feature runs.
+struct TimedEnd {
+    const char* key;
+    QString eventName;
+    bool (*isRunning)(Game&);
+};
+
+std::vector<DamagedValue> DamagedValues() {
+    const TimedEnd ends[] = {
+        {"EVENT_RACE_ENDTIME", "Race", [](Game& game) { return game.Events().live.race.IsEventActive(); }},
+        {"EVENT_TREASURE_ISLAND_ENDTIME", "Treasure Island",
+         [](Game& game) { return game.Events().live.island.IsEventActive(); }},
+        {"EVENT_STREAK_TOWER_ENDTIME", "Streak Tower",
+         [](Game& game) { return game.Events().live.tower.IsEventActive(); }},
+        {"EVENT_POTION_CRAFT_ENDTIME", "Potion Craft",
+         [](Game& game) { return game.Events().live.potion.IsEventActive(); }},
+        {"ENDLESS_TREASURE_ENDTIME", "",
+         [](Game& game) { return game.Events().progressions.endlessTreasure.IsActive(); }},
+        {"WEEKLY_TASK_ENDTIME", "",
+         [](Game& game) { return game.Events().progressions.weeklyTasks.EndTime() > Now(game); }},
+        {"SEASON_PASS_EXPIRE_DATE", "",
+         [](Game& game) { return game.Events().progressions.seasonPass.ExpiredDate() > Now(game); }},
+    };
+    const std::pair<const char*, void (*)(KeyValueStore&, const char*, DateTime)> damages[] = {
+        {"unreadable", WriteUnreadable}, {"a year ahead", WriteYearAhead}, {"in 9999", WriteLastDate}};
+
+    std::vector<DamagedValue> rows;
+    for (const TimedEnd& end : ends)
+        for (const auto& [damage, write] : damages)
+            rows.push_back({end.key, damage, write, end.eventName, [end](GameHarness& game) {
+                                // The longest of them, a season, runs for 30 days.
+                                const DateTime now = Now(game.GetGame());
+                                const DateTime saved = SavedDate(game, end.key).value_or(kMinDate);
+                                EXPECT_GT(saved, now) << game.Save().GetString(end.key).toStdString();
+                                EXPECT_LT(saved, now + std::chrono::days{31});
+                                EXPECT_TRUE(end.isRunning(game.GetGame()));
+                            }});
+
+    rows.push_back({"LAST_HEART_RESTORE_TIME", "unreadable",
+                    [](KeyValueStore& save, const char* key, DateTime now) {
+                        WriteUnreadable(save, key, now);
+                        save.SetInt("HEART", 2);
+                    },
+                    "",
+                    [](GameHarness& game) {
+                        // Replaced as the game started.
+                        const DateTime saved = SavedDate(game, "LAST_HEART_RESTORE_TIME").value_or(kMinDate);
+                        EXPECT_GT(saved, Now(game.GetGame()) - std::chrono::minutes{1});
+                        // Time away counts.
+                        game.Quit();
+                        game.clock.Advance(std::chrono::minutes{30});
+                        game.Launch();
+                        EXPECT_EQ(game.Save().GetInt("HEART"), 4);
+                    }});
+    for (const auto& [damage, write] : {damages[0], damages[2]})
+        rows.push_back({"CLAN_LAST_TIME_CALL_HELP", damage, write, "", [](GameHarness& game) {
+                            // No wait that the player never began.
+                            const QObject& chat = game.GetGame().Social().clans.clanUI.panelClanChat;
+                            EXPECT_EQ(chat.property("helpWait").toString(), "");
+                            EXPECT_LE(SavedDate(game, "CLAN_LAST_TIME_CALL_HELP").value_or(kMaxDate),
+                                      Now(game.GetGame()));
+                        }});
+    rows.push_back({"CURRENT_LEVEL", "below 1",
+                    [](KeyValueStore& save, const char* key, DateTime) { save.SetInt(key, -1); }, "",
+                    [](GameHarness& game) { EXPECT_EQ(game.GetServices().user.CurrentLevel(), 1); }});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTimedFeature, DamagedSavedValue, testing::ValuesIn(DamagedValues()));
 
 template <class Config>
 void Read(const ConfigNode& node) {

@@ -34,7 +34,7 @@ void EndlessTreasureController::CheckEnableEndlessTreasure() {
 }
 
 void EndlessTreasureController::UpdateEndTime() {
-    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME);
+    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME, config_.duration);
     timerTween_.Stop();
     timerTween_ = scope_.Start(RunEventCountdown(services_.clock, endTime_, [this](const QString& text) {
         popup.SetTimer(text);

@@ -34,7 +34,7 @@ void EventController::RemoveEvent() {
 }
 
 DateTime EventController::EventEndTime() const {
-    return services_.save.GetEventEndTime(eventConfig_.eventName);
+    return services_.save.GetEventEndTime(eventConfig_.eventName, eventConfig_.duration);
 }
 
 bool EventController::IsEventActive() const {

@@ -129,7 +129,7 @@ int BPController::CurrentBankGain() const {
 }
 
 DateTime BPController::ExpiredDate() const {
-    return services_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE);
+    return services_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE, std::chrono::days{bpConfig_.daysInSeason});
 }
 
 QString BPController::TimeLeftText() const {

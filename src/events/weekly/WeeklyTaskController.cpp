@@ -116,7 +116,7 @@ void WeeklyTaskController::SetLastDisplayStars(int stars) {
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME);
+    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, std::chrono::weeks{1});
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {

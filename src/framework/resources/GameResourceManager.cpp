@@ -42,11 +42,13 @@ GameResourceManager::GameResourceManager(Services& services)
       scope_(services.scheduler) {}
 
 void GameResourceManager::Start() {
-    if (services_.save.GetDateValue(SaveKey::LAST_HEART_RESTORE_TIME) == kMinDate) {
+    // An unreadable stamp restarts the period now, and is saved so that time away counts from then.
+    lastHeartRestoreTs_ =
+        services_.save.GetStartTimeValue(SaveKey::LAST_HEART_RESTORE_TIME, services_.clock.Now());
+    if (lastHeartRestoreTs_ == kMinDate) {
         SetResourceQuantity(maxHeart_, HEART);
         SetLastHeartRestore(services_.clock.Now());
     }
-    lastHeartRestoreTs_ = services_.save.GetDateValue(SaveKey::LAST_HEART_RESTORE_TIME);
     CheckUpdateHeart();
     scope_.Every(
         1, [this] { CheckUpdateHeart(); }, Clock::Real);
@@ -119,10 +121,9 @@ bool GameResourceManager::TryConsumeHeart(bool showHeartPopup) {
 void GameResourceManager::CheckUpdateHeart() {
     if (GetResourceQuantity(HEART) >= maxHeart_)
         return;
-    // A stamp left by a clock that ran far ahead would stop the refill until that day came. A day's grace
-    // covers travel and daylight saving.
+    // A stamp left by a clock that ran far ahead would stop the refill until that day came.
     const DateTime now = services_.clock.Now();
-    if (lastHeartRestoreTs_ > now + std::chrono::days{1})
+    if (lastHeartRestoreTs_ > now + SaveLoadGameData::kClockGrace)
         SetLastHeartRestore(now);
 
     if (const auto periods = (now - lastHeartRestoreTs_) / kHeartPeriod; periods > 0) {

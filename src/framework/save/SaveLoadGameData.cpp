@@ -80,9 +80,20 @@ void SaveLoadGameData::SetDateValue(const Key& key, DateTime value) {
     CacheDataUtils::SaveDate(store_, key.name, value);
 }
 
-DateTime SaveLoadGameData::GetEndTimeValue(const Key& key) const {
-    // Read as now, an end would move with the clock, and the cool-down after it would never pass.
-    return CacheDataUtils::TryGetDate(store_, key.name).value_or(kMinDate);
+DateTime SaveLoadGameData::GetEndTimeValue(const Key& key, TimeSpan span) const {
+    // Read as now, an unreadable end would move with the clock, and the cool-down after it would never pass.
+    const DateTime end = CacheDataUtils::TryGetDate(store_, key.name).value_or(kMinDate);
+    return end > clock_.Now() + span + kClockGrace ? kMinDate : end;
+}
+
+DateTime SaveLoadGameData::GetStartTimeValue(const Key& key, DateTime instead) {
+    if (!store_.HasKey(key.name))
+        return kMinDate;
+    const auto start = CacheDataUtils::TryGetDate(store_, key.name);
+    if (start && *start <= clock_.Now() + kClockGrace)
+        return *start;
+    SetDateValue(key, instead);
+    return instead;
 }
 
 QString SaveLoadGameData::GetResourceSaveKey(ResourceType type, int archetypeId) {
@@ -137,8 +148,8 @@ QString SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
     return Filled(kEventEndTime, Stem(eventName));
 }
 
-DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName) const {
-    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName));
+DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName, TimeSpan duration) const {
+    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName), duration);
 }
 
 void SaveLoadGameData::SetEventEndTime(DateTime setValue, const QString& eventName) {

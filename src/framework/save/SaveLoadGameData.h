@@ -33,8 +33,17 @@ public:
     /// `kMinDate` when absent, and now when unreadable.
     DateTime GetDateValue(const Key& key) const;
     void SetDateValue(const Key& key, DateTime value);
-    /// `kMinDate` when absent and when unreadable, so that a damaged end cannot keep its feature shut.
-    DateTime GetEndTimeValue(const Key& key) const;
+
+    /// How far travel and daylight saving may move the local clock past what a saved date allows.
+    static constexpr TimeSpan kClockGrace = std::chrono::days{1};
+    /// The end of a period that its feature sets at most `span` ahead. `kMinDate` when absent, unreadable or
+    /// further ahead than that, as a clock set forward and back leaves it, so that the feature starts afresh
+    /// instead of staying shut, or open for years.
+    DateTime GetEndTimeValue(const Key& key, TimeSpan span) const;
+    /// When a refill or a wait began; `kMinDate` when absent. One that is unreadable, or ahead by more than
+    /// the grace, is replaced at once by `instead`, so that the feature counts from a real date across
+    /// restarts.
+    DateTime GetStartTimeValue(const Key& key, DateTime instead);
 
     static QString GetResourceSaveKey(ResourceType type, int archetypeId);
     int GetResourceDataValue(ResourceType type, int archetypeId) const;
@@ -51,7 +60,7 @@ public:
     void SetLimitedBundleBuyCount(int setValue, const QString& bundleName);
 
     static QString GetEventEndTimeSaveKey(const QString& eventName);
-    DateTime GetEventEndTime(const QString& eventName) const;
+    DateTime GetEventEndTime(const QString& eventName, TimeSpan duration) const;
     void SetEventEndTime(DateTime setValue, const QString& eventName);
     bool GetIsPlayerStartEvent(const QString& eventName) const;
     void SetIsPlayerStartEvent(bool value, const QString& eventName);

@@ -10,7 +10,7 @@
 namespace brivane {
 
 int UserController::CurrentLevel() const {
-    return save_.GetIntValue(SaveKey::CURRENT_LEVEL, 1);
+    return std::max(save_.GetIntValue(SaveKey::CURRENT_LEVEL, 1), 1);
 }
 
 void UserController::SetCurrentLevel(int level) {

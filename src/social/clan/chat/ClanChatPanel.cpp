@@ -36,7 +36,8 @@ ClanChatPanel::ClanChatPanel(Services& services, CPacketHandler& packets, const 
 }
 
 void ClanChatPanel::Start() {
-    UpdateLastTimeCallHelp(services_.save.GetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP));
+    // A call that cannot be read was never made, as far as the wait goes.
+    UpdateLastTimeCallHelp(services_.save.GetStartTimeValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, kMinDate));
     scope_.EachFrame([this](const Frame&) { UpdateHelpWait(); });
     scope_.Every(
         1, [this] { UpdateAges(); }, Clock::Real);
