@@ -1,3 +1,4 @@
+#include "engine/Scheduler.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
 #include "level/hud/UIGamePlay.h"
@@ -77,6 +78,17 @@ TEST_F(Login, AFrozenServerTimesOutAndTheLoopComesBack) {
     server.isFrozen = false;
     EXPECT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 10));
     EXPECT_EQ(User().UserId().toInt(), player);
+}
+
+TEST_F(Login, TheLoopComesBackWhileGameTimeStandsStill) {
+    TestServer server(*this);
+    LogIn(*this);
+    // As under a full-screen advertisement.
+    GetServices().scheduler.SetTimeScale(0);
+    server.isFrozen = true;
+    ASSERT_TRUE(StepUntil([&] { return !User().IsLoggedIn(); }, 7));
+    server.isFrozen = false;
+    EXPECT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
 }
 
 TEST_F(Login, ALevelIsWonWhileTheServerIsFrozen) {
