@@ -32,7 +32,7 @@ for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     # resource path, and the libraries linked.
     if grep -rniE "^(#include \"($above)/|import Brivane\.(Native\.)?($above)\b)|qrc:/qml/Brivane/($above)\b|\bbrivane_($above)\b" \
         "src/${modules[i]}"; then
-        echo "The module ${modules[i]} may use only those listed before it in src/CMakeLists.txt." >&2
+        echo "The module ${modules[i]} uses only the modules below it, listed before it in src/CMakeLists.txt." >&2
         exit 1
     fi
 done

@@ -53,9 +53,9 @@ void LevelModule::LoadScene() {
     // The scene loads as the game starts: a win that an earlier run left before Next is paid here.
     game->reward.PayLeftOver();
     scene_.Listen(services.app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
-    scene_.Listen(store.requests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
-    scene_.Answer(store.requests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
-    scene_.Answer(store.requests.IsLevelRunning,
+    scene_.Listen(store.levelRequests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
+    scene_.Answer(store.levelRequests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
+    scene_.Answer(store.levelRequests.IsLevelRunning,
                   [this] { return game->IsLevelStarted() && !game->IsLevelOver(); });
 }
 

@@ -27,7 +27,7 @@ StoreModule::StoreModule(Services& services, Platform& platform)
       notifications(services, platform.notifications),
       rating(platform.store, platform.review),
       purchases(services, platform.billing, analytics, attribution),
-      shop(services, purchases, ads, requests),
+      shop(services, purchases, ads, levelRequests),
       addHeartPopup(services, *this),
       buyToolBoosterPopup(services, *this),
       sheets_(std::make_unique<StandInSheets>(services, platform)) {}

@@ -20,7 +20,7 @@ enum class UITypeEvent {
     UIPopupRate,
 };
 
-/// What the modules below home ask of it. Home answers each; a few are news that lower modules hear too.
+/// What the modules below home ask of it. Home answers each; a few are news that the modules below hear too.
 struct HomeRequests {
     // The hub. The events hear EnterHome, to look in on the player's return, and RefreshHomeUI.
     Signal<> EnterHome;

@@ -26,7 +26,7 @@ void AddHeartPopup::Show() {
     Set(price_, services_.resources.GetResourcePrice(HEART));
     RefreshAll();
     ZLBasePopUp::Show();
-    if (store_.requests.IsLevelStarted())
+    if (store_.levelRequests.IsLevelStarted())
         store_.ads.HideBannerAds();
 }
 
@@ -34,7 +34,7 @@ void AddHeartPopup::Hide() {
     banner_.Hide();
     services_.toasts.ClearAll();
     ZLBasePopUp::Hide();
-    if (store_.requests.IsLevelStarted())
+    if (store_.levelRequests.IsLevelStarted())
         store_.ads.ShowBannerAds();
 }
 
@@ -53,13 +53,13 @@ void AddHeartPopup::OnWatchAd() {
 }
 
 void AddHeartPopup::OnFree() {
-    store_.requests.ShowClanHelpList();
+    store_.socialRequests.ShowClanHelpList();
 }
 
 void AddHeartPopup::RefreshAll() {
     RefreshHearts();
-    const bool isClanMember = services_.user.IsClanUnlocked() && store_.requests.IsInClan();
-    Set(helpCount_, isClanMember ? store_.requests.CountHelpListCanTake() : 0);
+    const bool isClanMember = services_.user.IsClanUnlocked() && store_.socialRequests.IsInClan();
+    Set(helpCount_, isClanMember ? store_.socialRequests.CountHelpListCanTake() : 0);
 }
 
 void AddHeartPopup::RefreshHearts() {

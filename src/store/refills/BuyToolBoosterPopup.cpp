@@ -25,13 +25,13 @@ void BuyToolBoosterPopup::Show(ResourceType type) {
     Set(videoCoins_, store_.ads.bonusGoldAds);
     UpdateBuyButton();
     Show();
-    if (store_.requests.IsLevelRunning())
+    if (store_.levelRequests.IsLevelRunning())
         store_.ads.HideBannerAds();
 }
 
 void BuyToolBoosterPopup::Hide() {
     ZLBasePopUp::Hide();
-    if (store_.requests.IsLevelRunning())
+    if (store_.levelRequests.IsLevelRunning())
         store_.ads.ShowBannerAds();
 }
 
@@ -59,7 +59,7 @@ void BuyToolBoosterPopup::OnVideoPaid() {
 }
 
 void BuyToolBoosterPopup::Finish(const QString& event) {
-    store_.requests.ReloadBoosterQuantity();
+    store_.levelRequests.ReloadBoosterQuantity();
     store_.analytics.OnEvent(event);
     Hide();
 }
