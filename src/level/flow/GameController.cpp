@@ -49,6 +49,14 @@ GameController::GameController(LevelModule& level)
         links_.Listen(level.cheat->StepLevel, [this](int by) { StepLevel(by); });
         links_.Listen(level.cheat->WinNow, [this] { WinNow(); });
     }
+    links_.Answer(level.tools->IsLevelOver, [this] { return IsLevelOver(); });
+    EndingLevel& ending = level.ui->Ending();
+    links_.Listen(ending.Replay, [this] { ReplayLevel(); });
+    links_.Listen(ending.GoBackToHome, [this] { GoBackToHome(); });
+    links_.Listen(ending.AddMoves, [this](int moves) { AddMove(moves); });
+    links_.Listen(ending.ClearTwoHighestRows, [this] { ClearTwoHighestRows(); });
+    links_.Listen(ending.RewardPaid, [this] { reward.Forget(); });
+    links_.Answer(ending.IsLevelStarted, [this] { return IsLevelStarted(); });
     links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 

@@ -14,8 +14,7 @@ struct AccountSignals {
     /// Raised only while the connection still stands.
     Signal<> LoggedIn;
     Signal<> LoginRefused;
-    /// A won level the server has counted, by the number it was reported with; 0 from a server that does
-    /// not say.
+    /// A won level the server has counted, by the number it was reported with; 0 for a report without one.
     Signal<int> LevelReported;
     /// Another player's, as asked for.
     Signal<const TargetUserInfo&> ProfileReceived;
