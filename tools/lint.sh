@@ -48,6 +48,20 @@ if grep -rnE '^#include "server/|\bbrivane_server\b' $(modules_but 'server|app')
     exit 1
 fi
 
+# A feature takes the features it uses, so that its includes show what it may touch; only its module, which
+# builds them all in order, and the modules after it include the module's own header. home's hub and test panel
+# are still built on the whole of home.
+for module in "${modules[@]}"; do
+    [[ $module == home ]] && continue
+    for header in src/"$module"/*Module.h; do
+        [[ -e $header ]] || continue
+        if grep -rnF "#include \"${header#src/}\"" "src/$module" | grep -vE "^src/$module/[A-Za-z]+Module\.(h|cpp):"; then
+            echo "A feature of $module takes what it uses, and does not include ${header#src/}." >&2
+            exit 1
+        fi
+    done
+done
+
 # grep's hits less those in comments, which may name what they avoid.
 grep_code() {
     grep -rnE "$@" | grep -vE '^[^:]+:[0-9]+:\s*(//|/?\*)'

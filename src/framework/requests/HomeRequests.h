@@ -4,8 +4,6 @@
 
 namespace brivane {
 
-struct TargetUserInfo;
-
 /// The popups and items that the home effects sequencer can queue.
 enum class UITypeEvent {
     None,
@@ -45,8 +43,7 @@ struct HomeRequests {
     Signal<float> RunInturnAnimItems;
     Signal<> ClearCollectedTargetTrack;
 
-    // The profile. Social's user bubble hears ShowProfile too, and closes.
-    Signal<const TargetUserInfo&> ShowProfile;
+    // The profile.
     /// Nothing in the game raises it: the home's avatar opens the edit popup.
     Signal<> ShowMyProfile;
 
