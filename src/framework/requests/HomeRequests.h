@@ -32,7 +32,8 @@ struct HomeRequests {
     Signal<int> LerpToPage;
     Query<bool> HasPlayedInGame;
 
-    // The queue of event screens, shown one at a time.
+    // The queue of event screens, shown one at a time. An action shows its popup with a close callback that
+    // raises the second, so the queue moves on however the popup closes.
     Signal<std::function<void()>> AddHomeDisplayAction;
     Signal<> OnCompleteCurrentHomeDisplayAction;
 
