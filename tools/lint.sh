@@ -48,6 +48,20 @@ if grep -rnE '^#include "server/|\bbrivane_server\b' $(modules_but 'server|app')
     exit 1
 fi
 
+# A feature takes the features it uses, so that its includes show what it may touch; only its module, which
+# builds them all in order, and the modules after it include the module's own header. home's hub and test panel
+# are still built on the whole of home.
+for module in "${modules[@]}"; do
+    [[ $module == home ]] && continue
+    for header in src/"$module"/*Module.h; do
+        [[ -e $header ]] || continue
+        if grep -rnF "#include \"${header#src/}\"" "src/$module" | grep -vE "^src/$module/[A-Za-z]+Module\.(h|cpp):"; then
+            echo "A feature of $module takes what it uses, and does not include ${header#src/}." >&2
+            exit 1
+        fi
+    done
+done
+
 # grep's hits less those in comments, which may name what they avoid.
 grep_code() {
     grep -rnE "$@" | grep -vE '^[^:]+:[0-9]+:\s*(//|/?\*)'
@@ -140,17 +154,33 @@ starts = re.compile(r"\b(start|restart)\s*\(|\brunning\s*=\s*true\b")
 # decoration AmbientTime.
 unpaused = re.compile(r"\b(FrameAnimation|AnimatedSprite|SpriteSequence|AnimatedImage)\s*\{")
 
+# Our own components that are an endless animation, as `Wobble on rotation { ... }`, so that their uses are held
+# to the same.
+sources = {path: path.read_text(encoding="utf-8").splitlines() for path in sorted(pathlib.Path("src").rglob("*.qml"))}
+looping = set()
+for path, lines in sources.items():
+    root = next((number for number, line in enumerate(lines) if re.match(r"[A-Z]\w*\s*\{", line)), None)
+    if root is not None and "Animation" in lines[root] and any(
+        (match := loops.search(line)) and endless.match(match[1].strip()) and indent(line) == 4
+        for line in lines[root + 1:]
+    ):
+        looping.add(path.stem)
+uses = re.compile(r"\b(" + "|".join(sorted(looping)) + r")\b[^{]*\{") if looping else None
+
 found = False
 def refuse(path, number, line, why):
     global found
     print(f"{path}:{number + 1}: {line.strip()}\n    {why}")
     found = True
 
-for path in sorted(pathlib.Path("src").rglob("*.qml")):
-    lines = path.read_text(encoding="utf-8").splitlines()
+for path, lines in sources.items():
     for number, line in enumerate(lines):
         if line.lstrip().startswith("//"):
             continue
+        if uses and (match := uses.search(line)) and re.search(
+            r"\brunning\s*:[^;}\n]*\bvisible\b", handler_body(lines, number, match.end() - 1)
+        ):
+            refuse(path, number, line, "Sight.pauses alone stands an endless animation still unseen.")
         if (match := pauses.search(line)) and match[1].strip() != "true":
             refuse(path, number, line, "Sight.pauses is true, or absent from an animation that ends.")
         if match := loops.search(line):

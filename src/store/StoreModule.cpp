@@ -28,8 +28,8 @@ StoreModule::StoreModule(Services& services, Platform& platform)
       rating(platform.store, platform.review),
       purchases(services, platform.billing, analytics, attribution),
       shop(services, purchases, ads, levelRequests),
-      addHeartPopup(services, *this),
-      buyToolBoosterPopup(services, *this),
+      addHeartPopup(services, shop, ads, analytics, levelRequests, socialRequests),
+      buyToolBoosterPopup(services, ads, analytics, levelRequests),
       sheets_(std::make_unique<StandInSheets>(services, platform)) {}
 
 StoreModule::~StoreModule() = default;

@@ -51,29 +51,29 @@ GameController::GameController(const LevelStage& stage, StoreModule& store, Boar
       tutorial_(tutorial),
       showUp_(showUp),
       ui_(ui),
-      links_(stage.services.scheduler) {
-    links_.Listen(board.PieceCounted, [this](ObjectiveType type) {
+      scope_(stage.services.scheduler) {
+    scope_.Listen(board.PieceCounted, [this](ObjectiveType type) {
         const int from = GetObjectiveRemain(type);
         ArchiveObjective(type, -1);
         ui_.UpdateObjectiveDisplay(type, from, GetObjectiveRemain(type));
     });
-    links_.Listen(input.Dropped, [this] { MadeMove(); });
-    links_.Answer(input.IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
-    links_.Listen(dice.CoinLanded, [this] { reward.AddCoin(); });
-    links_.Listen(showUp.BonusMoves, [this](int moves) { AddMove(moves); });
+    scope_.Listen(input.Dropped, [this] { MadeMove(); });
+    scope_.Answer(input.IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
+    scope_.Listen(dice.CoinLanded, [this] { reward.AddCoin(); });
+    scope_.Listen(showUp.BonusMoves, [this](int moves) { AddMove(moves); });
     if (cheat) {
-        links_.Listen(cheat->StepLevel, [this](int by) { StepLevel(by); });
-        links_.Listen(cheat->WinNow, [this] { WinNow(); });
+        scope_.Listen(cheat->StepLevel, [this](int by) { StepLevel(by); });
+        scope_.Listen(cheat->WinNow, [this] { WinNow(); });
     }
-    links_.Answer(tools.IsLevelOver, [this] { return IsLevelOver(); });
+    scope_.Answer(tools.IsLevelOver, [this] { return IsLevelOver(); });
     EndingLevel& ending = ui.Ending();
-    links_.Listen(ending.Replay, [this] { ReplayLevel(); });
-    links_.Listen(ending.GoBackToHome, [this] { GoBackToHome(); });
-    links_.Listen(ending.AddMoves, [this](int moves) { AddMove(moves); });
-    links_.Listen(ending.ClearTwoHighestRows, [this] { ClearTwoHighestRows(); });
-    links_.Listen(ending.RewardPaid, [this] { reward.Forget(); });
-    links_.Answer(ending.IsLevelStarted, [this] { return IsLevelStarted(); });
-    links_.Answer(board.AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
+    scope_.Listen(ending.Replay, [this] { ReplayLevel(); });
+    scope_.Listen(ending.GoBackToHome, [this] { GoBackToHome(); });
+    scope_.Listen(ending.AddMoves, [this](int moves) { AddMove(moves); });
+    scope_.Listen(ending.ClearTwoHighestRows, [this] { ClearTwoHighestRows(); });
+    scope_.Listen(ending.RewardPaid, [this] { reward.Forget(); });
+    scope_.Answer(ending.IsLevelStarted, [this] { return IsLevelStarted(); });
+    scope_.Answer(board.AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
 const DataLevel* GameController::GetDataLevel() {

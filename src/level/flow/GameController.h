@@ -119,7 +119,7 @@ private:
     int countTarget_ = 0;
     /// What the win owes home building: the jelly collected when it was won, paid as it raises the level.
     int jellyWon_ = 0;
-    Scope links_;
+    Scope scope_;
 };
 
 } // namespace brivane

@@ -43,17 +43,16 @@ UIGamePlay::UIGamePlay(const LevelStage& stage, StoreModule& store, BoardControl
       settings_(stage.services, *this),
       notifications_(stage.services.scheduler),
       ending_{store},
-      endScreens_(std::make_unique<EndScreens>(stage.services, ending_, winStreak)),
-      links_(stage.services.scheduler) {
-    links_.Listen(tools.SlideToolBar, [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
-    links_.Answer(board.ObjectivePosition, [this](ObjectiveType type) { return GetObjectivePosition(type); });
-    links_.Listen(ending_.DeclineContinue, [this](std::function<void()> onClose) {
+      endScreens_(std::make_unique<EndScreens>(stage.services, ending_, winStreak)) {
+    scope_.Listen(tools.SlideToolBar, [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
+    scope_.Answer(board.ObjectivePosition, [this](ObjectiveType type) { return GetObjectivePosition(type); });
+    scope_.Listen(ending_.DeclineContinue, [this](std::function<void()> onClose) {
         WarnOfLosingWinStreak([this] { ShowLose(TypeFailed::DEFAULT); }, std::move(onClose));
     });
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME) {
         UIBoosterItem& item =
             uiBoosterItems_.Emplace(stage.services, store, board, tools, toolPicker, tutorial, tool);
-        links_.Listen(item.Unavailable, [this] { ShowInGameNotification("Not available!"); });
+        scope_.Listen(item.Unavailable, [this] { ShowInGameNotification("Not available!"); });
     }
 }
 

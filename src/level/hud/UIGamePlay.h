@@ -134,7 +134,6 @@ private:
     SimplePool<InGameNotification> notifications_;
     EndingLevel ending_;
     std::unique_ptr<EndScreens> endScreens_;
-    Scope links_;
 };
 
 } // namespace brivane
