@@ -116,6 +116,11 @@ TEST_F(SocialGallery, LongestTexts) {
     Snap("PlayerProfilePopup-long");
     ClosePopups(*this);
     TapAndSnap("ClanEventButton", "ClanWeeklyEventPopup-long");
+    ClosePopups(*this);
+    GetGame().Net().packets.clan.HelpListReceived({{.Id = 1, .RealName = playerName}});
+    GetGame().Social().clans.popupClanHelpList.Show();
+    Step(0.5);
+    Snap("HelpListPopup-long");
 }
 
 TEST_F(SocialGallery, WeeklyEvent) {
