@@ -32,7 +32,7 @@ for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     # resource path, and the libraries linked.
     if grep -rniE "^(#include \"($above)/|import Brivane\.(Native\.)?($above)\b)|qrc:/qml/Brivane/($above)\b|\bbrivane_($above)\b" \
         "src/${modules[i]}"; then
-        echo "The module ${modules[i]} may use only those listed before it in src/CMakeLists.txt." >&2
+        echo "The module ${modules[i]} uses only the modules below it, listed before it in src/CMakeLists.txt." >&2
         exit 1
     fi
 done
@@ -47,6 +47,20 @@ if grep -rnE '^#include "server/|\bbrivane_server\b' $(modules_but 'server|app')
     echo "Only app uses server; the rest of the game speaks to it through net." >&2
     exit 1
 fi
+
+# A feature takes the features it uses, so that its includes show what it may touch; only its module, which
+# builds them all in order, and the modules after it include the module's own header. home's hub and test panel
+# are still built on the whole of home.
+for module in "${modules[@]}"; do
+    [[ $module == home ]] && continue
+    for header in src/"$module"/*Module.h; do
+        [[ -e $header ]] || continue
+        if grep -rnF "#include \"${header#src/}\"" "src/$module" | grep -vE "^src/$module/[A-Za-z]+Module\.(h|cpp):"; then
+            echo "A feature of $module takes what it uses, and does not include ${header#src/}." >&2
+            exit 1
+        fi
+    done
+done
 
 # grep's hits less those in comments, which may name what they avoid.
 grep_code() {

@@ -4,7 +4,7 @@
 
 namespace brivane {
 
-/// A question that a lower module asks and a higher one answers. Unanswered, it gives `Result{}`.
+/// A question that a module asks and one above it answers. Unanswered, it gives `Result{}`.
 template <class Result, class... Args>
 class Query {
 public:

@@ -22,7 +22,7 @@ Progressions::Progressions(Services& services, NetModule& net, StoreModule& stor
       weeklyTasks(services, WeeklyTaskConfig::FromConfig(ConfigNode::Load("config/weekly_tasks.json"))),
       services_(services),
       scope_(services.scheduler) {
-    scope_.Listen(store.requests.ShowPopupBuyBP, [this] { seasonPass.ShowPopupBuyPremiumPass(); });
+    scope_.Listen(store.seasonPassRequests.ShowPopupBuyBP, [this] { seasonPass.ShowPopupBuyPremiumPass(); });
     scope_.Listen(seasonPass.PremiumChanged,
                   [&net](bool owned) { net.packets.RequestUpdateBattlePass(owned); });
     scope_.Listen(level.game->OnLevelEnd, [this, &level](LevelEndResult result) {

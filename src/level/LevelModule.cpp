@@ -40,8 +40,10 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
       dice(std::make_unique<DiceController>(stage, *board)),
       showUp(std::make_unique<WinStreakRewardShowUpAnim>(stage, *dice, *winStreak)),
       cheat(services.isDev ? std::make_unique<Cheat>(services) : nullptr),
-      ui(std::make_unique<UIGamePlay>(*this)),
-      game(std::make_unique<GameController>(*this)),
+      ui(std::make_unique<UIGamePlay>(stage, store, *board, *combo, *input, *tools, *toolPicker, *dice,
+                                      *tutorial, *winStreak, *showUp, cheat.get())),
+      game(std::make_unique<GameController>(stage, store, *board, *combo, *input, *tools, *toolPicker, *dice,
+                                            *tutorial, *showUp, *ui, cheat.get())),
       selectBoosterPopup(std::make_unique<SelectBoosterPopup>(services, store, *game, *winStreak)),
       unlockBoosterIngamePopup(std::make_unique<UnlockBoosterIngamePopup>(services)),
       unlockBoosterStartgamePopup(std::make_unique<UnlockBoosterStartgamePopup>(services)),
@@ -53,9 +55,9 @@ void LevelModule::LoadScene() {
     // The scene loads as the game starts: a win that an earlier run left before Next is paid here.
     game->reward.PayLeftOver();
     scene_.Listen(services.app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
-    scene_.Listen(store.requests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
-    scene_.Answer(store.requests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
-    scene_.Answer(store.requests.IsLevelRunning,
+    scene_.Listen(store.levelRequests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
+    scene_.Answer(store.levelRequests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
+    scene_.Answer(store.levelRequests.IsLevelRunning,
                   [this] { return game->IsLevelStarted() && !game->IsLevelOver(); });
 }
 

@@ -26,7 +26,8 @@ class WinStreakRewardShowUpAnim;
 struct Services;
 struct StoreModule;
 
-/// Playing a level. Its features call one another through it, though never from their constructors.
+/// Playing a level. It builds its features and hands each the ones it uses; the modules above reach them
+/// here.
 struct LevelModule {
     LevelModule(Services& services, StoreModule& store);
     ~LevelModule();
@@ -40,7 +41,8 @@ struct LevelModule {
     /// Runs every routine and tween of the level being played, and is cleared with it.
     Scope scope;
 
-    // Bottom up: each feature is built from those above it in this list.
+    // From the bottom up. A feature is built from those listed before it, and asks those after it only
+    // through its own signals and queries, which they answer as they are built.
     const std::unique_ptr<BoardCamera> camera;
     const std::unique_ptr<InGameFxController> fx;
     const std::unique_ptr<PropLayer> props;

@@ -33,6 +33,7 @@ public:
     std::uint16_t Port() const { return port_; }
     bool HasOutput() const { return !session_->output.empty(); }
     bool IsLoggedIn() const { return session_->player != 0; }
+    TimeSpan OpeningTime() const { return openingTime_; }
     bool IsGone(TimeSpan now) const {
         return isLost_ || (session_->isEnding && !HasOutput()) ||
                (IsLoggedIn() ? now - lastFrameTime_ >= kSilenceLimit : now - openingTime_ >= kLoginDeadline);

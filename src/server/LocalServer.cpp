@@ -44,7 +44,8 @@ void LocalServer::StartThread() {
 }
 
 void LocalServer::Poll(std::chrono::milliseconds patience) {
-    std::vector<pollfd> watched{{listener_.Get(), POLLIN}};
+    // A newcomer that is to wait stays with the system meanwhile, so the listener is left out.
+    std::vector<pollfd> watched{{IsReadyForNewcomer(watched_) ? listener_.Get() : -1, POLLIN}};
     for (const Client& client : clients_)
         watched.push_back(
             {client.Descriptor(), static_cast<short>(POLLIN | (client.HasOutput() ? POLLOUT : 0))});
@@ -58,9 +59,9 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     for (Client& client : clients_)
         client.Write();
     clients_.remove_if([now](const Client& client) { return client.IsGone(now); });
-    // Last, so that a stranger gives way to a newcomer only once what it has sent so far is read.
-    if (watched.front().revents != 0)
-        Accept(now);
+    // Last, so that a stranger gives way to a newcomer only once what it has sent so far is read. Tried
+    // whether or not the listener was watched, since a waiting newcomer's time may have come meanwhile.
+    Accept(now);
 }
 
 TimeSpan LocalServer::Watch() {
@@ -74,15 +75,28 @@ const Client* LocalServer::FindClient(std::uint16_t port) const {
     return client == clients_.end() ? nullptr : &*client;
 }
 
+std::list<Client>::iterator LocalServer::OldestStranger() {
+    // Clients are kept in the order they came.
+    return std::ranges::find(clients_, false, &Client::IsLoggedIn);
+}
+
+bool LocalServer::IsReadyForNewcomer(TimeSpan now) {
+    if (clients_.size() < kMaxClients)
+        return true;
+    const auto stranger = OldestStranger();
+    return stranger == clients_.end() || now - stranger->OpeningTime() >= kStrangersGrace;
+}
+
 void LocalServer::Accept(TimeSpan now) {
+    if (!IsReadyForNewcomer(now))
+        return;
     sockaddr_in peer{};
     socklen_t size = sizeof peer;
     SocketHandle socket(accept4(listener_.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC));
     if (!socket)
         return;
     if (clients_.size() >= kMaxClients) {
-        // Clients are kept in the order they came, so the first stranger is the oldest.
-        const auto stranger = std::ranges::find(clients_, false, &Client::IsLoggedIn);
+        const auto stranger = OldestStranger();
         // With no stranger to give way, the newcomer is closed at once rather than left waiting for a place.
         if (stranger == clients_.end())
             return;

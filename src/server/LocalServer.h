@@ -16,6 +16,9 @@ public:
     /// Past this, a newcomer takes the place of the oldest connection that has not logged in, and is
     /// turned away only when every place is a player's.
     static constexpr std::size_t kMaxClients = 256;
+    /// How long a newcomer keeps its place before it may have to give way, so that strangers who connect
+    /// again and again cannot push a player out before its login arrives. A newcomer waits for it to pass.
+    static constexpr TimeSpan kStrangersGrace = std::chrono::seconds{2};
 
     /// Port 0 takes any that is free. Throws `StorageError` or `std::system_error`.
     LocalServer(const QString& dataDir, std::uint16_t port, const WallClock& clock,
@@ -35,6 +38,9 @@ public:
 private:
     /// The time that the polls have seen pass.
     TimeSpan Watch();
+    std::list<Client>::iterator OldestStranger();
+    /// Whether a newcomer can be taken in, or else is to be turned away, rather than left to wait.
+    bool IsReadyForNewcomer(TimeSpan now);
     void Accept(TimeSpan now);
 
     const WallClock& clock_;

@@ -23,10 +23,10 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
             net.wins.Add(result.gamemode);
     });
 
-    scope_.Answer(store.requests.IsInClan, [this] { return clans.MyClan().Exists(); });
-    scope_.Answer(store.requests.CountHelpListCanTake,
+    scope_.Answer(store.socialRequests.IsInClan, [this] { return clans.MyClan().Exists(); });
+    scope_.Answer(store.socialRequests.CountHelpListCanTake,
                   [this] { return clans.popupClanHelpList.CountHelpListCanTake(); });
-    scope_.Listen(store.requests.ShowClanHelpList, [this] { clans.popupClanHelpList.Show(); });
+    scope_.Listen(store.socialRequests.ShowClanHelpList, [this] { clans.popupClanHelpList.Show(); });
 }
 
 void SocialModule::Start() {

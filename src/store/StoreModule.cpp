@@ -27,9 +27,9 @@ StoreModule::StoreModule(Services& services, Platform& platform)
       notifications(services, platform.notifications),
       rating(services.save, platform.review),
       purchases(services, platform.billing, analytics, attribution),
-      shop(services, purchases, ads, requests),
-      addHeartPopup(services, *this),
-      buyToolBoosterPopup(services, *this),
+      shop(services, purchases, ads, levelRequests),
+      addHeartPopup(services, shop, ads, analytics, levelRequests, socialRequests),
+      buyToolBoosterPopup(services, ads, analytics, levelRequests),
       sheets_(std::make_unique<StandInSheets>(services, platform)) {}
 
 StoreModule::~StoreModule() = default;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/StoreRequests.h"
 #include "store/ads/AdsController.h"
 #include "store/analytics/AnalyticsController.h"
 #include "store/analytics/AttributionTracking.h"
@@ -11,6 +10,9 @@
 #include "store/purchases/PurchaseController.h"
 #include "store/refills/AddHeartPopup.h"
 #include "store/refills/BuyToolBoosterPopup.h"
+#include "store/requests/LevelRequests.h"
+#include "store/requests/SeasonPassRequests.h"
+#include "store/requests/SocialRequests.h"
 #include "store/shop/ShopController.h"
 
 namespace brivane {
@@ -24,7 +26,9 @@ struct StoreModule {
     ~StoreModule();
     void Start();
 
-    StoreRequests requests;
+    LevelRequests levelRequests;
+    SocialRequests socialRequests;
+    SeasonPassRequests seasonPassRequests;
     AttributionTracking attribution;
     SecondaryAttributionTracking secondaryAttribution;
     AnalyticsController analytics;

@@ -1,6 +1,7 @@
 #include "framework/profile/FrameAndNameStyles.h"
 #include "framework/profile/TargetUserInfo.h"
 #include "framework/requests/HomeRequests.h"
+#include "net/NetModule.h"
 #include "support/HomeActions.h"
 
 namespace brivane {
@@ -75,7 +76,7 @@ TEST_F(Profile, TheCardShowsAnyNameAsWrittenAndToleratesUnknownLooks) {
     other.realName = "<b>Big</b>";
     other.avaID = -3;
     other.borderID = 99;
-    GetServices().home.ShowProfile(other);
+    GetGame().Net().packets.account.ProfileReceived(other);
     Step(0.3);
     EXPECT_TRUE(ShowsText("<b>Big</b>", "PlayerProfilePopup"));
     EXPECT_FALSE(IsShown("edit"));

@@ -143,7 +143,8 @@ TEST_F(Tools, ReplayingInMidActionLeavesNothingBehind) {
 
 TEST_F(Tools, ThePlainButtonOnlySpends) {
     Enter(kMixed);
-    ToolItemButton bow(play.Level(), TOOL_ITEM2);
+    LevelModule& module = play.Level();
+    ToolItemButton bow(module.services, module.store, *module.tools, TOOL_ITEM2);
     for (const int level : {5, 6}) {
         GetServices().user.SetCurrentLevel(level);
         bow.OnClick();

@@ -178,6 +178,21 @@ TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     EXPECT_EQ(Stars(), stars + 10);
 }
 
+TEST_F(WinReport, ADamagedListOfWaitingWinsSendsOnlyWhatCanBeRead) {
+    // The saved list, then how many reports it sends.
+    const std::pair<QString, std::size_t> cases[] = {
+        {"not a list", 0}, {R"([[7,0],"x",[0,0],[-2,0],[8],[9,"0"],[99999999999,0],[10,0]])", 2}};
+    for (const auto& [saved, sent] : cases) {
+        const std::size_t before = server.Requests(MT_USER_COMPLETE_LEVEL).size();
+        Quit();
+        Save().SetString("UnreportedWins", saved);
+        LogIn(*this);
+        EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size() - before, sent) << saved.toStdString();
+        EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    }
+    EXPECT_EQ(Stars(), stars + 20);
+}
+
 TEST_F(Login, AWipedServerMakesTheGameRegisterAnew) {
     TestServer server(*this);
     LogIn(*this);

@@ -269,7 +269,7 @@ TEST_F(Messages, LeaderboardProfileAndMailRecordsAreReadInWireOrder) {
     EXPECT_THAT(rewards, ElementsAre(std::tuple(4, 2)));
 
     const QString date = " 00901e85d34dde48 ";
-    const auto& profiles = Record(framework.home.ShowProfile);
+    const auto& profiles = Record(packets.account.ProfileReceived);
     Receive(310, "00000000");
     Receive(310, "01000000 01000000 'R' 01000000 02000000 03000000 04000000 05000000 06000000 07000000" +
                      date + "08000000 09000000 0a000000 01000000 'C' 0b000000 0c000000 0d000000");

@@ -198,8 +198,14 @@ TEST_F(ServerLimits, ANewcomerToAFullServerTakesThePlaceOfTheOldestStrangerAndOn
         strangers.push_back(&Connect());
         ASSERT_TRUE(IsHeld(*strangers.back()));
     }
+    // Until the oldest stranger has been here a while, a newcomer waits.
+    Peer& waiting = Connect();
+    Pass(1);
+    EXPECT_FALSE(IsHeld(waiting));
+    EXPECT_TRUE(IsHeld(*strangers[0]));
+    Pass(1);
     for (std::size_t newcomers = 0; newcomers < 2; ++newcomers) {
-        Peer& newcomer = Connect();
+        Peer& newcomer = newcomers == 0 ? waiting : Connect();
         EXPECT_TRUE(IsHeld(newcomer));
         EXPECT_FALSE(IsHeld(*strangers[newcomers]));
         EXPECT_TRUE(strangers[newcomers]->HasEnded());

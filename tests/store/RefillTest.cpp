@@ -85,9 +85,9 @@ TEST_F(Refill, WaitingClanHeartsTakeThePlaceOfTheVideo) {
     Scope clan(GetServices().scheduler);
     bool isMember = false;
     bool listAsked = false;
-    clan.Answer(Store().requests.IsInClan, [&] { return isMember; });
-    clan.Answer(Store().requests.CountHelpListCanTake, [] { return 2; });
-    clan.Listen(Store().requests.ShowClanHelpList, [&] { listAsked = true; });
+    clan.Answer(Store().socialRequests.IsInClan, [&] { return isMember; });
+    clan.Answer(Store().socialRequests.CountHelpListCanTake, [] { return 2; });
+    clan.Listen(Store().socialRequests.ShowClanHelpList, [&] { listAsked = true; });
     Step(3);
     OpenHearts();
     EXPECT_FALSE(IsShown("AddHeartPopup/free"));

@@ -5,6 +5,7 @@
 #include "framework/ui/MenuButton.h"
 #include "framework/ui/ScreenStack.h"
 #include "home/HomeModule.h"
+#include "net/NetModule.h"
 #include "social/SocialModule.h"
 #include "support/HomeActions.h"
 #include "support/OnlineActions.h"
@@ -117,7 +118,7 @@ TEST_F(Gallery, Profile) {
     other.avaID = 13;
     other.borderID = 7;
     other.targetLevel = 1248;
-    GetServices().home.ShowProfile(other);
+    GetGame().Net().packets.account.ProfileReceived(other);
     Step(0.5);
     Snap("PlayerProfilePopup");
 }

@@ -45,7 +45,7 @@ TEST_F(Gallery, ShopPanel) {
     SeasonPassShopItem pass(
         GetServices(), store.shop,
         {.bundleName = "Season Pass", .sprite = "art/shop/season_pass", .defaultPrice = "$9.99"},
-        store.requests);
+        store.seasonPassRequests);
     auto* panel = static_cast<ShopPanel*>(GetServices().screens.FindActive("ShopPanel"));
     panel->Page()->Rows()->Assign({{&limited}, {&pass}});
     Step(0.5);

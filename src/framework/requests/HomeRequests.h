@@ -4,8 +4,6 @@
 
 namespace brivane {
 
-struct TargetUserInfo;
-
 /// The popups and items that the home effects sequencer can queue.
 enum class UITypeEvent {
     None,
@@ -22,7 +20,7 @@ enum class UITypeEvent {
     UIPopupRate,
 };
 
-/// What the modules below home ask of it. Home answers each; a few are news that lower modules hear too.
+/// What the modules below home ask of it. Home answers each; a few are news that the modules below hear too.
 struct HomeRequests {
     // The hub. The events hear EnterHome, to look in on the player's return, and RefreshHomeUI.
     Signal<> EnterHome;
@@ -45,8 +43,7 @@ struct HomeRequests {
     Signal<float> RunInturnAnimItems;
     Signal<> ClearCollectedTargetTrack;
 
-    // The profile. Social's user bubble hears ShowProfile too, and closes.
-    Signal<const TargetUserInfo&> ShowProfile;
+    // The profile.
     /// Nothing in the game raises it: the home's avatar opens the edit popup.
     Signal<> ShowMyProfile;
 

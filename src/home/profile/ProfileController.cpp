@@ -13,7 +13,7 @@ ProfileController::ProfileController(Services& services, NetModule& net)
       popupRename_(services, *this),
       popUpPlayerInfo_(services, *this),
       scope_(services.scheduler) {
-    scope_.Listen(services.home.ShowProfile,
+    scope_.Listen(net.packets.account.ProfileReceived,
                   [this](const TargetUserInfo& info) { popUpPlayerInfo_.ShowInfo(info); });
     scope_.Listen(services.home.ShowMyProfile, [this] { popUpPlayerInfo_.ShowMyInfo(); });
 }

@@ -1,8 +1,6 @@
 #include "level/end/ContinuePopup.h"
 
 #include "framework/resources/GameResourceManager.h"
-#include "level/flow/GameController.h"
-#include "level/hud/UIGamePlay.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -17,7 +15,7 @@ void ContinuePopup::Offer(bool isShowFxText) {
     Set(toggle_, level_.store.ads.bonusGoldAds);
     Set(isAnnouncing_, isShowFxText);
     Show();
-    if (level_.game->IsLevelStarted())
+    if (level_.IsLevelStarted())
         level_.store.ads.HideBannerAds();
 }
 
@@ -36,7 +34,7 @@ void ContinuePopup::ShowFx() {
 
 void ContinuePopup::Hide() {
     LevelPopup::Hide();
-    if (level_.game->IsLevelStarted())
+    if (level_.IsLevelStarted())
         level_.store.ads.ShowBannerAds();
 }
 
@@ -67,8 +65,7 @@ void ContinuePopup::OnVideoReward() {
 void ContinuePopup::OnClickClose() {
     Hide();
     Report("Close");
-    level_.ui->WarnOfLosingWinStreak([this] { level_.ui->ShowLose(TypeFailed::DEFAULT); },
-                                     [this] { Offer(false); });
+    level_.DeclineContinue([this] { Offer(false); });
 }
 
 void ContinuePopup::Report(const QString& action) {

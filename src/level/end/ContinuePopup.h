@@ -28,8 +28,8 @@ public:
 
 protected:
     /// `name` is the failure's in analytics events.
-    ContinuePopup(LevelModule& level, QString name, int amount)
-        : LevelPopup(level), name_(std::move(name)), amount_(amount) {}
+    ContinuePopup(Services& services, EndingLevel& level, QString name, int amount)
+        : LevelPopup(services, level), name_(std::move(name)), amount_(amount) {}
 
     virtual void Continue(int amount) = 0;
 

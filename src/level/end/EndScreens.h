@@ -11,8 +11,13 @@ namespace brivane {
 
 /// The popups by which a level ends.
 struct EndScreens {
-    explicit EndScreens(LevelModule& level)
-        : win(level), lose(level), outOfMove(level), outOfSpace(level), quit(level), warning(level) {}
+    EndScreens(Services& services, EndingLevel& level, WinStreakController& winStreak)
+        : win(services, level),
+          lose(services, level),
+          outOfMove(services, level),
+          outOfSpace(services, level),
+          quit(services, level),
+          warning(services, level, winStreak) {}
 
     /// Without a sound or a callback.
     void CloseAll() {

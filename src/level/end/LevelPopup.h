@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/ZLBasePopUp.h"
-#include "level/LevelModule.h"
+#include "level/end/EndingLevel.h"
 
 namespace brivane {
 
@@ -10,7 +10,7 @@ class LevelPopup : public ZLBasePopUp {
     Q_OBJECT
 
 public:
-    explicit LevelPopup(LevelModule& level) : ZLBasePopUp(level.services), level_(level) {}
+    LevelPopup(Services& services, EndingLevel& level) : ZLBasePopUp(services), level_(level) {}
 
 protected:
     /// `onReward` runs only if the popup is still open when the video has paid.
@@ -18,7 +18,7 @@ protected:
     /// Sends coins that have just been paid flying to the counter at home, which waits for them.
     void FlyCoinsHome(int coinsBefore, const QString& caller);
 
-    LevelModule& level_;
+    EndingLevel& level_;
 };
 
 } // namespace brivane

@@ -9,12 +9,12 @@ class PopupOutOfMove final : public ContinuePopup {
     Q_OBJECT
 
 public:
-    explicit PopupOutOfMove(LevelModule& level) : ContinuePopup(level, "OutOfMove", 5) {}
+    PopupOutOfMove(Services& services, EndingLevel& level) : ContinuePopup(services, level, "OutOfMove", 5) {}
 
 private:
     void Continue(int moves) override {
         qInfo("them +%d moves o day", moves);
-        level_.game->AddMove(moves);
+        level_.AddMoves(moves);
     }
 };
 

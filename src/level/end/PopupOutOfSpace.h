@@ -9,12 +9,13 @@ class PopupOutOfSpace final : public ContinuePopup {
     Q_OBJECT
 
 public:
-    explicit PopupOutOfSpace(LevelModule& level) : ContinuePopup(level, "OutOfSpace", 2) {}
+    PopupOutOfSpace(Services& services, EndingLevel& level)
+        : ContinuePopup(services, level, "OutOfSpace", 2) {}
 
 private:
     void Continue(int rows) override {
         qInfo("Xoa %d row", rows);
-        level_.game->ClearTwoHighestRows();
+        level_.ClearTwoHighestRows();
     }
 };
 

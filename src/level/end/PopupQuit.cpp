@@ -2,7 +2,6 @@
 
 #include "framework/save/PlayerDataManager.h"
 #include "framework/scenes/SceneController.h"
-#include "level/flow/GameController.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -25,7 +24,7 @@ void PopupQuit::OnClickGiveUp() {
     Hide();
     if (actionQuit_)
         actionQuit_();
-    level_.game->GoBackToHome();
+    level_.GoBackToHome();
     services_.scenes.UnloadAndReloadGamePlayScene();
     services_.playerData.IncreaseWinstreak(0);
     level_.store.analytics.OnEvent("PopupQuit_Giveup");

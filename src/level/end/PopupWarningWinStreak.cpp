@@ -1,7 +1,6 @@
 #include "level/end/PopupWarningWinStreak.h"
 
 #include "framework/save/PlayerDataManager.h"
-#include "level/LevelModule.h"
 #include "level/winstreak/WinStreakController.h"
 
 namespace brivane {
@@ -26,7 +25,7 @@ int PopupWarningWinStreak::MaxStreak() {
 }
 
 QString PopupWarningWinStreak::Thumbnail() const {
-    return level_.winStreak->RewardData().GetIcon(streak_);
+    return winStreak_.RewardData().GetIcon(streak_);
 }
 
 void PopupWarningWinStreak::HideThen(std::function<void()> action) {

@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+class WinStreakController;
+
 /// Shows the win streak that giving up would lose.
 class PopupWarningWinStreak final : public LevelPopup {
     Q_OBJECT
@@ -15,7 +17,8 @@ class PopupWarningWinStreak final : public LevelPopup {
     Q_PROPERTY(QString thumbnail READ Thumbnail NOTIFY changed)
 
 public:
-    using LevelPopup::LevelPopup;
+    PopupWarningWinStreak(Services& services, EndingLevel& level, WinStreakController& winStreak)
+        : LevelPopup(services, level), winStreak_(winStreak) {}
 
     /// Either action may be empty.
     void Warn(std::function<void()> actionGiveUp, std::function<void()> actionClose);
@@ -31,6 +34,7 @@ public:
 private:
     void HideThen(std::function<void()> action);
 
+    WinStreakController& winStreak_;
     int streak_ = 0;
     std::function<void()> actionGiveUp_;
     std::function<void()> actionClose_;

@@ -4,7 +4,6 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/user/UserController.h"
-#include "level/flow/GameController.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -20,7 +19,7 @@ void UILose::OnClickReplay() {
         return;
     SetActive(false);
     level_.store.ads.ShowInterstitial(services_.user.CurrentLevel());
-    level_.game->ReplayLevel();
+    level_.Replay();
     level_.store.analytics.OnEvent("UILose_Replay");
 }
 
@@ -34,13 +33,13 @@ void UILose::OnRewardKeepIt() {
     services_.resources.SetCoinQuantity(CoinLose());
     services_.resources.SetResourceQuantity(HeartLose(), ResourceType::HEART);
     FlyCoinsHome(coinsBefore, "OnRewardKeepIt");
-    level_.game->GoBackToHome();
+    level_.GoBackToHome();
 }
 
 void UILose::OnClickClose() {
     services_.home.ClearCollectedTargetTrack();
     Hide();
-    level_.game->GoBackToHome();
+    level_.GoBackToHome();
     level_.store.ads.ShowInterstitial(services_.user.CurrentLevel());
     level_.store.analytics.OnEvent("UILose_Close");
 }

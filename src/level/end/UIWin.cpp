@@ -7,7 +7,6 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/text/Helper.h"
 #include "framework/user/UserController.h"
-#include "level/flow/GameController.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -69,8 +68,8 @@ void UIWin::NextLevel(int bonusCoins) {
     FlyCoinsHome(coinsBefore, "NextLevel");
     if (services_.user.IsPiggyBankUnlocked())
         FillPiggyBank();
-    level_.game->reward.Forget();
-    level_.game->GoBackToHome();
+    level_.RewardPaid();
+    level_.GoBackToHome();
 }
 
 void UIWin::QueueHomePopups() {

@@ -6,7 +6,6 @@
 #include "framework/save/PlayerDataManager.h"
 #include "framework/sound/SoundController.h"
 #include "framework/user/UserController.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/boosters/StartBoosterSequence.h"
@@ -16,6 +15,7 @@
 #include "level/fx/InGameFxController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/input/InputController.h"
+#include "level/props/LevelStage.h"
 #include "level/tools/ToolController.h"
 #include "level/tools/UIUseBooster.h"
 #include "level/tutorial/TutorialManager.h"
@@ -34,22 +34,46 @@ constexpr int kPointsPerCombo = 5;
 
 } // namespace
 
-GameController::GameController(LevelModule& level)
-    : reward(level.services), level_(level), services_(level.services), links_(level.services.scheduler) {
-    links_.Listen(level.board->PieceCounted, [this](ObjectiveType type) {
+GameController::GameController(const LevelStage& stage, StoreModule& store, BoardController& board,
+                               ComboController& combo, InputController& input, ToolController& tools,
+                               UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
+                               WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui, Cheat* cheat)
+    : reward(stage.services),
+      stage_(stage),
+      services_(stage.services),
+      store_(store),
+      board_(board),
+      combo_(combo),
+      input_(input),
+      tools_(tools),
+      toolPicker_(toolPicker),
+      dice_(dice),
+      tutorial_(tutorial),
+      showUp_(showUp),
+      ui_(ui),
+      scope_(stage.services.scheduler) {
+    scope_.Listen(board.PieceCounted, [this](ObjectiveType type) {
         const int from = GetObjectiveRemain(type);
         ArchiveObjective(type, -1);
-        level_.ui->UpdateObjectiveDisplay(type, from, GetObjectiveRemain(type));
+        ui_.UpdateObjectiveDisplay(type, from, GetObjectiveRemain(type));
     });
-    links_.Listen(level.input->Dropped, [this] { MadeMove(); });
-    links_.Answer(level.input->IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
-    links_.Listen(level.dice->CoinLanded, [this] { reward.AddCoin(); });
-    links_.Listen(level.showUp->BonusMoves, [this](int moves) { AddMove(moves); });
-    if (level.cheat) {
-        links_.Listen(level.cheat->StepLevel, [this](int by) { StepLevel(by); });
-        links_.Listen(level.cheat->WinNow, [this] { WinNow(); });
+    scope_.Listen(input.Dropped, [this] { MadeMove(); });
+    scope_.Answer(input.IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
+    scope_.Listen(dice.CoinLanded, [this] { reward.AddCoin(); });
+    scope_.Listen(showUp.BonusMoves, [this](int moves) { AddMove(moves); });
+    if (cheat) {
+        scope_.Listen(cheat->StepLevel, [this](int by) { StepLevel(by); });
+        scope_.Listen(cheat->WinNow, [this] { WinNow(); });
     }
-    links_.Answer(level.board->AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
+    scope_.Answer(tools.IsLevelOver, [this] { return IsLevelOver(); });
+    EndingLevel& ending = ui.Ending();
+    scope_.Listen(ending.Replay, [this] { ReplayLevel(); });
+    scope_.Listen(ending.GoBackToHome, [this] { GoBackToHome(); });
+    scope_.Listen(ending.AddMoves, [this](int moves) { AddMove(moves); });
+    scope_.Listen(ending.ClearTwoHighestRows, [this] { ClearTwoHighestRows(); });
+    scope_.Listen(ending.RewardPaid, [this] { reward.Forget(); });
+    scope_.Answer(ending.IsLevelStarted, [this] { return IsLevelStarted(); });
+    scope_.Answer(board.AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
 const DataLevel* GameController::GetDataLevel() {
@@ -63,11 +87,11 @@ void GameController::StartLevel() {
     if (IsLevelStarted())
         ClearLevel();
 
-    level_.ui->SetActive(true);
-    level_.store.ads.ShowBannerAds();
+    ui_.SetActive(true);
+    store_.ads.ShowBannerAds();
     SetupLevelStatus(*record);
-    level_.store.analytics.OnLevelEvent("Init_Level");
-    level_.store.consent.CallTracking();
+    store_.analytics.OnLevelEvent("Init_Level");
+    store_.consent.CallTracking();
     services_.home.ShowBuildingModel(false);
 }
 
@@ -75,29 +99,29 @@ void GameController::SetupLevelStatus(const DataLevel& record) {
     phase_ = Phase::Playing;
     move_ = record.MaxMove;
     objectives_ = record.GetValidatedObjectives();
-    level_.board->InitBoard(record, objectives_);
-    level_.input->SetSpawnPosition(level_.board->GetSpawnPosition());
-    level_.camera->SetupCamera(level_.board->GetBoardExtents());
-    level_.dice->Setup();
-    level_.scope.Start(IEStartLevel());
+    board_.InitBoard(record, objectives_);
+    input_.SetSpawnPosition(board_.GetSpawnPosition());
+    stage_.camera.SetupCamera(board_.GetBoardExtents());
+    dice_.Setup();
+    stage_.scope.Start(IEStartLevel());
 }
 
 Routine GameController::IEStartLevel() {
-    level_.board->RequestExecuteAnimTask();
-    level_.tutorial->RequestBlockTutorial();
-    level_.ui->Setup(move_, objectives_);
-    level_.ui->BlockInteraction(false);
+    board_.RequestExecuteAnimTask();
+    tutorial_.RequestBlockTutorial();
+    ui_.Setup(move_, objectives_);
+    ui_.BlockInteraction(false);
     if (services_.user.CurrentLevel() >= 2)
-        co_await level_.showUp->IEWinStreakShowUp(*level_.ui->ContainerTop());
+        co_await showUp_.IEWinStreakShowUp(*ui_.ContainerTop());
 
-    level_.tutorial->ReleaseBlockTutorial();
+    tutorial_.ReleaseBlockTutorial();
     co_await NextFrame();
-    co_await Until([this] { return !level_.tutorial->IsProcessTutorial(); });
+    co_await Until([this] { return !tutorial_.IsProcessTutorial(); });
     if (!boostersUsed.empty())
-        co_await StartBoosterSequence::IEHandleUseStartBoosters(level_.stage, *level_.board, boostersUsed);
+        co_await StartBoosterSequence::IEHandleUseStartBoosters(stage_, board_, boostersUsed);
 
-    level_.board->ReleaseExecuteAnimTask();
-    level_.input->RequestCreateViewItem();
+    board_.ReleaseExecuteAnimTask();
+    input_.RequestCreateViewItem();
 }
 
 void GameController::ReplayLevel() {
@@ -107,26 +131,26 @@ void GameController::ReplayLevel() {
 
 void GameController::ClearLevel() {
     // First, so that nothing is left running over the board that goes.
-    level_.scope.Clear();
+    stage_.scope.Clear();
     phase_ = Phase::Idle;
     countTarget_ = 0;
     move_ = 0;
     boostersUsed.clear();
-    level_.toolPicker->Hide();
-    level_.tutorial->ClearLevel();
-    level_.showUp->Hide();
-    level_.input->Clear();
-    level_.board->Clear();
-    level_.combo->Clear();
-    level_.fx->Clear();
-    level_.ui->Clear();
+    toolPicker_.Hide();
+    tutorial_.ClearLevel();
+    showUp_.Hide();
+    input_.Clear();
+    board_.Clear();
+    combo_.Clear();
+    stage_.fx.Clear();
+    ui_.Clear();
 }
 
 void GameController::GoBackToHome() {
-    level_.store.ads.HideBannerAds();
+    store_.ads.HideBannerAds();
     ClearLevel();
-    level_.ui->SetActive(false);
-    level_.store.shop.CheckActivateLimitedBundles();
+    ui_.SetActive(false);
+    store_.shop.CheckActivateLimitedBundles();
     services_.home.EnterHome();
     services_.home.RunInturnAnimItems(0);
     services_.home.ShowBuildingModel(true);
@@ -134,22 +158,22 @@ void GameController::GoBackToHome() {
 
 void GameController::MadeMove() {
     --move_;
-    level_.ui->UpdateMoveDisplay(std::max(move_, 0));
+    ui_.UpdateMoveDisplay(std::max(move_, 0));
 }
 
 void GameController::AddMove(int moves) {
     const int from = std::exchange(move_, move_ + moves);
-    level_.ui->UpdateMoveDisplay(from, move_);
+    ui_.UpdateMoveDisplay(from, move_);
     BeginContinue();
     PlayOnUnlessLost();
 }
 
 void GameController::ClearTwoHighestRows() {
     BeginContinue();
-    const int top = level_.board->GetViewBoard().BoardSizeY() - 1;
+    const int top = board_.GetViewBoard().BoardSizeY() - 1;
     for (int row = top; row >= std::max(top - 1, 0); --row)
-        level_.tools->HandleUseBooster(ResourceType::TOOL_ITEM2, {0, row});
-    level_.scope.Start(IECheckLose());
+        tools_.HandleUseBooster(ResourceType::TOOL_ITEM2, {0, row});
+    stage_.scope.Start(IECheckLose());
 }
 
 void GameController::UseBooster(ResourceType type, const std::function<void()>& action) {
@@ -163,7 +187,7 @@ void GameController::UseBooster(ResourceType type, const std::function<void()>& 
 
 void GameController::ArchiveObjective(ObjectiveType type, int amount) {
     if (type == ObjectiveType::JELLY) {
-        level_.dice->CollectDice(kPointsPerPiece + kPointsPerCombo * level_.combo->ConsecutiveCount());
+        dice_.CollectDice(kPointsPerPiece + kPointsPerCombo * combo_.ConsecutiveCount());
         ++countTarget_;
     }
     if (!objectives_.Contains(type))
@@ -178,7 +202,7 @@ bool GameController::AreObjectivesDone() const {
 }
 
 Routine GameController::IECheckLose() {
-    co_await level_.board->UntilIdle();
+    co_await board_.UntilIdle();
     PlayOnUnlessLost();
 }
 
@@ -187,7 +211,7 @@ bool GameController::CheckLose() {
         return false;
     if (move_ <= 0)
         typeFailed_ = TypeFailed::OUT_OF_MOVE;
-    else if (!level_.board->GetViewBoard().CheckEmptyLastRow())
+    else if (!board_.GetViewBoard().CheckEmptyLastRow())
         typeFailed_ = TypeFailed::OUT_OF_SPACE;
     else
         return false;
@@ -208,28 +232,28 @@ void GameController::PlayOnUnlessLost() {
     // A continue can itself collect the last objective, while the level still counts as over.
     if (AreObjectivesDone())
         WinLevel();
-    level_.input->RequestCreateViewItem();
+    input_.RequestCreateViewItem();
 }
 
 void GameController::WinLevel() {
     if (phase_ != Phase::Playing)
         return;
-    level_.ui->BlockInteraction(true);
+    ui_.BlockInteraction(true);
     phase_ = Phase::Won;
     jellyWon_ = countTarget_;
-    level_.scope.Start(IELevelOver(true));
+    stage_.scope.Start(IELevelOver(true));
 }
 
 void GameController::LoseLevel() {
     if (phase_ != Phase::Playing)
         return;
-    level_.ui->BlockInteraction(false);
+    ui_.BlockInteraction(false);
     phase_ = Phase::Failed;
-    level_.scope.Start(IELevelOver(false));
+    stage_.scope.Start(IELevelOver(false));
 }
 
 Routine GameController::IELevelOver(bool won) {
-    co_await level_.board->UntilIdle();
+    co_await board_.UntilIdle();
     co_await Seconds(kPauseBeforeEnd);
     services_.sound.OnTaptic(TypeTaptic::Medium);
 
@@ -244,11 +268,11 @@ Routine GameController::IELevelOver(bool won) {
         // In the frame that raises the level, so that a game closed before the win screen keeps what the win
         // has earned in the events.
         OnLevelEnd({.isPlayerWin = true});
-        level_.ui->ShowLevelComplete(true);
+        ui_.ShowLevelComplete(true);
         co_await Seconds(kBannerTime);
-        level_.ui->ShowLevelComplete(false);
-        if (level_.dice->IsShowRollDice())
-            co_await level_.dice->IEHandleDiceEndGame();
+        ui_.ShowLevelComplete(false);
+        if (dice_.IsShowRollDice())
+            co_await dice_.IEHandleDiceEndGame();
     }
     EndMatch(won);
 }
@@ -256,8 +280,8 @@ Routine GameController::IELevelOver(bool won) {
 void GameController::EndMatch(bool won) {
     isWin = won;
     if (won)
-        return level_.ui->ShowWin();
-    level_.ui->ShowLose(typeFailed_);
+        return ui_.ShowWin();
+    ui_.ShowLose(typeFailed_);
     OnLevelEnd({.isPlayerWin = false});
 }
 

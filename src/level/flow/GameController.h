@@ -8,8 +8,19 @@
 
 namespace brivane {
 
-struct LevelModule;
+class BoardController;
+class Cheat;
+class ComboController;
+class DiceController;
+class InputController;
+class ToolController;
+class TutorialManager;
+class UIGamePlay;
+class UIUseBooster;
+class WinStreakRewardShowUpAnim;
+struct LevelStage;
 struct Services;
+struct StoreModule;
 
 struct LevelEndResult {
     bool isPlayerWin = false;
@@ -19,7 +30,11 @@ struct LevelEndResult {
 /// Runs one level from its set-up to the win screen or the failure popups.
 class GameController {
 public:
-    explicit GameController(LevelModule& level);
+    /// Runs on all the level's features, which it takes; `cheat` may be null.
+    GameController(const LevelStage& stage, StoreModule& store, BoardController& board,
+                   ComboController& combo, InputController& input, ToolController& tools,
+                   UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
+                   WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui, Cheat* cheat);
 
     /// The record of the player's current level; null when it cannot be loaded.
     const DataLevel* GetDataLevel();
@@ -84,8 +99,18 @@ private:
     void BeginContinue();
     void PlayOnUnlessLost();
 
-    LevelModule& level_;
+    const LevelStage& stage_;
     Services& services_;
+    StoreModule& store_;
+    BoardController& board_;
+    ComboController& combo_;
+    InputController& input_;
+    ToolController& tools_;
+    UIUseBooster& toolPicker_;
+    DiceController& dice_;
+    TutorialManager& tutorial_;
+    WinStreakRewardShowUpAnim& showUp_;
+    UIGamePlay& ui_;
     Phase phase_ = Phase::Idle;
     int move_ = 0;
     ObjectiveCounts objectives_;
@@ -94,7 +119,7 @@ private:
     int countTarget_ = 0;
     /// What the win owes home building: the jelly collected when it was won, paid as it raises the level.
     int jellyWon_ = 0;
-    Scope links_;
+    Scope scope_;
 };
 
 } // namespace brivane

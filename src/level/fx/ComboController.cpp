@@ -8,9 +8,9 @@
 namespace brivane {
 
 ComboController::ComboController(const LevelStage& stage, BoardController& board)
-    : stage_(stage), board_(board), effects_(stage.services.scheduler), links_(stage.services.scheduler) {
-    links_.Listen(board.BlockDropped, [this] { ResetCombo(); });
-    links_.Listen(board.ChainWaveCleared, [this](Vec2 centre) { ArchiveCombo(centre); });
+    : stage_(stage), board_(board), effects_(stage.services.scheduler), scope_(stage.services.scheduler) {
+    scope_.Listen(board.BlockDropped, [this] { ResetCombo(); });
+    scope_.Listen(board.ChainWaveCleared, [this](Vec2 centre) { ArchiveCombo(centre); });
 }
 
 void ComboController::ArchiveCombo(Vec2 position) {

@@ -31,7 +31,7 @@ private:
     int consecutiveCount_ = 0;
     /// The word on show, which the next one replaces.
     FxCombo* latest_ = nullptr;
-    Scope links_;
+    Scope scope_;
 };
 
 } // namespace brivane

@@ -3,7 +3,6 @@
 #include "framework/save/PlayerDataManager.h"
 #include "framework/sound/SoundController.h"
 #include "framework/user/UserController.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/cheat/Cheat.h"
@@ -12,6 +11,7 @@
 #include "level/fx/ComboController.h"
 #include "level/fx/InGameFxController.h"
 #include "level/input/InputController.h"
+#include "level/props/LevelStage.h"
 #include "level/props/PropLayer.h"
 #include "level/tools/ToolController.h"
 #include "level/tutorial/TutorialManager.h"
@@ -27,19 +27,33 @@ constexpr std::array<Vec2, 5> kFireworks{{{-2.2f, 3.4f}, {2.3f, 2.8f}, {-1.8f, -
 
 } // namespace
 
-UIGamePlay::UIGamePlay(LevelModule& level)
-    : Screen(level.services, Layer::Scene),
-      level_(level),
-      settings_(level.services, *this),
-      notifications_(level.services.scheduler),
-      endScreens_(std::make_unique<EndScreens>(level)),
-      links_(level.services.scheduler) {
-    links_.Listen(level.tools->SlideToolBar,
-                  [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
-    links_.Answer(level.board->ObjectivePosition,
-                  [this](ObjectiveType type) { return GetObjectivePosition(type); });
-    for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
-        uiBoosterItems_.Emplace(level, tool);
+UIGamePlay::UIGamePlay(const LevelStage& stage, StoreModule& store, BoardController& board,
+                       ComboController& combo, InputController& input, ToolController& tools,
+                       UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
+                       WinStreakController& winStreak, WinStreakRewardShowUpAnim& showUp, Cheat* cheat)
+    : Screen(stage.services, Layer::Scene),
+      stage_(stage),
+      board_(board),
+      combo_(combo),
+      input_(input),
+      dice_(dice),
+      tutorial_(tutorial),
+      showUp_(showUp),
+      cheat_(cheat),
+      settings_(stage.services, *this),
+      notifications_(stage.services.scheduler),
+      ending_{store},
+      endScreens_(std::make_unique<EndScreens>(stage.services, ending_, winStreak)) {
+    scope_.Listen(tools.SlideToolBar, [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
+    scope_.Answer(board.ObjectivePosition, [this](ObjectiveType type) { return GetObjectivePosition(type); });
+    scope_.Listen(ending_.DeclineContinue, [this](std::function<void()> onClose) {
+        WarnOfLosingWinStreak([this] { ShowLose(TypeFailed::DEFAULT); }, std::move(onClose));
+    });
+    for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME) {
+        UIBoosterItem& item =
+            uiBoosterItems_.Emplace(stage.services, store, board, tools, toolPicker, tutorial, tool);
+        scope_.Listen(item.Unavailable, [this] { ShowInGameNotification("Not available!"); });
+    }
 }
 
 UIGamePlay::~UIGamePlay() = default;
@@ -47,12 +61,12 @@ UIGamePlay::~UIGamePlay() = default;
 void UIGamePlay::Setup(int moves, const ObjectiveCounts& objectives) {
     uiObjectiveItems_.Clear();
     for (const auto& [type, amount] : objectives)
-        uiObjectiveItems_.Emplace(level_.scope, type, amount);
+        uiObjectiveItems_.Emplace(stage_.scope, type, amount);
     UpdateMoveDisplay(moves);
     ShowLevelComplete(false);
     for (UIBoosterItem& button : uiBoosterItems_.Entries())
         button.Setup();
-    level_.dice->Panel().SetupDice();
+    dice_.Panel().SetupDice();
     Set(hasInfiniteMoves_, services_.user.CurrentLevel() < 2);
 }
 
@@ -70,7 +84,7 @@ void UIGamePlay::UpdateMoveDisplay(int move) {
 }
 
 void UIGamePlay::UpdateMoveDisplay(int from, int to) {
-    level_.scope.Play(Tween::Int(from, to, 0.15, [this](int moves) {
+    stage_.scope.Play(Tween::Int(from, to, 0.15, [this](int moves) {
         if (moves != moves_)
             ShowMoves(moves, 0.075);
     }));
@@ -79,7 +93,7 @@ void UIGamePlay::UpdateMoveDisplay(int from, int to) {
 void UIGamePlay::ShowMoves(int moves, double punchSeconds) {
     Set(moves_, moves);
     movePunch_.Complete();
-    movePunch_ = level_.scope.Play(moveLabel_.PunchScale({0.1f, 0.1f}, punchSeconds, 1, 0));
+    movePunch_ = stage_.scope.Play(moveLabel_.PunchScale({0.1f, 0.1f}, punchSeconds, 1, 0));
 }
 
 void UIGamePlay::UpdateObjectiveDisplay(ObjectiveType type, int from, int to) {
@@ -89,7 +103,7 @@ void UIGamePlay::UpdateObjectiveDisplay(ObjectiveType type, int from, int to) {
 
 Vec2 UIGamePlay::GetObjectivePosition(ObjectiveType type) const {
     const UIObjectiveItem* item = FindObjective(type);
-    return level_.camera->LandmarkToWorld(item ? item->Landmark() : "levelObjectives", kObjectivesFallback);
+    return stage_.camera.LandmarkToWorld(item ? item->Landmark() : "levelObjectives", kObjectivesFallback);
 }
 
 UIObjectiveItem* UIGamePlay::FindObjective(ObjectiveType type) const {
@@ -105,19 +119,19 @@ void UIGamePlay::ReloadBoosterQuantity() {
 }
 
 void UIGamePlay::MoveContentBottomByDirection(Vec2 direction) {
-    level_.scope.Play(contentBottom_.MoveTo(contentBottom_.Position() + direction * kBottomSlide, 0.25));
+    stage_.scope.Play(contentBottom_.MoveTo(contentBottom_.Position() + direction * kBottomSlide, 0.25));
 }
 
 void UIGamePlay::ShowInGameNotification(const QString& message) {
     InGameNotification& notification = notifications_.Spawn();
-    level_.scope.Play(notification.Show(message));
+    stage_.scope.Play(notification.Show(message));
     notifications_.DespawnAfter(notification, InGameNotification::kLifeTime);
 }
 
 void UIGamePlay::ShowLevelComplete(bool isShown) {
     Set(isLevelComplete_, isShown);
     if (isShown)
-        level_.scope.Start(IEFireworks());
+        stage_.scope.Start(IEFireworks());
 }
 
 Routine UIGamePlay::IEFireworks() {
@@ -125,13 +139,13 @@ Routine UIGamePlay::IEFireworks() {
     co_await Seconds(0.65);
     services_.sound.PlayFireworkExplosion();
     for (const Vec2 position : kFireworks) {
-        level_.fx->PlayFirework(position);
+        stage_.fx.PlayFirework(position);
         co_await Seconds(0.2);
     }
 }
 
 void UIGamePlay::ShowWin() {
-    endScreens_->win.Setup(WinReward::kBaseCoins + level_.dice->CoinCollected());
+    endScreens_->win.Setup(WinReward::kBaseCoins + dice_.CoinCollected());
     endScreens_->win.Show();
 }
 
@@ -148,7 +162,7 @@ void UIGamePlay::ShowLose(TypeFailed typeFailed) {
 
 void UIGamePlay::ShowPopupQuit(std::function<void()> actionQuit) {
     const auto ask = [this, actionQuit] {
-        endScreens_->quit.Setup(level_.dice->DiceCollected(), actionQuit);
+        endScreens_->quit.Setup(dice_.DiceCollected(), actionQuit);
         endScreens_->quit.Show();
     };
     WarnOfLosingWinStreak(ask, {});
@@ -163,47 +177,47 @@ void UIGamePlay::WarnOfLosingWinStreak(std::function<void()> actionGiveUp,
 }
 
 DicePanel* UIGamePlay::Dice() const {
-    return &level_.dice->Panel();
+    return &dice_.Panel();
 }
 
 QObject* UIGamePlay::Camera() const {
-    return level_.camera.get();
+    return &stage_.camera;
 }
 
 QObject* UIGamePlay::Scene() const {
-    return &level_.board->Scene();
+    return &board_.Scene();
 }
 
 QObject* UIGamePlay::Input() const {
-    return level_.input.get();
+    return &input_;
 }
 
 QObject* UIGamePlay::Fx() const {
-    return level_.fx.get();
+    return &stage_.fx;
 }
 
 QObject* UIGamePlay::Combos() const {
-    return &level_.combo->Effects();
+    return &combo_.Effects();
 }
 
 QObject* UIGamePlay::Props() const {
-    return &level_.props->Props();
+    return &stage_.props.Props();
 }
 
 QObject* UIGamePlay::DicePopups() const {
-    return &level_.dice->Popups();
+    return &dice_.Popups();
 }
 
 QObject* UIGamePlay::Tutorial() const {
-    return level_.tutorial.get();
+    return &tutorial_;
 }
 
 QObject* UIGamePlay::ShowUp() const {
-    return level_.showUp.get();
+    return &showUp_;
 }
 
 QObject* UIGamePlay::TestPanel() const {
-    return level_.cheat.get();
+    return cheat_;
 }
 
 } // namespace brivane

@@ -4,6 +4,7 @@
 #include "framework/pools/Pool.h"
 #include "framework/ui/Screen.h"
 #include "level/dice/DicePanel.h"
+#include "level/end/EndingLevel.h"
 #include "level/flow/TypeFailed.h"
 #include "level/hud/InGameNotification.h"
 #include "level/hud/PopupSetting.h"
@@ -12,8 +13,19 @@
 
 namespace brivane {
 
+class BoardController;
+class Cheat;
+class ComboController;
+class DiceController;
+class InputController;
+class ToolController;
+class TutorialManager;
+class UIUseBooster;
+class WinStreakController;
+class WinStreakRewardShowUpAnim;
 struct EndScreens;
-struct LevelModule;
+struct LevelStage;
+struct StoreModule;
 
 /// The level screen: the board, the display around it, and the way to the popups that end a level.
 class UIGamePlay final : public Screen {
@@ -42,7 +54,11 @@ class UIGamePlay final : public Screen {
     Q_PROPERTY(QObject* cheat READ TestPanel CONSTANT)
 
 public:
-    explicit UIGamePlay(LevelModule& level);
+    /// `cheat` may be null.
+    UIGamePlay(const LevelStage& stage, StoreModule& store, BoardController& board, ComboController& combo,
+               InputController& input, ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
+               TutorialManager& tutorial, WinStreakController& winStreak, WinStreakRewardShowUpAnim& showUp,
+               Cheat* cheat);
     ~UIGamePlay() override;
 
     void Setup(int moves, const ObjectiveCounts& objectives);
@@ -88,13 +104,22 @@ public:
     QObject* Tutorial() const;
     QObject* ShowUp() const;
     QObject* TestPanel() const;
+    /// What the popups that end a level ask of it.
+    EndingLevel& Ending() { return ending_; }
 
 private:
     UIObjectiveItem* FindObjective(ObjectiveType type) const;
     void ShowMoves(int moves, double punchSeconds);
     Routine IEFireworks();
 
-    LevelModule& level_;
+    const LevelStage& stage_;
+    BoardController& board_;
+    ComboController& combo_;
+    InputController& input_;
+    DiceController& dice_;
+    TutorialManager& tutorial_;
+    WinStreakRewardShowUpAnim& showUp_;
+    Cheat* cheat_;
     int moves_ = 0;
     bool hasInfiniteMoves_ = false;
     bool isBlocked_ = false;
@@ -107,8 +132,8 @@ private:
     ObjectList<UIBoosterItem> uiBoosterItems_;
     PopupSetting settings_;
     SimplePool<InGameNotification> notifications_;
+    EndingLevel ending_;
     std::unique_ptr<EndScreens> endScreens_;
-    Scope links_;
 };
 
 } // namespace brivane

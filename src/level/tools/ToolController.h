@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Query.h"
 #include "engine/Routine.h"
-#include "engine/Signal.h"
 #include "framework/resources/ResourceType.h"
 #include "level/board/ViewBoard.h"
 
@@ -29,6 +29,8 @@ public:
 
     /// Asks the display to slide the tool bar by that much, out of a tool's way or back.
     Signal<Vec2> SlideToolBar;
+    /// Won, or failed and not yet resumed: the tool bar takes no clicks.
+    Query<bool> IsLevelOver;
 
 private:
     Routine IDestroyByShape(Cell target);

@@ -1,21 +1,21 @@
 #include "level/tools/ToolItemButton.h"
 
-#include "level/LevelModule.h"
 #include "level/tools/ToolController.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
 
-ToolItemButton::ToolItemButton(LevelModule& level, ResourceType type)
-    : ToolSlot(level.services, type), level_(level) {
+ToolItemButton::ToolItemButton(Services& services, StoreModule& store, ToolController& tools,
+                               ResourceType type)
+    : ToolSlot(services, type), store_(store), tools_(tools) {
     ReloadBoosterDisplay();
 }
 
 void ToolItemButton::OnClick() {
     if (IsAvailable())
-        level_.tools->OnAfterUseTool(BoosterType());
+        tools_.OnAfterUseTool(BoosterType());
     else if (!IsLocked())
-        level_.store.buyToolBoosterPopup.Show(BoosterType());
+        store_.buyToolBoosterPopup.Show(BoosterType());
 }
 
 } // namespace brivane

@@ -5,14 +5,15 @@
 
 namespace brivane {
 
-struct LevelModule;
+class ToolController;
+struct StoreModule;
 
 /// A plainer tool button, which spends the tool without touching the board. No screen has one.
 class ToolItemButton final : public ToolSlot {
     Q_OBJECT
 
 public:
-    ToolItemButton(LevelModule& level, ResourceType type);
+    ToolItemButton(Services& services, StoreModule& store, ToolController& tools, ResourceType type);
 
     bool IsShown() const {
         return std::ranges::count(GameGlobalConfig::TOOLS_USED_INGAME, BoosterType()) > 0;
@@ -23,7 +24,8 @@ public:
     void OnClick() override;
 
 private:
-    LevelModule& level_;
+    StoreModule& store_;
+    ToolController& tools_;
 };
 
 } // namespace brivane

@@ -1,10 +1,7 @@
 #include "level/tools/UIBoosterItem.h"
 
 #include "framework/resources/GameResourceManager.h"
-#include "level/LevelModule.h"
 #include "level/board/BoardController.h"
-#include "level/flow/GameController.h"
-#include "level/hud/UIGamePlay.h"
 #include "level/tools/ToolController.h"
 #include "level/tools/UIUseBooster.h"
 #include "level/tutorial/TutorialManager.h"
@@ -12,18 +9,25 @@
 
 namespace brivane {
 
-UIBoosterItem::UIBoosterItem(LevelModule& level, ResourceType type)
-    : ToolSlot(level.services, type), level_(level) {}
+UIBoosterItem::UIBoosterItem(Services& services, StoreModule& store, BoardController& board,
+                             ToolController& tools, UIUseBooster& toolPicker, TutorialManager& tutorial,
+                             ResourceType type)
+    : ToolSlot(services, type),
+      store_(store),
+      board_(board),
+      tools_(tools),
+      toolPicker_(toolPicker),
+      tutorial_(tutorial) {}
 
 void UIBoosterItem::Setup() {
     ReloadBoosterDisplay();
-    if (level_.tutorial->IsToolLessonDue(BoosterType()))
-        level_.tutorial->ShowTutorial(ToolLessonOf(BoosterType()));
+    if (tutorial_.IsToolLessonDue(BoosterType()))
+        tutorial_.ShowTutorial(ToolLessonOf(BoosterType()));
 }
 
 void UIBoosterItem::OnClick() {
     OnClickBooster();
-    level_.tutorial->OnClickClose();
+    tutorial_.OnClickClose();
 }
 
 int UIBoosterItem::UnlockLevel() const {
@@ -32,23 +36,23 @@ int UIBoosterItem::UnlockLevel() const {
 }
 
 void UIBoosterItem::OnClickBooster() {
-    if (IsLocked() || level_.board->IsBusy() || level_.game->IsLevelOver())
+    if (IsLocked() || board_.IsBusy() || tools_.IsLevelOver())
         return;
     if (Quantity() <= 0)
-        level_.store.buyToolBoosterPopup.Show(BoosterType());
-    else if (!level_.tools->CheckToolAvailable(BoosterType()))
-        level_.ui->ShowInGameNotification("Not available!");
+        store_.buyToolBoosterPopup.Show(BoosterType());
+    else if (!tools_.CheckToolAvailable(BoosterType()))
+        Unavailable();
     else if (BoosterType() == ResourceType::TOOL_ITEM4)
         UseShuffle();
     else
-        level_.toolPicker->Show(BoosterType());
+        toolPicker_.Show(BoosterType());
 }
 
 void UIBoosterItem::UseShuffle() {
-    if (level_.tools->TryUseBoosterShuffle())
-        level_.tools->OnAfterUseTool(BoosterType());
-    if (level_.tutorial->IsToolLessonDue(BoosterType()))
-        level_.tutorial->SetDone(ToolLessonOf(BoosterType()));
+    if (tools_.TryUseBoosterShuffle())
+        tools_.OnAfterUseTool(BoosterType());
+    if (tutorial_.IsToolLessonDue(BoosterType()))
+        tutorial_.SetDone(ToolLessonOf(BoosterType()));
 }
 
 } // namespace brivane

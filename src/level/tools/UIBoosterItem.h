@@ -4,25 +4,37 @@
 
 namespace brivane {
 
-struct LevelModule;
+class BoardController;
+class ToolController;
+class TutorialManager;
+class UIUseBooster;
+struct StoreModule;
 
 /// One button of the level's tool bar.
 class UIBoosterItem final : public ToolSlot {
     Q_OBJECT
 
 public:
-    UIBoosterItem(LevelModule& level, ResourceType type);
+    UIBoosterItem(Services& services, StoreModule& store, BoardController& board, ToolController& tools,
+                  UIUseBooster& toolPicker, TutorialManager& tutorial, ResourceType type);
 
     /// At the start of a level: also queues the tool's lesson when that is due.
     void Setup();
     void OnClick() override;
     int UnlockLevel() const override;
 
+    /// The tool has nothing to work on, for the display to say so.
+    Signal<> Unavailable;
+
 private:
     void OnClickBooster();
     void UseShuffle();
 
-    LevelModule& level_;
+    StoreModule& store_;
+    BoardController& board_;
+    ToolController& tools_;
+    UIUseBooster& toolPicker_;
+    TutorialManager& tutorial_;
 };
 
 } // namespace brivane

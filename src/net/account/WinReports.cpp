@@ -42,14 +42,9 @@ void WinReports::Send(const Win& win) {
 }
 
 void WinReports::Confirm(int number) {
-    if (waiting_.empty())
-        return;
-    // A server that does not echo the number answers each report in turn.
-    if (number == 0)
-        waiting_.erase(waiting_.begin());
-    else
-        std::erase_if(waiting_, [number](const Win& win) { return win.number <= number; });
-    Save();
+    // 0 answers a report without a number, such as the test panel's, which is none of ours.
+    if (number > 0 && std::erase_if(waiting_, [number](const Win& win) { return win.number <= number; }) > 0)
+        Save();
 }
 
 void WinReports::Load() {

@@ -1,12 +1,11 @@
 #include "framework/Services.h"
-#include "framework/profile/TargetUserInfo.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "net/connection/CSocket.h"
 #include "net/messages/CPacketHandler.h"
 #include "net/protocol/NetLog.h"
+#include "net/records/FieldByField.h"
 #include "net/records/MessagePack.h"
 
 namespace brivane {
@@ -182,26 +181,8 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessGetInfoProfileUser(CPacket& packet) {
-    if (packet.ReadInt() != kAccepted)
-        return;
-    TargetUserInfo info;
-    info.realName = packet.ReadText();
-    info.avaID = packet.ReadInt();
-    info.borderID = packet.ReadInt();
-    info.coin = packet.ReadInt();
-    info.countTop1 = packet.ReadInt();
-    info.collectDone = packet.ReadInt();
-    info.areaDone = packet.ReadInt();
-    info.firstTryWin = packet.ReadInt();
-    info.dateJoin = BinaryDate::Decode(packet.ReadLong()).Reading(services_.clock);
-    info.targetLevel = packet.ReadInt();
-    info.startotal = packet.ReadInt();
-    info.idclanAva = packet.ReadInt();
-    info.clanName = packet.ReadText();
-    info.totalDailyComplete = packet.ReadInt();
-    info.buyedBattlePass = packet.ReadInt();
-    info.CompleteTheCollection = packet.ReadInt();
-    services_.home.ShowProfile(info);
+    if (packet.ReadInt() == kAccepted)
+        account.ProfileReceived(FieldByField::ReadProfile(packet, services_.clock));
 }
 
 void CPacketHandler::ProcessRecountry(CPacket& packet) {

@@ -4,6 +4,7 @@
 #include "framework/text/TimeUtils.h"
 #include "net/messages/CPacketHandler.h"
 #include "net/protocol/NetLog.h"
+#include "net/records/FieldByField.h"
 #include "net/records/JsonPayload.h"
 #include "net/records/MessagePack.h"
 
@@ -133,23 +134,7 @@ void CPacketHandler::ProcessUpdateChat(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessRequestClanInternal(CPacket& packet) {
-    ClanInternalData data;
-    data.clanInfo.ClanId = packet.ReadInt();
-    data.clanInfo.ClanName = packet.ReadText();
-    data.clanInfo.ClanLogo = packet.ReadInt();
-    data.clanInfo.ClanRaceScore = packet.ReadInt();
-    for (int left = packet.ReadCount(); left > 0; --left) {
-        ClanUserInfo& member = data.listUser.emplace_back();
-        member.UserName = packet.ReadText();
-        member.RealName = packet.ReadText();
-        member.AvatarId = packet.ReadInt();
-        member.BorderId = packet.ReadInt();
-        member.RewardClanTournament = packet.ReadInt();
-        member.ClanUserRaceScore = packet.ReadInt();
-        member.BattlePass = packet.ReadInt();
-        member.CollectionTitle = packet.ReadInt();
-    }
-    clan.InternalDataReceived(data);
+    clan.InternalDataReceived(FieldByField::Read<ClanInternalData>(packet));
 }
 
 void CPacketHandler::ProcessStatusClaimRewardClanTournament(CPacket& packet) {
@@ -194,16 +179,7 @@ void CPacketHandler::ProcessClanReDescription(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessGetListClanTournament(CPacket& packet) {
-    std::vector<ClanInfo> clans;
-    for (int left = packet.ReadCount(); left > 0; --left) {
-        ClanInfo& entry = clans.emplace_back();
-        entry.ClanId = packet.ReadInt();
-        entry.ClanName = packet.ReadText();
-        entry.ClanRaceScore = packet.ReadInt();
-        entry.MemberCount = packet.ReadInt();
-        entry.ClanLogo = packet.ReadInt();
-    }
-    clan.TournamentClansReceived(clans);
+    clan.TournamentClansReceived(FieldByField::ReadList<ClanInfo>(packet));
 }
 
 void CPacketHandler::ProcessGetRewardTopClanTournament(CPacket& packet) {

@@ -4,6 +4,7 @@
 #include "net/messages/CPacketHandler.h"
 #include "net/protocol/NetLog.h"
 #include "net/protocol/RewardText.h"
+#include "net/records/FieldByField.h"
 
 namespace brivane {
 
@@ -22,20 +23,7 @@ void CPacketHandler::ProcessGetRewardOnServer(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessGetAllMail(CPacket& packet) {
-    std::vector<MailCls> mails;
-    for (int left = packet.ReadCount(); left > 0; --left) {
-        MailCls& entry = mails.emplace_back();
-        entry.id = packet.ReadInt();
-        entry.mailType = EMailType{packet.ReadInt()};
-        entry.createTime = BinaryDate::Decode(packet.ReadLong()).instant;
-        entry.claimedReward = packet.ReadInt();
-        entry.sender = packet.ReadText();
-        entry.receiver = packet.ReadText();
-        entry.title = packet.ReadText();
-        entry.content = packet.ReadText();
-        entry.mailRewards = ParseRewardText(packet.ReadText(), OnBadItem::Stop);
-    }
-    mail.MailsReceived(mails);
+    mail.MailsReceived(FieldByField::ReadList<MailCls>(packet));
 }
 
 void CPacketHandler::ProcessClaimRewardMail(CPacket& packet) {

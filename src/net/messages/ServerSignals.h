@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Signal.h"
+#include "framework/profile/TargetUserInfo.h"
 #include "net/records/ClanRecords.h"
 #include "net/records/MailCls.h"
 #include "net/records/PlayerRecords.h"
@@ -13,9 +14,10 @@ struct AccountSignals {
     /// Raised only while the connection still stands.
     Signal<> LoggedIn;
     Signal<> LoginRefused;
-    /// A won level the server has counted, by the number it was reported with; 0 from a server that does
-    /// not say.
+    /// A won level the server has counted, by the number it was reported with; 0 for a report without one.
     Signal<int> LevelReported;
+    /// Another player's, as asked for.
+    Signal<const TargetUserInfo&> ProfileReceived;
 };
 
 struct ClanSignals {

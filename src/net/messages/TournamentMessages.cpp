@@ -3,6 +3,7 @@
 #include "net/connection/CSocket.h"
 #include "net/messages/CPacketHandler.h"
 #include "net/protocol/NetLog.h"
+#include "net/records/FieldByField.h"
 #include "net/records/MessagePack.h"
 
 namespace brivane {
@@ -53,14 +54,7 @@ void CPacketHandler::ProcessUpdateScore(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessGetTournamentInfo(CPacket& packet) {
-    const TournamentInfo info{
-        .seasonId = packet.ReadInt(),
-        .secondsRemaining = packet.ReadDouble(),
-        .milestoneScores = {packet.ReadInt(), packet.ReadInt(), packet.ReadInt()},
-        .groupId = packet.ReadInt(),
-        .raceScore = packet.ReadInt(),
-        .rewardStatus = {packet.ReadInt(), packet.ReadInt(), packet.ReadInt(), packet.ReadInt()},
-    };
+    const auto info = FieldByField::Read<TournamentInfo>(packet);
     qCInfo(netLog, "SeasonId = %d -- TimeRemaining = %.15g -- %d - %d - %d", info.seasonId,
            info.secondsRemaining, info.milestoneScores[0], info.milestoneScores[1], info.milestoneScores[2]);
     if (info.seasonId < 0)

@@ -1,7 +1,6 @@
 #include "social/widgets/ClickUserBubble.h"
 
 #include "framework/AppEvents.h"
-#include "framework/requests/HomeRequests.h"
 #include "framework/ui/Stage.h"
 #include "net/messages/CPacketHandler.h"
 
@@ -27,7 +26,8 @@ ClickUserBubble::ClickUserBubble(Services& services, CPacketHandler& packets)
         if (!std::exchange(isNextUser_, false))
             Hide();
     });
-    scope_.Listen(services.home.ShowProfile, [this](const auto&) { Hide(); });
+    // The card that its profile button asked for opens in its place.
+    scope_.Listen(packets.account.ProfileReceived, [this](const auto&) { Hide(); });
 }
 
 void ClickUserBubble::Show(const QString& userId, Vec2 position, bool enableClanLeaderAction) {

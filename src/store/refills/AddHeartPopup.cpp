@@ -5,14 +5,24 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/ui/Landmarks.h"
 #include "framework/user/UserController.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
+#include "store/requests/LevelRequests.h"
+#include "store/requests/SocialRequests.h"
 
 namespace brivane {
 
 using enum ResourceType;
 
-AddHeartPopup::AddHeartPopup(Services& services, StoreModule& store)
-    : ZLBasePopUp(services), store_(store), banner_(services, store.shop, PrioritizeShop::Heart) {
+AddHeartPopup::AddHeartPopup(Services& services, ShopController& shop, AdsController& ads,
+                             AnalyticsController& analytics, LevelRequests& levelRequests,
+                             SocialRequests& socialRequests)
+    : ZLBasePopUp(services),
+      ads_(ads),
+      analytics_(analytics),
+      levelRequests_(levelRequests),
+      socialRequests_(socialRequests),
+      banner_(services, shop, PrioritizeShop::Heart) {
     scope_.Listen(services.shop.ShowAddHeartPopup, [this] { Show(); });
 }
 
@@ -26,16 +36,16 @@ void AddHeartPopup::Show() {
     Set(price_, services_.resources.GetResourcePrice(HEART));
     RefreshAll();
     ZLBasePopUp::Show();
-    if (store_.requests.IsLevelStarted())
-        store_.ads.HideBannerAds();
+    if (levelRequests_.IsLevelStarted())
+        ads_.HideBannerAds();
 }
 
 void AddHeartPopup::Hide() {
     banner_.Hide();
     services_.toasts.ClearAll();
     ZLBasePopUp::Hide();
-    if (store_.requests.IsLevelStarted())
-        store_.ads.ShowBannerAds();
+    if (levelRequests_.IsLevelStarted())
+        ads_.ShowBannerAds();
 }
 
 void AddHeartPopup::OnBuyHeart() {
@@ -49,17 +59,17 @@ void AddHeartPopup::OnWatchAd() {
     if (IsFull())
         SayFull();
     else
-        store_.ads.ShowRewardedVideo([this] { AddHearts(kVideoHearts, "Buy_Heart_WatchAds"); });
+        ads_.ShowRewardedVideo([this] { AddHearts(kVideoHearts, "Buy_Heart_WatchAds"); });
 }
 
 void AddHeartPopup::OnFree() {
-    store_.requests.ShowClanHelpList();
+    socialRequests_.ShowClanHelpList();
 }
 
 void AddHeartPopup::RefreshAll() {
     RefreshHearts();
-    const bool isClanMember = services_.user.IsClanUnlocked() && store_.requests.IsInClan();
-    Set(helpCount_, isClanMember ? store_.requests.CountHelpListCanTake() : 0);
+    const bool isClanMember = services_.user.IsClanUnlocked() && socialRequests_.IsInClan();
+    Set(helpCount_, isClanMember ? socialRequests_.CountHelpListCanTake() : 0);
 }
 
 void AddHeartPopup::RefreshHearts() {
@@ -78,7 +88,7 @@ void AddHeartPopup::SayFull() {
 
 void AddHeartPopup::AddHearts(int count, const QString& event) {
     services_.resources.SetResourceQuantity(count, HEART);
-    store_.analytics.OnEvent(event);
+    analytics_.OnEvent(event);
     Hide();
 }
 

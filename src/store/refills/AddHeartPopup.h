@@ -5,7 +5,11 @@
 
 namespace brivane {
 
-struct StoreModule;
+class AdsController;
+class AnalyticsController;
+class ShopController;
+struct LevelRequests;
+struct SocialRequests;
 
 /// Hearts for coins, for a video or from the clan, with a bundle on offer below.
 class AddHeartPopup final : public ZLBasePopUp {
@@ -20,7 +24,9 @@ class AddHeartPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* banner READ Banner CONSTANT)
 
 public:
-    AddHeartPopup(Services& services, StoreModule& store);
+    AddHeartPopup(Services& services, ShopController& shop, AdsController& ads,
+                  AnalyticsController& analytics, LevelRequests& levelRequests,
+                  SocialRequests& socialRequests);
 
     void Show() override;
     void Hide() override;
@@ -40,7 +46,10 @@ private:
     void SayFull();
     void AddHearts(int count, const QString& event);
 
-    StoreModule& store_;
+    AdsController& ads_;
+    AnalyticsController& analytics_;
+    LevelRequests& levelRequests_;
+    SocialRequests& socialRequests_;
     FeaturedBannerScrollViewController banner_;
     QString heartCount_;
     bool isFull_ = false;

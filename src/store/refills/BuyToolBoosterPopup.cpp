@@ -1,12 +1,15 @@
 #include "store/refills/BuyToolBoosterPopup.h"
 
 #include "framework/resources/GameResourceManager.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
+#include "store/requests/LevelRequests.h"
 
 namespace brivane {
 
-BuyToolBoosterPopup::BuyToolBoosterPopup(Services& services, StoreModule& store)
-    : ZLBasePopUp(services), store_(store) {
+BuyToolBoosterPopup::BuyToolBoosterPopup(Services& services, AdsController& ads,
+                                         AnalyticsController& analytics, LevelRequests& levelRequests)
+    : ZLBasePopUp(services), ads_(ads), analytics_(analytics), levelRequests_(levelRequests) {
     scope_.Listen(services.resources.OnResourceUpdate, [this] { UpdateBuyButton(); });
 }
 
@@ -22,17 +25,17 @@ void BuyToolBoosterPopup::Show(ResourceType type) {
     Set(description_, config->itemDescription);
     Set(icon_, resources.GetResourceIcon(type));
     Set(coinNeed_, resources.GetResourcePrice(type) * CountBuyCoin());
-    Set(videoCoins_, store_.ads.bonusGoldAds);
+    Set(videoCoins_, ads_.bonusGoldAds);
     UpdateBuyButton();
     Show();
-    if (store_.requests.IsLevelRunning())
-        store_.ads.HideBannerAds();
+    if (levelRequests_.IsLevelRunning())
+        ads_.HideBannerAds();
 }
 
 void BuyToolBoosterPopup::Hide() {
     ZLBasePopUp::Hide();
-    if (store_.requests.IsLevelRunning())
-        store_.ads.ShowBannerAds();
+    if (levelRequests_.IsLevelRunning())
+        ads_.ShowBannerAds();
 }
 
 void BuyToolBoosterPopup::OnBuy() {
@@ -43,7 +46,7 @@ void BuyToolBoosterPopup::OnBuy() {
 }
 
 void BuyToolBoosterPopup::OnWatchAds() {
-    store_.ads.ShowRewardedVideo([this] { OnVideoPaid(); });
+    ads_.ShowRewardedVideo([this] { OnVideoPaid(); });
 }
 
 void BuyToolBoosterPopup::UpdateBuyButton() {
@@ -59,8 +62,8 @@ void BuyToolBoosterPopup::OnVideoPaid() {
 }
 
 void BuyToolBoosterPopup::Finish(const QString& event) {
-    store_.requests.ReloadBoosterQuantity();
-    store_.analytics.OnEvent(event);
+    levelRequests_.ReloadBoosterQuantity();
+    analytics_.OnEvent(event);
     Hide();
 }
 

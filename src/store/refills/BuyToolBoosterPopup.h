@@ -5,7 +5,9 @@
 
 namespace brivane {
 
-struct StoreModule;
+class AdsController;
+class AnalyticsController;
+struct LevelRequests;
 
 /// More of a tool or start booster that has run out, for coins or for a video.
 class BuyToolBoosterPopup final : public ZLBasePopUp {
@@ -21,7 +23,8 @@ class BuyToolBoosterPopup final : public ZLBasePopUp {
     Q_PROPERTY(int videoCoins MEMBER videoCoins_ NOTIFY changed)
 
 public:
-    BuyToolBoosterPopup(Services& services, StoreModule& store);
+    BuyToolBoosterPopup(Services& services, AdsController& ads, AnalyticsController& analytics,
+                        LevelRequests& levelRequests);
 
     using ZLBasePopUp::Show;
     void Show(ResourceType type);
@@ -38,7 +41,9 @@ private:
     void OnVideoPaid();
     void Finish(const QString& event);
 
-    StoreModule& store_;
+    AdsController& ads_;
+    AnalyticsController& analytics_;
+    LevelRequests& levelRequests_;
     ResourceType resourceType_ = ResourceType::TOOL_ITEM1;
     QString title_;
     QString description_;

@@ -8,14 +8,13 @@
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "store/StoreLog.h"
-#include "store/StoreRequests.h"
 #include "store/ads/AdsController.h"
+#include "store/offers/BundleMenuButton.h"
 #include "store/offers/NoAdsPopup.h"
 #include "store/offers/SpecialAdsPopup.h"
-#include "store/offers/SpecialBundleMenuButton.h"
-#include "store/offers/StarterBundleMenuButton.h"
 #include "store/offers/StarterBundlePopup.h"
 #include "store/purchases/PurchaseController.h"
+#include "store/requests/LevelRequests.h"
 #include "store/shop/ShopPanel.h"
 
 namespace brivane {
@@ -37,24 +36,24 @@ struct ShopController::Views {
           starterPopup(services, shop),
           noAdsPopup(services, shop),
           specialAdsPopup(services, shop),
-          starterButton(services, shop),
-          specialButton(services, shop) {}
+          starterButton(services, shop, BundleMenuButton::Starter(), shop.ShopConfig().starterBundle.sprite),
+          specialButton(services, shop, BundleMenuButton::Special(), shop.ShopConfig().noAdsBundle.sprite) {}
 
     ShopPanel shopPanel;
     ShopPage leftPage;
     StarterBundlePopup starterPopup;
     NoAdsPopup noAdsPopup;
     SpecialAdsPopup specialAdsPopup;
-    StarterBundleMenuButton starterButton;
-    SpecialBundleMenuButton specialButton;
+    BundleMenuButton starterButton;
+    BundleMenuButton specialButton;
 };
 
 ShopController::ShopController(Services& services, PurchaseController& purchases, AdsController& ads,
-                               StoreRequests& requests)
+                               LevelRequests& levelRequests)
     : services_(services),
       purchases_(purchases),
       ads_(ads),
-      requests_(requests),
+      levelRequests_(levelRequests),
       shopConfig_(ShopConfigSO::FromConfig(ConfigNode::Load("config/shop.json"))),
       views_(std::make_unique<Views>(services, *this)),
       scope_(services.scheduler) {
@@ -165,7 +164,7 @@ void ShopController::RegisterProducts() {
 void ShopController::GrantPackage(const QString& packageId) {
     OnPackageBought(packageId);
     OnPackagePurchased(packageId);
-    requests_.ReloadBoosterQuantity();
+    levelRequests_.ReloadBoosterQuantity();
 }
 
 void ShopController::Receive(const RewardData& contents) {

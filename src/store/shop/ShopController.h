@@ -12,13 +12,13 @@ class PurchaseController;
 class ViewModel;
 class ZLBasePopUp;
 struct Services;
-struct StoreRequests;
+struct LevelRequests;
 
 /// Sells the bundles, grants what was bought, and chooses what to feature. It owns the shop's screens.
 class ShopController {
 public:
     ShopController(Services& services, PurchaseController& purchases, AdsController& ads,
-                   StoreRequests& requests);
+                   LevelRequests& levelRequests);
     ~ShopController();
     void Start();
 
@@ -76,7 +76,7 @@ private:
     Services& services_;
     PurchaseController& purchases_;
     AdsController& ads_;
-    StoreRequests& requests_;
+    LevelRequests& levelRequests_;
     ShopConfigSO shopConfig_;
     std::unique_ptr<Views> views_;
     Scope scope_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/StoreRequests.h"
+#include "store/requests/SeasonPassRequests.h"
 #include "store/shop/items/ShopItem.h"
 
 namespace brivane {
@@ -11,14 +11,14 @@ class SeasonPassShopItem final : public ShopItem {
 
 public:
     SeasonPassShopItem(Services& services, ShopController& shop, const ShopBundleConfig& bundle,
-                       StoreRequests& requests)
-        : ShopItem(services, shop, bundle), requests_(requests) {}
+                       SeasonPassRequests& seasonPass)
+        : ShopItem(services, shop, bundle), seasonPass_(seasonPass) {}
 
-    void OnBuy() override { requests_.ShowPopupBuyBP(); }
+    void OnBuy() override { seasonPass_.ShowPopupBuyBP(); }
     bool IsForSale() const override { return false; }
 
 private:
-    StoreRequests& requests_;
+    SeasonPassRequests& seasonPass_;
 };
 
 } // namespace brivane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Query.h"
+
+#include <functional>
+
+namespace brivane {
+
+struct StoreModule;
+
+/// The level as the popups that end it see it: the store below, and requests that the level's flow and its
+/// screen, both above the popups, answer.
+struct EndingLevel {
+    StoreModule& store;
+
+    // The flow answers these.
+    Signal<> Replay;
+    Signal<> GoBackToHome;
+    /// The continue after running out of moves.
+    Signal<int> AddMoves;
+    /// The continue after running out of space.
+    Signal<> ClearTwoHighestRows;
+    /// The win screen has paid the win's coins.
+    Signal<> RewardPaid;
+    Query<bool> IsLevelStarted;
+
+    // The screen answers this one.
+    /// A continue is turned down: the lose screen follows, after the streak's warning if there is a streak to
+    /// lose. Closing the warning instead runs the callback.
+    Signal<std::function<void()>> DeclineContinue;
+};
+
+} // namespace brivane
