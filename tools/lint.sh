@@ -161,17 +161,33 @@ starts = re.compile(r"\b(start|restart)\s*\(|\brunning\s*=\s*true\b")
 # decoration AmbientTime.
 unpaused = re.compile(r"\b(FrameAnimation|AnimatedSprite|SpriteSequence|AnimatedImage)\s*\{")
 
+# Our own components that are an endless animation, as `Wobble on rotation { ... }`, so that their uses are held
+# to the same.
+sources = {path: path.read_text(encoding="utf-8").splitlines() for path in sorted(pathlib.Path("src").rglob("*.qml"))}
+looping = set()
+for path, lines in sources.items():
+    root = next((number for number, line in enumerate(lines) if re.match(r"[A-Z]\w*\s*\{", line)), None)
+    if root is not None and "Animation" in lines[root] and any(
+        (match := loops.search(line)) and endless.match(match[1].strip()) and indent(line) == 4
+        for line in lines[root + 1:]
+    ):
+        looping.add(path.stem)
+uses = re.compile(r"\b(" + "|".join(sorted(looping)) + r")\b[^{]*\{") if looping else None
+
 found = False
 def refuse(path, number, line, why):
     global found
     print(f"{path}:{number + 1}: {line.strip()}\n    {why}")
     found = True
 
-for path in sorted(pathlib.Path("src").rglob("*.qml")):
-    lines = path.read_text(encoding="utf-8").splitlines()
+for path, lines in sources.items():
     for number, line in enumerate(lines):
         if line.lstrip().startswith("//"):
             continue
+        if uses and (match := uses.search(line)) and re.search(
+            r"\brunning\s*:[^;}\n]*\bvisible\b", handler_body(lines, number, match.end() - 1)
+        ):
+            refuse(path, number, line, "Sight.pauses alone stands an endless animation still unseen.")
         if (match := pauses.search(line)) and match[1].strip() != "true":
             refuse(path, number, line, "Sight.pauses is true, or absent from an animation that ends.")
         if match := loops.search(line):
