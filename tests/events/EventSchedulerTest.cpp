@@ -73,6 +73,38 @@ TEST_F(EventScheduler, StartingTooLateDoesNotBlockLaterPopups) {
     EXPECT_TRUE(IsOpen("RaceEventPopup"));
 }
 
+TEST_F(EventScheduler, HomesQueueMovesOnHoweverEachOfItsPopupsCloses) {
+    LaunchAtLevel(kUnlockLevel);
+    LiveEvents& live = Live();
+    live.potion.OpenEvent();
+    live.tower.QueueStartEventPopup();
+    live.potion.QueueStartEventPopup();
+    live.race.QueueStartEventPopup();
+    live.island.QueueStartEventPopup();
+    live.tower.QueueEventPopup();
+    Step(0.4);
+    ASSERT_TRUE(ShowsText("Streak Tower", "StartEventPopup"));
+
+    // The event's own popup takes the invitation's turn.
+    Tap("StartEventPopup/start");
+    EXPECT_FALSE(IsOpen("StartEventPopup"));
+    Tap("WinStreakEventPopup/close");
+    EXPECT_TRUE(ShowsText("Potion Craft", "StartEventPopup"));
+    Tap("StartEventPopup/close");
+    Tap("RaceEventPopup/close");
+    ASSERT_TRUE(IsOpen("TreasureIslandEventPopup"));
+
+    // Shut from outside, without its close.
+    static_cast<Screen&>(live.island.PopupEvent()).SetActive(false);
+    Step(0.4);
+    ASSERT_TRUE(IsOpen("WinStreakEventPopup"));
+    live.tower.RemoveEvent();
+    EXPECT_FALSE(IsOpen("WinStreakEventPopup"));
+    bool isFree = false;
+    GetServices().home.AddHomeDisplayAction([&] { isFree = true; });
+    EXPECT_TRUE(isFree);
+}
+
 TEST_F(EventScheduler, APopupKeepsItsTurnThroughALevel) {
     LaunchAtLevel(kUnlockLevel);
     Live().tower.QueueStartEventPopup();

@@ -1,6 +1,9 @@
+#include "events/EventsModule.h"
 #include "framework/FrameworkModule.h"
 #include "framework/bus/EventManager.h"
 #include "framework/widgets/FillBarWithRectDelta.h"
+#include "home/HomeModule.h"
+#include "social/SocialModule.h"
 #include "support/GameTest.h"
 
 namespace brivane {
@@ -27,6 +30,35 @@ TEST_F(Popups, ACloseCallbackRunsOnceAndMayReopenThePopupWithAnother) {
         popup.Hide();
     StepFrame();
     EXPECT_EQ(calls, "first second");
+}
+
+TEST_F(Popups, APopupCallsBackOnceHoweverItCloses) {
+    RewardPopup reward(GetServices());
+    UISetting& settings = GetGame().Home().settings;
+    PopupBuyBPSuccess& bought = GetGame().Events().progressions.seasonPass.popupBuySuccess;
+    ClanInfoPopup& clanInfo = GetGame().Social().clans.popupClanInfo;
+    struct Case {
+        const char* how;
+        ZLBasePopUp& popup;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"its hide", reward, [&] { reward.Hide(); }},
+        {"a close without a sound", reward, [&] { reward.HideQuietly(); }},
+        {"a screen's deactivation", reward, [&] { static_cast<Screen&>(reward).SetActive(false); }},
+        {"the settings' close button", settings, [&] { settings.OnClickBtnClose(); }},
+        {"the season pass's continue button", bought, [&] { bought.OnButtonContinue(); }},
+        {"the clan card's close button", clanInfo, [&] { clanInfo.Hide(); }},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        c.popup.Show([&] { ++calls; });
+        Step(0.3);
+        c.close();
+        c.close();
+        EXPECT_FALSE(c.popup.IsActive()) << c.how;
+        EXPECT_EQ(calls, 1) << c.how;
+    }
 }
 
 TEST_F(Popups, APopupGrowsFromNothingWhileGameTimeStandsAndClosesWithSoundOff) {

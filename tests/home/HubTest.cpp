@@ -236,7 +236,7 @@ TEST_F(Hub, TheTestPanelReachesTheStarChest) {
     Click("pointsInput");
     Type("35");
     Click("AddStars");
-    GetGame().Home().testPanel->SetActive(false);
+    GetGame().Home().testPanel->HideQuietly();
     for (int chest = 0; chest < 2; ++chest) {
         const int coins = GetServices().resources.GetCoinQuantity();
         Click("StarChestButton");

@@ -72,9 +72,9 @@ void TreasureIslandEventController::CheckUpdateEventAfterGame() {
         QueueEventPopup();
 }
 
-void TreasureIslandEventController::ShowStartEventPopup() {
+void TreasureIslandEventController::ShowStartEventPopup(std::function<void()> onClose) {
     // Without a match, the popup opens on its start panel.
-    popup_.Show();
+    popup_.ShowThen(std::move(onClose));
 }
 
 void TreasureIslandEventController::EndCurrentMatch() {

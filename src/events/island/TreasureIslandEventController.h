@@ -18,7 +18,7 @@ public:
     void OnPlayerLoseLevel() override;
     void OnPlayerContinueLevel() override;
     void CheckUpdateEventAfterGame() override;
-    void ShowStartEventPopup() override;
+    void ShowStartEventPopup(std::function<void()> onClose) override;
     TreasureIslandEventPopup& PopupEvent() override { return popup_; }
 
     const TreasureIslandEventConfig& Config() const { return config_; }

@@ -210,9 +210,9 @@ void RaceEventController::CheckUpdateEventAfterGame() {
     }
 }
 
-void RaceEventController::ShowStartEventPopup() {
+void RaceEventController::ShowStartEventPopup(std::function<void()> onClose) {
     // Without a match, the popup opens on its start panel.
-    popup_.Show();
+    popup_.ShowThen(std::move(onClose));
 }
 
 void RaceEventController::MarkProgressShown() {

@@ -23,7 +23,7 @@ public:
     void OnPlayerLoseLevel() override;
     void OnPlayerContinueLevel() override;
     void CheckUpdateEventAfterGame() override;
-    void ShowStartEventPopup() override;
+    void ShowStartEventPopup(std::function<void()> onClose) override;
     RaceEventPopup& PopupEvent() override { return popup_; }
 
     const RaceEventConfig& Config() const { return config_; }

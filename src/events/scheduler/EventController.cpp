@@ -89,23 +89,34 @@ void EventController::OnProcessLevelResult(const LevelEndResult& resultData) {
         OnPlayerLoseLevel();
 }
 
-void EventController::OpenEventPopup() {
+void EventController::OpenEventPopup(std::function<void()> onClose) {
     if (IsEventStarted())
-        PopupEvent().Show();
+        PopupEvent().ShowThen(std::move(onClose));
     else
-        ShowStartEventPopup();
+        ShowStartEventPopup(std::move(onClose));
 }
 
-void EventController::ShowStartEventPopup() {
-    startPopup_.Invite(eventConfig_, EventEndTime(), [this] { return StartEvent(); });
+void EventController::ShowStartEventPopup(std::function<void()> onClose) {
+    startPopup_.Invite(
+        eventConfig_, EventEndTime(), [this] { return StartEvent() ? &PopupEvent() : nullptr; },
+        std::move(onClose));
 }
+
+namespace {
+
+/// The home screen's display queue moves on as its popup closes, however it closes.
+std::function<void()> MoveQueueOn(HomeRequests& home) {
+    return [&home] { home.OnCompleteCurrentHomeDisplayAction(); };
+}
+
+} // namespace
 
 void EventController::QueueEventPopup() {
-    services_.home.AddHomeDisplayAction([this] { OpenEventPopup(); });
+    services_.home.AddHomeDisplayAction([this] { OpenEventPopup(MoveQueueOn(services_.home)); });
 }
 
 void EventController::QueueStartEventPopup() {
-    services_.home.AddHomeDisplayAction([this] { ShowStartEventPopup(); });
+    services_.home.AddHomeDisplayAction([this] { ShowStartEventPopup(MoveQueueOn(services_.home)); });
 }
 
 void EventController::ShowEventButton() {

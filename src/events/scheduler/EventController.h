@@ -52,8 +52,9 @@ public:
     virtual void CheckUpdateEventAfterGame() {}
 
     virtual EventPopup& PopupEvent() = 0;
-    void OpenEventPopup();
-    virtual void ShowStartEventPopup();
+    /// `onClose` runs as the popup that opens closes.
+    void OpenEventPopup(std::function<void()> onClose = {});
+    virtual void ShowStartEventPopup(std::function<void()> onClose);
     void QueueEventPopup();
     void QueueStartEventPopup();
 

@@ -2,7 +2,6 @@
 
 #include "events/scheduler/EventConfig.h"
 #include "events/scheduler/EventCountdown.h"
-#include "framework/requests/HomeRequests.h"
 
 namespace brivane {
 
@@ -17,7 +16,6 @@ void EventPopup::Hide() {
     if (!IsActive())
         return;
     ZLBasePopUp::Hide();
-    services_.home.OnCompleteCurrentHomeDisplayAction();
 }
 
 void EventPopup::Present(const EventConfig& config, DateTime endTime) {

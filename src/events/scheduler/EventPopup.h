@@ -7,7 +7,7 @@ namespace brivane {
 
 struct EventConfig;
 
-/// Base of the live events' popups. Hiding one lets the home screen's display queue move on.
+/// Base of the live events' popups.
 class EventPopup : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QString eventName MEMBER eventName_ NOTIFY changed)
@@ -17,10 +17,13 @@ class EventPopup : public ZLBasePopUp {
     Q_PROPERTY(QString timerText MEMBER timerText_ NOTIFY timerChanged)
 
 public:
+    using ZLBasePopUp::Show;
     using ZLBasePopUp::ZLBasePopUp;
 
     /// Whatever an earlier showing was still playing ends here.
     void Show() override;
+    /// Keeps the close callback that an earlier showing left, when `onClose` is empty.
+    void ShowThen(std::function<void()> onClose) { onClose ? Show(std::move(onClose)) : Show(); }
     void Hide() override;
 
 signals:

@@ -11,12 +11,14 @@ class StartEventPopup final : public EventPopup {
 public:
     using EventPopup::EventPopup;
 
-    /// `onStart` returns whether the event has opened its own popup.
-    void Invite(const EventConfig& config, DateTime endTime, std::function<bool()> onStart);
+    /// `onStart` returns the event's own popup, when it has opened one. `onClose` runs as the invitation
+    /// closes, or else as the event's popup closes.
+    void Invite(const EventConfig& config, DateTime endTime, std::function<EventPopup*()> onStart,
+                std::function<void()> onClose);
     Q_INVOKABLE void OnClickStart();
 
 private:
-    std::function<bool()> onStart_;
+    std::function<EventPopup*()> onStart_;
 };
 
 } // namespace brivane

@@ -17,7 +17,7 @@ public:
     explicit PopupBuyBPSuccess(Services& services);
 
     void Show() override;
-    Q_INVOKABLE void OnButtonContinue() { SetActive(false); }
+    Q_INVOKABLE void OnButtonContinue() { HideQuietly(); }
 
     Node* Title() { return &title_; }
     ObjectList<Node>* Rewards() { return &rewards_; }

@@ -15,6 +15,7 @@ void Screen::SetActive(bool active) {
     } else if (wasActive) {
         services_.screens.Remove(*this);
         active_.Clear();
+        OnDeactivated();
     }
 }
 

@@ -26,6 +26,9 @@ public:
     virtual bool KeepsView() const { return false; }
 
 protected:
+    /// Runs as an active screen is deactivated, whoever deactivates it.
+    virtual void OnDeactivated() {}
+
     /// Cleared whenever the screen is deactivated.
     Scope active_;
 

@@ -17,8 +17,11 @@ void ZLBasePopUp::Show(std::function<void()> onClose) {
 }
 
 void ZLBasePopUp::Hide() {
-    SetActive(false);
     services_.sound.PlayDefaultButtonSound();
+    HideQuietly();
+}
+
+void ZLBasePopUp::OnDeactivated() {
     // Taken first, because the callback may show the popup again with a new one.
     if (const auto callback = std::exchange(actionCallBack_, {}))
         callback();

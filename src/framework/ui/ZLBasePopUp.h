@@ -6,7 +6,8 @@
 
 namespace brivane {
 
-/// Base of every popup: it opens with a sound and a scale-in, and closes with a callback.
+/// Base of every popup: it opens with a sound and a scale-in, and closes with a callback. The callback runs
+/// however the popup closes, so that a caller waiting for it is never left waiting.
 class ZLBasePopUp : public Screen {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ Panel CONSTANT)
@@ -15,9 +16,12 @@ public:
     explicit ZLBasePopUp(Services& services) : Screen(services, Layer::Popup) {}
 
     virtual void Show();
-    /// `onClose` runs once, at the next hide.
+    /// `onClose` runs once, as the popup next closes.
     void Show(std::function<void()> onClose);
+    /// Closes with the button sound.
     Q_INVOKABLE virtual void Hide();
+    /// Closes without a sound, for a close that has its own or needs none.
+    void HideQuietly() { SetActive(false); }
 
     Node* Panel() { return &popupPanel_; }
 
@@ -27,12 +31,18 @@ protected:
     virtual void ShowFx();
     virtual void OnCompleteShow() {}
     void PlayShowSound();
+    /// For a popup that shows itself its own way, without the sound and the scale-in.
+    using Screen::SetActive;
+    /// Moves the close callback to `next`, which takes over what this popup's close was awaited for.
+    void HandOver(ZLBasePopUp& next) { next.actionCallBack_ = std::exchange(actionCallBack_, {}); }
 
     Node popupPanel_;
     /// Nothing for a silent popup.
     std::optional<AudioClip> mysound_ = AudioClip::defaultPopupSound;
 
 private:
+    void OnDeactivated() override;
+
     std::function<void()> actionCallBack_;
 };
 

@@ -46,7 +46,7 @@ void DailyRewardUI::UpdateUI() {
 }
 
 void DailyRewardUI::OnClickBtnClose() {
-    SetActive(false);
+    HideQuietly();
     services_.toasts.ClearAll();
 }
 

@@ -17,7 +17,7 @@ public:
     UISetting(Services& services, PurchaseController& purchases);
 
     void Show() override;
-    Q_INVOKABLE void OnClickBtnClose() { SetActive(false); }
+    Q_INVOKABLE void OnClickBtnClose() { HideQuietly(); }
     /// For a store that requires a restore button; the view shows none.
     Q_INVOKABLE void OnClickBtnRestore();
 

@@ -19,11 +19,11 @@ struct EndScreens {
           quit(services, level),
           warning(services, level, winStreak) {}
 
-    /// Without a sound or a callback.
+    /// Without a sound.
     void CloseAll() {
-        for (Screen* screen :
-             std::initializer_list<Screen*>{&win, &lose, &outOfMove, &outOfSpace, &quit, &warning})
-            screen->SetActive(false);
+        for (ZLBasePopUp* popup :
+             std::initializer_list<ZLBasePopUp*>{&win, &lose, &outOfMove, &outOfSpace, &quit, &warning})
+            popup->HideQuietly();
     }
 
     UIWin win;

@@ -17,7 +17,7 @@ void UILose::Show() {
 void UILose::OnClickReplay() {
     if (!services_.resources.TryConsumeHeart(true))
         return;
-    SetActive(false);
+    HideQuietly();
     level_.store.ads.ShowInterstitial(services_.user.CurrentLevel());
     level_.Replay();
     level_.store.analytics.OnEvent("UILose_Replay");

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "framework/ui/Screen.h"
+#include "framework/ui/UIController.h"
 
 namespace brivane {
 
 /// The level-complete banner as a screen of its own. The level flow shows the banner inside the level
 /// screen instead.
-class UIPopupCompleteLevel final : public Screen {
+class UIPopupCompleteLevel final : public UIBase {
     Q_OBJECT
 
 public:
-    explicit UIPopupCompleteLevel(Services& services) : Screen(services, Layer::Popup) {}
-
-    void Show(bool isShow) { SetActive(isShow); }
+    explicit UIPopupCompleteLevel(Services& services) : UIBase(services, Layer::Popup) {}
 };
 
 } // namespace brivane

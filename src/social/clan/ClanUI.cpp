@@ -28,7 +28,7 @@ void ClanUI::Show() {
 }
 
 void ClanUI::Hide() {
-    panelCreateClan.popupChangeClanLogo.SetActive(false);
+    panelCreateClan.popupChangeClanLogo.HideQuietly();
 }
 
 void ClanUI::TopBarChangeTab(int index) {

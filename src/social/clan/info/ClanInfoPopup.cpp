@@ -43,7 +43,7 @@ ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const 
 void ClanInfoPopup::Hide() {
     if (IsActive())
         bubble_.Hide();
-    SetActive(false);
+    HideQuietly();
 }
 
 // The buttons are shown only when these hold; they are checked again, since the clan may have changed.
