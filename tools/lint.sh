@@ -100,6 +100,13 @@ if grep_code "$chance" --include='*.cpp' --include='*.h' --include='*.qml' --inc
     echo "Chance comes from engine/Random, seeded from outside." >&2
     exit 1
 fi
+# Features reach save.db through SaveLoadGameData, which takes only the keys of SaveKey.h. The raw store is its
+# own, and the platform's stand-ins', which keep keys of their own.
+if grep_code '\bKeyValueStore\b' --include='*.cpp' --include='*.h' $(modules_but 'app|platform') |
+    grep -vE '^src/framework/save/(SaveLoadGameData|CacheDataUtils)\.(h|cpp):'; then
+    echo "A feature reaches the save through SaveLoadGameData." >&2
+    exit 1
+fi
 # Tests step the manual clock instead.
 if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(" tests; then
     echo "A test steps the clock and never sleeps." >&2

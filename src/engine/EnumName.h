@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace brivane {
@@ -32,17 +35,35 @@ inline constexpr auto kEnumNames = []<int... Values>(std::integer_sequence<int, 
 }
 (std::make_integer_sequence<int, kEnumLimit<Enum>>{});
 
-/// A member at the limit, most likely the newest, would be spelt as its number, and a saved one would lose
-/// its data to the next name given. Members further past it, by a number of their own, go unseen.
+/// How far past its limit an enumeration is searched for a member, which a number of its own could put there;
+/// no further than its type holds.
 template <class Enum>
-inline constexpr bool kFitsEnumLimit = SpellEnumerator<static_cast<Enum>(kEnumLimit<Enum>)>().empty();
+inline constexpr int kEnumSearchEnd = static_cast<int>(
+    std::min<long long>(1024, std::numeric_limits<std::underlying_type_t<Enum>>::max() + 1LL));
+
+/// The values just past the limit, and each tenth beyond: a number given by hand is a round one, and the
+/// members after it follow on. Each value spelt costs the compiler time in every file that names the type.
+template <class Enum, int... Steps>
+constexpr bool NoneNamedPast(std::integer_sequence<int, Steps...>) {
+    constexpr int limit = kEnumLimit<Enum>;
+    constexpr auto value = [](int step) { return step < 10 ? limit + step : (limit / 10 + step - 9) * 10; };
+    return ((value(Steps) >= kEnumSearchEnd<Enum> ||
+             SpellEnumerator<static_cast<Enum>(value(Steps) % kEnumSearchEnd<Enum>)>().empty()) &&
+            ...);
+}
+
+/// A member past the limit, the newest one or one given a number, would be spelt as its number, and a saved
+/// one would lose its data to the next name given.
+template <class Enum>
+inline constexpr bool kFitsEnumLimit = NoneNamedPast<Enum>(
+    std::make_integer_sequence<int, 10 + std::max(kEnumSearchEnd<Enum> - kEnumLimit<Enum>, 0) / 10>{});
 
 } // namespace detail
 
 /// The enumerator as written in the source, or its decimal number when it has no name.
 template <class Enum>
 std::string EnumName(Enum value) {
-    static_assert(detail::kFitsEnumLimit<Enum>, "A member has reached kEnumLimit: raise the limit for it.");
+    static_assert(detail::kFitsEnumLimit<Enum>, "A member lies past kEnumLimit: raise the limit for it.");
     const int number = static_cast<int>(value);
     if (number >= 0 && number < kEnumLimit<Enum> && !detail::kEnumNames<Enum>[number].empty())
         return std::string(detail::kEnumNames<Enum>[number]);
@@ -51,7 +72,7 @@ std::string EnumName(Enum value) {
 
 template <class Enum>
 std::optional<Enum> EnumFromName(std::string_view name) {
-    static_assert(detail::kFitsEnumLimit<Enum>, "A member has reached kEnumLimit: raise the limit for it.");
+    static_assert(detail::kFitsEnumLimit<Enum>, "A member lies past kEnumLimit: raise the limit for it.");
     for (int number = 0; number < kEnumLimit<Enum> && !name.empty(); ++number)
         if (detail::kEnumNames<Enum>[number] == name)
             return static_cast<Enum>(number);

@@ -6,7 +6,6 @@ class Bootstrap;
 class EventManager;
 class GameResourceManager;
 class HomeMenu;
-class KeyValueStore;
 class Landmarks;
 class NotificationManager;
 class NotificationPopup;
@@ -39,7 +38,7 @@ struct Services {
     AppEvents& app;
     EventManager& bus;
 
-    KeyValueStore& store;
+    /// The one way into the save.
     SaveLoadGameData& save;
     PlayerDataManager& playerData;
     const Bootstrap& bootstrap;

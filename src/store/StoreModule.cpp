@@ -25,7 +25,7 @@ StoreModule::StoreModule(Services& services, Platform& platform)
       analytics(services, platform.analytics, platform.remoteConfig, ads, attribution),
       ads(services, platform.ads, analytics, attribution),
       notifications(services, platform.notifications),
-      rating(platform.store, platform.review),
+      rating(services.save, platform.review),
       purchases(services, platform.billing, analytics, attribution),
       shop(services, purchases, ads, levelRequests),
       addHeartPopup(services, shop, ads, analytics, levelRequests, socialRequests),

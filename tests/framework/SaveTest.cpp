@@ -48,8 +48,8 @@ TEST_F(Saving, ValuesOfTheWrongTypeOrFormReadAsTheirDefaults) {
     EXPECT_FALSE(GetServices().playerData.GetMusicSetting());
     EXPECT_EQ(save.GetDateValue(SaveKey::WEEKLY_TASK_ENDTIME), kMinDate);
     EXPECT_EQ(save.GetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME), kMinDate);
-    save.SetStringValue("Stamp", "3/7/2025 14:05:09");
-    EXPECT_EQ(save.GetDateValue("Stamp"), clock.Now());
+    save.SetStringValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, "3/7/2025 14:05:09");
+    EXPECT_EQ(save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME), clock.Now());
 }
 
 TEST_F(Saving, ComposedKeysAndDatesKeepTheirStoredForm) {
@@ -63,7 +63,7 @@ TEST_F(Saving, ComposedKeysAndDatesKeepTheirStoredForm) {
     save.SetResourceDataValue(4, ResourceType{305}, kNoArchetype);
     save.SetRaceEventBotData(2, bot);
     save.SetPotionFailData({{{1, 2, 3}, {3, 2, 1}}});
-    save.SetDateValue("Never", kMinDate);
+    save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, kMinDate);
     Restart();
 
     EXPECT_EQ(Save().GetString("EVENT_SOME_EVENT_ENDTIME"), "03/07/2025 14:05:09");
@@ -71,7 +71,7 @@ TEST_F(Saving, ComposedKeysAndDatesKeepTheirStoredForm) {
     EXPECT_EQ(Save().GetInt("AREA_RESOURCE0"), 3);
     EXPECT_EQ(Save().GetInt("305"), 4);
     EXPECT_EQ(GetServices().save.GetRaceEventBotData(2), bot);
-    EXPECT_EQ(GetServices().save.GetDateValue("Never"), kMinDate);
+    EXPECT_EQ(GetServices().save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME), kMinDate);
     EXPECT_THAT(GetServices().save.GetPotionFailData(4).failedOrders,
                 ElementsAre(ElementsAre(1, 2, 3, 0), ElementsAre(3, 2, 1, 0)));
 }

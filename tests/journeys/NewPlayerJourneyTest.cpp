@@ -10,6 +10,7 @@
 #include "levels/play/Bot.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
+#include "support/UnlistedKeys.h"
 
 namespace brivane {
 namespace {
@@ -408,6 +409,7 @@ TEST_F(NewPlayerJourney, FromTheFirstStartThroughLevelSixteen) {
     EXPECT_TRUE(met_.contains("PopupRate")) << qPrintable(met_.join(", "));
     EXPECT_GE(continues_, 1);
     EXPECT_GE(adsWatched_, 3) << "two daily tiers and a continue";
+    EXPECT_THAT(UnlistedKeys(options.dataDir + "/save.db"), testing::IsEmpty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/ItemTree.h"
 #include "support/LevelPlayer.h"
 #include "support/OnlineActions.h"
+#include "support/UnlistedKeys.h"
 
 namespace brivane {
 namespace {
@@ -237,6 +238,7 @@ TEST_F(VeteranTour, VisitsTheMailTheLeaderboardsAClanEveryEventTheStarChestAndTh
     EXPECT_FALSE(IsShown("LuckyWheelMenuButton"));
     SetLevel(10000);
     SpinTheWheel();
+    EXPECT_THAT(UnlistedKeys(options.dataDir + "/save.db"), testing::IsEmpty());
 }
 
 } // namespace

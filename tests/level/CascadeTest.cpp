@@ -269,6 +269,7 @@ TEST_F(Cascade, TheBlockFollowsTheLatestPointerOnly) {
     EXPECT_THAT(LitColumns(), testing::ElementsAre(2));
 
     input.OnPointerDown(2, over(1.5f));
+    EXPECT_THAT(LitColumns(), testing::IsEmpty());
     input.OnPointerUp(2, over(1.5f));
     EXPECT_FALSE(Board().GetViewBoard().Item(3, 0).IsEmpty());
 }

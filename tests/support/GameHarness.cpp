@@ -4,6 +4,7 @@
 #include "app/GameWindow.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/ui/ScreenStack.h"
+#include "platform/Platform.h"
 #include "support/ItemTree.h"
 #include "support/TestServer.h"
 
@@ -101,7 +102,7 @@ void GameHarness::Restart() {
 
 KeyValueStore& GameHarness::Save() {
     if (game_)
-        return GetServices().store;
+        return GetGame().GetPlatform().store;
     if (!offlineSave_)
         offlineSave_ = std::make_unique<KeyValueStore>(options.dataDir + "/save.db");
     return *offlineSave_;

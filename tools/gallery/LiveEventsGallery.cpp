@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "events/EventsModule.h"
+#include "framework/user/UserController.h"
 
 namespace brivane {
 namespace {
@@ -42,6 +43,19 @@ TEST_F(LiveEventsGallery, Race) {
     Click("OpenChestPopup/continue");
     ASSERT_TRUE(StepUntilShown("RaceEventPopup/continue"));
     SnapAfter(0.3, "RaceEventPopup-continue");
+}
+
+TEST_F(LiveEventsGallery, RaceWithTheLongestName) {
+    // The widest letters, at the longest a player may type.
+    GetServices().user.SetUserName(QString(16, 'W'));
+    RaceEventController& race = Live().race;
+    race.StartEvent();
+    Win(race, 6);
+    race.OpenEventPopup();
+    SnapAfter(1, "RaceEventPopup-lanes-long");
+    Win(race, 4);
+    race.OpenEventPopup();
+    SnapAfter(4.4, "RaceEventPopup-podium-long");
 }
 
 TEST_F(LiveEventsGallery, TreasureIsland) {

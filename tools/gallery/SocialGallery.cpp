@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 #include "net/NetModule.h"
@@ -108,6 +109,18 @@ TEST_F(SocialGallery, LongestTexts) {
     Step(0.1);
     Snap("MailPopup-long");
     TapAndSnap("MailPopup/" + QString(60, 'W'), "MailDetailPopup-long");
+    ClosePopups(*this);
+
+    GetServices().home.ShowMyProfile();
+    Step(0.5);
+    Snap("PlayerProfilePopup-long");
+    ClosePopups(*this);
+    TapAndSnap("ClanEventButton", "ClanWeeklyEventPopup-long");
+    ClosePopups(*this);
+    GetGame().Net().packets.clan.HelpListReceived({{.Id = 1, .RealName = playerName}});
+    GetGame().Social().clans.popupClanHelpList.Show();
+    Step(0.5);
+    Snap("HelpListPopup-long");
 }
 
 TEST_F(SocialGallery, WeeklyEvent) {

@@ -2,22 +2,22 @@
 
 #include "engine/Saturate.h"
 #include "framework/save/SaveKey.h"
-#include "platform/storage/KeyValueStore.h"
+#include "framework/save/SaveLoadGameData.h"
 
 namespace brivane {
 
 /// A coin count of its own, separate from the player's balance.
 class GameResourceData {
 public:
-    explicit GameResourceData(KeyValueStore& store) : store_(store) {}
+    explicit GameResourceData(SaveLoadGameData& save) : save_(save) {}
 
-    int Coin() const { return store_.GetInt(SavedKeys::kGameResourceCoin); }
+    int Coin() const { return save_.GetIntValue(SavedKeys::kGameResourceCoin); }
     void ChangeCoin(int amount) {
-        store_.SetInt(SavedKeys::kGameResourceCoin, std::max(SaturatingAdd(Coin(), amount), 0));
+        save_.SetIntValue(SavedKeys::kGameResourceCoin, std::max(SaturatingAdd(Coin(), amount), 0));
     }
 
 private:
-    KeyValueStore& store_;
+    SaveLoadGameData& save_;
 };
 
 } // namespace brivane

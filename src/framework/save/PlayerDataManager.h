@@ -4,7 +4,7 @@
 
 namespace brivane {
 
-class KeyValueStore;
+class SaveLoadGameData;
 class UserController;
 
 enum class HomeTutorialType { INTRODUCE_AREA, INTRODUCE_BUILD_AREA };
@@ -14,7 +14,7 @@ class PlayerDataManager {
 public:
     static constexpr int kMaxWinStreak = 10;
 
-    PlayerDataManager(KeyValueStore& store, const UserController& user) : store_(store), user_(user) {}
+    PlayerDataManager(SaveLoadGameData& save, const UserController& user) : save_(save), user_(user) {}
 
     int GetWinStreak() const;
     /// 1 adds a win and 0 resets. Nothing counts before the start boosters unlock.
@@ -76,7 +76,7 @@ public:
     void PlaygameWithBoostersSetDate(const QString& value);
 
 private:
-    KeyValueStore& store_;
+    SaveLoadGameData& save_;
     const UserController& user_;
 };
 

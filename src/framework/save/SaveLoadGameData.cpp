@@ -21,7 +21,7 @@ QString Stem(const QString& name) {
     return name.toUpper().replace(' ', '_');
 }
 
-QString EventStartedKey(const QString& eventName) {
+Name EventStartedKey(const QString& eventName) {
     return Filled(kEventStarted, Stem(eventName));
 }
 
@@ -34,7 +34,15 @@ SaveLoadGameData::SaveLoadGameData(KeyValueStore& store, ICredentialStore& crede
     : store_(store), credentials_(credentials), clock_(clock) {
     // Earlier installations kept the password in the plain store.
     if (store_.HasKey(kPasswordKey))
-        SetStringValue(kPasswordKey, store_.GetString(kPasswordKey));
+        SetStringValue(SaveKey::USER_PASSWORD, store_.GetString(kPasswordKey));
+}
+
+bool SaveLoadGameData::HasValue(const Key& key) const {
+    return store_.HasKey(key.name);
+}
+
+void SaveLoadGameData::DeleteValue(const Key& key) {
+    store_.DeleteKey(key.name);
 }
 
 int SaveLoadGameData::GetIntValue(const Key& key, int defaultVal) const {
@@ -45,8 +53,8 @@ void SaveLoadGameData::SetIntValue(const Key& key, int value) {
     store_.SetInt(key.name, value);
 }
 
-bool SaveLoadGameData::GetBoolValue(const Key& key) const {
-    return store_.GetFlag(key.name);
+bool SaveLoadGameData::GetBoolValue(const Key& key, bool defaultVal) const {
+    return store_.GetFlag(key.name, defaultVal);
 }
 
 void SaveLoadGameData::SetBoolValue(const Key& key, bool value) {
@@ -96,8 +104,16 @@ DateTime SaveLoadGameData::GetStartTimeValue(const Key& key, DateTime instead) {
     return instead;
 }
 
-QString SaveLoadGameData::GetResourceSaveKey(ResourceType type, int archetypeId) {
-    return ResourceTypeName(type) + (archetypeId >= 0 ? QString::number(archetypeId) : QString());
+std::optional<QString> SaveLoadGameData::Commit() {
+    return store_.Commit();
+}
+
+const QString& SaveLoadGameData::DamagedFilePath() const {
+    return store_.DamagedFilePath();
+}
+
+Name SaveLoadGameData::GetResourceSaveKey(ResourceType type, int archetypeId) {
+    return Filled(kResource, type, archetypeId >= 0 ? QString::number(archetypeId) : QString());
 }
 
 int SaveLoadGameData::GetResourceDataValue(ResourceType type, int archetypeId) const {
@@ -108,8 +124,8 @@ void SaveLoadGameData::SetResourceDataValue(int setValue, ResourceType type, int
     SetIntValue(GetResourceSaveKey(type, archetypeId), setValue);
 }
 
-QString SaveLoadGameData::GetResourceInfiniteEndTimeSaveKey(ResourceType type, int archetypeId) {
-    return Filled(kResourceInfiniteEndTime, GetResourceSaveKey(type, archetypeId));
+Name SaveLoadGameData::GetResourceInfiniteEndTimeSaveKey(ResourceType type, int archetypeId) {
+    return Filled(kResourceInfiniteEndTime, GetResourceSaveKey(type, archetypeId).Text());
 }
 
 DateTime SaveLoadGameData::GetResourceInfiEndtime(ResourceType type, int archetypeId) const {
@@ -120,7 +136,7 @@ void SaveLoadGameData::SetResourceInfiEndtime(DateTime setValue, ResourceType ty
     SetDateValue(GetResourceInfiniteEndTimeSaveKey(type, archetypeId), setValue);
 }
 
-QString SaveLoadGameData::GetLimitedBundleEndTimeSaveKey(const QString& bundleName) {
+Name SaveLoadGameData::GetLimitedBundleEndTimeSaveKey(const QString& bundleName) {
     return Filled(kLimitedBundleEndTime, Stem(bundleName));
 }
 
@@ -132,7 +148,7 @@ void SaveLoadGameData::SetLimitedBundleEndTime(DateTime setValue, const QString&
     SetDateValue(GetLimitedBundleEndTimeSaveKey(bundleName), setValue);
 }
 
-QString SaveLoadGameData::GetLimitedBundleBuyCountSaveKey(const QString& bundleName) {
+Name SaveLoadGameData::GetLimitedBundleBuyCountSaveKey(const QString& bundleName) {
     return Filled(kLimitedBundleBuyCount, Stem(bundleName));
 }
 
@@ -144,7 +160,7 @@ void SaveLoadGameData::SetLimitedBundleBuyCount(int setValue, const QString& bun
     SetIntValue(GetLimitedBundleBuyCountSaveKey(bundleName), setValue);
 }
 
-QString SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
+Name SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
     return Filled(kEventEndTime, Stem(eventName));
 }
 
@@ -234,43 +250,45 @@ PotionFailData SaveLoadGameData::GetPotionFailData(int colorCount) const {
     PotionFailData data;
     const int count = std::min(GetIntValue(SaveKey::POTION_CRAFT_EVENT_FAIL_COUNT), kMostFailedOrders);
     for (int order = 0; order < count; ++order)
-        data.failedOrders.push_back(GetSlots(QString(kPotionFailedOrder).arg(order), colorCount, 0));
+        data.failedOrders.push_back(
+            GetSlots([order](int slot) { return Filled(kPotionFailedOrder, order, slot); }, colorCount, 0));
     return data;
 }
 
 void SaveLoadGameData::SetPotionFailData(const PotionFailData& data) {
     const int count = static_cast<int>(data.failedOrders.size());
     for (int order = 0; order < count; ++order)
-        SetSlots(QString(kPotionFailedOrder).arg(order), data.failedOrders[order]);
+        SetSlots([order](int slot) { return Filled(kPotionFailedOrder, order, slot); },
+                 data.failedOrders[order]);
     SetIntValue(SaveKey::POTION_CRAFT_EVENT_FAIL_COUNT, count);
 }
 
 std::vector<int> SaveLoadGameData::GetCurrentPotionOrder(int colorCount) const {
-    return GetSlots(kPotionCurrentOrder, colorCount, -1);
+    return GetSlots([](int slot) { return Filled(kPotionCurrentOrder, slot); }, colorCount, -1);
 }
 
 void SaveLoadGameData::SetCurrentPotionOrder(const std::vector<int>& order) {
-    SetSlots(kPotionCurrentOrder, order);
+    SetSlots([](int slot) { return Filled(kPotionCurrentOrder, slot); }, order);
 }
 
 std::vector<int> SaveLoadGameData::GetCorrectPotionOrder(int colorCount) const {
-    return GetSlots(kPotionCorrectOrder, colorCount, -1);
+    return GetSlots([](int slot) { return Filled(kPotionCorrectOrder, slot); }, colorCount, -1);
 }
 
 void SaveLoadGameData::SetCorrectPotionOrder(const std::vector<int>& order) {
-    SetSlots(kPotionCorrectOrder, order);
+    SetSlots([](int slot) { return Filled(kPotionCorrectOrder, slot); }, order);
 }
 
-std::vector<int> SaveLoadGameData::GetSlots(const QString& keyPattern, int count, int defaultVal) const {
+std::vector<int> SaveLoadGameData::GetSlots(const SlotKey& keyOf, int count, int defaultVal) const {
     std::vector<int> values;
     for (int slot = 0; slot < count; ++slot)
-        values.push_back(GetIntValue(keyPattern.arg(slot), defaultVal));
+        values.push_back(GetIntValue(keyOf(slot), defaultVal));
     return values;
 }
 
-void SaveLoadGameData::SetSlots(const QString& keyPattern, const std::vector<int>& values) {
-    for (std::size_t slot = 0; slot < values.size(); ++slot)
-        SetIntValue(keyPattern.arg(slot), values[slot]);
+void SaveLoadGameData::SetSlots(const SlotKey& keyOf, const std::vector<int>& values) {
+    for (int slot = 0; slot < static_cast<int>(values.size()); ++slot)
+        SetIntValue(keyOf(slot), values[slot]);
 }
 
 } // namespace brivane

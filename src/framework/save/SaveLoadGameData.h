@@ -4,28 +4,34 @@
 #include "framework/save/SaveKey.h"
 #include "framework/save/SavedRecords.h"
 
+#include <functional>
+#include <optional>
+
 namespace brivane {
 
 class ICredentialStore;
 class KeyValueStore;
 
-/// The player's progress, by `SaveKey`, by raw key and under the keys that features compose.
+/// The player's progress, the one way for features into the store: by `SaveKey`, and under the keys that
+/// features fill in from the patterns of `SavedKeys`.
 class SaveLoadGameData {
 public:
-    /// Either kind of key.
+    /// A key of the list in `SaveKey.h`, and no other text.
     struct Key {
         Key(SaveKey key);
-        Key(QString key) : name(std::move(key)) {}
-        Key(const char* key) : name(key) {}
+        Key(const SavedKeys::Pattern<0>& key) : Key(SavedKeys::Filled(key)) {}
+        Key(const SavedKeys::Name& key) : name(key.Text()) {}
 
         QString name;
     };
 
     SaveLoadGameData(KeyValueStore& store, ICredentialStore& credentials, const WallClock& clock);
 
+    bool HasValue(const Key& key) const;
+    void DeleteValue(const Key& key);
     int GetIntValue(const Key& key, int defaultVal = 0) const;
     void SetIntValue(const Key& key, int value);
-    bool GetBoolValue(const Key& key) const;
+    bool GetBoolValue(const Key& key, bool defaultVal = false) const;
     void SetBoolValue(const Key& key, bool value);
     /// `USER_PASSWORD` goes to protected storage instead of the store.
     QString GetStringValue(const Key& key, const QString& defaultVal = {}) const;
@@ -45,21 +51,26 @@ public:
     /// restarts.
     DateTime GetStartTimeValue(const Key& key, DateTime instead);
 
-    static QString GetResourceSaveKey(ResourceType type, int archetypeId);
+    /// Puts every change since the last on disk together. Returns why it failed, if it did.
+    [[nodiscard]] std::optional<QString> Commit();
+    /// Where a damaged save was moved to at the start; empty when all was well.
+    const QString& DamagedFilePath() const;
+
+    static SavedKeys::Name GetResourceSaveKey(ResourceType type, int archetypeId);
     int GetResourceDataValue(ResourceType type, int archetypeId) const;
     void SetResourceDataValue(int setValue, ResourceType type, int archetypeId);
-    static QString GetResourceInfiniteEndTimeSaveKey(ResourceType type, int archetypeId);
+    static SavedKeys::Name GetResourceInfiniteEndTimeSaveKey(ResourceType type, int archetypeId);
     DateTime GetResourceInfiEndtime(ResourceType type, int archetypeId) const;
     void SetResourceInfiEndtime(DateTime setValue, ResourceType type, int archetypeId);
 
-    static QString GetLimitedBundleEndTimeSaveKey(const QString& bundleName);
+    static SavedKeys::Name GetLimitedBundleEndTimeSaveKey(const QString& bundleName);
     DateTime GetLimitedBundleEndTime(const QString& bundleName) const;
     void SetLimitedBundleEndTime(DateTime setValue, const QString& bundleName);
-    static QString GetLimitedBundleBuyCountSaveKey(const QString& bundleName);
+    static SavedKeys::Name GetLimitedBundleBuyCountSaveKey(const QString& bundleName);
     int GetLimitedBundleBuyCount(const QString& bundleName) const;
     void SetLimitedBundleBuyCount(int setValue, const QString& bundleName);
 
-    static QString GetEventEndTimeSaveKey(const QString& eventName);
+    static SavedKeys::Name GetEventEndTimeSaveKey(const QString& eventName);
     DateTime GetEventEndTime(const QString& eventName, TimeSpan duration) const;
     void SetEventEndTime(DateTime setValue, const QString& eventName);
     bool GetIsPlayerStartEvent(const QString& eventName) const;
@@ -88,8 +99,9 @@ public:
     void SetCorrectPotionOrder(const std::vector<int>& order);
 
 private:
-    std::vector<int> GetSlots(const QString& keyPattern, int count, int defaultVal) const;
-    void SetSlots(const QString& keyPattern, const std::vector<int>& values);
+    using SlotKey = std::function<SavedKeys::Name(int slot)>;
+    std::vector<int> GetSlots(const SlotKey& keyOf, int count, int defaultVal) const;
+    void SetSlots(const SlotKey& keyOf, const std::vector<int>& values);
 
     KeyValueStore& store_;
     ICredentialStore& credentials_;

@@ -2,8 +2,8 @@
 
 #include "framework/requests/HomeRequests.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/scenes/SceneController.h"
-#include "platform/storage/KeyValueStore.h"
 
 namespace brivane {
 
@@ -19,9 +19,9 @@ void SystemController::LoadSceneWhenStart() {
 
 void SystemController::FirstTimePlayHandle() {
     using SavedKeys::kFirstTimePlayGame;
-    if (services_.store.GetInt(kFirstTimePlayGame) != 0)
+    if (services_.save.GetIntValue(kFirstTimePlayGame) != 0)
         return;
-    services_.store.SetInt(kFirstTimePlayGame, 1);
+    services_.save.SetIntValue(kFirstTimePlayGame, 1);
     services_.home.EnterGameplay();
     qInfo("First time!");
 }

@@ -5,9 +5,9 @@
 #include "framework/bus/GameEvents.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/ui/Stage.h"
 #include "platform/audio/IAudioOutput.h"
-#include "platform/storage/KeyValueStore.h"
 
 namespace brivane {
 
@@ -15,7 +15,7 @@ SoundController::SoundController(Services& services, IAudioOutput& output, IHapt
     : services_(services), output_(output), haptics_(haptics), scope_(services.scheduler) {}
 
 void SoundController::Start() {
-    isNotifyOn_ = services_.store.GetFlag(SavedKeys::kNotifyOn, true);
+    isNotifyOn_ = services_.save.GetBoolValue(SavedKeys::kNotifyOn, true);
     services_.bus.AddListener(scope_, this, &SoundController::OnSoundSettingChange);
     OnSoundSettingChange({});
 }

@@ -4,10 +4,10 @@
 #include "framework/config/ConfigNode.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/text/TimeUtils.h"
 #include "framework/user/UserController.h"
-#include "platform/storage/KeyValueStore.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -54,8 +54,9 @@ DailyRewardManager::DailyRewardManager(Services& services, StoreModule& store)
     menuButton_.SetCaption("Daily");
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
     services.bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
-    services.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(
-        scope_, [this](const auto& event) { services_.store.SetFlag(kHideDailyRewardButton, event.isHide); });
+    services.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(scope_, [this](const auto& event) {
+        services_.save.SetBoolValue(kHideDailyRewardButton, event.isHide);
+    });
 }
 
 void DailyRewardManager::Start() {
@@ -116,13 +117,13 @@ Routine DailyRewardManager::RequestPopup() {
 
 void DailyRewardManager::ResetDaily() {
     data_.ResetReward();
-    services_.store.SetFlag(kHideDailyRewardButton, false);
+    services_.save.SetBoolValue(kHideDailyRewardButton, false);
     popup_.UpdateUI();
     UpdateButton();
 }
 
 DateTime DailyRewardManager::ReadStart() {
-    const QString text = services_.store.GetString(kDailyRewardTimer);
+    const QString text = services_.save.GetStringValue(kDailyRewardTimer);
     if (const auto start = ParseTicks(text))
         return *start;
     const DateTime start = ParseDate(text).value_or(services_.clock.Now());
@@ -131,7 +132,7 @@ DateTime DailyRewardManager::ReadStart() {
 }
 
 void DailyRewardManager::SaveStart(DateTime start) {
-    services_.store.SetString(kDailyRewardTimer, QString::number(Ticks(start - kMinDate).count()));
+    services_.save.SetStringValue(kDailyRewardTimer, QString::number(Ticks(start - kMinDate).count()));
 }
 
 } // namespace brivane

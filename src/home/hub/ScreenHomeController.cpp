@@ -3,13 +3,13 @@
 #include "framework/bus/EventManager.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/ui/HomeMenu.h"
 #include "framework/user/UserController.h"
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"
 #include "level/flow/GameController.h"
 #include "level/tutorial/TutorialManager.h"
-#include "platform/storage/KeyValueStore.h"
 #include "social/SocialModule.h"
 #include "social/clan/ClanUI.h"
 #include "social/leaderboard/LeaderboardUI.h"
@@ -101,19 +101,19 @@ void ScreenHomeController::UpdatePlayButton() {
 
 void ScreenHomeController::InspectPopupNoads() {
     AdsController& ads = home_.store.ads;
-    const int milestone = services_.store.GetInt(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
+    const int milestone = services_.save.GetIntValue(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
     if (!home_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
         return;
     if (ads.InterstitialDisplayed() == milestone) {
         ads.SetInterstitialDisplayed(0);
         if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
             next != kMilestonesShowPopupNoads.end())
-            services_.store.SetInt(kNoAdsMilestone, *next);
-        services_.store.SetFlag(kNoAdsOfferWaiting, true);
+            services_.save.SetIntValue(kNoAdsMilestone, *next);
+        services_.save.SetBoolValue(kNoAdsOfferWaiting, true);
     }
     // Opened over a gift, the offer would hide the button that the gift and its lesson wait for.
-    if (services_.store.GetFlag(kNoAdsOfferWaiting) && !IsLessonAhead()) {
-        services_.store.SetFlag(kNoAdsOfferWaiting, false);
+    if (services_.save.GetBoolValue(kNoAdsOfferWaiting) && !IsLessonAhead()) {
+        services_.save.SetBoolValue(kNoAdsOfferWaiting, false);
         services_.home.QueuePopup(UITypeEvent::UINoads);
     }
 }

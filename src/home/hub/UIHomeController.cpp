@@ -132,7 +132,7 @@ void UIHomeController::ShowUnlockBoosterIngamePopup() {
 void UIHomeController::InspectTutorialBuilding() {
     constexpr auto kLesson = TutorialType::BUILDING_FEATURE_HOME;
     if (services_.user.CurrentLevel() == kBuildingLessonLevel &&
-        !TutorialSaveLoad::IsDoneTutorial(services_.store, kLesson))
+        !TutorialSaveLoad::IsDoneTutorial(services_.save, kLesson))
         home_.level.tutorial->ShowTutorial(kLesson);
 }
 

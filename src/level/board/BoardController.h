@@ -69,7 +69,8 @@ public:
     Signal<ObjectiveType> PieceCounted;
     /// Where that objective's display is, in the board's world.
     Query<Vec2, ObjectiveType> ObjectivePosition;
-    /// What a drop waits for once the board has settled, before its routine ends.
+    /// What a drop's routine runs last, within it, once its own cascade is over: the level's check for a loss
+    /// and the next block.
     Query<std::optional<Routine>> AfterDrop;
 
 private:

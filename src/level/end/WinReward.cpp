@@ -5,8 +5,8 @@
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
-#include "platform/storage/KeyValueStore.h"
 
 namespace brivane {
 
@@ -17,11 +17,11 @@ void WinReward::AddCoin() {
 }
 
 void WinReward::Forget() {
-    services_.store.DeleteKey(kUnpaidWinCoins);
+    services_.save.DeleteValue(kUnpaidWinCoins);
 }
 
 void WinReward::PayLeftOver() {
-    if (!services_.store.HasKey(kUnpaidWinCoins))
+    if (!services_.save.HasValue(kUnpaidWinCoins))
         return;
     const int coins = Owed();
     Forget();
@@ -34,11 +34,11 @@ void WinReward::PayLeftOver() {
 }
 
 int WinReward::Owed() const {
-    return services_.store.GetInt(kUnpaidWinCoins);
+    return services_.save.GetIntValue(kUnpaidWinCoins);
 }
 
 void WinReward::Owe(int coins) {
-    services_.store.SetInt(kUnpaidWinCoins, coins);
+    services_.save.SetIntValue(kUnpaidWinCoins, coins);
 }
 
 } // namespace brivane

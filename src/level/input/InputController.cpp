@@ -66,6 +66,8 @@ void InputController::OnPointerDown(int pointerId, QPointF point) {
         return;
     tutorial_.ShowDragHint(false);
     if (view_) {
+        // The block goes where this pointer is: a column lit by one that no longer holds it would lie.
+        Highlight(kNoColumn);
         slide_.Stop();
         slide_ = stage_.scope.Play(Tween(kSlideTime, [this, from = view_->Position()](float t) {
             view_->SetPosition(Lerp(from, pointerPosition_, t));

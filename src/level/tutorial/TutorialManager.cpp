@@ -31,11 +31,11 @@ TutorialManager::TutorialManager(Services& services)
 }
 
 bool TutorialManager::IsDone(TutorialType type) const {
-    return TutorialSaveLoad::IsDoneTutorial(services_.store, type);
+    return TutorialSaveLoad::IsDoneTutorial(services_.save, type);
 }
 
 void TutorialManager::SetDone(TutorialType type) {
-    TutorialSaveLoad::SetDoneTutorial(services_.store, type);
+    TutorialSaveLoad::SetDoneTutorial(services_.save, type);
 }
 
 void TutorialManager::ShowTutorial(TutorialType type) {

@@ -1,24 +1,24 @@
 #include "level/tutorial/TutorialSaveLoad.h"
 
 #include "framework/save/SaveKey.h"
-#include "platform/storage/KeyValueStore.h"
+#include "framework/save/SaveLoadGameData.h"
 
 namespace brivane::TutorialSaveLoad {
 
 namespace {
 
-QString KeyOf(TutorialType type) {
+SavedKeys::Name KeyOf(TutorialType type) {
     return SavedKeys::Filled(SavedKeys::kTutorialDone, type);
 }
 
 } // namespace
 
-bool IsDoneTutorial(const KeyValueStore& store, TutorialType type) {
-    return store.GetFlag(KeyOf(type));
+bool IsDoneTutorial(const SaveLoadGameData& save, TutorialType type) {
+    return save.GetBoolValue(KeyOf(type));
 }
 
-void SetDoneTutorial(KeyValueStore& store, TutorialType type) {
-    store.SetFlag(KeyOf(type), true);
+void SetDoneTutorial(SaveLoadGameData& save, TutorialType type) {
+    save.SetBoolValue(KeyOf(type), true);
 }
 
 } // namespace brivane::TutorialSaveLoad

@@ -4,7 +4,7 @@
 
 namespace brivane {
 
-class KeyValueStore;
+class SaveLoadGameData;
 
 /// The names are saved. A tool's lesson has the number of its `ResourceType`.
 enum class TutorialType {
@@ -33,8 +33,8 @@ namespace TutorialSaveLoad {
 
 inline constexpr int LEVEL_SHOW_DRAG_BLOCK_TUTORIAL = 1;
 
-bool IsDoneTutorial(const KeyValueStore& store, TutorialType type);
-void SetDoneTutorial(KeyValueStore& store, TutorialType type);
+bool IsDoneTutorial(const SaveLoadGameData& save, TutorialType type);
+void SetDoneTutorial(SaveLoadGameData& save, TutorialType type);
 
 } // namespace TutorialSaveLoad
 

@@ -2,11 +2,11 @@
 
 #include "framework/Services.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "net/account/LoginLoop.h"
 #include "net/messages/CPacketHandler.h"
 #include "net/protocol/NetLog.h"
-#include "platform/storage/KeyValueStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,9 +23,9 @@ WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& l
 }
 
 void WinReports::Add(int levelMode) {
-    KeyValueStore& store = services_.store;
-    const Win win{.number = store.GetInt(kLastWinNumber) + 1, .levelMode = levelMode};
-    store.SetInt(kLastWinNumber, win.number);
+    SaveLoadGameData& save = services_.save;
+    const Win win{.number = save.GetIntValue(kLastWinNumber) + 1, .levelMode = levelMode};
+    save.SetIntValue(kLastWinNumber, win.number);
     waiting_.push_back(win);
     Save();
     if (services_.user.IsLogined)
@@ -48,7 +48,7 @@ void WinReports::Confirm(int number) {
 }
 
 void WinReports::Load() {
-    const QString text = services_.store.GetString(kUnreportedWins);
+    const QString text = services_.save.GetStringValue(kUnreportedWins);
     if (text.isEmpty())
         return;
     const nlohmann::json list = nlohmann::json::parse(text.toStdString(), nullptr, false);
@@ -68,11 +68,11 @@ void WinReports::Load() {
 
 void WinReports::Save() {
     if (waiting_.empty())
-        return services_.store.DeleteKey(kUnreportedWins);
+        return services_.save.DeleteValue(kUnreportedWins);
     nlohmann::json list = nlohmann::json::array();
     for (const Win& win : waiting_)
         list.push_back({win.number, win.levelMode});
-    services_.store.SetString(kUnreportedWins, QString::fromStdString(list.dump()));
+    services_.save.SetStringValue(kUnreportedWins, QString::fromStdString(list.dump()));
 }
 
 } // namespace brivane

@@ -3,10 +3,10 @@
 #include "engine/EnumName.h"
 #include "framework/Services.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/analytics/IRemoteConfig.h"
-#include "platform/storage/KeyValueStore.h"
 #include "store/StoreLog.h"
 #include "store/ads/AdsController.h"
 #include "store/analytics/AttributionTracking.h"
@@ -74,9 +74,9 @@ QVariantMap AnalyticsController::Defaults() const {
                          {"config_test_float", 1.0},
                          {"config_test_bool", false}};
     // A value that the server stops sending stays as it was last fetched.
-    for (const char* key : {kBonusGoldAds, kAds3Boosters, kWinStreakRewardType})
-        if (services_.store.HasKey(key))
-            defaults[key] = services_.store.GetInt(key);
+    for (const SavedKeys::Pattern<0>& key : {kBonusGoldAds, kAds3Boosters, kWinStreakRewardType})
+        if (services_.save.HasValue(key))
+            defaults[key.text] = services_.save.GetIntValue(key);
     return defaults;
 }
 
@@ -130,10 +130,11 @@ std::optional<int> AnalyticsController::ReadRemote(const char* key, int min, int
     return std::nullopt;
 }
 
-std::optional<int> AnalyticsController::ReadAndSaveRemote(const char* key, int min, int max) {
-    const std::optional<int> value = ReadRemote(key, min, max);
+std::optional<int> AnalyticsController::ReadAndSaveRemote(const SavedKeys::Pattern<0>& key, int min,
+                                                          int max) {
+    const std::optional<int> value = ReadRemote(key.text, min, max);
     if (value)
-        services_.store.SetInt(key, *value);
+        services_.save.SetIntValue(key, *value);
     return value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/SaveKey.h"
 #include "platform/analytics/EventParameters.h"
 
 #include <optional>
@@ -48,7 +49,7 @@ private:
     void ApplyRemoteValues();
     /// Cut to a whole number; nothing unless that lies in the range.
     std::optional<int> ReadRemote(const char* key, int min, int max) const;
-    std::optional<int> ReadAndSaveRemote(const char* key, int min, int max);
+    std::optional<int> ReadAndSaveRemote(const SavedKeys::Pattern<0>& key, int min, int max);
 
     Services& services_;
     IAnalytics& service_;

@@ -3,9 +3,9 @@
 #include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/save/SaveKey.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "platform/ads/IAdService.h"
 #include "platform/analytics/IAttribution.h"
-#include "platform/storage/KeyValueStore.h"
 #include "store/ApplicationId.h"
 #include "store/StoreLog.h"
 
@@ -27,8 +27,8 @@ QString AdType(AdFormat format) {
 } // namespace
 
 AttributionTracking::AttributionTracking(Services& services, IAttribution& service, IAdService& ads)
-    : googleIapFee(services.store.GetInt(kGoogleFee, kDefaultFee)),
-      iosIapFee(services.store.GetInt(kIosFee, kDefaultFee)),
+    : googleIapFee(services.save.GetIntValue(kGoogleFee, kDefaultFee)),
+      iosIapFee(services.save.GetIntValue(kIosFee, kDefaultFee)),
       services_(services),
       service_(service),
       ads_(ads),
@@ -67,10 +67,10 @@ void AttributionTracking::TrackInAppPurchaseRevenue(double value, const QString&
 }
 
 void AttributionTracking::LogCompleteLevel(int level) {
-    const QString sentKey = Filled(kMilestoneSent, level);
-    if (!std::ranges::binary_search(kMilestoneLevels, level) || services_.store.GetFlag(sentKey))
+    const SavedKeys::Name sentKey = Filled(kMilestoneSent, level);
+    if (!std::ranges::binary_search(kMilestoneLevels, level) || services_.save.GetBoolValue(sentKey))
         return;
-    services_.store.SetFlag(sentKey, true);
+    services_.save.SetBoolValue(sentKey, true);
     LogEvent(QString("win_level_%1").arg(level), {});
 }
 
@@ -83,8 +83,8 @@ void AttributionTracking::LogEvent(const QString& eventName, const EventParamete
 }
 
 void AttributionTracking::SaveFee() {
-    services_.store.SetInt(kGoogleFee, googleIapFee);
-    services_.store.SetInt(kIosFee, iosIapFee);
+    services_.save.SetIntValue(kGoogleFee, googleIapFee);
+    services_.save.SetIntValue(kIosFee, iosIapFee);
 }
 
 void AttributionTracking::OnDeepLink(const DeepLink& link) {
@@ -101,10 +101,10 @@ void AttributionTracking::OnDeepLink(const DeepLink& link) {
 void AttributionTracking::AcceptCampaign(const QString& campaign) {
     qCDebug(storeLog, "Deeplink User:%s", qUtf8Printable(campaign));
     if (campaign.isEmpty() || campaign.contains("event") ||
-        campaign == services_.store.GetString(kDeepLinkCampaign))
+        campaign == services_.save.GetStringValue(kDeepLinkCampaign))
         return;
-    services_.store.SetString(kDeepLinkCampaign, campaign);
-    services_.store.SetFlag(kDeepLinkUpdated, true);
+    services_.save.SetStringValue(kDeepLinkCampaign, campaign);
+    services_.save.SetBoolValue(kDeepLinkUpdated, true);
 }
 
 } // namespace brivane

@@ -1,7 +1,7 @@
 #include "store/prompts/AppRating.h"
 
 #include "framework/save/SaveKey.h"
-#include "platform/storage/KeyValueStore.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "store/ApplicationId.h"
 
 namespace brivane {
@@ -11,9 +11,9 @@ void AppRating::Start() {
 }
 
 void AppRating::RateAndReview() {
-    if (store_.GetInt(SavedKeys::kShowRating) != 0)
+    if (save_.GetIntValue(SavedKeys::kShowRating) != 0)
         return;
-    store_.SetInt(SavedKeys::kShowRating, 1);
+    save_.SetIntValue(SavedKeys::kShowRating, 1);
     if (prepared_)
         Launch(std::exchange(prepared_, {}));
     else

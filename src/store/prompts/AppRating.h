@@ -4,12 +4,12 @@
 
 namespace brivane {
 
-class KeyValueStore;
+class SaveLoadGameData;
 
 /// Runs the store's review flow once in an installation, or opens the game's store page when it cannot.
 class AppRating {
 public:
-    AppRating(KeyValueStore& store, IReviewService& service) : store_(store), service_(service) {}
+    AppRating(SaveLoadGameData& save, IReviewService& service) : save_(save), service_(service) {}
     /// Prepares the flow ahead, so that it opens without a wait.
     void Start();
 
@@ -18,7 +18,7 @@ public:
 private:
     void Launch(std::optional<ReviewInfo> info);
 
-    KeyValueStore& store_;
+    SaveLoadGameData& save_;
     IReviewService& service_;
     std::optional<ReviewInfo> prepared_;
 };
