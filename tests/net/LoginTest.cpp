@@ -178,6 +178,27 @@ TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     EXPECT_EQ(Stars(), stars + 10);
 }
 
+TEST_F(WinReport, ANewInstallOnTheSameAccountHasItsWinsCounted) {
+    // Its numbers start again at 1, below those the server has counted for the old save.
+    for (int win = 0; win < 2; ++win) {
+        play.Start();
+        play.Win();
+        Settle(*this);
+    }
+    ASSERT_EQ(Stars(), stars + 20);
+    Quit();
+    for (const char* key : {"LastWinNumber", "WinNumberTag"})
+        Save().DeleteKey(key);
+    options.seed = 2;
+
+    LogIn(*this);
+    play.Start();
+    play.Win();
+    Settle(*this);
+    EXPECT_EQ(Stars(), stars + 30);
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+}
+
 TEST_F(WinReport, ADamagedListOfWaitingWinsSendsOnlyWhatCanBeRead) {
     // The saved list, then how many reports it sends.
     const std::pair<QString, std::size_t> cases[] = {

@@ -1,5 +1,6 @@
 #include "net/account/WinReports.h"
 
+#include "engine/Random.h"
 #include "framework/Services.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -14,9 +15,11 @@ namespace brivane {
 
 using SavedKeys::kLastWinNumber;
 using SavedKeys::kUnreportedWins;
+using SavedKeys::kWinNumberTag;
 
 WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& login)
     : services_(services), packets_(packets), scope_(services.scheduler) {
+    LoadTag();
     Load();
     scope_.Listen(login.LoggedIn, [this] { SendAll(); });
     scope_.Listen(packets.account.LevelReported, [this](int number) { Confirm(number); });
@@ -38,13 +41,24 @@ void WinReports::SendAll() {
 }
 
 void WinReports::Send(const Win& win) {
-    packets_.RequestUserCompleteLevel(win.levelMode, win.number);
+    packets_.RequestUserCompleteLevel(win.levelMode, win.number, tag_);
 }
 
 void WinReports::Confirm(int number) {
     // 0 answers a report without a number, such as the test panel's, which is none of ours.
     if (number > 0 && std::erase_if(waiting_, [number](const Win& win) { return win.number <= number; }) > 0)
         Save();
+}
+
+void WinReports::LoadTag() {
+    bool isNumber = false;
+    tag_ = services_.save.GetStringValue(kWinNumberTag).toLongLong(&isNumber);
+    if (isNumber && tag_ > 0)
+        return;
+    // A fresh save numbers its wins from 1 again; a tag of its own keeps them from being taken for wins
+    // that another install on this account has already had counted. A fork leaves play's draws as they were.
+    tag_ = static_cast<std::int64_t>(services_.random.Fork().Next() >> 2) + 1;
+    services_.save.SetStringValue(kWinNumberTag, QString::number(tag_));
 }
 
 void WinReports::Load() {
