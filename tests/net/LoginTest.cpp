@@ -178,25 +178,30 @@ TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     EXPECT_EQ(Stars(), stars + 10);
 }
 
-TEST_F(WinReport, ANewInstallOnTheSameAccountHasItsWinsCounted) {
-    // Its numbers start again at 1, below those the server has counted for the old save.
-    for (int win = 0; win < 2; ++win) {
+TEST_F(WinReport, ASaveThatCountsAgainFromOneHasItsWinsCounted) {
+    // A new install, or a save whose count is lost, numbers its wins from 1 again, below those the server
+    // has already counted on this account.
+    const auto win = [&] {
         play.Start();
         play.Win();
         Settle(*this);
-    }
+    };
+    win();
+    win();
     ASSERT_EQ(Stars(), stars + 20);
-    Quit();
-    for (const char* key : {"LastWinNumber", "WinNumberTag"})
-        Save().DeleteKey(key);
-    options.seed = 2;
-
-    LogIn(*this);
-    play.Start();
-    play.Win();
-    Settle(*this);
-    EXPECT_EQ(Stars(), stars + 30);
-    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    const std::vector<std::pair<QString, QString>> edits[] = {
+        {{"LastWinNumber", ""}, {"WinNumberTag", ""}}, {{"LastWinNumber", "x"}}, {{"LastWinNumber", ""}}};
+    int seed = 1;
+    for (const auto& edit : edits) {
+        Quit();
+        for (const auto& [key, value] : edit)
+            value.isEmpty() ? Save().DeleteKey(key) : Save().SetString(key, value);
+        options.seed = ++seed;
+        LogIn(*this);
+        win();
+        EXPECT_EQ(Stars(), stars + 10 * (seed + 1)) << edit.front().first.toStdString() << " " << seed;
+        EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    }
 }
 
 TEST_F(WinReport, ADamagedListOfWaitingWinsSendsOnlyWhatCanBeRead) {

@@ -19,8 +19,8 @@ using SavedKeys::kWinNumberTag;
 
 WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& login)
     : services_(services), packets_(packets), scope_(services.scheduler) {
-    LoadTag();
     Load();
+    LoadCount();
     scope_.Listen(login.LoggedIn, [this] { SendAll(); });
     scope_.Listen(packets.account.LevelReported, [this](int number) { Confirm(number); });
 }
@@ -50,15 +50,24 @@ void WinReports::Confirm(int number) {
         Save();
 }
 
-void WinReports::LoadTag() {
+void WinReports::LoadCount() {
+    SaveLoadGameData& save = services_.save;
     bool isNumber = false;
-    tag_ = services_.save.GetStringValue(kWinNumberTag).toLongLong(&isNumber);
-    if (isNumber && tag_ > 0)
-        return;
-    // A fresh save numbers its wins from 1 again; a tag of its own keeps them from being taken for wins
-    // that another install on this account has already had counted. A fork leaves play's draws as they were.
-    tag_ = static_cast<std::int64_t>(services_.random.Fork().Next() >> 2) + 1;
-    services_.save.SetStringValue(kWinNumberTag, QString::number(tag_));
+    tag_ = save.GetStringValue(kWinNumberTag).toLongLong(&isNumber);
+    const int last = save.GetIntValue(kLastWinNumber, -1);
+    if (!isNumber || tag_ <= 0 || last < 0 || last == std::numeric_limits<int>::max()) {
+        // A fresh save numbers its wins from 1 again, and so does one whose count is lost; a tag of their
+        // own keeps those wins from being taken for ones the server has already counted under the old
+        // tag. A fork leaves play's draws as they were.
+        tag_ = static_cast<std::int64_t>(services_.random.Fork().Next() >> 2) + 1;
+        save.SetStringValue(kWinNumberTag, QString::number(tag_));
+        save.SetIntValue(kLastWinNumber, 0);
+    }
+    // A new win must lie above every waiting one, which a confirmation of it would otherwise clear.
+    for (const Win& win : waiting_) {
+        if (win.number > save.GetIntValue(kLastWinNumber) && win.number < std::numeric_limits<int>::max())
+            save.SetIntValue(kLastWinNumber, win.number);
+    }
 }
 
 void WinReports::Load() {

@@ -31,7 +31,7 @@ private:
     void SendAll();
     void Send(const Win& win);
     void Confirm(int number);
-    void LoadTag();
+    void LoadCount();
     void Load();
     void Save();
 

@@ -103,8 +103,8 @@ void UpdateProfile(const Request& request) {
     request.ReplyResult(true);
 }
 
-/// A report carries the number its client gave the win and its save's tag, and one sent again after an answer that never came
-/// is answered without being counted. A report without a number (0) is always counted.
+/// A report carries the number its client gave the win and its save's tag, and one sent again after an answer
+/// that never came is answered without being counted. A report without a number (0) is always counted.
 void CompleteLevel(const Request& request) {
     WriteProfile(request);
     request.packet.ReadInt(); // The level mode, which changes nothing here.
@@ -114,8 +114,9 @@ void CompleteLevel(const Request& request) {
     request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(number));
     World& world = request.world;
     if (number > 0) {
-        const int counted = world.db.Int("SELECT last_number FROM counted_win_numbers WHERE player = ? AND tag = ?",
-                                         {request.Player(), tag});
+        const int counted =
+            world.db.Int("SELECT last_number FROM counted_win_numbers WHERE player = ? AND tag = ?",
+                         {request.Player(), tag});
         if (number <= counted)
             return;
         world.db.Run("INSERT OR REPLACE INTO counted_win_numbers(player, tag, last_number) VALUES(?, ?, ?)",
