@@ -107,6 +107,12 @@ if grep_code '\bKeyValueStore\b' --include='*.cpp' --include='*.h' $(modules_but
     echo "A feature reaches the save through SaveLoadGameData." >&2
     exit 1
 fi
+# A key pattern is spelt in SaveKey.h, where the list that the journeys check holds it too.
+if grep_code '\bPattern<[0-9]+>\s*(\w+\s*)?[{(]' --include='*.cpp' --include='*.h' src |
+    grep -vE '^src/framework/save/SaveKey\.h:'; then
+    echo "A key pattern is spelt in SaveKey.h, beside the others." >&2
+    exit 1
+fi
 # Tests step the manual clock instead.
 if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(" tests; then
     echo "A test steps the clock and never sleeps." >&2

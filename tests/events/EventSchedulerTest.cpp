@@ -244,6 +244,29 @@ std::vector<DamagedValue> DamagedValues() {
                             EXPECT_LE(SavedDate(game, "CLAN_LAST_TIME_CALL_HELP").value_or(kMaxDate),
                                       Now(game.GetGame()));
                         }});
+    // A race under way, whose bots run on the time since they last moved.
+    const auto expectBotsRun = [](GameHarness& game) {
+        RaceEventController& race = game.GetGame().Events().live.race;
+        ASSERT_TRUE(race.IsEventActive() && race.IsEventStarted());
+        const TimeSpan step = game.GetGame().Events().live.raceConfig.botProgressTime;
+        game.clock.Advance(2 * step);
+        race.CheckUpdateBotProgressTime();
+        const DateTime saved = SavedDate(game, "RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME").value_or(kMinDate);
+        EXPECT_LE(saved, Now(game.GetGame()));
+        EXPECT_GT(saved, Now(game.GetGame()) - step);
+    };
+    rows.push_back({"RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME", "unreadable",
+                    [](KeyValueStore& save, const char* key, DateTime now) {
+                        WriteUnreadable(save, key, now);
+                        save.SetInt("EVENT_RACE_STARTED", 1);
+                    },
+                    "Race", expectBotsRun});
+    rows.push_back({"RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME", "in 9999",
+                    [](KeyValueStore& save, const char* key, DateTime now) {
+                        WriteLastDate(save, key, now);
+                        save.SetInt("EVENT_RACE_STARTED", 1);
+                    },
+                    "Race", expectBotsRun});
     rows.push_back({"CURRENT_LEVEL", "below 1",
                     [](KeyValueStore& save, const char* key, DateTime) { save.SetInt(key, -1); }, "",
                     [](GameHarness& game) { EXPECT_EQ(game.GetServices().user.CurrentLevel(), 1); }});

@@ -128,6 +128,24 @@ TEST_F(SeasonPass, TheBankEarnsAtStartUpAndPaysWhenTheSeasonEnds) {
     EXPECT_TRUE(Pass().IsPremiumPassAvailableForPurchase());
 }
 
+TEST_F(SeasonPass, ADamagedClaimDateHoldsNoBankStill) {
+    hasWindow = false;
+    LaunchAtLevel(1000);
+    Pass().OnBuyPremiumPass();
+    Pass().IncreasePoint(PointsToLastLevel() + 10 * Pass().PointRequiredToDeposit());
+    // 100 a day on this deposit.
+    int gain = 0;
+    for (const QString damage : {"not a date", "12/31/9999 23:59:59"}) {
+        Quit();
+        Save().SetString("SEASON_PASS_LAST_INCOME_CLAIM", damage);
+        Launch();
+        EXPECT_EQ(Pass().CurrentBankGain(), gain) << damage.toStdString();
+        clock.Advance(2 * 24h);
+        Restart();
+        EXPECT_EQ(Pass().CurrentBankGain(), gain += 200) << damage.toStdString();
+    }
+}
+
 TEST_F(SeasonPass, TheServerHearsOfThePurchaseAndOfTheSeasonsEnd) {
     hasWindow = false;
     TestServer server(*this);

@@ -52,6 +52,10 @@ TEST_F(Saving, ValuesOfTheWrongTypeOrFormReadAsTheirDefaults) {
     EXPECT_EQ(save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME), clock.Now());
 }
 
+// No bare text turns into a key on its way to the door: a pattern is spelt only where the list is.
+static_assert(!std::is_convertible_v<const char*, SavedKeys::Pattern<0>>);
+static_assert(!std::is_convertible_v<QString, SaveLoadGameData::Key>);
+
 TEST_F(Saving, ComposedKeysAndDatesKeepTheirStoredForm) {
     LaunchAtLevel(2);
     SaveLoadGameData& save = GetServices().save;

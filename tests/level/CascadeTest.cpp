@@ -274,6 +274,27 @@ TEST_F(Cascade, TheBlockFollowsTheLatestPointerOnly) {
     EXPECT_FALSE(Board().GetViewBoard().Item(3, 0).IsEmpty());
 }
 
+TEST_F(Cascade, APointerTheSystemTakesAwaySendsTheBlockBackWithoutAMove) {
+    hasWindow = false;
+    Play(". . . .\n. . . .\n. . . .", {});
+    InputController& input = *play.Level().input;
+    const auto over = [&](float x) { return ToPoint(play.Level().camera->WorldToStage({x, 0})); };
+    const float spawn = Waiting()->X();
+    const int moves = Flow().Moves();
+
+    input.OnPointerDown(1, over(-1.5f));
+    input.OnDrag(1, over(1.5f));
+    input.OnPointerCancel(2);
+    EXPECT_THAT(LitColumns(), testing::ElementsAre(3));
+    input.OnPointerCancel(1);
+    Step(0.2);
+    EXPECT_FLOAT_EQ(Waiting()->X(), spawn);
+    EXPECT_THAT(LitColumns(), testing::IsEmpty());
+    input.OnPointerUp(1, over(1.5f));
+    EXPECT_EQ(Flow().Moves(), moves);
+    EXPECT_TRUE(Board().GetViewBoard().Item(3, 0).IsEmpty());
+}
+
 TEST_F(Cascade, ClearingALevelAtAnyMomentLeavesNothingRunning) {
     Play(kTwoWaves, {.objectives = {{JELLY, 4}}, .presets = {"rryy"}});
     const std::string fresh = play.Board();

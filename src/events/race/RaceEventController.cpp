@@ -146,10 +146,11 @@ void RaceEventController::CheckUpdateBotProgressTime() {
     if (!IsMatchRunning())
         return;
     constexpr SaveKey kLastCheck = SaveKey::RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME;
-    // Never from before this opening, or a lost date would mean two thousand years of draws.
-    const DateTime last =
-        std::max(services_.save.GetDateValue(kLastCheck), EventEndTime() - config_.duration);
+    // Never from before this opening, or a lost date would mean two thousand years of draws; one that cannot
+    // be read or lies ahead would hold the bots still for the rest of the match.
     const DateTime now = Now();
+    const DateTime last =
+        std::max(services_.save.GetStartTimeValue(kLastCheck, now), EventEndTime() - config_.duration);
     for (DateTime step = last + config_.botProgressTime; step <= now; step += config_.botProgressTime) {
         UpdateBotProgress(Condition::TimePassed, step);
         services_.save.SetDateValue(kLastCheck, step);

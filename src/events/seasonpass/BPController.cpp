@@ -206,7 +206,8 @@ void BPController::GainIncomePerDay() {
     if (!CheckCompleteAllStage())
         return;
     const DateTime now = services_.clock.Now();
-    if (const DateTime lastClaim = services_.save.GetDateValue(SEASON_PASS_LAST_INCOME_CLAIM);
+    // A claim date that cannot be read, or lies ahead, would hold the bank still for good.
+    if (const DateTime lastClaim = services_.save.GetStartTimeValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
         lastClaim != kMinDate) {
         const std::int64_t days = (std::min(now, ExpiredDate()) - lastClaim) / std::chrono::days{1};
         if (days <= 0)

@@ -101,7 +101,7 @@ constexpr int HighestPlace(const char* text) {
 /// each other.
 template <int Places>
 struct Pattern {
-    consteval Pattern(const char* spelling) : text(spelling) {
+    consteval explicit Pattern(const char* spelling) : text(spelling) {
         if (detail::HighestPlace(spelling) != Places)
             throw "The number of places does not match the pattern's text.";
     }

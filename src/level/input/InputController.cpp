@@ -110,10 +110,18 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
         LetGoOfView();
         RequestCreateViewItem();
     } else {
-        view_->SetActiveJellyEffect(true);
-        view_->SetPosition(spawnPosition_);
-        tutorial.ShowDragHint(true);
+        PutViewBack();
     }
+}
+
+void InputController::OnPointerCancel(int pointerId) {
+    if (!IsHeldBy(pointerId))
+        return;
+    // A cancelled pointer sends no release; should one come, it must not drop the block.
+    pointerId_.reset();
+    slide_.Stop();
+    Highlight(kNoColumn);
+    PutViewBack();
 }
 
 void InputController::OnAnyRelease() {
@@ -155,6 +163,12 @@ void InputController::Highlight(int column) {
     ViewBoard& board = board_.GetViewBoard();
     board.SetHighlightRow(std::exchange(currentHighlightRow_, column), false);
     board.SetHighlightRow(column, true);
+}
+
+void InputController::PutViewBack() {
+    view_->SetActiveJellyEffect(true);
+    view_->SetPosition(spawnPosition_);
+    tutorial_.ShowDragHint(true);
 }
 
 void InputController::LetGoOfView() {

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void OnPointerDown(int pointerId, QPointF point);
     Q_INVOKABLE void OnDrag(int pointerId, QPointF point);
     Q_INVOKABLE void OnPointerUp(int pointerId, QPointF point);
+    /// The system took the pointer away (a call, a gesture, a popup grabbing it): the block goes back.
+    Q_INVOKABLE void OnPointerCancel(int pointerId);
 
     /// A block has been dropped into the board: one move made.
     Signal<> Dropped;
@@ -52,6 +54,7 @@ private:
     /// The column a release at `pointer` would drop into, or `kNoColumn`.
     int ColumnUnder(Vec2 pointer) const;
     void Highlight(int column);
+    void PutViewBack();
     void LetGoOfView();
 
     const LevelStage& stage_;

@@ -14,4 +14,5 @@ MultiPointTouchArea {
     onPressed: touches => touches.forEach(touch => input.OnPointerDown(touch.pointId, stagePoint(touch)))
     onUpdated: touches => touches.forEach(touch => input.OnDrag(touch.pointId, stagePoint(touch)))
     onReleased: touches => touches.forEach(touch => input.OnPointerUp(touch.pointId, stagePoint(touch)))
+    onCanceled: touches => touches.forEach(touch => input.OnPointerCancel(touch.pointId))
 }
