@@ -165,6 +165,27 @@ TEST_F(WinReport, AKillBeforeTheAnswerIsCountedOnce) {
     EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
 }
 
+TEST_F(WinReport, AWinCountedBeforeItsSaveLostTheCountIsNotCountedAgain) {
+    // The answer to the report never arrives, and the save's count is then lost, which starts a new one.
+    play.Start();
+    server.isFrozen = true;
+    play.Win();
+    StepFrame();
+    Kill();
+    server.isFrozen = false;
+    Save().SetString("LastWinNumber", "x");
+    options.seed = 2;
+
+    Launch();
+    LogIn(*this);
+    EXPECT_EQ(Stars(), stars + 10);
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    play.Start();
+    play.Win();
+    Settle(*this);
+    EXPECT_EQ(Stars(), stars + 20);
+}
+
 TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     GetGame().Net().socket.Close();
     play.Start();

@@ -191,7 +191,7 @@ inline constexpr Pattern<0> kShowRating{"ShowRating"};
 inline constexpr Pattern<0> kUnpaidWinCoins{"UnpaidWinCoins"};
 inline constexpr Pattern<1> kTutorialDone{"tutorial_done_%1"};
 
-// net. Won levels the server has not yet confirmed, as a JSON list of [number, level mode], the number
+// net. Won levels the server has not yet confirmed, as a JSON list of [number, level mode, tag], the number
 // given to the last won level, and the tag, drawn once for this save, that keeps its numbers apart from
 // those of another device or an earlier install on the same account.
 inline constexpr Pattern<0> kUnreportedWins{"UnreportedWins"};

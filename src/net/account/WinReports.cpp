@@ -27,7 +27,7 @@ WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& l
 
 void WinReports::Add(int levelMode) {
     SaveLoadGameData& save = services_.save;
-    const Win win{.number = save.GetIntValue(kLastWinNumber) + 1, .levelMode = levelMode};
+    const Win win{.number = save.GetIntValue(kLastWinNumber) + 1, .levelMode = levelMode, .tag = tag_};
     save.SetIntValue(kLastWinNumber, win.number);
     waiting_.push_back(win);
     Save();
@@ -41,7 +41,7 @@ void WinReports::SendAll() {
 }
 
 void WinReports::Send(const Win& win) {
-    packets_.RequestUserCompleteLevel(win.levelMode, win.number, tag_);
+    packets_.RequestUserCompleteLevel(win.levelMode, win.number, win.tag);
 }
 
 void WinReports::Confirm(int number) {
@@ -58,7 +58,7 @@ void WinReports::LoadCount() {
     if (!isNumber || tag_ <= 0 || last < 0 || last == std::numeric_limits<int>::max()) {
         // A fresh save numbers its wins from 1 again, and so does one whose count is lost; a tag of their
         // own keeps those wins from being taken for ones the server has already counted under the old
-        // tag. A fork leaves play's draws as they were.
+        // tag, which the waiting wins keep. A fork leaves play's draws as they were.
         tag_ = static_cast<std::int64_t>(services_.random.Fork().Next() >> 2) + 1;
         save.SetStringValue(kWinNumberTag, QString::number(tag_));
         save.SetIntValue(kLastWinNumber, 0);
@@ -83,9 +83,16 @@ void WinReports::Load() {
         return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
     };
+    // A win saved before wins had tags was sent without one, and keeps it so.
+    const auto isTag = [](const nlohmann::json& value) {
+        return value.is_number_integer() && value.get<std::int64_t>() >= 0;
+    };
     for (const nlohmann::json& entry : list) {
-        if (entry.is_array() && entry.size() == 2 && isInt(entry[0]) && isInt(entry[1]) && entry[0] != 0)
-            waiting_.push_back({.number = entry[0].get<int>(), .levelMode = entry[1].get<int>()});
+        if (entry.is_array() && (entry.size() == 2 || (entry.size() == 3 && isTag(entry[2]))) &&
+            isInt(entry[0]) && isInt(entry[1]) && entry[0] != 0)
+            waiting_.push_back({.number = entry[0].get<int>(),
+                                .levelMode = entry[1].get<int>(),
+                                .tag = entry.size() == 3 ? entry[2].get<std::int64_t>() : 0});
     }
 }
 
@@ -94,7 +101,7 @@ void WinReports::Save() {
         return services_.save.DeleteValue(kUnreportedWins);
     nlohmann::json list = nlohmann::json::array();
     for (const Win& win : waiting_)
-        list.push_back({win.number, win.levelMode});
+        list.push_back({win.number, win.levelMode, win.tag});
     services_.save.SetStringValue(kUnreportedWins, QString::fromStdString(list.dump()));
 }
 

@@ -26,6 +26,8 @@ private:
     struct Win {
         int number = 0;
         int levelMode = 0;
+        /// The tag of the count that numbered it.
+        std::int64_t tag = 0;
     };
 
     void SendAll();
