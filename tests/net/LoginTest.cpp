@@ -178,6 +178,32 @@ TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     EXPECT_EQ(Stars(), stars + 10);
 }
 
+TEST_F(WinReport, ASaveThatCountsAgainFromOneHasItsWinsCounted) {
+    // A new install, or a save whose count is lost, numbers its wins from 1 again, below those the server
+    // has already counted on this account.
+    const auto win = [&] {
+        play.Start();
+        play.Win();
+        Settle(*this);
+    };
+    win();
+    win();
+    ASSERT_EQ(Stars(), stars + 20);
+    const std::vector<std::pair<QString, QString>> edits[] = {
+        {{"LastWinNumber", ""}, {"WinNumberTag", ""}}, {{"LastWinNumber", "x"}}, {{"LastWinNumber", ""}}};
+    int seed = 1;
+    for (const auto& edit : edits) {
+        Quit();
+        for (const auto& [key, value] : edit)
+            value.isEmpty() ? Save().DeleteKey(key) : Save().SetString(key, value);
+        options.seed = ++seed;
+        LogIn(*this);
+        win();
+        EXPECT_EQ(Stars(), stars + 10 * (seed + 1)) << edit.front().first.toStdString() << " " << seed;
+        EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    }
+}
+
 TEST_F(WinReport, ADamagedListOfWaitingWinsSendsOnlyWhatCanBeRead) {
     // The saved list, then how many reports it sends.
     const std::pair<QString, std::size_t> cases[] = {

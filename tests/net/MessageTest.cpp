@@ -113,7 +113,10 @@ TEST_F(Messages, EveryRequestHasItsExactBytes) {
     EXPECT_REQUEST(RequestGetHistoryTournament(), "08000000 96130000");
     EXPECT_REQUEST(RequestSetUserData(1, 2, 3, 4, 5),
                    "1c000000 70170000 01000000 02000000 03000000 04000000 05000000");
-    EXPECT_REQUEST(RequestUserCompleteLevel(6, 9), "3c000000 71170000 " + profile + " 06000000 09000000");
+    EXPECT_REQUEST(RequestUserCompleteLevel(6, 9),
+                   "44000000 71170000 " + profile + " 06000000 09000000 00000000 00000000");
+    EXPECT_REQUEST(RequestUserCompleteLevel(6, 9, 0x0102030405060708),
+                   "44000000 71170000 " + profile + " 06000000 09000000 08070605 04030201");
     EXPECT_REQUEST(RequestCreateClan("é", 1, "", 2),
                    "1a000000 581b0000 01000000 02000000 02000000 c3a9 00000000");
     EXPECT_REQUEST(RequestJoinClan(5), "0c000000 5a1b0000 05000000");

@@ -191,10 +191,12 @@ inline constexpr Pattern<0> kShowRating{"ShowRating"};
 inline constexpr Pattern<0> kUnpaidWinCoins{"UnpaidWinCoins"};
 inline constexpr Pattern<1> kTutorialDone{"tutorial_done_%1"};
 
-// net. Won levels the server has not yet confirmed, as a JSON list of [number, level mode], and the number
-// given to the last won level.
+// net. Won levels the server has not yet confirmed, as a JSON list of [number, level mode], the number
+// given to the last won level, and the tag, drawn once for this save, that keeps its numbers apart from
+// those of another device or an earlier install on the same account.
 inline constexpr Pattern<0> kUnreportedWins{"UnreportedWins"};
 inline constexpr Pattern<0> kLastWinNumber{"LastWinNumber"};
+inline constexpr Pattern<0> kWinNumberTag{"WinNumberTag"};
 
 // home
 inline constexpr Pattern<0> kDailyRewardTimer{"DAILY_REWARD_TIMER"};
@@ -285,6 +287,7 @@ inline constexpr const char* kEveryPattern[] = {
     kTutorialDone.text,
     kUnreportedWins.text,
     kLastWinNumber.text,
+    kWinNumberTag.text,
     kDailyRewardTimer.text,
     kHideDailyRewardButton.text,
     kNoAdsMilestone.text,

@@ -1,5 +1,6 @@
 #include "net/account/WinReports.h"
 
+#include "engine/Random.h"
 #include "framework/Services.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -14,10 +15,12 @@ namespace brivane {
 
 using SavedKeys::kLastWinNumber;
 using SavedKeys::kUnreportedWins;
+using SavedKeys::kWinNumberTag;
 
 WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& login)
     : services_(services), packets_(packets), scope_(services.scheduler) {
     Load();
+    LoadCount();
     scope_.Listen(login.LoggedIn, [this] { SendAll(); });
     scope_.Listen(packets.account.LevelReported, [this](int number) { Confirm(number); });
 }
@@ -38,13 +41,33 @@ void WinReports::SendAll() {
 }
 
 void WinReports::Send(const Win& win) {
-    packets_.RequestUserCompleteLevel(win.levelMode, win.number);
+    packets_.RequestUserCompleteLevel(win.levelMode, win.number, tag_);
 }
 
 void WinReports::Confirm(int number) {
     // 0 answers a report without a number, such as the test panel's, which is none of ours.
     if (number > 0 && std::erase_if(waiting_, [number](const Win& win) { return win.number <= number; }) > 0)
         Save();
+}
+
+void WinReports::LoadCount() {
+    SaveLoadGameData& save = services_.save;
+    bool isNumber = false;
+    tag_ = save.GetStringValue(kWinNumberTag).toLongLong(&isNumber);
+    const int last = save.GetIntValue(kLastWinNumber, -1);
+    if (!isNumber || tag_ <= 0 || last < 0 || last == std::numeric_limits<int>::max()) {
+        // A fresh save numbers its wins from 1 again, and so does one whose count is lost; a tag of their
+        // own keeps those wins from being taken for ones the server has already counted under the old
+        // tag. A fork leaves play's draws as they were.
+        tag_ = static_cast<std::int64_t>(services_.random.Fork().Next() >> 2) + 1;
+        save.SetStringValue(kWinNumberTag, QString::number(tag_));
+        save.SetIntValue(kLastWinNumber, 0);
+    }
+    // A new win must lie above every waiting one, which a confirmation of it would otherwise clear.
+    for (const Win& win : waiting_) {
+        if (win.number > save.GetIntValue(kLastWinNumber) && win.number < std::numeric_limits<int>::max())
+            save.SetIntValue(kLastWinNumber, win.number);
+    }
 }
 
 void WinReports::Load() {

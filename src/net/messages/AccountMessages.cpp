@@ -91,8 +91,9 @@ void CPacketHandler::RequestSetUserData(int score, int reward1, int reward2, int
     socket_.Send(packet);
 }
 
-void CPacketHandler::RequestUserCompleteLevel(int modeLevel, int winNumber) {
-    socket_.Send(ProfilePacket(MT_USER_COMPLETE_LEVEL).WriteInt(modeLevel).WriteInt(winNumber));
+void CPacketHandler::RequestUserCompleteLevel(int modeLevel, int winNumber, std::int64_t tag) {
+    socket_.Send(
+        ProfilePacket(MT_USER_COMPLETE_LEVEL).WriteInt(modeLevel).WriteInt(winNumber).WriteLong(tag));
 }
 
 void CPacketHandler::RequestCurrentCollection() {

@@ -27,9 +27,9 @@ public:
     void RequestLinkAccount(int type, const QString& token);
     void RequestRecountry(const QString& country);
     void RequestSetUserData(int score, int reward1, int reward2, int reward3, int reward4);
-    /// `winNumber`, after the level mode, lets the server count a report sent twice only once; a peer that
-    /// does not know it reads no further.
-    void RequestUserCompleteLevel(int modeLevel, int winNumber);
+    /// `winNumber` and the `tag` of the save that numbered it, after the level mode, let the server count a
+    /// report sent twice only once; a peer that does not know them reads no further.
+    void RequestUserCompleteLevel(int modeLevel, int winNumber, std::int64_t tag = 0);
     void RequestCurrentCollection();
     void RequestUpdateCollectionTitle(int collection);
     void RequestUpdateBattlePass(bool isBattlePass);

@@ -103,21 +103,24 @@ void UpdateProfile(const Request& request) {
     request.ReplyResult(true);
 }
 
-/// A report carries the number its client gave the win, and one sent again after an answer that never came
-/// is answered without being counted. A report without a number (0) is always counted.
+/// A report carries the number its client gave the win and its save's tag, and one sent again after an answer
+/// that never came is answered without being counted. A report without a number (0) is always counted.
 void CompleteLevel(const Request& request) {
     WriteProfile(request);
     request.packet.ReadInt(); // The level mode, which changes nothing here.
     const int number = request.packet.ReadInt();
+    // Each save numbers its own wins from 1, so the highest is kept per save.
+    const std::int64_t tag = request.packet.ReadLong();
     request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(number));
     World& world = request.world;
     if (number > 0) {
         const int counted =
-            world.db.Int("SELECT last_number FROM counted_wins WHERE player = ?", {request.Player()});
+            world.db.Int("SELECT last_number FROM counted_win_numbers WHERE player = ? AND tag = ?",
+                         {request.Player(), tag});
         if (number <= counted)
             return;
-        world.db.Run("INSERT OR REPLACE INTO counted_wins(player, last_number) VALUES(?, ?)",
-                     {request.Player(), number});
+        world.db.Run("INSERT OR REPLACE INTO counted_win_numbers(player, tag, last_number) VALUES(?, ?, ?)",
+                     {request.Player(), tag, number});
     }
     const Week week = world.ThisWeek();
     world.db.Run("UPDATE players SET stars = stars + ? WHERE id = ?", {kPointsPerLevel, request.Player()});

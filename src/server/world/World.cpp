@@ -27,7 +27,7 @@ constexpr auto kSchema = R"(
     CREATE TABLE IF NOT EXISTS mails(
         id INTEGER PRIMARY KEY, receiver INTEGER, title, content, rewards, created, is_claimed DEFAULT 0);
     CREATE INDEX IF NOT EXISTS mails_by_receiver ON mails(receiver);
-    CREATE TABLE IF NOT EXISTS counted_wins(player INTEGER PRIMARY KEY, last_number);
+    CREATE TABLE IF NOT EXISTS counted_win_numbers(player INTEGER, tag INTEGER, last_number, PRIMARY KEY(player, tag));
 )";
 
 /// The client takes an id of under three characters for no account at all.
