@@ -3,6 +3,8 @@
 #include "framework/bus/EventManager.h"
 #include "framework/widgets/FillBarWithRectDelta.h"
 #include "home/HomeModule.h"
+#include "platform/Platform.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "social/SocialModule.h"
 #include "support/GameTest.h"
 
@@ -32,7 +34,10 @@ TEST_F(Popups, ACloseCallbackRunsOnceAndMayReopenThePopupWithAnother) {
     EXPECT_EQ(calls, "first second");
 }
 
+// Only a hide plays the button sound; a close that has a sound of its own, or needs none, is quiet.
 TEST_F(Popups, APopupCallsBackOnceHoweverItCloses) {
+    auto& audio = static_cast<SilentAudioOutput&>(*GetGame().GetPlatform().audio);
+    const QString click = AudioClipPreset::PathOf(AudioClip::defaultButtonSound);
     RewardPopup reward(GetServices());
     UISetting& settings = GetGame().Home().settings;
     PopupBuyBPSuccess& bought = GetGame().Events().progressions.seasonPass.popupBuySuccess;
@@ -41,23 +46,28 @@ TEST_F(Popups, APopupCallsBackOnceHoweverItCloses) {
         const char* how;
         ZLBasePopUp& popup;
         std::function<void()> close;
+        int clicks;
     };
     const Case cases[] = {
-        {"its hide", reward, [&] { reward.Hide(); }},
-        {"a close without a sound", reward, [&] { reward.HideQuietly(); }},
-        {"a screen's deactivation", reward, [&] { static_cast<Screen&>(reward).SetActive(false); }},
-        {"the settings' close button", settings, [&] { settings.OnClickBtnClose(); }},
-        {"the season pass's continue button", bought, [&] { bought.OnButtonContinue(); }},
-        {"the clan card's close button", clanInfo, [&] { clanInfo.Hide(); }},
+        {"its hide", reward, [&] { reward.Hide(); }, 1},
+        {"a close without a sound", reward, [&] { reward.HideQuietly(); }, 0},
+        {"a screen's deactivation", reward, [&] { static_cast<Screen&>(reward).SetActive(false); }, 0},
+        {"the settings' close button", settings, [&] { settings.OnClickBtnClose(); }, 0},
+        {"the season pass's continue button", bought, [&] { bought.OnButtonContinue(); }, 0},
+        {"the clan card's close button", clanInfo, [&] { clanInfo.Hide(); }, 0},
     };
     for (const Case& c : cases) {
         int calls = 0;
         c.popup.Show([&] { ++calls; });
         Step(0.3);
+        const int clicksBefore = audio.playCounts[click];
         c.close();
+        EXPECT_EQ(audio.playCounts[click] - clicksBefore, c.clicks) << c.how;
         c.close();
         EXPECT_FALSE(c.popup.IsActive()) << c.how;
         EXPECT_EQ(calls, 1) << c.how;
+        // Past the click's length, within which a repeat of it is not heard.
+        Step(2);
     }
 }
 

@@ -45,6 +45,17 @@ public:
         emit dataChanged(index(at), index(at));
     }
 
+    /// Gives each row's `field` the value that `valueAt` finds for its place, telling only of rows that
+    /// change, so that a list which ages as it stands keeps its delegates still.
+    template <class Value, class ValueAt>
+    void Refresh(Value Row::*field, ValueAt valueAt) {
+        for (int at = 0; at < Count(); ++at)
+            if (Value value = valueAt(at); value != rows_[at].*field) {
+                rows_[at].*field = std::move(value);
+                emit dataChanged(index(at), index(at));
+            }
+    }
+
     int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(rows_.size()); }
 
     QVariant data(const QModelIndex& at, int role) const override {

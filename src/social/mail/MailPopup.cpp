@@ -58,13 +58,7 @@ void MailPopup::UpdateRows() {
 }
 
 void MailPopup::UpdateAges() {
-    for (int i = 0; i < rows_.Count(); ++i) {
-        if (QString age = AgeOf(mails_[i]); age != rows_[i].age) {
-            ItemMail row = rows_[i];
-            row.age = std::move(age);
-            rows_.Replace(i, std::move(row));
-        }
-    }
+    rows_.Refresh(&ItemMail::age, [this](int at) { return AgeOf(mails_[at]); });
 }
 
 QString MailPopup::AgeOf(const MailCls& mail) const {

@@ -129,13 +129,7 @@ void ClanChatPanel::UpdateHelpWait() {
 }
 
 void ClanChatPanel::UpdateAges() {
-    for (int i = 0; i < rows_.Count(); ++i) {
-        if (QString age = AgeOf(messages_[i]); age != rows_[i].age) {
-            ClanChatItem row = rows_[i];
-            row.age = std::move(age);
-            rows_.Replace(i, std::move(row));
-        }
-    }
+    rows_.Refresh(&ClanChatItem::age, [this](int at) { return AgeOf(messages_[at]); });
 }
 
 QString ClanChatPanel::AgeOf(const ClanChat& chat) const {
