@@ -186,6 +186,22 @@ TEST_F(WinReport, AWinCountedBeforeItsSaveLostTheCountIsNotCountedAgain) {
     EXPECT_EQ(Stars(), stars + 20);
 }
 
+TEST_F(Login, WinsBeforeTheLinkOpensAreNotKeptForIt) {
+    TestServer server(*this);
+    LaunchAtLevel(998);
+    LevelPlayer play(*this);
+    play.Start();
+    play.WinAndGoHome();
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+
+    // The win that reaches the level is the account's first.
+    play.Start();
+    play.Win();
+    const int player = LogIn(*this);
+    Settle(*this);
+    EXPECT_EQ(server.GetWorld().db.Int("SELECT stars FROM players WHERE id = ?", {player}), 10);
+}
+
 TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     GetGame().Net().socket.Close();
     play.Start();

@@ -26,6 +26,10 @@ WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& l
 }
 
 void WinReports::Add(int levelMode) {
+    // Below the level that opens the link the player has no account to count for, and keeping those wins
+    // would flood the first login with hundreds of reports.
+    if (!services_.user.IsLoginUnlocked())
+        return;
     SaveLoadGameData& save = services_.save;
     const Win win{.number = save.GetIntValue(kLastWinNumber) + 1, .levelMode = levelMode, .tag = tag_};
     save.SetIntValue(kLastWinNumber, win.number);
