@@ -13,10 +13,14 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
       leaderboard(services, net.packets, clans.MyClan(), userBubble),
       mail(services, net.packets),
       scope_(services.scheduler) {
-    scope_.Listen(net.login.LoggedIn, [this] { mail.CheckMail(); });
+    scope_.Listen(net.login.LoggedIn, [this] {
+        mail.CheckMail();
+        clans.OnLoggedIn();
+    });
     scope_.Listen(net.login.LoggedOut, [this] {
         clans.clanUI.panelCreateClan.OnLinkLost();
         clans.popupClanInfo.OnLinkLost();
+        clans.OnLoggedOut();
     });
     scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {
         if (result.isPlayerWin)

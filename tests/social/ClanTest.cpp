@@ -405,6 +405,25 @@ TEST_F(Clan, CreateAndJoinNeverStayGreyForAnAnswerThatCannotCome) {
     EXPECT_EQ(Sent(MT_JOIN_CLAN), 0);
 }
 
+TEST_F(Clan, ACheckThatFoundNoLinkGoesOutAtTheNextLoginAndFreesTheScreen) {
+    EnterClan(false);
+    server.isFrozen = true;
+    GetGame().Net().socket.Close();
+    const int checks = Sent(MT_CHECK_USER_CLAN);
+    ASSERT_TRUE(StepUntilShown("ClanUI/loading", GameGlobalConfig::TIME_REQUEST_CLAN + 1));
+    EXPECT_EQ(Sent(MT_CHECK_USER_CLAN), checks);
+
+    // Well inside the wait for the next periodic check.
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("ClanUI/loading"); }, 3));
+    EXPECT_EQ(Sent(MT_CHECK_USER_CLAN), checks + 1);
+    TypeInto(*this, "ClanChatPanel/message", "Back again");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    EXPECT_TRUE(ShowsText("Back again", "ClanChatPanel/list"));
+}
+
 TEST_F(Clan, ALongChatOpensAtItsNewestMessage) {
     EnterClan(true);
     std::vector<ClanChat> history;

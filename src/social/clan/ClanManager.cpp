@@ -5,6 +5,8 @@
 #include "framework/user/UserController.h"
 #include "net/messages/CPacketHandler.h"
 
+#include <utility>
+
 namespace brivane {
 
 namespace {
@@ -37,6 +39,11 @@ void ClanManager::RequestClan(bool isNow) {
     clanUI.ShowLoading();
     if (services_.user.IsLogined)
         packets_.RequestCheckUserClan();
+}
+
+void ClanManager::OnLoggedIn() {
+    if (std::exchange(isLinkLost_, false) && services_.user.IsClanUnlocked())
+        RequestClan(false);
 }
 
 void ClanManager::ListenToServer() {

@@ -20,6 +20,10 @@ public:
     /// Asks which clan the player is in; the answer fills the clan screen. Without `isNow`, only when the
     /// last periodic check is still unanswered.
     void RequestClan(bool isNow);
+    /// After a lost link, sends a periodic check that found none, so that the clan screen does not stay
+    /// locked until the next one.
+    void OnLoggedIn();
+    void OnLoggedOut() { isLinkLost_ = true; }
 
     HelpListPopup popupClanHelpList;
     ClanInfoPopup popupClanInfo;
@@ -37,6 +41,7 @@ private:
     CPacketHandler& packets_;
     ClanInfoCls myClan_;
     bool isRequestClan_ = true;
+    bool isLinkLost_ = false;
     Scope scope_;
 };
 
