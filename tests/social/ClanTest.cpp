@@ -205,6 +205,24 @@ TEST_F(Clan, JoiningNeedsTheRequiredLevelAndLeadsFromTheLeaderboardToTheChat) {
     EXPECT_FALSE(GetGame().Social().clans.MyClan().Exists());
 }
 
+TEST_F(Clan, ADescriptionWrittenWithoutALinkStaysInItsPopup) {
+    EnterClan(true);
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/edit");
+    Type("!");
+    GetGame().Net().socket.Close();
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_TRUE(IsShown("ChangeClanDescriptionPopup"));
+    EXPECT_FALSE(ShowsText("Old words!", "ClanInfoPopup"));
+
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Click("ChangeClanDescriptionPopup");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    EXPECT_EQ(World().FindClan(clan)->ClanDescription, "Old words!");
+}
+
 TEST_F(Clan, ARefusedDescriptionGivesWayToTheLastAcceptedOne) {
     EnterClan(true);
     Tap("ClanChatPanel/info");

@@ -2,6 +2,7 @@
 
 #include "framework/text/Helper.h"
 #include "framework/ui/ZLBasePopUp.h"
+#include "social/clan/ClanLink.h"
 #include "social/clan/ClanTextLimits.h"
 
 namespace brivane {
@@ -19,7 +20,10 @@ public:
         Show();
     }
 
+    /// Without a link the popup stays open with its text, rather than show a text the server never got.
     Q_INVOKABLE void OnClickChangeDes(const QString& text) {
+        if (!ReachesServer(services_))
+            return;
         Submitted(Helper::Shorten(text, ClanTextLimits::kDescription));
         Hide();
     }
