@@ -112,6 +112,15 @@ class WinReport : public Login {
 protected:
     int Stars() { return server.GetWorld().db.Int("SELECT stars FROM players WHERE id = ?", {player}); }
     void Pause(bool isPaused) { play.Level().ui->Settings()->SetOpen(isPaused); }
+    /// Wins with the report sent, then dies before the server can answer it.
+    void WinAndDieBeforeTheAnswer() {
+        play.Start();
+        server.isFrozen = true;
+        play.Win();
+        StepFrame();
+        Kill();
+        server.isFrozen = false;
+    }
 
     TestServer server{*this};
     int player = LogIn(*this);
@@ -151,12 +160,7 @@ TEST_F(WinReport, AWinWhileTheServerIsDownGoesOnceItIsBack) {
 TEST_F(WinReport, AKillBeforeTheAnswerIsCountedOnce) {
     // The report goes out, but the game dies before the answer. The server still reads it from the dead
     // link, and the game sends it again after its next login.
-    play.Start();
-    server.isFrozen = true;
-    play.Win();
-    StepFrame();
-    Kill();
-    server.isFrozen = false;
+    WinAndDieBeforeTheAnswer();
 
     Launch();
     LogIn(*this);
@@ -167,12 +171,7 @@ TEST_F(WinReport, AKillBeforeTheAnswerIsCountedOnce) {
 
 TEST_F(WinReport, AWinCountedBeforeItsSaveLostTheCountIsNotCountedAgain) {
     // The answer to the report never arrives, and the save's count is then lost, which starts a new one.
-    play.Start();
-    server.isFrozen = true;
-    play.Win();
-    StepFrame();
-    Kill();
-    server.isFrozen = false;
+    WinAndDieBeforeTheAnswer();
     Save().SetString("LastWinNumber", "x");
     options.seed = 2;
 
