@@ -200,7 +200,8 @@ TEST_F(Cascade, AReleaseDropsWhereTheDragLitAColumnAndOnlyThere) {
         StepFrame();
         EXPECT_EQ(LitColumns(), drops ? std::vector{edge} : std::vector<int>{});
         // Drawn over the column it lights, or clear of the board when it lights none.
-        const float fromEdge = outwards * (Waiting()->Position().x - Board().GetViewBoard().GetWorldPosition(edge, 0).x);
+        const float fromEdge =
+            outwards * (Waiting()->Position().x - Board().GetViewBoard().GetWorldPosition(edge, 0).x);
         if (drops)
             EXPECT_FLOAT_EQ(fromEdge, 0);
         else
