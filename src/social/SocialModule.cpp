@@ -17,7 +17,7 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
     });
     scope_.Listen(net.login.LoggedOut, [this] {
         clans.clanUI.panelCreateClan.OnLinkLost();
-        clans.popupClanInfo.OnLinkLost();
+        clans.popupClanHelpList.OnLinkLost();
         clans.OnLoggedOut();
     });
 
