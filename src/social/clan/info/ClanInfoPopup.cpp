@@ -26,6 +26,8 @@ ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const 
       myClan_(myClan),
       bubble_(bubble),
       popupClanReDescription_(services) {
+    // Quiet, since the server closes it too.
+    clicksOnHide_ = false;
     ClanSignals& server = packets.clan;
     scope_.Listen(server.ClanInfoReceived, std::bind_front(&ClanInfoPopup::ShowClanInfo, this));
     scope_.Listen(server.MemberKicked, std::bind_front(&ClanInfoPopup::RemoveFromClanMemberList, this));
@@ -40,10 +42,8 @@ ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const 
     scope_.Listen(server.DescriptionRefused, [this] { Set(description_, clan_.ClanDescription); });
 }
 
-void ClanInfoPopup::Hide() {
-    if (IsActive())
-        bubble_.Hide();
-    HideQuietly();
+void ClanInfoPopup::OnClose() {
+    bubble_.Hide();
 }
 
 // The buttons are shown only when these hold; they are checked again, since the clan may have changed.

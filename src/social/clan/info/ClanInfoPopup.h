@@ -46,9 +46,6 @@ public:
     ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
                   ClickUserBubble& bubble);
 
-    /// Without a sound, since the server closes it too.
-    void Hide() override;
-
     /// The answer to a join will not come, so the button must not stay grey.
     void OnLinkLost();
     Q_INVOKABLE void OnClickJoinClan();
@@ -71,6 +68,7 @@ public:
     RowModel<ClanMemberInfoItem>* Members() { return &members_; }
 
 private:
+    void OnClose() override;
     void ShowClanInfo(const GetClanByIdResponseData& data);
     void RemoveFromClanMemberList(const QString& userId);
     void RequestClanReDescription(const QString& description);
