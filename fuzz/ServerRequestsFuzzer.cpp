@@ -35,7 +35,8 @@ struct Scene {
     QString Fingerprint() {
         return *server.GetWorld().db.First(
             "SELECT (SELECT group_concat(quote(name) || quote(country) || quote(level) || quote(avatar) || "
-            "quote(border) || quote(clan) || quote(stars) || quote(coins) || quote(has_pass) || quote(title)) "
+            "quote(border) || quote(clan) || quote(stars) || quote(coins) || quote(has_pass) || "
+            "quote(title)) "
             "FROM players) || (SELECT group_concat(quote(name) || quote(description) || quote(leader)) FROM "
             "clans) || (SELECT count(*) || total(is_claimed) FROM mails) || (SELECT count(*) FROM chat) || "
             "(SELECT count(*) || total(is_taken) FROM helps) || (SELECT count(*) FROM claims) || "

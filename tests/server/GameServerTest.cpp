@@ -143,16 +143,18 @@ TEST_F(Server, DropsAnUnreadableRequestAndGoesOn) {
     Visitor player = Register();
     EXPECT_THAT(player.Send(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("Jam").WriteInt(-1)), IsEmpty());
     EXPECT_EQ(player.Ask(MT_CHECK_USER_CLAN).ReadInt(), 0);
-    EXPECT_EQ(player.Ask(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("'); DROP TABLE clans; --").WriteText({}))
-                  .ReadInt(),
-              1);
+    EXPECT_EQ(
+        player.Ask(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("'); DROP TABLE clans; --").WriteText({}))
+            .ReadInt(),
+        1);
     EXPECT_EQ(player.AskList<ClanBasicInfoData>(MT_GET_ALL_CLAN).at(0).clanName, "'); DROP TABLE clans; --");
 }
 
 /// Whatever a request can change, in one text.
 QString Snapshot(World& world) {
     return *world.db.First(
-        "SELECT (SELECT group_concat(quote(id) || quote(name) || quote(country) || quote(level) || quote(avatar) "
+        "SELECT (SELECT group_concat(quote(id) || quote(name) || quote(country) || quote(level) || "
+        "quote(avatar) "
         "|| quote(border) || quote(clan) || quote(stars) || quote(coins) || quote(first_try_wins) || "
         "quote(top_places) || quote(has_pass) || quote(title) || quote(has_badge) || quote(last_help_call)) "
         "FROM players) || (SELECT group_concat(quote(name) || quote(description) || quote(logo) || "
