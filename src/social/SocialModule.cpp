@@ -17,11 +17,7 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
         mail.CheckMail();
         clans.OnLoggedIn();
     });
-    scope_.Listen(net.login.LoggedOut, [this] {
-        clans.clanUI.panelCreateClan.OnLinkLost();
-        clans.popupClanHelpList.OnLinkLost();
-        clans.OnLoggedOut();
-    });
+    scope_.Listen(net.login.LoggedOut, [this] { clans.OnLoggedOut(); });
     scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {
         if (result.isPlayerWin)
             net.wins.Add(result.gamemode);
