@@ -6,20 +6,20 @@
 #include "framework/save/PlayerDataManager.h"
 #include "framework/sound/SoundController.h"
 #include "framework/user/UserController.h"
-#include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/boosters/StartBoosterSequence.h"
 #include "level/cheat/Cheat.h"
+#include "level/combo/ComboController.h"
 #include "level/dice/DiceController.h"
-#include "level/fx/ComboController.h"
-#include "level/fx/InGameFxController.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/input/InputController.h"
-#include "level/props/LevelStage.h"
+#include "level/showup/WinStreakRewardShowUpAnim.h"
+#include "level/stage/BoardCamera.h"
+#include "level/stage/InGameFxController.h"
+#include "level/stage/LevelStage.h"
 #include "level/tools/ToolController.h"
 #include "level/tools/UIUseBooster.h"
 #include "level/tutorial/TutorialManager.h"
-#include "level/winstreak/WinStreakRewardShowUpAnim.h"
 #include "store/StoreModule.h"
 
 #include <utility>
@@ -220,8 +220,10 @@ bool GameController::CheckLose() {
 }
 
 void GameController::BeginContinue() {
-    if (phase_ == Phase::Failed)
-        phase_ = Phase::Continuing;
+    if (phase_ != Phase::Failed)
+        return;
+    phase_ = Phase::Continuing;
+    OnLevelContinue();
 }
 
 void GameController::PlayOnUnlessLost() {

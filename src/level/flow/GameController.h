@@ -2,9 +2,9 @@
 
 #include "engine/Scope.h"
 #include "framework/resources/ResourceType.h"
+#include "level/end/TypeFailed.h"
 #include "level/end/WinReward.h"
 #include "level/flow/LevelLibrary.h"
-#include "level/flow/TypeFailed.h"
 
 namespace brivane {
 
@@ -80,6 +80,9 @@ public:
 
     /// Also raised for a failure that the player then continues.
     Signal<LevelEndResult> OnLevelEnd;
+    /// A failed level goes on, bought with coins or a video, so what its failure told the listeners no longer
+    /// holds. Raised once for each failure, before play resumes.
+    Signal<> OnLevelContinue;
     /// The start boosters chosen for the coming level.
     std::vector<ResourceType> boostersUsed;
     /// The result of the last level that ended.
