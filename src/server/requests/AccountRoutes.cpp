@@ -76,6 +76,9 @@ void Register(const Request& request) {
 void Login(const Request& request) {
     const int player = request.packet.ReadString(CCommon::MAX_USERNAME_LENGTH).toInt();
     const QString password = request.packet.ReadString(CCommon::MAX_PASSWORD_LENGTH);
+    // What the rest says of the device is of no use here, but a login without it is not whole.
+    request.packet.ReadeByte(CCommon::PLATFORM_LENGTH + sizeof(std::int32_t) + CCommon::MAX_VERSION_LENGTH +
+                             2 * CCommon::DEVICE_LENGTH);
     const auto hash = request.world.db.First("SELECT password_hash FROM players WHERE id = ?", {player},
                                              &Database::Row::Text);
     if (hash && Password::Matches(password, *hash))
@@ -108,9 +111,11 @@ void UpdateProfile(const Request& request) {
 void CompleteLevel(const Request& request) {
     WriteProfile(request);
     request.packet.ReadInt(); // The level mode, which changes nothing here.
-    const int number = request.packet.ReadInt();
+    // Older clients end the report there.
+    const bool isNumbered = request.packet.Unread() > 0;
+    const int number = isNumbered ? request.packet.ReadInt() : 0;
     // Each save numbers its own wins from 1, so the highest is kept per save.
-    const std::int64_t tag = request.packet.ReadLong();
+    const std::int64_t tag = isNumbered ? request.packet.ReadLong() : 0;
     request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(number));
     World& world = request.world;
     if (number > 0) {
