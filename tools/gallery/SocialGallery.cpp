@@ -94,6 +94,17 @@ TEST_F(SocialGallery, OwnClan) {
     Snap("HelpListPopup");
 }
 
+TEST_F(SocialGallery, DescriptionWithoutALink) {
+    EnterClan(12);
+    Tap("tab4");
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/edit");
+    GetGame().Net().socket.Close();
+    PressKey(Qt::Key_Return);
+    Step(0.3);
+    Snap("ChangeClanDescriptionPopup-offline");
+}
+
 TEST_F(SocialGallery, LongestTexts) {
     EnterClan(0);
     const QString name(40, 'W');
