@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # lint.sh BUILD_FOLDER  checks formatting, the direction of includes, and the QML.
+# lint.sh --rules ROOT  checks only the rules between, on the tree at ROOT; tools/lint_test.py tries each on
+#                       small trees of its own.
 # lint.sh --format      formats the C++ in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +14,13 @@ if [[ $1 == --format ]]; then
     each_source clang-format -i
     exit
 fi
-each_source clang-format --dry-run -Werror
+rules_only=false
+if [[ $1 == --rules ]]; then
+    rules_only=true
+    cd "$2"
+else
+    each_source clang-format --dry-run -Werror
+fi
 
 # A path that climbs out of its folder could reach any module unseen.
 if grep -rnE '^#include "([^"]*/)?\.\./' src; then
@@ -93,8 +101,11 @@ if grep_code '\bQ(Abstract|Property|Variant|Pause)Animation\b|\bQ(Sequential|Par
     exit 1
 fi
 # Chance comes from one seedable source, which alone may ask the system for a seed.
-chance='\bQRandomGenerator\b|\brandom_device\b|\b(mt19937(_64)?|minstd_rand0?|ranlux(24|48)(_base)?|knuth_b|default_random_engine)\b'
-chance+="|${c_call}s?rand\\(|\\bMath\\.random\\("
+# The standard's engines are caught by name, bare too, as `using namespace std` leaves them.
+chance='\bQRandomGenerator(64)?\b|\bQUuid::createUuid|\brandom_device\b|\bstd::\w+_engine\b'
+chance+='|\b(mt19937(_64)?|minstd_rand0?|ranlux(24|48)(_base)?|knuth_b)\b'
+chance+='|\b(default_random|linear_congruential|mersenne_twister|subtract_with_carry|discard_block|independent_bits|shuffle_order)_engine\b'
+chance+="|${c_call}s?rand(om)?\\(|\\bMath\\.random\\("
 if grep_code "$chance" --include='*.cpp' --include='*.h' --include='*.qml' --include='*.js' src tests bench fuzz |
     grep -vE '^src/engine/Random\.(h|cpp):'; then
     echo "Chance comes from engine/Random, seeded from outside." >&2
@@ -107,15 +118,30 @@ if grep_code '\bKeyValueStore\b' --include='*.cpp' --include='*.h' $(modules_but
     echo "A feature reaches the save through SaveLoadGameData." >&2
     exit 1
 fi
-# A key pattern is spelt in SaveKey.h, where the list that the journeys check holds it too.
-if grep_code '\bPattern<[0-9]+>\s*(\w+\s*)?[{(]' --include='*.cpp' --include='*.h' src |
-    grep -vE '^src/framework/save/SaveKey\.h:'; then
-    echo "A key pattern is spelt in SaveKey.h, beside the others." >&2
+# Past the raw store, a file of settings or a database of its own would hold keys that no list knows. The
+# server keeps its own database.
+if grep_code '\bQSettings\b|\bsqlite3_' --include='*.cpp' --include='*.h' src bench fuzz tools |
+    grep -vE '^src/(platform/storage/KeyValueStore|server/world/Database)\.(h|cpp):'; then
+    echo "Only the save's own store and the server's database keep settings or open a database." >&2
     exit 1
 fi
-# Tests step the manual clock instead.
-if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(" tests; then
-    echo "A test steps the clock and never sleeps." >&2
+# A key pattern is spelt in SaveKey.h, where the list that the journeys check holds it too. Elsewhere one is
+# only referred to, so that no alias or template argument makes one from a text of its own.
+if grep_code '\bPattern<[^<>]*>\s*([^&[:space:]]|$)' --include='*.cpp' --include='*.h' src |
+    grep -vE '^src/framework/save/SaveKey\.h:'; then
+    echo "A key pattern is spelt in SaveKey.h, beside the others, and only referred to elsewhere." >&2
+    exit 1
+fi
+# Tests step the manual clock instead; a signal spy's wait and QTRY_ wait on the real one.
+if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(|\bQTRY_|\bQSignalSpy::wait\b|(\.|->)wait\s*\(" tests; then
+    echo "A test steps the clock and never sleeps or waits." >&2
+    exit 1
+fi
+
+# A QML file imports our own modules by name, which the check of direction above sees; a folder named by its
+# path could reach any module unseen.
+if grep_code '^\s*\.?import\s+"' --include='*.qml' --include='*.js' src | grep -vE '^[^:]+:[0-9]+:\s*\.?import\s+"qrc:/'; then
+    echo "QML imports our modules by name, as Brivane.<Module>, never a folder by its path." >&2
     exit 1
 fi
 
@@ -161,8 +187,17 @@ loops = re.compile(r"\bloops\s*:\s*([^;}\n]*)")
 endless = re.compile(r"^(Animation\.Infinite|-\d+)$")
 pauses = re.compile(r"\bSight\.pauses\s*:\s*([^;}\n]*)")
 # A handler that starts it again through a function of its own is beyond a look at the lines, and left to review.
-restart = re.compile(r"\bon(Finished|Stopped|RunningChanged)\s*:")
-starts = re.compile(r"\b(start|restart)\s*\(|\brunning\s*=\s*true\b")
+# Starting another animation is no restart: a call names the one it starts, or none for the animation itself.
+restart = re.compile(r"\bon(Finished|Stopped|RunningChanged)\s*:|\bfunction\s+on(Finished|Stopped|RunningChanged)\s*\([^)]*\)")
+starts = re.compile(r"(?:\b(\w+)\s*\.\s*)?\b(?:(?:start|restart)\s*\(|running\s*=\s*true\b)")
+names = re.compile(r"\b(?:id|target)\s*:\s*(\w+)")
+
+def restarts(lines, number, match):
+    """Whether a handler starts its own animation: the one it is in, or a Connections' target."""
+    line = lines[number]
+    one_line = re.search(r"\w\s*\{", line[: match.start()])
+    own = {"this", *names.findall(line if one_line else "\n".join(block_of(lines, number)))}
+    return any(call[1] is None or call[1] in own for call in starts.finditer(handler_body(lines, number, match.end())))
 # These draw every frame without an animation's pause; frame-by-frame work follows ui.frame, slow
 # decoration AmbientTime.
 unpaused = re.compile(r"\b(FrameAnimation|AnimatedSprite|SpriteSequence|AnimatedImage)\s*\{")
@@ -206,7 +241,7 @@ for path, lines in sources.items():
                     refuse(path, number, line, "An endless animation says Sight.pauses: true, or moves on AmbientTime.")
                 if re.search(r"\brunning\s*:[^;}\n]*\bvisible\b", block):
                     refuse(path, number, line, "Sight.pauses alone stands an endless animation still unseen.")
-        if (match := restart.search(line)) and starts.search(handler_body(lines, number, match.end())):
+        if (match := restart.search(line)) and restarts(lines, number, match):
             refuse(path, number, line, "An animation that starts itself again is endless: it loops, and pauses by Sight.")
         if unpaused.search(line):
             refuse(path, number, line, "Decoration moves on AmbientTime, and work done each frame follows ui.frame.")
@@ -216,6 +251,8 @@ then
     echo "Decoration stands still while nobody sees it (see \"Looks and data\" in docs/architecture.md)." >&2
     exit 1
 fi
+
+$rules_only && exit 0
 
 # View models reach QML untyped, so qmllint cannot judge names and properties; the tests fail on those.
 find "$1/qml" -name '*.qml' -print0 |

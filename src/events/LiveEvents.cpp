@@ -16,6 +16,7 @@ LiveEvents::LiveEvents(Services& services, LevelModule& level)
       island(services, islandConfig, startPopup),
       tower(services, towerConfig, startPopup),
       potion(services, potionConfig, startPopup),
-      manager(services, level.game->OnLevelEnd, {&race, &island, &tower, &potion}, potion) {}
+      manager(services, level.game->OnLevelEnd, level.game->OnLevelContinue,
+              {&race, &island, &tower, &potion}, potion) {}
 
 } // namespace brivane

@@ -31,6 +31,8 @@ void GameServer::Receive(Session& session, CPacket packet) {
     if (route == routes_.end() || session.isEnding || (needsLogin && session.player == 0))
         return;
 
+    // A field that is not there is never taken for a zero.
+    packet.RequireEveryField();
     // A new week has to begin before anyone scores in it.
     Tick();
     const int player = session.player;

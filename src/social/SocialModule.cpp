@@ -19,7 +19,7 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
     });
     scope_.Listen(net.login.LoggedOut, [this] {
         clans.clanUI.panelCreateClan.OnLinkLost();
-        clans.popupClanInfo.OnLinkLost();
+        clans.popupClanHelpList.OnLinkLost();
         clans.OnLoggedOut();
     });
     scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {

@@ -1,6 +1,7 @@
 #include "LiveEventTest.h"
 
 #include "framework/config/ConfigNode.h"
+#include "framework/text/GlobalFunction.h"
 #include "framework/text/TimeUtils.h"
 #include "framework/user/UserController.h"
 #include "social/SocialModule.h"
@@ -12,7 +13,9 @@ namespace brivane {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Ne;
 
 class EventScheduler : public LiveEventTest {
 protected:
@@ -153,6 +156,11 @@ struct DamagedValue {
     /// The scheduled event that owns the key, given a free place to open in; empty for the others.
     QString eventName;
     std::function<void(GameHarness&)> expect;
+    /// What the player buys or earns in the feature before the damage, and the figures of it that must stay.
+    void (*earn)(Game&) = nullptr;
+    std::vector<int> (*progress)(Game&) = nullptr;
+    /// How far the device's clock is set back before the next start.
+    TimeSpan clockBack{};
 };
 
 void PrintTo(const DamagedValue& row, std::ostream* out) {
@@ -164,10 +172,20 @@ class DamagedSavedValue : public LiveEventTest, public testing::WithParamInterfa
 TEST_P(DamagedSavedValue, StartsItsFeatureAfreshOrGoesOnFromARealDate) {
     hasWindow = false;
     LaunchWithOnly(GetParam().eventName);
+    std::vector<int> earned;
+    if (GetParam().earn) {
+        GetParam().earn(GetGame());
+        earned = GetParam().progress(GetGame());
+        ASSERT_THAT(earned, Contains(Ne(0)));
+    }
     Quit();
+    clock.Advance(-GetParam().clockBack);
     GetParam().write(Save(), GetParam().key, clock.Now());
     Launch();
     GetParam().expect(*this);
+    if (GetParam().progress) {
+        EXPECT_EQ(GetParam().progress(GetGame()), earned);
+    }
 }
 
 void WriteUnreadable(KeyValueStore& save, const char* key, DateTime) {
@@ -182,43 +200,140 @@ void WriteLastDate(KeyValueStore& save, const char* key, DateTime) {
     CacheDataUtils::SaveDate(save, key, kMaxDate);
 }
 
-/// A timed feature's end, and whether the feature runs.
+void WriteNothing(KeyValueStore&, const char*, DateTime) {}
+
+void WinLevels(Game& game, int count) {
+    for (int i = 0; i < count; ++i)
+        game.Level().game->OnLevelEnd({.isPlayerWin = true});
+}
+
+/// A timed feature's end, whether the feature runs, the latest end it would set now, and what the player
+/// can have in it.
 struct TimedEnd {
     const char* key;
     QString eventName;
     bool (*isRunning)(Game&);
+    DateTime (*latest)(Game&);
+    void (*earn)(Game&);
+    std::vector<int> (*progress)(Game&);
 };
 
 std::vector<DamagedValue> DamagedValues() {
+    using std::chrono::days;
     const TimedEnd ends[] = {
-        {"EVENT_RACE_ENDTIME", "Race", [](Game& game) { return game.Events().live.race.IsEventActive(); }},
+        {"EVENT_RACE_ENDTIME", "Race", [](Game& game) { return game.Events().live.race.IsEventActive(); },
+         [](Game& game) { return Now(game) + game.Events().live.raceConfig.duration; },
+         [](Game& game) {
+             game.Events().live.race.StartEvent();
+             WinLevels(game, 2);
+         },
+         [](Game& game) -> std::vector<int> {
+             const RaceEventController& race = game.Events().live.race;
+             return {race.IsEventStarted(), race.CountPlayerWin(), race.CurrentLevel()};
+         }},
         {"EVENT_TREASURE_ISLAND_ENDTIME", "Treasure Island",
-         [](Game& game) { return game.Events().live.island.IsEventActive(); }},
+         [](Game& game) { return game.Events().live.island.IsEventActive(); },
+         [](Game& game) { return Now(game) + game.Events().live.islandConfig.duration; },
+         [](Game& game) {
+             game.Events().live.island.StartEvent();
+             WinLevels(game, 2);
+         },
+         [](Game& game) -> std::vector<int> {
+             const TreasureIslandEventController& island = game.Events().live.island;
+             return {island.IsEventStarted(), island.CurrentLevel(), island.PlayersLeft()};
+         }},
         {"EVENT_STREAK_TOWER_ENDTIME", "Streak Tower",
-         [](Game& game) { return game.Events().live.tower.IsEventActive(); }},
+         [](Game& game) { return game.Events().live.tower.IsEventActive(); },
+         [](Game& game) { return Now(game) + game.Events().live.towerConfig.duration; },
+         [](Game& game) { WinLevels(game, 3); },
+         [](Game& game) -> std::vector<int> {
+             const WinStreakEventController& tower = game.Events().live.tower;
+             return {tower.IsEventStarted(), tower.CurrentStreak(), tower.HighestStreak()};
+         }},
         {"EVENT_POTION_CRAFT_ENDTIME", "Potion Craft",
-         [](Game& game) { return game.Events().live.potion.IsEventActive(); }},
+         [](Game& game) { return game.Events().live.potion.IsEventActive(); },
+         [](Game& game) { return Now(game) + game.Events().live.potionConfig.duration; },
+         [](Game& game) { game.Events().live.potion.AddPotionPoint(7); },
+         [](Game& game) -> std::vector<int> {
+             const PotionCraftEventController& potion = game.Events().live.potion;
+             return {potion.PotionPoint(), potion.CurrentStage()};
+         }},
         {"ENDLESS_TREASURE_ENDTIME", "",
-         [](Game& game) { return game.Events().progressions.endlessTreasure.IsActive(); }},
+         [](Game& game) { return game.Events().progressions.endlessTreasure.IsActive(); },
+         [](Game& game) {
+             return game.GetServices().clock.Today() +
+                    game.Events().progressions.endlessTreasure.Config().duration;
+         },
+         [](Game& game) {
+             // The first two links are free.
+             game.Events().progressions.endlessTreasure.TryReceiveBundle();
+             game.Events().progressions.endlessTreasure.TryReceiveBundle();
+         },
+         [](Game& game) -> std::vector<int> {
+             return {game.Events().progressions.endlessTreasure.CurrentBundleIndex()};
+         }},
         {"WEEKLY_TASK_ENDTIME", "",
-         [](Game& game) { return game.Events().progressions.weeklyTasks.EndTime() > Now(game); }},
+         [](Game& game) { return game.Events().progressions.weeklyTasks.EndTime() > Now(game); },
+         [](Game& game) {
+             return GlobalFunction::GetNextWeekday(game.GetServices().clock.Today(), std::chrono::Monday);
+         },
+         [](Game& game) {
+             for (int task = 0; task < 2; ++task)
+                 game.Events().progressions.weeklyTasks.UpdateTaskProgress(task, 1000);
+         },
+         [](Game& game) -> std::vector<int> {
+             const SaveLoadGameData& save = game.GetServices().save;
+             return {game.Events().progressions.weeklyTasks.ThisWeekStars(),
+                     save.GetTaskData(0).currentProgress, save.GetTaskData(1).currentProgress};
+         }},
         {"SEASON_PASS_EXPIRE_DATE", "",
-         [](Game& game) { return game.Events().progressions.seasonPass.ExpiredDate() > Now(game); }},
+         [](Game& game) { return game.Events().progressions.seasonPass.ExpiredDate() > Now(game); },
+         [](Game& game) {
+             return game.GetServices().clock.Today() +
+                    days{game.Events().progressions.seasonPass.Config().daysInSeason};
+         },
+         [](Game& game) {
+             game.Events().progressions.seasonPass.OnBuyPremiumPass();
+             game.Events().progressions.seasonPass.IncreasePoint(120);
+         },
+         [](Game& game) -> std::vector<int> {
+             const BPController& pass = game.Events().progressions.seasonPass;
+             return {pass.BattlePassPurchased(), pass.BPLevel(), pass.BPPoint(),
+                     game.GetServices().resources.MaxHeart()};
+         }},
     };
-    const std::pair<const char*, void (*)(KeyValueStore&, const char*, DateTime)> damages[] = {
-        {"unreadable", WriteUnreadable}, {"a year ahead", WriteYearAhead}, {"in 9999", WriteLastDate}};
+    struct Damage {
+        const char* name;
+        void (*write)(KeyValueStore&, const char*, DateTime);
+        TimeSpan clockBack{};
+    };
+    // Beyond a damaged date, what the player bought or earned stays.
+    const Damage damages[] = {{"unreadable", WriteUnreadable},
+                              {"a year ahead", WriteYearAhead},
+                              {"in 9999", WriteLastDate},
+                              {"clock back 3 days", WriteNothing, days{3}},
+                              {"clock back 10 days", WriteNothing, days{10}}};
 
     std::vector<DamagedValue> rows;
     for (const TimedEnd& end : ends)
-        for (const auto& [damage, write] : damages)
-            rows.push_back({end.key, damage, write, end.eventName, [end](GameHarness& game) {
+        for (const Damage& damage : damages) {
+            const bool isReadable = damage.write != WriteUnreadable;
+            rows.push_back({end.key, damage.name, damage.write, end.eventName,
+                            [end](GameHarness& game) {
                                 // The longest of them, a season, runs for 30 days.
                                 const DateTime now = Now(game.GetGame());
                                 const DateTime saved = SavedDate(game, end.key).value_or(kMinDate);
                                 EXPECT_GT(saved, now) << game.Save().GetString(end.key).toStdString();
-                                EXPECT_LT(saved, now + std::chrono::days{31});
+                                EXPECT_LT(saved, now + days{31});
+                                // Pulled back as far as needed, and no further.
+                                const DateTime latest = end.latest(game.GetGame());
+                                EXPECT_LE(saved, latest);
+                                EXPECT_GT(saved, latest - std::chrono::minutes{1});
                                 EXPECT_TRUE(end.isRunning(game.GetGame()));
-                            }});
+                            },
+                            isReadable ? end.earn : nullptr, isReadable ? end.progress : nullptr,
+                            damage.clockBack});
+        }
 
     rows.push_back({"LAST_HEART_RESTORE_TIME", "unreadable",
                     [](KeyValueStore& save, const char* key, DateTime now) {
@@ -236,8 +351,8 @@ std::vector<DamagedValue> DamagedValues() {
                         game.Launch();
                         EXPECT_EQ(game.Save().GetInt("HEART"), 4);
                     }});
-    for (const auto& [damage, write] : {damages[0], damages[2]})
-        rows.push_back({"CLAN_LAST_TIME_CALL_HELP", damage, write, "", [](GameHarness& game) {
+    for (const Damage& damage : {damages[0], damages[2]})
+        rows.push_back({"CLAN_LAST_TIME_CALL_HELP", damage.name, damage.write, "", [](GameHarness& game) {
                             // No wait that the player never began.
                             const QObject& chat = game.GetGame().Social().clans.clanUI.panelClanChat;
                             EXPECT_EQ(chat.property("helpWait").toString(), "");

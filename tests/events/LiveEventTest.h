@@ -39,6 +39,9 @@ protected:
             GetGame().Level().game->OnLevelEnd({.isPlayerWin = won});
     }
 
+    /// A continue bought after a failure, as the level flow reports it.
+    void ContinueLevel() { GetGame().Level().game->OnLevelContinue(); }
+
     /// Into a level and home again, with this result.
     void PlayLevel(bool won) {
         GetServices().home.EnterGameplay();

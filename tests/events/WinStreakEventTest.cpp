@@ -54,5 +54,22 @@ TEST_F(WinStreakEvent, TheTopIsKeptUntilTheNextOpeningClearsEverything) {
     EXPECT_EQ(Save().GetInt(QString("WINSTREAK_EVENT_REWARD_%1").arg(top), -1), 0);
 }
 
+TEST_F(WinStreakEvent, AContinueUndoesOnlyALossTheTowerHeard) {
+    EndLevels(true, 4);
+    EndLevels(false);
+    EndLevels(true, 2);
+    // A loss after the end, and a clock set back before the continue.
+    clock.Advance(std::chrono::days{200});
+    EndLevels(false);
+    clock.Advance(-std::chrono::days{200});
+    ContinueLevel();
+    EXPECT_EQ(Tower().CurrentStreak(), 2);
+
+    EndLevels(false);
+    ContinueLevel();
+    ContinueLevel();
+    EXPECT_EQ(Tower().CurrentStreak(), 2);
+}
+
 } // namespace
 } // namespace brivane

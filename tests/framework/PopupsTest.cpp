@@ -3,10 +3,15 @@
 #include "framework/bus/EventManager.h"
 #include "framework/widgets/FillBarWithRectDelta.h"
 #include "home/HomeModule.h"
+#include "level/LevelModule.h"
+#include "level/end/ContinuePopup.h"
+#include "level/prelevel/SelectBoosterButton.h"
+#include "level/prelevel/SelectBoosterPopup.h"
 #include "platform/Platform.h"
 #include "platform/audio/SilentAudioOutput.h"
 #include "social/SocialModule.h"
 #include "support/GameTest.h"
+#include "support/LevelPlayer.h"
 
 namespace brivane {
 namespace {
@@ -68,6 +73,80 @@ TEST_F(Popups, APopupCallsBackOnceHoweverItCloses) {
         EXPECT_EQ(calls, 1) << c.how;
         // Past the click's length, within which a repeat of it is not heard.
         Step(2);
+    }
+}
+
+// What a popup put up while open comes down with it, whichever way it is closed.
+TEST_F(Popups, EveryCloseOfAPopupRunsItsCleanup) {
+    LevelPlayer play{*this};
+    play.UseLevel(". . .\n. . .\n. . .\nrrrr . .",
+                  {.moves = 1, .objectives = {{ObjectiveType::JELLY, 2}}, .presets = {"bbbb", "rrrr"}});
+    play.Start();
+    play.Drop(2);
+    play.WaitFor("PopupOutOfMove");
+    auto& continuePopup = dynamic_cast<ContinuePopup&>(*GetServices().screens.FindActive("PopupOutOfMove"));
+    SelectBoosterPopup& selectBooster = *GetGame().Level().selectBoosterPopup;
+    auto& boosterButtons = *static_cast<ObjectList<SelectBoosterButton>*>(selectBooster.BoosterButtons());
+    ClanInfoPopup& clanInfo = GetGame().Social().clans.popupClanInfo;
+    ClickUserBubble& bubble = GetGame().Social().userBubble;
+    bool chestCalledBack = false;
+    int buttonUpdates = 0;
+    QObject::connect(&boosterButtons[0], &SelectBoosterButton::changed, [&] { ++buttonUpdates; });
+
+    struct Case {
+        const char* what;
+        std::function<ZLBasePopUp&()> open;
+        std::function<bool()> isCleanedUp;
+    };
+    const Case popups[] = {
+        {"the continue offer gives the banner back",
+         [&]() -> ZLBasePopUp& {
+             continuePopup.Offer(false);
+             return continuePopup;
+         },
+         [&] { return IsOpen("AdBanner"); }},
+        {"the pre-level popup's buttons stop following the stock",
+         [&]() -> ZLBasePopUp& {
+             selectBooster.Show();
+             return selectBooster;
+         },
+         [&] {
+             buttonUpdates = 0;
+             GetServices().resources.SetResourceQuantity(1, ResourceType::START_BOOSTER2);
+             return buttonUpdates == 0;
+         }},
+        {"the clan card takes its player bubble along",
+         [&]() -> ZLBasePopUp& {
+             clanInfo.Show();
+             bubble.Show("someone", {0, 0}, false);
+             return clanInfo;
+         },
+         [&] { return !bubble.IsActive(); }},
+        {"the race's chest says it was closed",
+         [&]() -> ZLBasePopUp& {
+             chestCalledBack = false;
+             return GetServices().rewards.ShowChestReward({{ResourceType::COIN, 5}}, false, ChestType::Race,
+                                                          0, [&] { chestCalledBack = true; });
+         },
+         [&] { return chestCalledBack; }},
+    };
+    const std::pair<const char*, std::function<void(ZLBasePopUp&)>> closes[] = {
+        {"its hide", [](ZLBasePopUp& popup) { popup.Hide(); }},
+        {"a quiet hide", [](ZLBasePopUp& popup) { popup.HideQuietly(); }},
+        {"a deactivation from outside",
+         [](ZLBasePopUp& popup) { static_cast<Screen&>(popup).SetActive(false); }},
+    };
+    for (const Case& popup : popups) {
+        for (const auto& [how, close] : closes) {
+            SCOPED_TRACE(testing::Message() << popup.what << ", by " << how);
+            ZLBasePopUp& shown = popup.open();
+            Step(0.3);
+            ASSERT_TRUE(shown.IsActive());
+            ASSERT_FALSE(popup.isCleanedUp());
+            close(shown);
+            EXPECT_FALSE(shown.IsActive());
+            EXPECT_TRUE(popup.isCleanedUp());
+        }
     }
 }
 

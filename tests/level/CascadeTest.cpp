@@ -150,17 +150,18 @@ TEST_F(Cascade, ACornerDoesNotMatchAndARefusedDropIsFree) {
     EXPECT_EQ(play.Board(), ". . #0\n. rrrr .\nrrrr bbbb .\n");
 }
 
-TEST_F(Cascade, TheDraggedBlockStaysOverTheColumnsAndDropsOnlyFromAboveThem) {
+TEST_F(Cascade, TheDraggedBlockLeavesTheColumnsWhereItWouldDropIntoNoneAndDropsOnlyFromAboveThem) {
     Play(". . . . . .\n. . . . . .\nrrrr . . . . .", {.presets = {"bbbb", "gggg"}});
     const ViewBoard& board = Board().GetViewBoard();
     const int y = play.PointOf({2, 1}).y();
     Step(0.25);
     Press(play.PointOf({2, 1}));
     Step(0.2);
-    for (const auto& [x, column] : {std::pair{Window().width() - 1, 5}, {0, 0}}) {
+    // At the window's edge no column is lit, so the block is not drawn over one either.
+    for (const auto& [x, column, outwards] : {std::tuple{Window().width() - 1, 5, 1.0f}, {0, 0, -1.0f}}) {
         MoveTo({x, y});
         StepFrame();
-        EXPECT_FLOAT_EQ(Waiting()->Position().x, board.GetWorldPosition(column, 0).x) << x;
+        EXPECT_GT(outwards * (Waiting()->Position().x - board.GetWorldPosition(column, 0).x), 0.9f) << x;
         EXPECT_THAT(LitColumns(), testing::IsEmpty()) << x;
     }
     Release({0, y});
@@ -198,6 +199,13 @@ TEST_F(Cascade, AReleaseDropsWhereTheDragLitAColumnAndOnlyThere) {
         MoveTo(point);
         StepFrame();
         EXPECT_EQ(LitColumns(), drops ? std::vector{edge} : std::vector<int>{});
+        // Drawn over the column it lights, or clear of the board when it lights none.
+        const float fromEdge =
+            outwards * (Waiting()->Position().x - Board().GetViewBoard().GetWorldPosition(edge, 0).x);
+        if (drops)
+            EXPECT_FLOAT_EQ(fromEdge, 0);
+        else
+            EXPECT_GT(fromEdge, 0.9f);
         Release(point);
         EXPECT_EQ(Flow().Moves(), drops ? moves - 1 : moves);
         EXPECT_THAT(LitColumns(), IsEmpty());
@@ -293,6 +301,37 @@ TEST_F(Cascade, APointerTheSystemTakesAwaySendsTheBlockBackWithoutAMove) {
     input.OnPointerUp(1, over(1.5f));
     EXPECT_EQ(Flow().Moves(), moves);
     EXPECT_TRUE(Board().GetViewBoard().Item(3, 0).IsEmpty());
+}
+
+TEST_F(Cascade, APointerTakenAwayWhileTheBoardIsBusyStillSendsTheBlockBackAndIsForgotten) {
+    hasWindow = false;
+    Play(". . . .\n. . . .\n. . . .", {});
+    InputController& input = *play.Level().input;
+    const auto over = [&](float x) { return ToPoint(play.Level().camera->WorldToStage({x, 0})); };
+    const float spawn = Waiting()->X();
+    const int moves = Flow().Moves();
+
+    // Lit over a column when something takes the board (a combo word, a candy, a tool), mid-slide or at rest.
+    for (const double slid : {0.05, 0.2}) {
+        SCOPED_TRACE(slid);
+        input.OnPointerDown(1, over(1.5f));
+        Step(0.2);
+        input.OnDrag(1, over(1.5f));
+        input.OnPointerDown(1, over(-1.5f));
+        input.OnDrag(1, over(-1.5f));
+        Step(slid);
+        Board().RequestExecuteAnimTask();
+        input.OnPointerCancel(1);
+        Step(0.2);
+        EXPECT_FLOAT_EQ(Waiting()->X(), spawn);
+        EXPECT_THAT(LitColumns(), testing::IsEmpty());
+
+        Board().ReleaseExecuteAnimTask();
+        input.OnDrag(1, over(-1.5f));
+        input.OnPointerUp(1, over(-1.5f));
+        EXPECT_FLOAT_EQ(Waiting()->X(), spawn);
+        EXPECT_EQ(Flow().Moves(), moves);
+    }
 }
 
 TEST_F(Cascade, ClearingALevelAtAnyMomentLeavesNothingRunning) {

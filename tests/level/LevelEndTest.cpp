@@ -29,6 +29,7 @@ protected:
         LaunchAtLevel(level);
         listening.emplace(GetServices().scheduler);
         listening->Listen(Flow().OnLevelEnd, [this](LevelEndResult end) { ends.push_back(end.isPlayerWin); });
+        listening->Listen(Flow().OnLevelContinue, [this] { ++continues; });
         play.UseLevel(sketch, fixture);
         play.Start();
     }
@@ -54,6 +55,7 @@ protected:
     LevelPlayer play{*this};
     std::optional<Scope> listening;
     std::vector<bool> ends;
+    int continues = 0;
 };
 
 TEST_F(LevelEnd, AWinPaysOnceAndTheLevelStaysOver) {
@@ -124,6 +126,7 @@ TEST_F(LevelEnd, FiveMovesAreSoldAfterAPauseAndCanWinTheLevel) {
     Step(0.2);
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(ShowsText("5", "UIGamePlay/moves"));
+    EXPECT_EQ(continues, 1);
 
     play.Drop(0);
     play.WaitFor("UIWin");
@@ -154,6 +157,8 @@ TEST_F(LevelEnd, TheVideoGivesCoinsOrTheContinueAsConfigured) {
     WatchAd(*this);
     EXPECT_EQ(Flow().Moves(), 5);
     EXPECT_FALSE(IsOpen("PopupOutOfMove"));
+    // The coins of the first video bought nothing yet.
+    EXPECT_EQ(continues, 1);
 }
 
 TEST_F(LevelEnd, ClearingTwoRowsResumesPlay) {
@@ -179,6 +184,7 @@ TEST_F(LevelEnd, ClearingTwoRowsCanWinTheLevelOnce) {
     play.WaitFor("UIWin");
     Step(5);
     EXPECT_THAT(ends, ElementsAre(false, true));
+    EXPECT_EQ(continues, 1);
     EXPECT_EQ(GetServices().user.CurrentLevel(), 3);
 }
 

@@ -124,6 +124,8 @@ TEST_F(Socket, ARefusedConnectionIsReported) {
 
 // Above all for the thread sanitizer.
 TEST_F(Socket, SurvivesBeingDroppedFromEitherEndAtAnyStage) {
+    constexpr std::size_t kRegistrationLength = 49;
+    constexpr std::size_t kLoginLength = 184;
     const QTemporaryDir folder;
     const ManualWallClock clock;
     for (int run = 0; run < 3; ++run) {
@@ -137,7 +139,10 @@ TEST_F(Socket, SurvivesBeingDroppedFromEitherEndAtAnyStage) {
 
             socket.Restart();
             ASSERT_TRUE(Eventually([this] { return socket.IsConnected(); }));
-            socket.Send(CPacket(round % 2 == 0 ? MT_AUTO_REGISTER : MT_LOGIN));
+            // Whole, as the server answers nothing less, and with every field empty.
+            const bool isRegistering = round % 2 == 0;
+            socket.Send(CPacket(isRegistering ? MT_AUTO_REGISTER : MT_LOGIN,
+                                std::string(isRegistering ? kRegistrationLength : kLoginLength, '\0')));
             if (round % 3 != 0) {
                 ASSERT_TRUE(Eventually([this] { return socket.GetStatus().packetsWaiting > 0; }));
             }

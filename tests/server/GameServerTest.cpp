@@ -56,13 +56,33 @@ struct Visitor {
     std::map<int, CPacket> latest;
 };
 
+/// As the game sends it.
+CPacket Registration() {
+    return CPacket(MT_AUTO_REGISTER)
+        .WriteString({}, CCommon::MAX_USERNAME_LENGTH)
+        .WriteString("Visitor", CCommon::REAL_NAME_LENGTH)
+        .WriteString({}, CCommon::COUNTRY_LENGTH)
+        .WriteInt(0)
+        .WriteInt(1000)
+        .WriteInt(0)
+        .WriteInt(0);
+}
+
+/// A won level's report, without a number.
+CPacket WinReport() {
+    CPacket report(MT_USER_COMPLETE_LEVEL);
+    for (int field = 0; field < 12; ++field)
+        report.WriteInt(0);
+    return report;
+}
+
 class Server : public testing::Test {
 protected:
     explicit Server(Population population = Population::Empty) : server(":memory:", clock, population) {}
 
     Visitor Register(int clan = 0) {
         Visitor visitor{server};
-        EXPECT_THAT(visitor.Send(CPacket(MT_AUTO_REGISTER)), ElementsAre(38, 50, 5004));
+        EXPECT_THAT(visitor.Send(Registration()), ElementsAre(38, 50, 5004));
         world.JoinClan(visitor.Id(), clan);
         return visitor;
     }
@@ -92,7 +112,14 @@ protected:
 };
 
 CPacket LoginAs(const QString& name, const QString& password) {
-    return CPacket(MT_LOGIN).WriteString(name, 10).WriteString(password, 50);
+    return CPacket(MT_LOGIN)
+        .WriteString(name, CCommon::MAX_USERNAME_LENGTH)
+        .WriteString(password, CCommon::MAX_PASSWORD_LENGTH)
+        .WriteString(CCommon::PLATFORM, CCommon::PLATFORM_LENGTH)
+        .WriteInt(CCommon::CPID)
+        .WriteString(CCommon::VERSION, CCommon::MAX_VERSION_LENGTH)
+        .WriteString("device", CCommon::DEVICE_LENGTH)
+        .WriteString("name", CCommon::DEVICE_LENGTH);
 }
 
 TEST_F(Server, ServesOnlyHeartbeatsUntilTheRightPasswordIsGiven) {
@@ -116,9 +143,104 @@ TEST_F(Server, DropsAnUnreadableRequestAndGoesOn) {
     Visitor player = Register();
     EXPECT_THAT(player.Send(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("Jam").WriteInt(-1)), IsEmpty());
     EXPECT_EQ(player.Ask(MT_CHECK_USER_CLAN).ReadInt(), 0);
-    EXPECT_EQ(player.Ask(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("'); DROP TABLE clans; --")).ReadInt(),
-              1);
+    EXPECT_EQ(
+        player.Ask(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("'); DROP TABLE clans; --").WriteText({}))
+            .ReadInt(),
+        1);
     EXPECT_EQ(player.AskList<ClanBasicInfoData>(MT_GET_ALL_CLAN).at(0).clanName, "'); DROP TABLE clans; --");
+}
+
+/// Whatever a request can change, in one text.
+QString Snapshot(World& world) {
+    return *world.db.First(
+        "SELECT (SELECT group_concat(quote(id) || quote(name) || quote(country) || quote(level) || "
+        "quote(avatar) "
+        "|| quote(border) || quote(clan) || quote(stars) || quote(coins) || quote(first_try_wins) || "
+        "quote(top_places) || quote(has_pass) || quote(title) || quote(has_badge) || quote(last_help_call)) "
+        "FROM players) || (SELECT group_concat(quote(name) || quote(description) || quote(logo) || "
+        "quote(leader)) FROM clans) || (SELECT count(*) || total(is_claimed) FROM mails) || "
+        "(SELECT count(*) FROM chat) || (SELECT count(*) || total(is_taken) FROM helps) || "
+        "(SELECT count(*) FROM claims) || (SELECT total(points) FROM tournament_points) || "
+        "(SELECT total(points) FROM clan_points) || (SELECT count(*) FROM counted_win_numbers)",
+        {}, &Database::Row::Text);
+}
+
+TEST_F(ServerWithClan, EveryRouteDropsARequestShorterThanItsLayoutWithNothingChanged) {
+    leader.Send(CPacket(MT_REQUEST_CALL_HELP_CLANGROUP));
+    const int call = member.AskList<ClanChat>(MT_GET_ALL_CHAT_CLANGROUP2, clan).at(0).Id;
+    const QString password = leader.latest.at(MT_AUTO_REGISTER).ReadStringAt(14, 10);
+    Visitor newcomer{server};
+    const auto profile = [](MessageId id) {
+        CPacket packet(id);
+        for (int field = 0; field < 11; ++field)
+            packet.WriteInt(7);
+        return packet;
+    };
+    const struct {
+        Visitor* sender;
+        CPacket whole;
+    } rows[] = {
+        {&newcomer, Registration()},
+        {nullptr, LoginAs(leader.Name(), password)},
+        {&member, profile(MT_UPDATE_PROFILE)},
+        {&member, profile(MT_USER_COMPLETE_LEVEL).WriteInt(0)},
+        {&member, profile(MT_USER_COMPLETE_LEVEL).WriteInt(0).WriteInt(1).WriteLong(5)},
+        {&member, CPacket(REPLACE_AVATAR).WriteInt(3).WriteInt(4)},
+        {&member, CPacket(MT_RENAME).WriteString("Renamed", CCommon::REAL_NAME_LENGTH)},
+        {&member, CPacket(MT_RECOUNTRY).WriteString("FR", CCommon::COUNTRY_LENGTH)},
+        {&member, CPacket(MT_UPDATE_COLLECTION_TITLE).WriteInt(2)},
+        {&member, CPacket(MT_UPDATE_BATTLEPASS).WriteInt(1)},
+        {&member, CPacket(MT_GET_INFO_PROFILE_USER).WriteText16(leader.Name())},
+        {&member, CPacket(MT_REQUEST_TEST).WriteCounted(MessagePack::Encode(PlayerDataTest{"Hero", 5, 100}))},
+        {&outsider, CPacket(MT_SEARCH_CLAN_BY_NAMECLAN).WriteText("Ja")},
+        {&outsider, CPacket(MT_GET_CLAN_BY_ID2).WriteInt(clan)},
+        {&member, CPacket(MT_GET_ALL_CHAT_CLANGROUP2).WriteInt(clan)},
+        {&member, CPacket(MT_SEND_NEW_CHAT_CLANGROUP).WriteText("hi")},
+        {&member, CPacket(MT_REQUEST_SEND_HELP_CLANGROUP).WriteInt(clan).WriteInt(call)},
+        {&leader, CPacket(MT_USER_REQUEST_GET_HELP_CLANGROUP).WriteInt(clan)},
+        {&leader, CPacket(MT_USER_TAKE_HELP_CLANGROUP).WriteInt(clan).WriteInt(1)},
+        {&member, CPacket(MT_GET_INFO_CLAN_TOURNAMENT).WriteInt(clan)},
+        {&member, CPacket(MT_REQUEST_CLAN_EVENT_INTERNAL).WriteInt(clan)},
+        {&member, CPacket(MT_GET_LIST_CLAN_TOURNAMENT).WriteInt(clan)},
+        {&member, CPacket(MT_CLAIM_REWARD_MILESTONE_CLAN_TOURNAMENT).WriteInt(clan)},
+        {&member, CPacket(MT_GET_REWARD_TOP_CLAN_TOURNAMENT).WriteInt(clan)},
+        {&member, CPacket(MT_GET_RANK_SCORE).WriteString("All", CCommon::COUNTRY_LENGTH)},
+        {&member, CPacket(MT_UPDATE_SCORE_TOURNAMENT).WriteInt(10)},
+        {&member, CPacket(MT_GET_REWARD_IN_TOURNAMENT).WriteInt(1).WriteInt(world.ThisWeek().number)},
+        {&member, CPacket(MT_CLAIM_REWARD_MAIL).WriteInt(world.db.Int("SELECT max(id) FROM mails"))},
+        {&leader, CPacket(MT_RENAME_CLAN_DESCRIPTION).WriteInt(clan).WriteText("Ours")},
+        {&outsider, CPacket(MT_CREAT_CLAN).WriteInt(1).WriteInt(1000).WriteText("Own").WriteText("Ours too")},
+        {&newcomer, CPacket(MT_JOIN_CLAN).WriteInt(clan)},
+        {&leader, CPacket(MT_CHANGE_LEADER_CLAN).WriteText16(member.Name())},
+        {&member, CPacket(MT_KICK_USER_CLAN).WriteText16(leader.Name())},
+    };
+    std::vector<Visitor*> everyone{&leader, &member, &outsider, &newcomer};
+    const auto heard = [&] {
+        std::size_t frames = 0;
+        for (Visitor* visitor : everyone)
+            frames += visitor->Collect().size();
+        return frames;
+    };
+    heard();
+    for (const auto& row : rows) {
+        const std::string& body = row.whole.Body();
+        SCOPED_TRACE(testing::Message() << "message " << row.whole.Id() << " of " << body.size() << " bytes");
+        for (const std::size_t cut : {std::size_t{0}, body.size() / 2, body.size() - 1}) {
+            Visitor stranger{server};
+            Visitor& sender = row.sender ? *row.sender : stranger;
+            const QString before = Snapshot(world);
+            const std::size_t answers = sender.Send(CPacket(row.whole.Id(), body.substr(0, cut))).size();
+            EXPECT_EQ(Snapshot(world), before) << "cut to " << cut;
+            EXPECT_EQ(answers + heard(), 0u) << "cut to " << cut;
+            EXPECT_EQ(stranger.Id(), 0);
+        }
+        // The whole request is heard, so that each row shows what it is meant to.
+        Visitor stranger{server};
+        Visitor& sender = row.sender ? *row.sender : stranger;
+        const QString before = Snapshot(world);
+        const std::size_t answers = sender.Send(row.whole).size();
+        EXPECT_TRUE(answers + heard() > 0 || Snapshot(world) != before);
+    }
 }
 
 TEST_F(ServerWithClan, OnlyTheLeaderManagesAndOnlyMembersTakePart) {
@@ -166,6 +288,12 @@ TEST_F(ServerWithClan, EachMateHelpsOnceAndEachHeartIsTakenOnce) {
     EXPECT_EQ(leader.Ask(take).ReadInt(), 0);
     Pass(6h);
     EXPECT_THAT(member.Collect(), ElementsAre(7018));
+    // Answered hearts are forgotten in time, however many calls there were.
+    Pass(days{7});
+    EXPECT_EQ(leader.Ask(take).ReadInt(), 0);
+    EXPECT_EQ(world.db.Int("SELECT count(*) FROM helps"), 1);
+    Pass(days{7});
+    EXPECT_EQ(world.db.Int("SELECT count(*) FROM helps"), 0);
 }
 
 TEST_F(ServerWithClan, TheWeeklyEventAndTheTournamentAlternateAndPayOnce) {
@@ -184,7 +312,7 @@ TEST_F(ServerWithClan, TheWeeklyEventAndTheTournamentAlternateAndPayOnce) {
     };
 
     world.AddClanPoints(leader.Id(), 190);
-    member.Ask(MT_USER_COMPLETE_LEVEL);
+    member.Ask(WinReport());
     EXPECT_EQ(info().ClanSeasonId, 0);
     EXPECT_EQ(claimMilestones(), "[0,1]");
     EXPECT_EQ(member.latest.at(7026).ReadStringAt(8, 5), "1|1|0");
@@ -198,7 +326,7 @@ TEST_F(ServerWithClan, TheWeeklyEventAndTheTournamentAlternateAndPayOnce) {
     world.AddClan(outsider.Id(), {.name = "Rivals"});
     world.AddClanPoints(outsider.Id(), 500);
     world.AddClanPoints(leader.Id(), 100);
-    member.Ask(MT_USER_COMPLETE_LEVEL);
+    member.Ask(WinReport());
     EXPECT_GT(info().ClanSeasonId, 0);
     EXPECT_EQ(claimMilestones(), "[0]");
     Pass(days{5});
@@ -229,10 +357,7 @@ TEST_F(ServerWithClan, AFullClanRefusesNewcomersAndItsLongestAnswersStillFit) {
 TEST_F(Server, CountsEachNumberedWinOnceAndEveryUnnumberedOne) {
     Visitor player = Register();
     const auto report = [&](int number) {
-        CPacket request(MT_USER_COMPLETE_LEVEL);
-        for (int field = 0; field < 12; ++field)
-            request.WriteInt(0);
-        CPacket answer = player.Ask(request.WriteInt(number));
+        CPacket answer = player.Ask(WinReport().WriteInt(number).WriteLong(0));
         EXPECT_EQ(answer.ReadInt(), 1);
         EXPECT_EQ(answer.ReadInt(), number);
         return world.db.Int("SELECT stars FROM players WHERE id = ?", {player.Id()});

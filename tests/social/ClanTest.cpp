@@ -201,6 +201,7 @@ TEST_F(Clan, JoiningNeedsTheRequiredLevelAndLeadsFromTheLeaderboardToTheChat) {
     Tap("ClanInfoPopup/B");
     EXPECT_EQ(Texts("ClickUserBubble"), QStringList{"Profile"});
     Tap("ClanInfoPopup/leave");
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
     EXPECT_TRUE(IsShown("ClanListPanel/Above"));
     EXPECT_FALSE(GetGame().Social().clans.MyClan().Exists());
 }
@@ -428,7 +429,8 @@ TEST_F(Clan, ACheckThatFoundNoLinkGoesOutAtTheNextLoginAndFreesTheScreen) {
     server.isFrozen = true;
     GetGame().Net().socket.Close();
     const int checks = Sent(MT_CHECK_USER_CLAN);
-    ASSERT_TRUE(StepUntilShown("ClanUI/loading", GameGlobalConfig::TIME_REQUEST_CLAN + 1));
+    // The periodic check falls in the outage, and locks nothing for an answer that cannot come.
+    EXPECT_FALSE(StepUntilShown("ClanUI/loading", GameGlobalConfig::TIME_REQUEST_CLAN + 1));
     EXPECT_EQ(Sent(MT_CHECK_USER_CLAN), checks);
 
     // Well inside the wait for the next periodic check.
@@ -461,7 +463,7 @@ TEST_F(Clan, BeingOfflineLeavesEveryTabWithinReach) {
     LaunchAtLevel(1000);
     ClosePopups(*this);
     OpenClanPage(*this);
-    EXPECT_TRUE(IsShown("ClanUI/loading"));
+    EXPECT_FALSE(IsShown("ClanUI/loading"));
     Tap("ClanUI/Search");
     EXPECT_TRUE(IsShown("SearchClanPanel"));
 
@@ -471,6 +473,142 @@ TEST_F(Clan, BeingOfflineLeavesEveryTabWithinReach) {
     EXPECT_FALSE(IsShown("PanelTournamentUI/myScore"));
     Tap("LeaderboardUI/Players");
     EXPECT_TRUE(IsShown("PanelLeaderBoardUI"));
+}
+
+TEST_F(Clan, WithoutALinkViewingAClanSaysNoConnectionAndOpensOnceBack) {
+    Enter();
+    World().AddClan(AddPlayer("B"), {.name = "Level", .requiredLevel = 1000});
+    OpenLeaderboard(*this);
+    Tap("LeaderboardUI/Clans");
+    OpenClanPage(*this);
+    ASSERT_TRUE(IsShown("ClanListPanel/Level"));
+    GetGame().Net().socket.Close();
+    const auto viewsOffline = [this](const QString& view) {
+        GetServices().message.Show({});
+        Tap(view);
+        EXPECT_EQ(Toast(), "No connection!") << view.toStdString();
+        EXPECT_FALSE(IsOpen("ClanInfoPopup")) << view.toStdString();
+    };
+    viewsOffline("ClanListPanel/Level/view");
+    OpenLeaderboard(*this);
+    viewsOffline("PanelClanLeaderBoardUI/Level");
+    EXPECT_EQ(Sent(MT_GET_CLAN_BY_ID2), 0);
+
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Tap("PanelClanLeaderBoardUI/Level");
+    EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+}
+
+TEST_F(Clan, WithoutALinkInfoAndHelpSayNoConnectionAndLeaveNothingWaiting) {
+    EnterClan(false);
+    Tap("ClanChatPanel/callHelp");
+    const int call = server.Chat().History(clan).at(0).Id;
+    const int other = AddPlayer("Other");
+    const int third = AddPlayer("Third");
+    for (const int helper : {mate, other, third}) {
+        World().JoinClan(helper, clan);
+        server.Chat().Help(helper, call);
+    }
+    server.Chat().CallForHelp(mate);
+    WaitForPush();
+    ASSERT_TRUE(IsShown("ClanChatPanel/help"));
+
+    GetGame().Net().socket.Close();
+    const auto saysNoConnection = [this](const QString& button) {
+        GetServices().message.Show({});
+        Tap(button);
+        EXPECT_EQ(Toast(), "No connection!") << button.toStdString();
+    };
+    saysNoConnection("ClanChatPanel/info");
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
+    saysNoConnection("ClanChatPanel/help");
+    EXPECT_TRUE(IsShown("ClanChatPanel/help"));
+
+    // One heart below the cap: a collect that was not sent must not hold the last place.
+    Resources().SetResourceQuantity(-1, ResourceType::HEART);
+    GetServices().shop.ShowAddHeartPopup();
+    Step(0.5);
+    Tap("AddHeartPopup/free");
+    saysNoConnection("HelpListPopup/Mate/collect");
+    EXPECT_EQ(Sent(MT_REQUEST_SEND_HELP_CLANGROUP) + Sent(MT_USER_TAKE_HELP_CLANGROUP), 0);
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Tap("HelpListPopup/Other/collect");
+    EXPECT_NE(Toast(), "Heart is full!");
+    EXPECT_EQ(Resources().GetResourceQuantity(ResourceType::HEART), 5);
+
+    // Nor a collect whose answer the lost link took.
+    Resources().SetResourceQuantity(-1, ResourceType::HEART);
+    server.isFrozen = true;
+    Tap("HelpListPopup/Mate/collect");
+    GetGame().Net().socket.Close();
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    GetServices().message.Show({});
+    Tap("HelpListPopup/Third/collect");
+    EXPECT_NE(Toast(), "Heart is full!");
+    EXPECT_EQ(Resources().GetResourceQuantity(ResourceType::HEART), 5);
+}
+
+TEST_F(Clan, ALockForACheckThatWasSentLiftsWhenTheLinkIsLost) {
+    Enter();
+    World().AddClan(AddPlayer("B"), {.name = "Level"});
+    server.isFrozen = true;
+    Click("ScreenHomeController/tab4");
+    Step(1);
+    ASSERT_TRUE(IsShown("ClanUI/loading"));
+    GetGame().Net().socket.Close();
+    EXPECT_FALSE(IsShown("ClanUI/loading"));
+    Tap("ClanUI/Create");
+    TypeInto(*this, "CreateClanPanel/name", "Quiet");
+    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
+
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Settle(*this);
+    Tap("ClanUI/Join");
+    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+}
+
+TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedIn) {
+    const int leader = AddPlayer("B");
+    World().AddClan(leader, {.name = "Level"});
+    server.isFrozen = true;
+    LaunchAtLevel(1000);
+    ClosePopups(*this);
+    OpenClanPage(*this);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN + 1);
+    EXPECT_FALSE(IsShown("ClanUI/loading"));
+    Tap("ClanUI/Create");
+    TypeInto(*this, "CreateClanPanel/name", "Quiet");
+    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
+
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Settle(*this);
+    Tap("ClanUI/Join");
+    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+}
+
+TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
+    EnterClan(false);
+    Tap("ClanChatPanel/info");
+    World().JoinClan(AddPlayer("Newcomer"), clan);
+    for (int check = 0; check < 3; ++check) {
+        Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+        Settle(*this);
+        ASSERT_TRUE(IsOpen("ClanInfoPopup")) << check;
+    }
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Newcomer", "3/50"}));
+
+    // Closed while the refresh it asked for is on its way, it stays closed.
+    server.isFrozen = true;
+    Packets().clan.ChatHistoryReceived(server.Chat().History(clan));
+    Click("ClanInfoPopup/close");
+    server.isFrozen = false;
+    Settle(*this);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
+    Tap("ClanChatPanel/info");
+    EXPECT_TRUE(IsOpen("ClanInfoPopup"));
 }
 
 } // namespace

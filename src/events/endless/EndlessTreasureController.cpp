@@ -26,21 +26,24 @@ EndlessTreasureController::EndlessTreasureController(Services& services, Purchas
 void EndlessTreasureController::CheckEnableEndlessTreasure() {
     UpdateEndTime();
     if (services_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < services_.clock.Now()) {
-        services_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
-                                    services_.clock.Today() + config_.duration);
+        services_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndFromToday());
         services_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
         UpdateEndTime();
     }
 }
 
 void EndlessTreasureController::UpdateEndTime() {
-    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME, config_.duration);
+    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndFromToday());
     timerTween_.Stop();
     timerTween_ = scope_.Start(RunEventCountdown(services_.clock, endTime_, [this](const QString& text) {
         popup.SetTimer(text);
         menuBtn_.SetCaption(text);
         menuBtn_.SetActive(IsActive());
     }));
+}
+
+DateTime EndlessTreasureController::EndFromToday() const {
+    return services_.clock.Today() + config_.duration;
 }
 
 void EndlessTreasureController::OpenPopup() {

@@ -46,6 +46,9 @@ void TreasureIslandEventController::OnPlayerWinLevel() {
 }
 
 void TreasureIslandEventController::OnPlayerLoseLevel() {
+    // A match already decided keeps nothing to give back, or a continue would revive an older loss.
+    savedLevel_ = 0;
+    savedPlayers_ = 0;
     if (!IsPlaying())
         return;
     savedPlayers_ = PlayersLeft();
@@ -55,7 +58,7 @@ void TreasureIslandEventController::OnPlayerLoseLevel() {
 }
 
 void TreasureIslandEventController::OnPlayerContinueLevel() {
-    if (!IsEventActive() || !IsEventStarted())
+    if (!IsEventActive() || !IsEventStarted() || savedLevel_ == 0)
         return;
     SaveCount(kCurrentLevel, std::exchange(savedLevel_, 0));
     SaveCount(kPlayersLeft, std::exchange(savedPlayers_, 0));

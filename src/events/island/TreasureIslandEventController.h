@@ -46,7 +46,7 @@ private:
     void EliminatePlayers();
 
     const TreasureIslandEventConfig& config_;
-    // As they were before the last lost level.
+    // As they were before the last lost level; 0 when it cost nothing.
     int savedLevel_ = 0;
     int savedPlayers_ = 0;
     TreasureIslandEventPopup popup_;

@@ -7,6 +7,8 @@
 #include "framework/user/UserController.h"
 #include "level/flow/GameController.h"
 
+#include <utility>
+
 namespace brivane {
 
 EventController::EventController(Services& services, const EventConfig& config, StartEventPopup& startPopup,
@@ -81,12 +83,19 @@ bool EventController::CheckStillActive() {
 }
 
 void EventController::OnProcessLevelResult(const LevelEndResult& resultData) {
+    // Cleared by any other result, so that a continue never undoes a loss of an earlier level.
+    hasLossToUndo_ = !resultData.isPlayerWin && IsEventActive();
     if (!IsEventActive())
         return;
     if (resultData.isPlayerWin)
         OnPlayerWinLevel();
     else
         OnPlayerLoseLevel();
+}
+
+void EventController::OnProcessLevelContinue() {
+    if (std::exchange(hasLossToUndo_, false) && IsEventActive())
+        OnPlayerContinueLevel();
 }
 
 void EventController::OpenEventPopup(std::function<void()> onClose) {

@@ -44,6 +44,8 @@ public:
     void CloseEvent();
 
     virtual void OnProcessLevelResult(const LevelEndResult& resultData);
+    /// A continue bought after a failure: undoes what that failure did here, if this event heard it.
+    void OnProcessLevelContinue();
     virtual void OnPlayerWinLevel() = 0;
     virtual void OnPlayerLoseLevel() = 0;
     /// Undoes the last lost level.
@@ -79,6 +81,8 @@ private:
     const EventConfig& eventConfig_;
     StartEventPopup& startPopup_;
     bool isRemoved_ = false;
+    /// The last level result was a loss that this event applied, and nothing has undone it yet.
+    bool hasLossToUndo_ = false;
     Scope scope_;
 };
 

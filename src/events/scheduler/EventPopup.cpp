@@ -12,12 +12,6 @@ void EventPopup::Show() {
         ZLBasePopUp::Show();
 }
 
-void EventPopup::Hide() {
-    if (!IsActive())
-        return;
-    ZLBasePopUp::Hide();
-}
-
 void EventPopup::Present(const EventConfig& config, DateTime endTime) {
     eventName_ = config.eventName;
     description_ = config.eventDescription;

@@ -24,7 +24,6 @@ public:
     void Show() override;
     /// Keeps the close callback that an earlier showing left, when `onClose` is empty.
     void ShowThen(std::function<void()> onClose) { onClose ? Show(std::move(onClose)) : Show(); }
-    void Hide() override;
 
 signals:
     void timerChanged();

@@ -8,10 +8,12 @@
 namespace brivane {
 
 GameEventsManager::GameEventsManager(Services& services, Signal<LevelEndResult>& onLevelEnd,
+                                     Signal<>& onLevelContinue,
                                      std::vector<EventController*> eventControllers,
                                      PotionCraftEventController& potionCraft)
     : services_(services),
       onLevelEnd_(onLevelEnd),
+      onLevelContinue_(onLevelContinue),
       eventControllers_(std::move(eventControllers)),
       potionCraft_(potionCraft),
       scope_(services.scheduler) {}
@@ -23,6 +25,10 @@ void GameEventsManager::Start() {
         scope_.Listen(onLevelEnd_, [event](const LevelEndResult& result) {
             if (event->IsEnabled())
                 event->OnProcessLevelResult(result);
+        });
+        scope_.Listen(onLevelContinue_, [event] {
+            if (event->IsEnabled())
+                event->OnProcessLevelContinue();
         });
         event->Start();
     }

@@ -129,7 +129,9 @@ int BPController::CurrentBankGain() const {
 }
 
 DateTime BPController::ExpiredDate() const {
-    return services_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE, std::chrono::days{bpConfig_.daysInSeason});
+    // Every season ends at midnight, and one that began today ends latest.
+    return services_.save.GetEndTimeValue(
+        SEASON_PASS_EXPIRE_DATE, services_.clock.Today() + std::chrono::days{bpConfig_.daysInSeason});
 }
 
 QString BPController::TimeLeftText() const {

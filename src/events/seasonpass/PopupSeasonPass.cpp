@@ -33,10 +33,9 @@ void PopupSeasonPass::Show() {
     StartReplay();
 }
 
-void PopupSeasonPass::Hide() {
+void PopupSeasonPass::OnClose() {
     newDepositCount_ = 0;
     UpdateLevel();
-    ZLBasePopUp::Hide();
 }
 
 void PopupSeasonPass::RecheckData() {

@@ -28,7 +28,6 @@ public:
 
     void InitData();
     void Show() override;
-    void Hide() override;
 
     void RecheckData();
     void UpdateBonusBank();
@@ -54,6 +53,7 @@ public:
     const BPBonusBank& Bank() const { return bpBonusBank_; }
 
 private:
+    void OnClose() override;
     void SetUpAsLastShown();
     void StartReplay();
     Routine AnimTopBar();

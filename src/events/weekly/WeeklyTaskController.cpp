@@ -116,7 +116,11 @@ void WeeklyTaskController::SetLastDisplayStars(int stars) {
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, std::chrono::weeks{1});
+    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfThisWeek());
+}
+
+DateTime WeeklyTaskController::EndOfThisWeek() const {
+    return GlobalFunction::GetNextWeekday(services_.clock.Today(), std::chrono::Monday);
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {
@@ -125,8 +129,7 @@ void WeeklyTaskController::InitNewWeeklyTasks() {
         save.SetTaskData(taskId, {});
     for (int chest = 0; chest < ChestCount(); ++chest)
         save.SetIsWeeklyRewardClaimed(chest, false);
-    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME,
-                      GlobalFunction::GetNextWeekday(services_.clock.Today(), std::chrono::Monday));
+    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfThisWeek());
     save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR, 0);
     SetLastDisplayStars(0);
     menuBtn_.SetBadge({});

@@ -29,10 +29,9 @@ void WeeklyTaskPopup::Show() {
     ZLBasePopUp::Show();
 }
 
-void WeeklyTaskPopup::Hide() {
+void WeeklyTaskPopup::OnClose() {
     flyingStars_.Clear();
     controller_.CheckToggleNotice();
-    ZLBasePopUp::Hide();
 }
 
 void WeeklyTaskPopup::MakeItems() {

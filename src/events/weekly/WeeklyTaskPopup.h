@@ -21,7 +21,6 @@ public:
     WeeklyTaskPopup(Services& services, WeeklyTaskController& controller);
 
     void Show() override;
-    void Hide() override;
 
     ObjectList<WeeklyTaskItem>* Tasks() { return &tasks_; }
     ObjectList<WeeklyTaskChestItem>* Chests() { return &chests_; }
@@ -31,6 +30,7 @@ public:
     const QString& Timer() const { return timer_; }
 
 private:
+    void OnClose() override;
     void MakeItems();
     void UpdateTasks();
     Routine PlayCompleteTaskAnim(std::size_t completingCount);

@@ -12,7 +12,7 @@ Item {
     property real spacing: 16
 
     signal edited
-    signal submitted
+    signal submitted(string text)
 
     height: 112
 
@@ -21,7 +21,7 @@ Item {
         width: button.x - root.spacing
         height: root.height
         onEdited: root.edited()
-        onAccepted: root.submitted()
+        onAccepted: root.submitted(text)
     }
     Button {
         id: button
@@ -29,6 +29,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: height
         height: root.height
-        onClicked: root.submitted()
+        onClicked: root.submitted(field.text)
     }
 }

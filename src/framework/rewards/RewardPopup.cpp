@@ -25,7 +25,6 @@ void RewardPopup::InitPopup(const RewardData& data, bool fallback, bool animRoll
     rollOut_.Clear();
     rewardData_ = data;
     fallbackCheck_ = fallback;
-    onClose_.clear();
     items_.Clear();
     for (const ResourceReward& reward : data.Rewards()) {
         Sprite& item = items_.Emplace();
@@ -41,13 +40,6 @@ void RewardPopup::InitPopup(const RewardData& data, bool fallback, bool animRoll
 void RewardPopup::Close() {
     if (canClose_ && IsActive() && !(std::exchange(fallbackCheck_, false) && ConvertToFallback()))
         Hide();
-}
-
-void RewardPopup::Hide() {
-    ZLBasePopUp::Hide();
-    // A copy, since a handler may show the next reward.
-    for (const auto& handler : std::vector(onClose_))
-        handler();
 }
 
 void RewardPopup::RollOutItems(double delay) {

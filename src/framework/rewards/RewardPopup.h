@@ -18,10 +18,7 @@ public:
 
     /// With `fallback`, the first close turns any locked item into what was paid for it.
     void InitPopup(const RewardData& data, bool fallback, bool animRollOut);
-    /// Runs at every hide until the next `InitPopup`.
-    void SetOnClose(std::function<void()> onClosePopup) { onClose_.push_back(std::move(onClosePopup)); }
     Q_INVOKABLE virtual void Close();
-    void Hide() override;
 
     ObjectList<Sprite>* Items() { return &items_; }
     bool CanClose() const { return canClose_; }
@@ -44,7 +41,6 @@ private:
     RewardData rewardData_;
     bool fallbackCheck_ = false;
     bool canClose_ = false;
-    std::vector<std::function<void()>> onClose_;
     Scope rollOut_;
 };
 

@@ -11,7 +11,9 @@ public:
     explicit RewardPopups(Services& services);
 
     RewardPopup& ShowReward(const RewardData& data, bool fallback);
-    OpenChestPopup& ShowChestReward(const RewardData& data, bool fallback, ChestType chestType, int chestId);
+    /// `onClose` runs once, however the chest is closed.
+    OpenChestPopup& ShowChestReward(const RewardData& data, bool fallback, ChestType chestType, int chestId,
+                                    std::function<void()> onClose = {});
     void ShowChestInfo(Vec2 position, const RewardData& rewards) { chestInfoBubble_.Show(position, rewards); }
 
 private:

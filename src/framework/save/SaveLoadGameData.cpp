@@ -88,10 +88,14 @@ void SaveLoadGameData::SetDateValue(const Key& key, DateTime value) {
     CacheDataUtils::SaveDate(store_, key.name, value);
 }
 
-DateTime SaveLoadGameData::GetEndTimeValue(const Key& key, TimeSpan span) const {
+DateTime SaveLoadGameData::GetEndTimeValue(const Key& key, DateTime latest) {
     // Read as now, an unreadable end would move with the clock, and the cool-down after it would never pass.
     const DateTime end = CacheDataUtils::TryGetDate(store_, key.name).value_or(kMinDate);
-    return end > clock_.Now() + span + kClockGrace ? kMinDate : end;
+    if (end <= latest + kClockGrace)
+        return end;
+    // Saved, so that the end stays put as the clock goes on.
+    SetDateValue(key, latest);
+    return latest;
 }
 
 DateTime SaveLoadGameData::GetStartTimeValue(const Key& key, DateTime instead) {
@@ -164,8 +168,8 @@ Name SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
     return Filled(kEventEndTime, Stem(eventName));
 }
 
-DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName, TimeSpan duration) const {
-    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName), duration);
+DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName, TimeSpan duration) {
+    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName), clock_.Now() + duration);
 }
 
 void SaveLoadGameData::SetEventEndTime(DateTime setValue, const QString& eventName) {

@@ -42,10 +42,11 @@ public:
 
     /// How far travel and daylight saving may move the local clock past what a saved date allows.
     static constexpr TimeSpan kClockGrace = std::chrono::days{1};
-    /// The end of a period that its feature sets at most `span` ahead. `kMinDate` when absent, unreadable or
-    /// further ahead than that, as a clock set forward and back leaves it, so that the feature starts afresh
-    /// instead of staying shut, or open for years.
-    DateTime GetEndTimeValue(const Key& key, TimeSpan span) const;
+    /// The end of a period whose feature, were it to begin one now, would set it at `latest` at the furthest.
+    /// `kMinDate` when absent or unreadable, so that the feature starts afresh instead of staying shut. One
+    /// further ahead than `latest` by more than the grace, as a clock set back leaves it, is saved as
+    /// `latest`: the feature runs on, with what the player bought or earned in it, and ends in its own time.
+    DateTime GetEndTimeValue(const Key& key, DateTime latest);
     /// When a refill or a wait began; `kMinDate` when absent. One that is unreadable, or ahead by more than
     /// the grace, is replaced at once by `instead`, so that the feature counts from a real date across
     /// restarts.
@@ -71,7 +72,8 @@ public:
     void SetLimitedBundleBuyCount(int setValue, const QString& bundleName);
 
     static SavedKeys::Name GetEventEndTimeSaveKey(const QString& eventName);
-    DateTime GetEventEndTime(const QString& eventName, TimeSpan duration) const;
+    /// As `GetEndTimeValue`, for an event that runs `duration` from its opening.
+    DateTime GetEventEndTime(const QString& eventName, TimeSpan duration);
     void SetEventEndTime(DateTime setValue, const QString& eventName);
     bool GetIsPlayerStartEvent(const QString& eventName) const;
     void SetIsPlayerStartEvent(bool value, const QString& eventName);

@@ -17,11 +17,15 @@ void ZLBasePopUp::Show(std::function<void()> onClose) {
 }
 
 void ZLBasePopUp::Hide() {
-    services_.sound.PlayDefaultButtonSound();
+    if (!IsActive())
+        return;
+    if (clicksOnHide_)
+        services_.sound.PlayDefaultButtonSound();
     HideQuietly();
 }
 
 void ZLBasePopUp::OnDeactivated() {
+    OnClose();
     // Taken first, because the callback may show the popup again with a new one.
     if (const auto callback = std::exchange(actionCallBack_, {}))
         callback();

@@ -6,8 +6,9 @@
 
 namespace brivane {
 
-/// Base of every popup: it opens with a sound and a scale-in, and closes with a callback. The callback runs
-/// however the popup closes, so that a caller waiting for it is never left waiting.
+/// Base of every popup: it opens with a sound and a scale-in, and closes with a callback. The popup's own
+/// cleanup and the callback run however the popup closes, so that nothing it put up stays and a caller
+/// waiting for it is never left waiting.
 class ZLBasePopUp : public Screen {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ Panel CONSTANT)
@@ -18,8 +19,8 @@ public:
     virtual void Show();
     /// `onClose` runs once, as the popup next closes.
     void Show(std::function<void()> onClose);
-    /// Closes with the button sound.
-    Q_INVOKABLE virtual void Hide();
+    /// Closes with the button sound; a closed popup stays silent.
+    Q_INVOKABLE void Hide();
     /// Closes without a sound, for a close that has its own or needs none.
     void HideQuietly() { SetActive(false); }
 
@@ -30,6 +31,9 @@ protected:
 
     virtual void ShowFx();
     virtual void OnCompleteShow() {}
+    /// The one place for what a close undoes: it runs on a hide, a quiet one and a deactivation from outside
+    /// alike, before the close callback.
+    virtual void OnClose() {}
     void PlayShowSound();
     /// For a popup that shows itself its own way, without the sound and the scale-in.
     using Screen::SetActive;
@@ -39,9 +43,11 @@ protected:
     Node popupPanel_;
     /// Nothing for a silent popup.
     std::optional<AudioClip> mysound_ = AudioClip::defaultPopupSound;
+    /// False where the close button sounds its own click.
+    bool clicksOnHide_ = true;
 
 private:
-    void OnDeactivated() override;
+    void OnDeactivated() final;
 
     std::function<void()> actionCallBack_;
 };

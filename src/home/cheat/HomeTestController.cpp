@@ -26,8 +26,7 @@ HomeTestController::HomeTestController(Services& services, HomeModule& home)
     AddEventShortcuts();
 }
 
-void HomeTestController::Hide() {
-    ZLBasePopUp::Hide();
+void HomeTestController::OnClose() {
     // Most features look at the level only when the player comes home.
     if (std::exchange(hasChangedLevel_, false))
         services_.home.EnterHome();

@@ -28,7 +28,6 @@ class HomeTestController final : public ZLBasePopUp {
 public:
     HomeTestController(Services& services, HomeModule& home);
 
-    void Hide() override;
     Q_INVOKABLE void SetCurrentLevel(const QString& text);
     /// `points` is for the shortcuts that add some; an empty field counts as the default.
     Q_INVOKABLE void Run(int index, const QString& points);
@@ -37,6 +36,7 @@ public:
     QVariantList Stock() const;
 
 private:
+    void OnClose() override;
     static constexpr int kDefaultPoints = 10;
 
     void Add(const QString& name, const QString& label, std::function<void()> run);

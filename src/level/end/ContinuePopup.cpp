@@ -32,8 +32,7 @@ void ContinuePopup::ShowFx() {
     active_.After(kAnnounceTime, enter, Clock::Real);
 }
 
-void ContinuePopup::Hide() {
-    LevelPopup::Hide();
+void ContinuePopup::OnClose() {
     if (level_.IsLevelStarted())
         level_.store.ads.ShowBannerAds();
 }

@@ -20,7 +20,6 @@ public:
 
     /// With `isShowFxText`, the failure is announced first.
     void Offer(bool isShowFxText);
-    void Hide() override;
 
     Q_INVOKABLE void OnClickCoin();
     Q_INVOKABLE void OnClickVideo();
@@ -34,6 +33,7 @@ protected:
     virtual void Continue(int amount) = 0;
 
 private:
+    void OnClose() override;
     void ShowFx() override;
     void OnVideoReward();
     void Report(const QString& action);

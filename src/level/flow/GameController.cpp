@@ -220,8 +220,10 @@ bool GameController::CheckLose() {
 }
 
 void GameController::BeginContinue() {
-    if (phase_ == Phase::Failed)
-        phase_ = Phase::Continuing;
+    if (phase_ != Phase::Failed)
+        return;
+    phase_ = Phase::Continuing;
+    OnLevelContinue();
 }
 
 void GameController::PlayOnUnlessLost() {

@@ -80,6 +80,9 @@ public:
 
     /// Also raised for a failure that the player then continues.
     Signal<LevelEndResult> OnLevelEnd;
+    /// A failed level goes on, bought with coins or a video, so what its failure told the listeners no longer
+    /// holds. Raised once for each failure, before play resumes.
+    Signal<> OnLevelContinue;
     /// The start boosters chosen for the coming level.
     std::vector<ResourceType> boostersUsed;
     /// The result of the last level that ended.

@@ -72,7 +72,7 @@ void InputController::OnPointerDown(int pointerId, QPointF point) {
         slide_ = stage_.scope.Play(Tween(kSlideTime, [this, from = view_->Position()](float t) {
             view_->SetPosition(Lerp(from, pointerPosition_, t));
         }));
-        pointerPosition_ = OverColumns(PositionUnder(point));
+        pointerPosition_ = DrawnAt(PositionUnder(point));
     } else if (!board_.IsBusy()) {
         RequestCreateViewItem();
     }
@@ -82,7 +82,7 @@ void InputController::OnDrag(int pointerId, QPointF point) {
     if (!IsHeldBy(pointerId))
         return;
     const Vec2 pointer = PositionUnder(point);
-    pointerPosition_ = OverColumns(pointer);
+    pointerPosition_ = DrawnAt(pointer);
     // A slide under way follows the pointer; two writers would make the block jitter.
     if (!slide_.IsRunning())
         view_->SetPosition(pointerPosition_);
@@ -95,7 +95,7 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
     view_->SetActiveJellyEffect(false);
     slide_.Stop();
     const Vec2 pointer = PositionUnder(point);
-    view_->SetPosition(OverColumns(pointer));
+    view_->SetPosition(DrawnAt(pointer));
     Highlight(kNoColumn);
 
     TutorialManager& tutorial = tutorial_;
@@ -115,10 +115,13 @@ void InputController::OnPointerUp(int pointerId, QPointF point) {
 }
 
 void InputController::OnPointerCancel(int pointerId) {
-    if (!IsHeldBy(pointerId))
+    // Unlike a release, a cancel is never put off until the board is idle: no second one will come.
+    if (pointerId != pointerId_)
         return;
     // A cancelled pointer sends no release; should one come, it must not drop the block.
     pointerId_.reset();
+    if (!view_)
+        return;
     slide_.Stop();
     Highlight(kNoColumn);
     PutViewBack();
@@ -147,6 +150,10 @@ Vec2 InputController::OverColumns(Vec2 position) const {
     const float first = board.GetWorldPosition(0, 0).x;
     const float last = board.GetWorldPosition(board.BoardSizeX() - 1, 0).x;
     return {std::clamp(position.x, std::min(first, last), std::max(first, last)), position.y};
+}
+
+Vec2 InputController::DrawnAt(Vec2 pointer) const {
+    return ColumnUnder(pointer) == kNoColumn ? pointer : OverColumns(pointer);
 }
 
 int InputController::ColumnUnder(Vec2 pointer) const {

@@ -51,6 +51,8 @@ private:
     Vec2 PositionUnder(QPointF point) const;
     /// Held over the span of the columns, so that the block never leaves the board's width.
     Vec2 OverColumns(Vec2 position) const;
+    /// Over the column a release would drop into, else at the pointer, off the board: where the block goes.
+    Vec2 DrawnAt(Vec2 pointer) const;
     /// The column a release at `pointer` would drop into, or `kNoColumn`.
     int ColumnUnder(Vec2 pointer) const;
     void Highlight(int column);

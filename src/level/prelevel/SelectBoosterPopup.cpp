@@ -49,10 +49,9 @@ void SelectBoosterPopup::Show() {
     ZLBasePopUp::Show();
 }
 
-void SelectBoosterPopup::Hide() {
+void SelectBoosterPopup::OnClose() {
     for (SelectBoosterButton& button : boosterButtons_.Entries())
         button.Disable();
-    ZLBasePopUp::Hide();
 }
 
 void SelectBoosterPopup::UpdateAllButtonBooster() {

@@ -42,7 +42,6 @@ public:
                        const WinStreakController& winStreak);
 
     void Show() override;
-    void Hide() override;
     void HidePanel() { popupPanel_.SetActive(false); }
     /// Nothing calls it, on purpose: while shown, each button follows the stock through `OnResourceUpdate`.
     void UpdateAllButtonBooster();
@@ -55,6 +54,7 @@ public:
     QObject* WinStreakPanel() { return &winStreakPopupPlay_; }
 
 private:
+    void OnClose() override;
     void OnEnable();
     void SetupTarget(const DataLevel* level);
     void ResetIfNewDay();

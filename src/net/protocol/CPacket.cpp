@@ -68,8 +68,9 @@ int CPacket::ReadByte() {
 }
 
 std::string CPacket::ReadeByte(int length) {
-    if (length < 0 || length > CCommon::MAX_BUFFER_LENGTH - pos_)
-        throw MalformedPacket("a field does not fit the packet");
+    const int end = isPadded_ ? CCommon::MAX_BUFFER_LENGTH : static_cast<int>(body_.size());
+    if (length < 0 || length > end - pos_)
+        throw MalformedPacket(isPadded_ ? "a field does not fit the packet" : "a field is missing");
     std::string bytes = pos_ < std::ssize(body_) ? body_.substr(pos_, length) : std::string();
     bytes.resize(length);
     pos_ += length;

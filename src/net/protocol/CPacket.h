@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@ public:
 
 /// One message, and the one bounds-checked reader of what arrives. Numbers are little-endian, texts UTF-8.
 ///
-/// A body reads as if padded with zeros to `MAX_BUFFER_LENGTH`, since peers leave trailing fields out.
-/// Reading beyond that throws `MalformedPacket`.
+/// A body reads as if padded with zeros to `MAX_BUFFER_LENGTH`, since peers leave trailing fields out, unless
+/// `RequireEveryField` was called. Reading beyond that throws `MalformedPacket`.
 class CPacket {
 public:
     explicit CPacket(int id, std::string body = {}) : id_(id), body_(std::move(body)) {}
@@ -45,6 +46,11 @@ public:
     /// Counted in UTF-16 units, which cuts short any text that is not ASCII.
     CPacket& WriteText16(const QString& value);
 
+    /// From now on, reading past the end of the body throws, as for a peer that must send every field.
+    void RequireEveryField() { isPadded_ = false; }
+    /// The bytes of the body not read yet.
+    int Unread() const { return std::max(0, static_cast<int>(body_.size()) - pos_); }
+
     std::int32_t ReadInt();
     std::int64_t ReadLong();
     float ReadFloat();
@@ -69,6 +75,7 @@ private:
     std::string body_;
     int pos_ = 0;
     bool isOverfull_ = false;
+    bool isPadded_ = true;
 };
 
 } // namespace brivane

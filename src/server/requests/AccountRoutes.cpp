@@ -82,6 +82,9 @@ void Register(const Request& request) {
 void Login(const Request& request) {
     const int player = request.packet.ReadString(CCommon::MAX_USERNAME_LENGTH).toInt();
     const QString password = request.packet.ReadString(CCommon::MAX_PASSWORD_LENGTH);
+    // What the rest says of the device is of no use here, but a login without it is not whole.
+    request.packet.ReadeByte(CCommon::PLATFORM_LENGTH + sizeof(std::int32_t) + CCommon::MAX_VERSION_LENGTH +
+                             2 * CCommon::DEVICE_LENGTH);
     const auto hash = request.world.db.First("SELECT password_hash FROM players WHERE id = ?", {player},
                                              &Database::Row::Text);
     if (hash && Password::Matches(password, *hash))
@@ -140,9 +143,11 @@ bool IsNewWin(World& world, int player, int legacyNumber, std::int64_t legacyTag
 void CompleteLevel(const Request& request) {
     WriteProfile(request);
     request.packet.ReadInt(); // The level mode, which changes nothing here.
-    const int legacyNumber = request.packet.ReadInt();
-    const std::int64_t legacyTag = request.packet.ReadLong();
-    const std::int64_t identity = request.packet.ReadLong();
+    // Older clients end the report after the mode, or after the number and tag.
+    CPacket& packet = request.packet;
+    const int legacyNumber = packet.Unread() > 0 ? packet.ReadInt() : 0;
+    const std::int64_t legacyTag = packet.Unread() > 0 ? packet.ReadLong() : 0;
+    const std::int64_t identity = packet.Unread() > 0 ? packet.ReadLong() : 0;
     request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(legacyNumber).WriteLong(identity));
     World& world = request.world;
     if (!IsNewWin(world, request.Player(), legacyNumber, legacyTag, identity))

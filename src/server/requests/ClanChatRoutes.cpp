@@ -42,6 +42,8 @@ void Help(const Request& request) {
 }
 
 void ListHelp(const Request& request) {
+    // Hearts are their receiver's, whichever clan the message names, but it must name one.
+    request.packet.ReadInt();
     request.Reply(WithList(request.Answer(), request.chat.WaitingHelp(request.Player())));
 }
 

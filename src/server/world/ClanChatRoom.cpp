@@ -24,6 +24,8 @@ void ClanChatRoom::CloseOldCalls() {
                        });
     for (const auto& [clan, call] : closed)
         Broadcast(clan, CPacket(MT_REMOVE_CHAT_CLANGROUP).WriteInt(call));
+    // Kept a while past their lifetime, so that a late taker still hears that its heart expired.
+    world_.db.Run("DELETE FROM helps WHERE created <= ?", {world_.Now() - 2 * kHelpLifetime});
 }
 
 bool ClanChatRoom::MayHelp(int helper, int call) {

@@ -36,14 +36,23 @@ void ClanManager::Start() {
 void ClanManager::RequestClan(bool isNow) {
     if (!isRequestClan_ && !isNow)
         return;
+    if (!services_.user.IsLogined)
+        return;
     clanUI.ShowLoading();
-    if (services_.user.IsLogined)
-        packets_.RequestCheckUserClan();
+    packets_.RequestCheckUserClan();
 }
 
 void ClanManager::OnLoggedIn() {
-    if (std::exchange(isLinkLost_, false) && services_.user.IsClanUnlocked())
+    const bool isLinkBack = std::exchange(isLinkLost_, false);
+    if ((isLinkBack || clanUI.IsInView()) && services_.user.IsClanUnlocked())
         RequestClan(false);
+}
+
+void ClanManager::OnLoggedOut() {
+    isLinkLost_ = true;
+    isClanChanged_ = false;
+    clanUI.StopLoading();
+    popupClanInfo.OnLinkLost();
 }
 
 void ClanManager::ListenToServer() {
@@ -51,6 +60,8 @@ void ClanManager::ListenToServer() {
     scope_.Listen(server.MyClanReceived, std::bind_front(&ClanManager::SetMyClanInfo, this));
     for (Signal<>* clanLost : {&server.NoClanFound, &server.Left, &server.Kicked})
         scope_.Listen(*clanLost, [this] { ResetMyClanInfo(); });
+    for (Signal<>* clanChanged : {&server.Joined, &server.Left, &server.Kicked})
+        scope_.Listen(*clanChanged, [this] { isClanChanged_ = true; });
 
     scope_.Listen(server.ClanListReceived, [this](const std::vector<ClanBasicInfoData>& clans) {
         clanUI.UpdateClanList(clans);
@@ -82,7 +93,10 @@ void ClanManager::ResetMyClanInfo() {
 }
 
 void ClanManager::OnClanCheckAnswered() {
-    popupClanInfo.Hide();
+    if (std::exchange(isClanChanged_, false))
+        popupClanInfo.Hide();
+    else
+        popupClanInfo.Refresh();
     isRequestClan_ = false;
 }
 

@@ -18,12 +18,14 @@ public:
     const ClanInfoCls& MyClan() const { return myClan_; }
 
     /// Asks which clan the player is in; the answer fills the clan screen. Without `isNow`, only when the
-    /// last periodic check is still unanswered.
+    /// last periodic check is still unanswered. Without a link nothing is sent, and the screen is not locked
+    /// for an answer that cannot come.
     void RequestClan(bool isNow);
-    /// After a lost link, sends a periodic check that found none, so that the clan screen does not stay
-    /// locked until the next one.
+    /// Sends a periodic check that found no link, after a lost link or while the clan screen is in view, so
+    /// that the screen does not wait for the next one.
     void OnLoggedIn();
-    void OnLoggedOut() { isLinkLost_ = true; }
+    /// Frees the clan screen of a check that will not be answered.
+    void OnLoggedOut();
 
     HelpListPopup popupClanHelpList;
     ClanInfoPopup popupClanInfo;
@@ -42,6 +44,9 @@ private:
     ClanInfoCls myClan_;
     bool isRequestClan_ = true;
     bool isLinkLost_ = false;
+    /// The next answer to a check follows a change of the player's clan, which ends what the clan-info popup
+    /// offered. Any other answer leaves the popup open.
+    bool isClanChanged_ = false;
     Scope scope_;
 };
 

@@ -20,6 +20,7 @@ void ClanUI::Start() {
 }
 
 void ClanUI::Show() {
+    isInView_ = true;
     CheckUnlock();
     if (!isLocked_)
         clans_.RequestClan(false);
@@ -28,6 +29,7 @@ void ClanUI::Show() {
 }
 
 void ClanUI::Hide() {
+    isInView_ = false;
     panelCreateClan.popupChangeClanLogo.HideQuietly();
 }
 
@@ -39,6 +41,11 @@ void ClanUI::ShowLoading() {
     Set(isLoading_, true);
     // An earlier empty answer must not show its picture under the spinner.
     panelListClan.AwaitList();
+}
+
+void ClanUI::StopLoading() {
+    Set(isLoading_, false);
+    panelListClan.StopAwaiting();
 }
 
 void ClanUI::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) {

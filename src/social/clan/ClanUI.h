@@ -28,8 +28,10 @@ public:
     void Hide();
     Q_INVOKABLE void TopBarChangeTab(int index);
 
-    /// Until a list of clans or a chat arrives.
+    /// Until a list of clans or a chat arrives, or the link is lost.
     void ShowLoading();
+    void StopLoading();
+    bool IsInView() const { return isInView_; }
     void UpdateClanList(const std::vector<ClanBasicInfoData>& clans);
     void ShowClanChat(const std::vector<ClanChat>& messages);
 
@@ -50,6 +52,7 @@ private:
     ClanManager& clans_;
     bool isLocked_ = true;
     bool isLoading_ = false;
+    bool isInView_ = false;
     bool isInChat_ = false;
     int tab_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "net/messages/CPacketHandler.h"
 #include "social/clan/ClanInfoCls.h"
+#include "social/clan/ClanLink.h"
 #include "social/leaderboard/LeaderboardController.h"
 
 namespace brivane {
@@ -19,7 +20,8 @@ void PanelClanLeaderBoardUI::Show() {
 }
 
 void PanelClanLeaderBoardUI::ShowClanInfo(int clanId) {
-    packets_.RequestClanInfoWithID(clanId);
+    if (ReachesServer(services_))
+        packets_.RequestClanInfoWithID(clanId);
 }
 
 void PanelClanLeaderBoardUI::UpdateClanLeaderboard(const std::vector<ClanInfo>& clans) {

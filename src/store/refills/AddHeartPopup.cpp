@@ -40,10 +40,9 @@ void AddHeartPopup::Show() {
         ads_.HideBannerAds();
 }
 
-void AddHeartPopup::Hide() {
+void AddHeartPopup::OnClose() {
     banner_.Hide();
     services_.toasts.ClearAll();
-    ZLBasePopUp::Hide();
     if (levelRequests_.IsLevelStarted())
         ads_.ShowBannerAds();
 }

@@ -29,7 +29,6 @@ public:
                   SocialRequests& socialRequests);
 
     void Show() override;
-    void Hide() override;
 
     Q_INVOKABLE void OnBuyHeart();
     Q_INVOKABLE void OnWatchAd();
@@ -38,6 +37,7 @@ public:
     MyScrollView* Banner() { return &banner_.ScrollView(); }
 
 private:
+    void OnClose() override;
     static constexpr int kVideoHearts = 1;
 
     void RefreshAll();

@@ -32,8 +32,7 @@ void BuyToolBoosterPopup::Show(ResourceType type) {
         ads_.HideBannerAds();
 }
 
-void BuyToolBoosterPopup::Hide() {
-    ZLBasePopUp::Hide();
+void BuyToolBoosterPopup::OnClose() {
     if (levelRequests_.IsLevelRunning())
         ads_.ShowBannerAds();
 }

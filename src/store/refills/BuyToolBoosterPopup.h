@@ -28,7 +28,6 @@ public:
 
     using ZLBasePopUp::Show;
     void Show(ResourceType type);
-    void Hide() override;
 
     Q_INVOKABLE void OnBuy();
     Q_INVOKABLE void OnWatchAds();
@@ -37,6 +36,7 @@ public:
     static int CountBuyVideo() { return 1; }
 
 private:
+    void OnClose() override;
     void UpdateBuyButton();
     void OnVideoPaid();
     void Finish(const QString& event);

@@ -85,12 +85,12 @@ void ClanChatPanel::OnClickRequestCallHelpClan() {
 }
 
 void ClanChatPanel::OnClickSendHelp(int chatId) {
-    if (myClan_.Exists())
+    if (myClan_.Exists() && ReachesServer(services_))
         packets_.RequestSendHelpClan(myClan_.clanId, chatId);
 }
 
 void ClanChatPanel::OnClickShowInfoClan() {
-    if (myClan_.Exists())
+    if (myClan_.Exists() && ReachesServer(services_))
         packets_.RequestClanInfoWithID(myClan_.clanId);
 }
 

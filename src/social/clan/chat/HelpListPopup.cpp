@@ -4,6 +4,7 @@
 #include "framework/resources/GameResourceManager.h"
 #include "net/messages/CPacketHandler.h"
 #include "social/clan/ClanInfoCls.h"
+#include "social/clan/ClanLink.h"
 
 namespace brivane {
 
@@ -24,6 +25,9 @@ void HelpListPopup::OnClickSendHelp(int helpId) {
         services_.message.Show("Heart is full!");
         return;
     }
+    // Nothing counts as on its way that was never sent.
+    if (!ReachesServer(services_))
+        return;
     collecting_.insert(helpId);
     packets_.RequestUserTakeHelpClan(myClan_.clanId, helpId);
 }

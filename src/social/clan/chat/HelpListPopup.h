@@ -32,6 +32,8 @@ public:
     int CountHelpListCanTake() const { return listHelp_.Count(); }
     /// Collects one heart.
     Q_INVOKABLE void OnClickSendHelp(int helpId);
+    /// No answer to a collect will come.
+    void OnLinkLost() { collecting_.clear(); }
 
     RowModel<ItemUserHelpClan>* Entries() { return &listHelp_; }
 

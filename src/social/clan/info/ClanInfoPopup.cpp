@@ -26,6 +26,8 @@ ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const 
       myClan_(myClan),
       bubble_(bubble),
       popupClanReDescription_(services) {
+    // Quiet, since the server closes it too.
+    clicksOnHide_ = false;
     ClanSignals& server = packets.clan;
     scope_.Listen(server.ClanInfoReceived, std::bind_front(&ClanInfoPopup::ShowClanInfo, this));
     scope_.Listen(server.MemberKicked, std::bind_front(&ClanInfoPopup::RemoveFromClanMemberList, this));
@@ -40,10 +42,8 @@ ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const 
     scope_.Listen(server.DescriptionRefused, [this] { Set(description_, clan_.ClanDescription); });
 }
 
-void ClanInfoPopup::Hide() {
-    if (IsActive())
-        bubble_.Hide();
-    HideQuietly();
+void ClanInfoPopup::OnClose() {
+    bubble_.Hide();
 }
 
 // The buttons are shown only when these hold; they are checked again, since the clan may have changed.
@@ -58,8 +58,16 @@ void ClanInfoPopup::OnClickJoinClan() {
     services_.home.LerpToPage(kClanPage);
 }
 
+void ClanInfoPopup::Refresh() {
+    if (!IsActive() || refreshOf_)
+        return;
+    refreshOf_ = clan_.ClanId;
+    packets_.RequestClanInfoWithID(clan_.ClanId);
+}
+
 void ClanInfoPopup::OnLinkLost() {
     join_.Rearm();
+    refreshOf_.reset();
     emit changed();
 }
 
@@ -94,10 +102,21 @@ bool ClanInfoPopup::CanJoin() const {
 }
 
 void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
-    join_.Rearm();
+    const std::optional<int> clanId = data.clanInfo ? std::optional(data.clanInfo->ClanId) : std::nullopt;
+    const bool isRefresh = clanId && clanId == refreshOf_;
+    if (isRefresh)
+        refreshOf_.reset();
+    if (isRefresh && !IsActive())
+        return;
+    // The same clan, still open: a join or a new description under way stays so.
+    const bool isSameShowing = IsActive() && clanId == clan_.ClanId;
+    if (!isSameShowing)
+        join_.Rearm();
     if (data.clanInfo) {
+        const bool isDescribing = isSameShowing && description_ != clan_.ClanDescription;
         clan_ = *data.clanInfo;
-        description_ = clan_.ClanDescription;
+        if (!isDescribing)
+            description_ = clan_.ClanDescription;
         emit changed();
     }
     const QString myId = services_.user.UserId();
@@ -108,7 +127,9 @@ void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
                         .level = member.GameLevel,
                         .isLeader = member.UserName == clan_.ClanLeader});
     members_.Assign(std::move(rows));
-    Show();
+    // A second answer, to a double tap, neither sounds nor scales in again.
+    if (!IsActive())
+        Show();
 }
 
 void ClanInfoPopup::RemoveFromClanMemberList(const QString& userId) {

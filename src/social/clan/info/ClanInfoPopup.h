@@ -7,6 +7,8 @@
 #include "social/widgets/ListedPlayer.h"
 #include "social/widgets/RankPlace.h"
 
+#include <optional>
+
 namespace brivane {
 
 class CPacketHandler;
@@ -27,7 +29,7 @@ public:
     bool isLeader = false;
 };
 
-/// A clan and its members. It opens whenever the server sends a clan's record.
+/// A clan and its members. It opens whenever the server sends a clan's record, but for a refresh of its own.
 class ClanInfoPopup final : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QString clanName READ ClanName NOTIFY changed)
@@ -46,10 +48,10 @@ public:
     ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
                   ClickUserBubble& bubble);
 
-    /// Without a sound, since the server closes it too.
-    void Hide() override;
-
-    /// The answer to a join will not come, so the button must not stay grey.
+    /// Asks again for the clan shown, so that an open popup keeps up with it. Closes nothing: the answer
+    /// fills the popup in place, and does not bring back one closed meanwhile.
+    void Refresh();
+    /// The answers to a join and to a refresh will not come, so the button must not stay grey.
     void OnLinkLost();
     Q_INVOKABLE void OnClickJoinClan();
     Q_INVOKABLE void OnClickLeaveClan();
@@ -71,6 +73,7 @@ public:
     RowModel<ClanMemberInfoItem>* Members() { return &members_; }
 
 private:
+    void OnClose() override;
     void ShowClanInfo(const GetClanByIdResponseData& data);
     void RemoveFromClanMemberList(const QString& userId);
     void RequestClanReDescription(const QString& description);
@@ -86,6 +89,8 @@ private:
     QString description_;
     /// Until the popup shows a clan again.
     OncePerShowing join_;
+    /// The clan whose record was asked for by `Refresh`, until it comes.
+    std::optional<int> refreshOf_;
     RowModel<ClanMemberInfoItem> members_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/config/Bootstrap.h"
 #include "net/messages/CPacketHandler.h"
+#include "social/clan/ClanLink.h"
 
 namespace brivane {
 
@@ -18,7 +19,8 @@ void ClanListPanel::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) 
 }
 
 void ClanListPanel::OnClickView(int clanId) {
-    packets_.RequestClanInfoWithID(clanId);
+    if (ReachesServer(services_))
+        packets_.RequestClanInfoWithID(clanId);
 }
 
 } // namespace brivane

@@ -21,6 +21,7 @@ public:
 
     /// Until the next `UpdateClanList`, the list is not known to be empty.
     void AwaitList() { Set(isAwaited_, true); }
+    void StopAwaiting() { Set(isAwaited_, false); }
     void UpdateClanList(const std::vector<ClanBasicInfoData>& clans);
     Q_INVOKABLE void OnClickView(int clanId);
 

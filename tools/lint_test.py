@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Tries each rule of lint.sh on a small tree of its own: one that the rule must refuse, one it must let through.
+
+Each case is the files of a tree, by path, and whether the lint refuses it. The trees hold nothing but the case
+and the module list, so that a case fails or passes by its own lines alone.
+"""
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LINT = ROOT / "tools" / "lint.sh"
+
+REFUSED, PASSES = "refused", "passes"
+
+QML_HEAD = "import QtQuick\n\nItem {\n    id: root\n"
+
+# (what it tries, verdict, {path: text})
+CASES = [
+    # The direction of includes and imports.
+    ("a path that climbs", REFUSED, {"src/level/a/A.cpp": '#include "../b/B.h"\n'}),
+    ("a path from src", PASSES, {"src/level/a/A.cpp": '#include "level/b/B.h"\n'}),
+    ("our header in angles", REFUSED, {"src/level/a/A.cpp": "#include <framework/ui/ViewModel.h>\n"}),
+    ("Qt's header in angles", PASSES, {"src/level/a/A.cpp": "#include <QString>\n"}),
+    ("an include of a module above", REFUSED, {"src/framework/a/A.cpp": '#include "level/a/A.h"\n'}),
+    ("an include of a module below", PASSES, {"src/level/a/A.cpp": '#include "framework/ui/ViewModel.h"\n'}),
+    ("an import of a module above", REFUSED, {"src/framework/a/A.qml": "import Brivane.Level\n"}),
+    ("an import of a module below", PASSES, {"src/level/a/A.qml": "import Brivane.Framework\n"}),
+    ("a folder imported by its path", REFUSED, {"src/level/a/A.qml": 'import "../../framework/kit"\n'}),
+    ("a script imported by its path", REFUSED, {"src/level/a/A.js": '.import "B.js" as B\n'}),
+    ("a resource imported by its path", PASSES, {"src/level/a/A.qml": 'import "qrc:/qml/Brivane/framework"\n'}),
+    ("the server outside app", REFUSED, {"src/store/a/A.cpp": '#include "server/GameServer.h"\n'}),
+    ("the server in app", PASSES, {"src/app/A.cpp": '#include "server/GameServer.h"\n'}),
+    # A feature takes what it uses.
+    (
+        "a feature that includes its module",
+        REFUSED,
+        {"src/store/StoreModule.h": "", "src/store/shop/A.cpp": '#include "store/StoreModule.h"\n'},
+    ),
+    (
+        "the module that includes its own header",
+        PASSES,
+        {"src/store/StoreModule.h": "", "src/store/StoreModule.cpp": '#include "store/StoreModule.h"\n'},
+    ),
+    # Time.
+    ("a clock outside app", REFUSED, {"src/level/a/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
+    ("a clock in platform", PASSES, {"src/platform/a/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
+    ("a QML timer", REFUSED, {"src/level/a/A.qml": QML_HEAD + "    Timer { interval: 5 }\n}\n"}),
+    ("a method called time", PASSES, {"src/level/a/A.cpp": "auto t = scheduler.time();\n"}),
+    ("a C++ animation", REFUSED, {"src/level/a/A.cpp": "QPropertyAnimation animation;\n"}),
+    ("the beat clock's animation", PASSES, {"src/framework/ui/UiBridge.cpp": "QPropertyAnimation animation;\n"}),
+    ("a sleep in a test", REFUSED, {"tests/a/ATest.cpp": "QTest::qWait(5);\n"}),
+    ("a QTRY_ in a test", REFUSED, {"tests/a/ATest.cpp": "QTRY_COMPARE(spy.count(), 1);\n"}),
+    ("a spy's wait in a test", REFUSED, {"tests/a/ATest.cpp": "ASSERT_TRUE(spy.wait(100));\n"}),
+    ("a spy's wait by name", REFUSED, {"tests/a/ATest.cpp": "auto wait = &QSignalSpy::wait;\n"}),
+    ("a spy that counts", PASSES, {"tests/a/ATest.cpp": "QSignalSpy spy(&o, &O::s);\nEXPECT_EQ(spy.count(), 1);\n"}),
+    # Chance.
+    ("Qt's 64-bit generator", REFUSED, {"src/events/a/A.cpp": "auto n = QRandomGenerator64::global()->generate();\n"}),
+    ("Qt's generator", REFUSED, {"src/events/a/A.cpp": "auto n = QRandomGenerator::global()->generate();\n"}),
+    ("a standard engine", REFUSED, {"src/events/a/A.cpp": "std::linear_congruential_engine<unsigned, 1, 2, 3> e;\n"}),
+    ("a standard engine, bare", REFUSED, {"src/events/a/A.cpp": "mersenne_twister_engine<unsigned, 32> e;\n"}),
+    ("a fresh identity", REFUSED, {"src/net/a/A.cpp": "const auto tag = QUuid::createUuid();\n"}),
+    ("C's random", REFUSED, {"src/net/a/A.cpp": "const long n = random();\n"}),
+    ("C's srandom", REFUSED, {"tests/a/ATest.cpp": "    srandom(1);\n"}),
+    ("QML's random", REFUSED, {"src/level/a/A.qml": QML_HEAD + "    x: Math.random()\n}\n"}),
+    ("our seeded stream", PASSES, {"src/net/a/A.cpp": "Random random(1);\nconst int n = services.random.Range(0, 9);\n"}),
+    ("the system seed in Random", PASSES, {"src/engine/Random.cpp": "std::random_device device;\n"}),
+    ("a source named in a comment", PASSES, {"src/net/a/A.cpp": "// Not QUuid::createUuid(), which no seed repeats.\n"}),
+    # The save.
+    ("the raw store in a feature", REFUSED, {"src/home/a/A.cpp": "KeyValueStore& store;\n"}),
+    ("the raw store in the save door", PASSES, {"src/framework/save/SaveLoadGameData.cpp": "KeyValueStore& store;\n"}),
+    ("settings of their own", REFUSED, {"src/home/a/A.cpp": 'QSettings settings("brivane");\n'}),
+    ("a database of its own", REFUSED, {"src/framework/save/A.cpp": "sqlite3_open(path, &db);\n"}),
+    ("the save's store", PASSES, {"src/platform/storage/KeyValueStore.cpp": "sqlite3_open(path, &db);\n"}),
+    ("the server's database", PASSES, {"src/server/world/Database.cpp": "sqlite3_open(path, &db);\n"}),
+    ("a test that reads save.db", PASSES, {"tests/a/ATest.cpp": "sqlite3_open(path, &db);\n"}),
+    ("a pattern spelt in a feature", REFUSED, {"src/store/a/A.cpp": 'constexpr SavedKeys::Pattern<1> kKey{"A_%1"};\n'}),
+    (
+        "a pattern spelt through an alias",
+        REFUSED,
+        {"src/store/a/A.cpp": 'using P = SavedKeys::Pattern<0>;\nsave.SetInt(P{"ANY"}, 1);\n'},
+    ),
+    ("a pattern referred to", PASSES, {"src/store/a/A.h": "void Read(const SavedKeys::Pattern<0>& key);\n"}),
+    (
+        "a pattern spelt in SaveKey.h",
+        PASSES,
+        {"src/framework/save/SaveKey.h": 'inline constexpr Pattern<0> kKey{"KEY"};\n'},
+    ),
+    # Decoration.
+    (
+        "an endless animation that never pauses",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation on x {\n        loops: Animation.Infinite\n    }\n}\n"},
+    ),
+    (
+        "an endless animation that pauses unseen",
+        PASSES,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    NumberAnimation on x {\n        loops: Animation.Infinite\n        Sight.pauses: true\n    }\n}\n"
+        },
+    ),
+    (
+        "an endless animation run on visible",
+        REFUSED,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    NumberAnimation on x {\n        running: root.visible\n        loops: Animation.Infinite\n"
+            + "        Sight.pauses: true\n    }\n}\n"
+        },
+    ),
+    ("loops bound to an expression", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation { loops: n }\n}\n"}),
+    (
+        "a handler that restarts its animation",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation {\n        id: spin\n        onFinished: start()\n    }\n}\n"},
+    ),
+    (
+        "a handler that restarts its animation by name",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation { id: spin; onFinished: spin.restart() }\n}\n"},
+    ),
+    (
+        "a handler that runs its animation again",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation {\n        onStopped: { running = true }\n    }\n}\n"},
+    ),
+    (
+        "a function that restarts its target",
+        REFUSED,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    NumberAnimation { id: spin }\n    Connections {\n        target: spin\n"
+            + "        function onFinished() {\n            spin.start()\n        }\n    }\n}\n"
+        },
+    ),
+    (
+        "a handler that starts another animation",
+        PASSES,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    NumberAnimation { id: fall }\n    NumberAnimation {\n        id: rise\n"
+            + "        onFinished: fall.start()\n    }\n}\n"
+        },
+    ),
+    (
+        "a function that starts another animation",
+        PASSES,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    NumberAnimation { id: rise }\n    NumberAnimation { id: fall }\n    Connections {\n"
+            + "        target: rise\n        function onFinished() {\n            fall.start()\n        }\n    }\n}\n"
+        },
+    ),
+    ("a frame-driven item", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    FrameAnimation { running: true }\n}\n"}),
+]
+
+
+MODULES = re.findall(r"^add_subdirectory\((\w+)\)", (ROOT / "src" / "CMakeLists.txt").read_text(), re.M)
+
+
+def verdict(files):
+    with tempfile.TemporaryDirectory() as folder:
+        tree = pathlib.Path(folder)
+        for part in ("tests", "bench", "fuzz", "tools", *(f"src/{module}" for module in MODULES)):
+            (tree / part).mkdir(parents=True)
+        shutil.copy(ROOT / "src" / "CMakeLists.txt", tree / "src")
+        for path, text in files.items():
+            (tree / path).parent.mkdir(parents=True, exist_ok=True)
+            (tree / path).write_text(text, encoding="utf-8")
+        run = subprocess.run([LINT, "--rules", tree], capture_output=True, text=True)
+        if run.returncode not in (0, 1):
+            return f"failed with {run.returncode}: {run.stderr.strip()}"
+        return REFUSED if run.returncode else PASSES
+
+
+wrong = [(what, expected, seen) for what, expected, files in CASES if (seen := verdict(files)) != expected]
+for what, expected, seen in wrong:
+    print(f"{what}: should be {expected}, is {seen}")
+print(f"{len(CASES) - len(wrong)} of {len(CASES)} cases as expected")
+sys.exit(bool(wrong))
