@@ -64,6 +64,8 @@ private:
     std::unique_ptr<EventsModule> events_;
     std::unique_ptr<SocialModule> social_;
     std::unique_ptr<HomeModule> home_;
+    /// What ties the modules to each other beyond what each takes, cleared before any of them goes.
+    Scope wiring_{scheduler_};
     std::function<bool()> isViewReady_ = [] { return true; };
 };
 
