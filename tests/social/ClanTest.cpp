@@ -1,6 +1,7 @@
 #include "SocialTest.h"
 
 #include "framework/requests/ShopRequests.h"
+#include "support/ItemTree.h"
 
 namespace brivane {
 namespace {
@@ -22,6 +23,21 @@ protected:
     void WaitForPush() {
         Step(1.1);
         Settle(*this);
+    }
+
+    /// The texts of a view that the message's plate covers.
+    QStringList TextsUnderTheMessage(const QString& view) {
+        const QRectF plate =
+            Find("NotificationPopup/plate")->mapRectToScene(Find("NotificationPopup/plate")->boundingRect());
+        QStringList covered;
+        AnyVisible(Find(view), [&](QQuickItem* item) {
+            const QString text = item->property("text").toString();
+            if (!text.isEmpty() && item->property("font").isValid() &&
+                item->mapRectToScene(item->boundingRect()).intersects(plate))
+                covered.append(text);
+            return false;
+        });
+        return covered;
     }
 
     int mate = 0;
@@ -215,6 +231,7 @@ TEST_F(Clan, ADescriptionWrittenWithoutALinkStaysInItsPopup) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Toast(), "No connection!");
     EXPECT_TRUE(IsShown("ChangeClanDescriptionPopup"));
+    EXPECT_THAT(TextsUnderTheMessage("ChangeClanDescriptionPopup"), testing::IsEmpty());
     EXPECT_FALSE(ShowsText("Old words!", "ClanInfoPopup"));
 
     ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
