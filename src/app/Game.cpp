@@ -15,13 +15,13 @@
 namespace brivane {
 
 Game::Game(const GameOptions& options, const WallClock& clock)
-    : random_(options.seed), decorationRandom_(random_.Fork()) {
+    : random_(options.seed), decorationRandom_(random_.Fork()), identityRandom_(options.identitySeed) {
     platform_ = std::make_unique<Platform>(scheduler_, options.dataDir, options.useDevices);
     framework_ = std::make_unique<FrameworkModule>(scheduler_, clock, random_, decorationRandom_, *platform_,
                                                    options.isDev);
     Services& services = GetServices();
 
-    net_ = std::make_unique<NetModule>(services);
+    net_ = std::make_unique<NetModule>(services, identityRandom_);
     net_->country.geoLocationUrl = options.geoLocationUrl;
     if (options.server)
         net_->socket.SetEndpoint(options.server->host, options.server->port);

@@ -53,6 +53,8 @@ private:
     /// Play's chance, seeded as given; decoration's is forked from it.
     Random random_;
     Random decorationRandom_;
+    /// Apart from both, and never replayed.
+    Random identityRandom_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<FrameworkModule> framework_;
     std::unique_ptr<NetModule> net_;

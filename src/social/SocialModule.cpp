@@ -15,11 +15,7 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
         mail.CheckMail();
         clans.OnLoggedIn();
     });
-    scope_.Listen(net.login.LoggedOut, [this] {
-        clans.clanUI.panelCreateClan.OnLinkLost();
-        clans.popupClanHelpList.OnLinkLost();
-        clans.OnLoggedOut();
-    });
+    scope_.Listen(net.login.LoggedOut, [this] { clans.OnLoggedOut(); });
 
     scope_.Answer(store.socialRequests.IsInClan, [this] { return clans.MyClan().Exists(); });
     scope_.Answer(store.socialRequests.CountHelpListCanTake,

@@ -372,6 +372,25 @@ TEST_F(Server, CountsEachNumberedWinOnceAndEveryUnnumberedOne) {
     }
 }
 
+TEST_F(Server, CountsEachIdentityOnceAndNamesItInTheAnswer) {
+    Visitor player = Register();
+    const auto report = [&](std::int64_t identity) {
+        CPacket request(MT_USER_COMPLETE_LEVEL);
+        for (int field = 0; field < 15; ++field)
+            request.WriteInt(0);
+        CPacket answer = player.Ask(request.WriteLong(identity));
+        EXPECT_EQ(answer.ReadInt(), 1);
+        EXPECT_EQ(answer.ReadInt(), 0);
+        EXPECT_EQ(answer.ReadLong(), identity);
+        return world.db.Int("SELECT stars FROM players WHERE id = ?", {player.Id()});
+    };
+    // Identity sent, then the stars it leaves.
+    const std::vector<std::pair<std::int64_t, int>> reports{
+        {5, 10}, {5, 10}, {0x7fffffffffffffff, 20}, {5, 20}, {6, 30}, {0x7fffffffffffffff, 30}, {0, 40}};
+    for (const auto& [identity, stars] : reports)
+        EXPECT_EQ(report(identity), stars) << "after identity " << identity;
+}
+
 TEST_F(Server, TournamentRewardsAndMailsPayOnce) {
     Visitor player = Register();
     const int season = world.ThisWeek().number;

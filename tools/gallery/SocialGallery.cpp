@@ -64,6 +64,16 @@ TEST_F(SocialGallery, Lobby) {
     Snap("CreateClanPanel-sent");
 }
 
+// A minute without a link: the lobby stays in use, and a View says why nothing opens.
+TEST_F(SocialGallery, Offline) {
+    EnterOnline(*this);
+    Tap("tab4");
+    server.isFrozen = true;
+    GetGame().Net().socket.Close();
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN + 10);
+    TapAndSnap("ClanListPanel/Wobble Squad/view", "ClanListPanel-offline");
+}
+
 TEST_F(SocialGallery, OwnClan) {
     EnterClan(12);
     Tap("tab4");
