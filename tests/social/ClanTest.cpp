@@ -1,6 +1,9 @@
 #include "SocialTest.h"
 
 #include "framework/requests/ShopRequests.h"
+#include "framework/sound/AudioClipPreset.h"
+#include "platform/Platform.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "support/ItemTree.h"
 
 namespace brivane {
@@ -511,9 +514,19 @@ TEST_F(Clan, WithoutALinkViewingAClanSaysNoConnectionAndOpensOnceBack) {
     viewsOffline("PanelClanLeaderBoardUI/Level");
     EXPECT_EQ(Sent(MT_GET_CLAN_BY_ID2), 0);
 
+    // Tapped twice before the answer: the second answer fills the open popup, which does not open again.
     ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Tap("PanelClanLeaderBoardUI/Level");
+    auto& audio = static_cast<SilentAudioOutput&>(*GetGame().GetPlatform().audio);
+    const QString popupSound = AudioClipPreset::PathOf(AudioClip::defaultPopupSound);
+    const int soundsBefore = audio.playCounts[popupSound];
+    server.isFrozen = true;
+    Click("PanelClanLeaderBoardUI/Level");
+    Click("PanelClanLeaderBoardUI/Level");
+    server.isFrozen = false;
+    Settle(*this);
+    EXPECT_EQ(Sent(MT_GET_CLAN_BY_ID2), 2);
     EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+    EXPECT_EQ(audio.playCounts[popupSound] - soundsBefore, 1);
 }
 
 TEST_F(Clan, WithoutALinkInfoAndHelpSayNoConnectionAndLeaveNothingWaiting) {
