@@ -663,7 +663,7 @@ TEST_F(Clan, AClanThatVanishedWhileShownLeavesTheNextOneRefreshed) {
     Settle(*this);
     EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Kept", "Newcomer", "2/50"}));
 
-    // A server that answers for a clan that is gone with no record: the popup stays as it was, open or closed.
+    // A server that answers for a clan that is gone with no record: the popup stays as it is, open or closed.
     server.isFrozen = true;
     Packets().clan.ClanListReceived({});
     Packets().clan.ClanInfoReceived({.clanInfo = std::nullopt});
