@@ -66,7 +66,7 @@ void RewardPopup::RollOutItems(double delay) {
 }
 
 void RewardPopup::ShowReward(Sprite& item, const ResourceReward& reward) const {
-    const RewardItem look = RewardItem::From(services_, reward);
+    const RewardItem look = RewardItem::From(services_.resources, services_.bootstrap, reward);
     item.SetLook(look.icon, kItemSize, look.text);
 }
 
