@@ -38,7 +38,8 @@ struct Client {
     Random decorationRandom{random.Fork()};
     Platform platform{scheduler, folder.path(), false};
     FrameworkModule framework{scheduler, clock, random, decorationRandom, platform, false};
-    NetModule net{framework.services};
+    Random identities{2};
+    NetModule net{framework.services, identities};
 };
 
 } // namespace

@@ -57,17 +57,38 @@ if grep -rnE '^#include "server/|\bbrivane_server\b' $(modules_but 'server|app')
 fi
 
 # A feature takes the features it uses, so that its includes show what it may touch; only its module, which
-# builds them all in order, and the modules after it include the module's own header. home's hub and test panel
-# are still built on the whole of home.
+# builds them all in order, and the modules after it include the module's own header. Home's screen, its
+# scroller and its test panel are still built on the whole of home.
+whole_home='^src/home/(hub/(HomeScroller|UIHomeController|ScreenHomeController)|cheat/HomeTestController)\.cpp:'
 for module in "${modules[@]}"; do
-    [[ $module == home ]] && continue
     for header in src/"$module"/*Module.h; do
         [[ -e $header ]] || continue
-        if grep -rnF "#include \"${header#src/}\"" "src/$module" | grep -vE "^src/$module/[A-Za-z]+Module\.(h|cpp):"; then
+        if grep -rnF "#include \"${header#src/}\"" "src/$module" | grep -vE "^src/$module/[A-Za-z]+Module\.(h|cpp):" |
+            grep -vE "$whole_home"; then
             echo "A feature of $module takes what it uses, and does not include ${header#src/}." >&2
             exit 1
         fi
     done
+done
+
+# Inside level, a feature includes only those built before it. Its folders, from the bottom up, in the order
+# that LevelModule.h builds what they hold; a new folder takes its place here.
+level_folders=(stage tutorial winstreak board combo input tools dice showup cheat end hud boosters flow prelevel)
+for folder in src/level/*/; do
+    [[ -d $folder ]] || continue
+    folder=${folder%/}
+    if [[ " ${level_folders[*]} " != *" ${folder#src/level/} "* ]]; then
+        echo "$folder has no place in level's order, in tools/lint.sh." >&2
+        exit 1
+    fi
+done
+for ((i = 0; i + 1 < ${#level_folders[@]}; i++)); do
+    [[ -d src/level/${level_folders[i]} ]] || continue
+    later=$(IFS='|'; echo "${level_folders[*]:i+1}")
+    if grep -rnE "^#include \"level/($later)/" "src/level/${level_folders[i]}"; then
+        echo "A level feature includes only those built before it, listed before it in tools/lint.sh." >&2
+        exit 1
+    fi
 done
 
 # grep's hits less those in comments, which may name what they avoid.

@@ -32,6 +32,7 @@ std::variant<GameOptions, EarlyExit> ParseCommandLine(const QStringList& argumen
 
     GameOptions options{.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                         .seed = Random::SystemSeed(),
+                        .identitySeed = Random::SystemSeed(),
                         .isDev = parser.isSet(dev),
                         .geoLocationUrl = parser.value(countryUrl),
                         .useServerThread = true,

@@ -6,6 +6,7 @@
 #include "framework/FrameworkModule.h"
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"
+#include "level/flow/GameController.h"
 #include "net/NetModule.h"
 #include "platform/Platform.h"
 #include "social/SocialModule.h"
@@ -14,13 +15,13 @@
 namespace brivane {
 
 Game::Game(const GameOptions& options, const WallClock& clock)
-    : random_(options.seed), decorationRandom_(random_.Fork()) {
+    : random_(options.seed), decorationRandom_(random_.Fork()), identityRandom_(options.identitySeed) {
     platform_ = std::make_unique<Platform>(scheduler_, options.dataDir, options.useDevices);
     framework_ = std::make_unique<FrameworkModule>(scheduler_, clock, random_, decorationRandom_, *platform_,
                                                    options.isDev);
     Services& services = GetServices();
 
-    net_ = std::make_unique<NetModule>(services);
+    net_ = std::make_unique<NetModule>(services, identityRandom_);
     net_->country.geoLocationUrl = options.geoLocationUrl;
     if (options.server)
         net_->socket.SetEndpoint(options.server->host, options.server->port);
@@ -33,7 +34,13 @@ Game::Game(const GameOptions& options, const WallClock& clock)
 
     events_ = std::make_unique<EventsModule>(services, *net_, *store_, *level_);
 
-    social_ = std::make_unique<SocialModule>(services, *net_, *store_, *level_);
+    social_ = std::make_unique<SocialModule>(services, *net_, *store_);
+
+    // Net, below the level, cannot name it: a won level goes to the server from here.
+    wiring_.Listen(level_->game->OnLevelEnd, [this](LevelEndResult result) {
+        if (result.isPlayerWin)
+            net_->wins.Add(result.gamemode);
+    });
 
     home_ = std::make_unique<HomeModule>(services, *net_, *store_, *level_, *events_, *social_);
 

@@ -53,6 +53,8 @@ private:
     /// Play's chance, seeded as given; decoration's is forked from it.
     Random random_;
     Random decorationRandom_;
+    /// Apart from both, and never replayed.
+    Random identityRandom_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<FrameworkModule> framework_;
     std::unique_ptr<NetModule> net_;
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<EventsModule> events_;
     std::unique_ptr<SocialModule> social_;
     std::unique_ptr<HomeModule> home_;
+    /// What ties the modules to each other beyond what each takes, cleared before any of them goes.
+    Scope wiring_{scheduler_};
     std::function<bool()> isViewReady_ = [] { return true; };
 };
 

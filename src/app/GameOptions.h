@@ -15,6 +15,9 @@ struct ServerAddress {
 struct GameOptions {
     QString dataDir;
     std::uint64_t seed = 1;
+    /// Seeds what must never repeat, whatever the seed or the save: the identities of won levels. Drawn from
+    /// the system at each start, never from `seed`.
+    std::uint64_t identitySeed = 0;
     /// Keeps the test panels and the developer keys.
     bool isDev = false;
     /// Without one, the game runs a server of its own.

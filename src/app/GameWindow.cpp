@@ -9,7 +9,7 @@
 #include "framework/ui/ScreenFit.h"
 #include "framework/ui/ScreenStack.h"
 #include "framework/ui/SwipeArea.h"
-#include "level/fx/ParticleView.h"
+#include "level/stage/ParticleView.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>

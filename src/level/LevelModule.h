@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scope.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/LevelStage.h"
 
 namespace brivane {
 

@@ -4,12 +4,12 @@
 
 namespace brivane {
 
-NetModule::NetModule(Services& services)
+NetModule::NetModule(Services& services, Random& identities)
     : socket(services.scheduler),
       packets(services, socket),
       country(services.user),
       login(services, socket, packets),
-      wins(services, packets, login) {}
+      wins(services, packets, login, identities) {}
 
 void NetModule::Start() {
     country.UpdateCountry();

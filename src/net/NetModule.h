@@ -10,7 +10,8 @@ namespace brivane {
 
 /// The connection to the game server, and the account.
 struct NetModule {
-    explicit NetModule(Services& services);
+    /// `identities` draws what no other run or copy of the save may draw again.
+    NetModule(Services& services, Random& identities);
 
     void Start();
 

@@ -1,5 +1,7 @@
 #include "server/LocalServer.h"
 
+#include "net/protocol/ByteOrder.h"
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,6 +15,8 @@ constexpr std::chrono::milliseconds kThreadPatience{100};
 /// The most that one poll counts, so that a clock that jumps (a machine waking from sleep, a date set by
 /// hand) takes nobody for silent.
 constexpr TimeSpan kLongestWatch = std::chrono::seconds{1};
+/// So that a crowd at the listener cannot hold up those already in.
+constexpr int kAcceptsPerPoll = 256;
 
 } // namespace
 
@@ -44,11 +48,15 @@ void LocalServer::StartThread() {
 }
 
 void LocalServer::Poll(std::chrono::milliseconds patience) {
-    // A newcomer that is to wait stays with the system meanwhile, so the listener is left out.
-    std::vector<pollfd> watched{{IsReadyForNewcomer(watched_) ? listener_.Get() : -1, POLLIN}};
+    // While the door is full of newcomers still in their grace, the next ones stay with the system.
+    std::vector<pollfd> watched{{HasRoomAtTheDoor(watched_) ? listener_.Get() : -1, POLLIN}};
     for (const Client& client : clients_)
         watched.push_back(
             {client.Descriptor(), static_cast<short>(POLLIN | (client.HasOutput() ? POLLOUT : 0))});
+    // Nothing past a first frame is read at the door; a loss is reported all the same.
+    for (const Arrival& arrival : door_)
+        watched.push_back(
+            {arrival.socket.Get(), static_cast<short>(arrival.kind == Arrival::Kind::Unknown ? POLLIN : 0)});
     poll(watched.data(), watched.size(), static_cast<int>(patience.count()));
 
     const TimeSpan now = Watch();
@@ -59,8 +67,10 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     for (Client& client : clients_)
         client.Write();
     clients_.remove_if([now](const Client& client) { return client.IsGone(now); });
+    ReadAtTheDoor(std::span(watched).last(door_.size()), now);
     // Last, so that a stranger gives way to a newcomer only once what it has sent so far is read. Tried
-    // whether or not the listener was watched, since a waiting newcomer's time may have come meanwhile.
+    // whether or not anything was heard, since a waiting newcomer's time may have come meanwhile.
+    Seat(now);
     Accept(now);
 }
 
@@ -75,35 +85,128 @@ const Client* LocalServer::FindClient(std::uint16_t port) const {
     return client == clients_.end() ? nullptr : &*client;
 }
 
-std::list<Client>::iterator LocalServer::OldestStranger() {
-    // Clients are kept in the order they came.
-    return std::ranges::find(clients_, false, &Client::IsLoggedIn);
+std::list<Client>::iterator LocalServer::PlaceToGiveUp(bool isLoggingIn, TimeSpan now) {
+    auto silentStranger = clients_.end();
+    for (auto client = clients_.begin(); client != clients_.end(); ++client) {
+        if (client->IsLoggedIn())
+            continue;
+        if (now - client->OpeningTime() >= kStrangersGrace || (isLoggingIn && client->HasShownItself()))
+            return client;
+        // The others came later, so they are younger still.
+        if (!isLoggingIn)
+            return clients_.end();
+        if (silentStranger == clients_.end())
+            silentStranger = client;
+    }
+    if (!isLoggingIn || silentStranger != clients_.end())
+        return silentStranger;
+    // A login is no deed, so that players who log in again and again cannot push out one who plays.
+    const auto idleness = [](const Client& client) {
+        return std::pair(client.HasActed(), client.BeatingSince());
+    };
+    auto idlest = clients_.end();
+    for (auto client = clients_.begin(); client != clients_.end(); ++client)
+        if (client->IsLoggedIn() && now - client->BeatingSince() >= kIdlePlayersGrace &&
+            (idlest == clients_.end() || idleness(*client) < idleness(*idlest)))
+            idlest = client;
+    return idlest;
 }
 
-bool LocalServer::IsReadyForNewcomer(TimeSpan now) {
-    if (clients_.size() < kMaxClients)
-        return true;
-    const auto stranger = OldestStranger();
-    return stranger == clients_.end() || now - stranger->OpeningTime() >= kStrangersGrace;
+bool LocalServer::HasRoomAtTheDoor(TimeSpan now) const {
+    return door_.size() < kMaxWaiting || now - door_.front().openingTime >= kStrangersGrace;
+}
+
+void LocalServer::ReadAtTheDoor(std::span<const pollfd> events, TimeSpan now) {
+    auto event = events.begin();
+    for (Arrival& arrival : door_) {
+        const short heard = (event++)->revents;
+        arrival.isLost |=
+            (heard & (POLLHUP | POLLERR)) != 0 || now - arrival.openingTime >= Client::kLoginDeadline;
+        if (arrival.kind != Arrival::Kind::Unknown || !(heard & POLLIN) || arrival.isLost)
+            continue;
+        std::array<char, CCommon::MAX_BUFFER_LENGTH> bytes{};
+        const ssize_t count = recv(arrival.socket.Get(), bytes.data(),
+                                   CCommon::MAX_BUFFER_LENGTH - arrival.received.size(), MSG_DONTWAIT);
+        if (count <= 0) {
+            arrival.isLost = count == 0 || (errno != EAGAIN && errno != EINTR);
+            continue;
+        }
+        std::string& received = arrival.received;
+        received.append(bytes.data(), count);
+        if (received.starts_with("GET ")) {
+            arrival.kind = Arrival::Kind::Stranger;
+            continue;
+        }
+        if (received.size() < CCommon::HEADER_LENGTH)
+            continue;
+        const auto length = FromLittleEndian<std::int32_t>(received.data());
+        const auto id = FromLittleEndian<std::int32_t>(received.data() + sizeof length);
+        if (length < CCommon::HEADER_LENGTH || length > CCommon::MAX_BUFFER_LENGTH) {
+            arrival.isLost = true;
+        } else if (id != MT_AUTO_REGISTER && id != MT_LOGIN) {
+            arrival.kind = Arrival::Kind::Stranger;
+        } else if (std::ssize(received) >= length) {
+            // Only a whole login can take a place, so that a false start pushes nobody out.
+            arrival.kind = Arrival::Kind::LoggingIn;
+        }
+    }
+    door_.remove_if([](const Arrival& arrival) { return arrival.isLost; });
+}
+
+void LocalServer::Seat(TimeSpan now) {
+    bool isFullForStrangers = false;
+    for (auto arrival = door_.begin(); arrival != door_.end();) {
+        const bool isLoggingIn = arrival->kind == Arrival::Kind::LoggingIn;
+        auto place = clients_.end();
+        if (clients_.size() >= kMaxClients) {
+            if (!isLoggingIn && isFullForStrangers) {
+                ++arrival;
+                continue;
+            }
+            place = PlaceToGiveUp(isLoggingIn, now);
+            if (place == clients_.end()) {
+                isFullForStrangers |= !isLoggingIn;
+                ++arrival;
+                continue;
+            }
+        }
+        std::list<Client> seated;
+        seated.emplace_back(std::move(arrival->socket), arrival->port, rules_, arrival->openingTime,
+                            arrival->received);
+        arrival = door_.erase(arrival);
+        Client& newcomer = seated.back();
+        newcomer.Serve(now);
+        // A login that is refused gives its answer and goes, rather than take someone's place.
+        if (isLoggingIn && place != clients_.end() && !newcomer.IsLoggedIn()) {
+            newcomer.Write();
+            continue;
+        }
+        if (place != clients_.end())
+            clients_.erase(place);
+        clients_.splice(clients_.end(), seated);
+    }
 }
 
 void LocalServer::Accept(TimeSpan now) {
-    if (!IsReadyForNewcomer(now))
-        return;
-    sockaddr_in peer{};
-    socklen_t size = sizeof peer;
-    SocketHandle socket(accept4(listener_.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC));
-    if (!socket)
-        return;
-    if (clients_.size() >= kMaxClients) {
-        const auto stranger = OldestStranger();
-        // With no stranger to give way, the newcomer is closed at once rather than left waiting for a place.
-        if (stranger == clients_.end())
+    // With every place a player's who may not give way yet, a newcomer is closed at once rather than left
+    // waiting for a place.
+    const bool mayWait = PlaceToGiveUp(true, now) != clients_.end();
+    for (int accepted = 0; accepted < kAcceptsPerPoll && HasRoomAtTheDoor(now); ++accepted) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        SocketHandle socket(
+            accept4(listener_.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC));
+        if (!socket)
             return;
-        clients_.erase(stranger);
+        socket.SendWithoutDelay();
+        if (clients_.size() < kMaxClients) {
+            clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_, now);
+        } else if (mayWait) {
+            if (door_.size() >= kMaxWaiting)
+                door_.pop_front();
+            door_.push_back({.socket = std::move(socket), .port = ntohs(peer.sin_port), .openingTime = now});
+        }
     }
-    socket.SendWithoutDelay();
-    clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_, now);
 }
 
 } // namespace brivane

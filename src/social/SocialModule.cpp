@@ -1,13 +1,11 @@
 #include "social/SocialModule.h"
 
-#include "level/LevelModule.h"
-#include "level/flow/GameController.h"
 #include "net/NetModule.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
 
-SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
+SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& store)
     : userBubble(services, net.packets),
       clans(services, net.packets, userBubble),
       leaderboard(services, net.packets, clans.MyClan(), userBubble),
@@ -17,15 +15,7 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
         mail.CheckMail();
         clans.OnLoggedIn();
     });
-    scope_.Listen(net.login.LoggedOut, [this] {
-        clans.clanUI.panelCreateClan.OnLinkLost();
-        clans.popupClanHelpList.OnLinkLost();
-        clans.OnLoggedOut();
-    });
-    scope_.Listen(level.game->OnLevelEnd, [&net](LevelEndResult result) {
-        if (result.isPlayerWin)
-            net.wins.Add(result.gamemode);
-    });
+    scope_.Listen(net.login.LoggedOut, [this] { clans.OnLoggedOut(); });
 
     scope_.Answer(store.socialRequests.IsInClan, [this] { return clans.MyClan().Exists(); });
     scope_.Answer(store.socialRequests.CountHelpListCanTake,

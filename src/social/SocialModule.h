@@ -7,13 +7,12 @@
 
 namespace brivane {
 
-struct LevelModule;
 struct NetModule;
 struct StoreModule;
 
 /// Clans, leaderboards and the mailbox.
 struct SocialModule {
-    SocialModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level);
+    SocialModule(Services& services, NetModule& net, StoreModule& store);
 
     void Start();
 

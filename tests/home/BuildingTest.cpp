@@ -103,6 +103,8 @@ TEST_F(Building, AFinishedEntityPaysOnceUnlocksItsAvatarAndGivesWayToTheNext) {
     EXPECT_EQ(Feature().buildButton.Shortfall()->Value(), 0);
     ClickHome(*this, "build");
     EXPECT_EQ(Coins(), coins + 100);
+    // The bar runs back for the next entity in the same form as it fills.
+    EXPECT_TRUE(StepUntil([this] { return ShowsText("0%", "BuildingFeatureUI"); }, 2));
     EXPECT_EQ(Save().GetInt("BuildingFeatureStatusBuildingEntity_1"), 1);
     EXPECT_EQ(Save().GetInt(kBalance), 45);
 

@@ -36,7 +36,7 @@ TEST_F(Hub, TabsAndSwipesStayInStep) {
     expectPage(2);
 }
 
-TEST_F(Hub, PopupsWaitForTheFlightsThenStackAndInputComesBack) {
+TEST_F(Hub, PopupsWaitForTheFlightsThenComeOneAtATimeAndInputComesBack) {
     LaunchAtLevel(21);
     Requests().RunInturnAnimItems(0);
     EXPECT_FALSE(IsBlocked()) << "nothing was collected";
@@ -53,10 +53,58 @@ TEST_F(Hub, PopupsWaitForTheFlightsThenStackAndInputComesBack) {
     Step(0.15);
     EXPECT_TRUE(IsOpen("DailyRewardUI"));
     EXPECT_FALSE(IsOpen("NoAdsPopup"));
-    Step(0.275);
-    EXPECT_TRUE(IsOpen("NoAdsPopup"));
-    Step(0.275);
+    // The next waits for this one to be closed, and leaves it free to be closed.
+    Step(0.3);
+    EXPECT_FALSE(IsOpen("NoAdsPopup"));
     EXPECT_FALSE(IsBlocked());
+    Click("DailyRewardUI/close");
+    EXPECT_TRUE(IsBlocked());
+    Step(0.25);
+    EXPECT_FALSE(IsOpen("NoAdsPopup"));
+    Step(0.05);
+    EXPECT_TRUE(IsOpen("NoAdsPopup"));
+    Step(0.3);
+    EXPECT_FALSE(IsBlocked());
+}
+
+// An event's popup and one that waited for the return home take turns, whichever came first.
+TEST_F(Hub, APopupOfTheDisplayQueueAndOneOfTheSequencerNeverShowTogether) {
+    LaunchAtLevel(21);
+    Step(1);
+    ZLBasePopUp& eventStandIn = GetGame().Home().settings;
+    const auto queueDisplayed = [&] {
+        Requests().AddHomeDisplayAction(
+            [&] { eventStandIn.Show([&] { Requests().OnCompleteCurrentHomeDisplayAction(); }); });
+    };
+    const auto queueSequenced = [&] {
+        Requests().QueuePopup(UITypeEvent::UIDailyReward);
+        Requests().RunInturnAnimItems(0);
+    };
+    for (const bool isDisplayedFirst : {true, false}) {
+        SCOPED_TRACE(isDisplayedFirst);
+        const char* first = isDisplayedFirst ? "UISetting" : "DailyRewardUI";
+        const char* second = isDisplayedFirst ? "DailyRewardUI" : "UISetting";
+        if (isDisplayedFirst) {
+            queueDisplayed();
+            queueSequenced();
+        } else {
+            queueSequenced();
+            Step(0.2);
+            queueDisplayed();
+        }
+        Step(1);
+        EXPECT_TRUE(IsOpen(first));
+        EXPECT_FALSE(IsOpen(second));
+        EXPECT_FALSE(IsBlocked());
+
+        Click(QString(first) + "/close");
+        Step(0.6);
+        EXPECT_FALSE(IsOpen(first));
+        EXPECT_TRUE(IsOpen(second));
+        Click(QString(second) + "/close");
+        Step(0.6);
+        EXPECT_FALSE(IsBlocked());
+    }
 }
 
 TEST_F(Hub, NothingOfHomeShowsOverALevel) {

@@ -7,6 +7,7 @@
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
 #include "support/TestServer.h"
+#include "support/WrittenServer.h"
 
 #include <QDir>
 
@@ -50,22 +51,47 @@ TEST_F(Login, StartsAtLevel1000AgainstTheBuiltInServerAndKeepsThePasswordSecret)
     EXPECT_FALSE(log.Contains(password));
 }
 
-TEST_F(Login, ARestartLogsInWithTheSavedAccountAndTheDevicesProfileWins) {
-    TestServer server(*this);
+/// Our stand-in, and a server that answers only as the protocol is written, with none of the stand-in's
+/// habits.
+enum class Peer { StandIn, AsWritten };
+
+std::string PrintToString(Peer peer) {
+    return peer == Peer::StandIn ? "StandIn" : "AsWritten";
+}
+
+class Online : public Login, public testing::WithParamInterface<Peer> {
+protected:
+    bool IsStandIn() const { return GetParam() == Peer::StandIn; }
+    TestServer& StandIn() { return static_cast<TestServer&>(*server); }
+
+    std::unique_ptr<PolledServer> server = IsStandIn() ? std::unique_ptr<PolledServer>(new TestServer(*this))
+                                                       : std::make_unique<WrittenServer>(*this);
+};
+
+INSTANTIATE_TEST_SUITE_P(Servers, Online, testing::Values(Peer::StandIn, Peer::AsWritten),
+                         [](const auto& info) { return PrintToString(info.param); });
+
+TEST_P(Online, ARestartLogsInWithTheSavedAccountAndTheDevicesProfileWins) {
+    // A server need not log a newcomer in after its registration: the game logs in with the new account.
     const int player = LogIn(*this);
+    EXPECT_TRUE(User().IsLoggedIn());
+    EXPECT_EQ(server->Requests(MT_LOGIN).size(), 1u);
     User().SetUserName("Renamed offline");
     Restart();
     LogIn(*this);
 
-    EXPECT_EQ(server.Requests(MT_AUTO_REGISTER).size(), 1u);
-    CPacket login = server.Requests(MT_LOGIN).at(0);
+    EXPECT_EQ(server->Requests(MT_AUTO_REGISTER).size(), 1u);
+    CPacket login = server->Requests(MT_LOGIN).at(1);
     EXPECT_EQ(login.Body().size(), 184u);
     EXPECT_EQ(login.ReadString(10).toInt(), player);
-    EXPECT_EQ(server.GetWorld().db.Int("SELECT id FROM players WHERE name = 'Renamed offline'"), player);
+    if (IsStandIn()) {
+        EXPECT_EQ(StandIn().GetWorld().db.Int("SELECT id FROM players WHERE name = 'Renamed offline'"),
+                  player);
+    }
 }
 
-TEST_F(Login, AFrozenServerTimesOutAndTheLoopComesBack) {
-    TestServer server(*this);
+TEST_P(Online, AFrozenServerTimesOutAndTheLoopComesBack) {
+    PolledServer& server = *this->server;
     const int player = LogIn(*this);
 
     server.isFrozen = true;
@@ -80,8 +106,8 @@ TEST_F(Login, AFrozenServerTimesOutAndTheLoopComesBack) {
     EXPECT_EQ(User().UserId().toInt(), player);
 }
 
-TEST_F(Login, TheLoopComesBackWhileGameTimeStandsStill) {
-    TestServer server(*this);
+TEST_P(Online, TheLoopComesBackWhileGameTimeStandsStill) {
+    PolledServer& server = *this->server;
     LogIn(*this);
     // As under a full-screen advertisement.
     GetServices().scheduler.SetTimeScale(0);
@@ -91,8 +117,8 @@ TEST_F(Login, TheLoopComesBackWhileGameTimeStandsStill) {
     EXPECT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
 }
 
-TEST_F(Login, ALevelIsWonWhileTheServerIsFrozen) {
-    TestServer server(*this);
+TEST_P(Online, ALevelIsWonWhileTheServerIsFrozen) {
+    PolledServer& server = *this->server;
     LogIn(*this);
     const int level = User().CurrentLevel();
 
@@ -108,9 +134,10 @@ TEST_F(Login, ALevelIsWonWhileTheServerIsFrozen) {
 }
 
 /// A won level counts on the server once, whatever happens to the link between the win and its report.
-class WinReport : public Login {
+class WinReport : public Online {
 protected:
-    int Stars() { return server.GetWorld().db.Int("SELECT stars FROM players WHERE id = ?", {player}); }
+    /// Ten for each win counted, as the stand-in gives.
+    int Stars() { return server.CountedWins(player) * 10; }
     void Pause(bool isPaused) { play.Level().ui->Settings()->SetOpen(isPaused); }
     /// Wins with the report sent, then dies before the server can answer it.
     void WinAndDieBeforeTheAnswer() {
@@ -122,13 +149,16 @@ protected:
         server.isFrozen = false;
     }
 
-    TestServer server{*this};
+    PolledServer& server = *Online::server;
     int player = LogIn(*this);
     int stars = Stars();
     LevelPlayer play{*this};
 };
 
-TEST_F(WinReport, AMinutesPauseKeepsTheLinkForAWinAtOnce) {
+INSTANTIATE_TEST_SUITE_P(Servers, WinReport, testing::Values(Peer::StandIn, Peer::AsWritten),
+                         [](const auto& info) { return PrintToString(info.param); });
+
+TEST_P(WinReport, AMinutesPauseKeepsTheLinkForAWinAtOnce) {
     play.Start();
     Pause(true);
     Step(60);
@@ -140,7 +170,7 @@ TEST_F(WinReport, AMinutesPauseKeepsTheLinkForAWinAtOnce) {
     EXPECT_FALSE(log.Contains("connect timeout"));
 }
 
-TEST_F(WinReport, AWinWhileTheServerIsDownGoesOnceItIsBack) {
+TEST_P(WinReport, AWinWhileTheServerIsDownGoesOnceItIsBack) {
     server.isFrozen = true;
     play.Start();
     ASSERT_TRUE(StepUntil([&] { return !User().IsLoggedIn(); }, 7));
@@ -157,19 +187,19 @@ TEST_F(WinReport, AWinWhileTheServerIsDownGoesOnceItIsBack) {
     EXPECT_EQ(Stars(), stars + 10);
 }
 
-TEST_F(WinReport, AKillBeforeTheAnswerIsCountedOnce) {
+TEST_P(WinReport, AKillBeforeTheAnswerIsCountedOnce) {
     // The report goes out, but the game dies before the answer. The server still reads it from the dead
-    // link, and the game sends it again after its next login.
+    // link. The game sends it again after its next login only to a server that counts each win once.
     WinAndDieBeforeTheAnswer();
 
     Launch();
     LogIn(*this);
-    EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size(), 2u);
+    EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size(), IsStandIn() ? 2u : 1u);
     EXPECT_EQ(Stars(), stars + 10);
     EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
 }
 
-TEST_F(WinReport, AWinCountedBeforeItsSaveLostTheCountIsNotCountedAgain) {
+TEST_P(WinReport, AWinCountedBeforeItsSaveLostTheCountIsNotCountedAgain) {
     // The answer to the report never arrives, and the save's count is then lost, which starts a new one.
     WinAndDieBeforeTheAnswer();
     Save().SetString("LastWinNumber", "x");
@@ -185,23 +215,133 @@ TEST_F(WinReport, AWinCountedBeforeItsSaveLostTheCountIsNotCountedAgain) {
     EXPECT_EQ(Stars(), stars + 20);
 }
 
-TEST_F(Login, WinsBeforeTheLinkOpensAreNotKeptForIt) {
-    TestServer server(*this);
+TEST_P(WinReport, OneWinAndTwoRestartsReportItOnce) {
+    play.Start();
+    play.Win();
+    Settle(*this);
+    for (int restart = 0; restart < 2; ++restart) {
+        Restart();
+        LogIn(*this);
+    }
+    EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size(), 1u);
+    EXPECT_EQ(Stars(), stars + 10);
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+}
+
+TEST_P(WinReport, ASavePutBackToACopyBeforeTwoCountedWinsHasTheNextTwoCounted) {
+    const QString saved = options.dataDir + "/save.db";
+    const QString copy = options.dataDir + "/copy.db";
+    const auto win = [&] {
+        play.Start();
+        play.Win();
+        Settle(*this);
+    };
+    Quit();
+    ASSERT_TRUE(QFile::copy(saved, copy));
+    LogIn(*this);
+    win();
+    win();
+    Quit();
+    ASSERT_TRUE(QFile::remove(saved) && QFile::copy(copy, saved));
+    LogIn(*this);
+    win();
+    win();
+    EXPECT_EQ(Stars(), stars + 40);
+}
+
+TEST_P(WinReport, TwoDevicesOnOneCopiedSaveHaveEveryWinCountedOnce) {
+    Quit();
+    GameHarness other;
+    other.hasWindow = false;
+    server.Serve(other);
+    // The game's data, copied whole: its save, and the account's secret beside it.
+    for (const QFileInfo& file : QDir(options.dataDir).entryInfoList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(file.filePath(), other.options.dataDir + "/" + file.fileName()));
+    }
+    LevelPlayer otherPlay(other);
+    for (int round = 0; round < 2; ++round) {
+        for (auto [game, player] :
+             {std::pair<GameHarness*, LevelPlayer*>{this, &play}, {&other, &otherPlay}}) {
+            ASSERT_EQ(LogIn(*game), this->player);
+            player->Start();
+            player->Win();
+            Settle(*game);
+            game->Quit();
+        }
+    }
+    EXPECT_EQ(Stars(), stars + 40);
+}
+
+TEST_P(WinReport, ADamagedCountChangesNoWinsCount) {
+    // Wins no longer take their number from the save; an older build's count is left as it is.
+    int wins = 0;
+    for (const QString count : {"x", "-5", "0", "2147483646", "2147483647", "99999999999"}) {
+        Quit();
+        Save().SetString("LastWinNumber", count);
+        LogIn(*this);
+        for (int round = 0; round < 2; ++round) {
+            play.Start();
+            play.Win();
+            Settle(*this);
+            ++wins;
+        }
+        Restart();
+        LogIn(*this);
+        EXPECT_EQ(Stars(), stars + 10 * wins) << count.toStdString();
+        EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    }
+}
+
+TEST_P(WinReport, WaitingWinsOfAnOlderBuildAreReportedAndCountedOnce) {
+    if (IsStandIn()) {
+        // The stand-in of that build counted number 4 of this save's tag, but its answer was lost.
+        StandIn().GetWorld().db.Run("INSERT INTO counted_win_numbers VALUES(?, 555, 4)", {player});
+    }
+    Quit();
+    Save().SetString("UnreportedWins", "[[4,0,555],[5,0,555],[5,0,556],[9,0]]");
+    LogIn(*this);
+    EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size(), 4u);
+    EXPECT_EQ(Stars(), stars + (IsStandIn() ? 30 : 40));
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
+    Restart();
+    LogIn(*this);
+    EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size(), 4u);
+}
+
+TEST_P(WinReport, AThousandWaitingWinsAreCountedWithinSecondsOfTheLoginWithoutADrop) {
+    QString list = "[";
+    for (int win = 1; win <= 1000; ++win)
+        list += QString(R"({"id":%1,"mode":0},)").arg(win);
+    list.back() = ']';
+    Quit();
+    Save().SetString("UnreportedWins", list);
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
+    EXPECT_TRUE(StepUntil([&] { return GetGame().Net().wins.WaitingCount() == 0; }, 3));
+    EXPECT_EQ(Stars(), stars + 10'000);
+    Step(10);
+    EXPECT_FALSE(log.Contains("connect timeout"));
+    EXPECT_EQ(server.Requests(MT_LOGIN).size(), 2u);
+}
+
+TEST_P(Online, WinsBeforeTheLinkOpensAreNotKeptForIt) {
     LaunchAtLevel(998);
     LevelPlayer play(*this);
     play.Start();
     play.WinAndGoHome();
     EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
 
-    // The win that reaches the level is the account's first.
+    // The win that reaches the level is the account's first, reported once, however many login results
+    // the registration brings.
     play.Start();
     play.Win();
     const int player = LogIn(*this);
     Settle(*this);
-    EXPECT_EQ(server.GetWorld().db.Int("SELECT stars FROM players WHERE id = ?", {player}), 10);
+    EXPECT_EQ(server->CountedWins(player), 1);
+    EXPECT_EQ(server->Requests(MT_USER_COMPLETE_LEVEL).size(), 1u);
 }
 
-TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
+TEST_P(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     GetGame().Net().socket.Close();
     play.Start();
     play.Win();
@@ -214,7 +354,7 @@ TEST_F(WinReport, AKillBeforeTheReportWentSendsItAfterTheNextLogin) {
     EXPECT_EQ(Stars(), stars + 10);
 }
 
-TEST_F(WinReport, ASaveThatCountsAgainFromOneHasItsWinsCounted) {
+TEST_P(WinReport, ASaveThatCountsAgainFromOneHasItsWinsCounted) {
     // A new install, or a save whose count is lost, numbers its wins from 1 again, below those the server
     // has already counted on this account.
     const auto win = [&] {
@@ -240,10 +380,18 @@ TEST_F(WinReport, ASaveThatCountsAgainFromOneHasItsWinsCounted) {
     }
 }
 
-TEST_F(WinReport, ADamagedListOfWaitingWinsSendsOnlyWhatCanBeRead) {
+TEST_P(WinReport, ADamagedListOfWaitingWinsSendsOnlyWhatCanBeRead) {
     // The saved list, then how many reports it sends.
     const std::pair<QString, std::size_t> cases[] = {
-        {"not a list", 0}, {R"([[7,0],"x",[0,0],[-2,0],[8],[9,"0"],[99999999999,0],[10,0]])", 2}};
+        {"not a list", 0},
+        {"", 0},
+        {"{}", 0},
+        {R"([[7,0],"x",[0,0],[-2,0],[8],[9,"0"],[99999999999,0],[10,0]])", 2},
+        {R"([{"id":0,"mode":0},{"id":-3,"mode":0},{"id":"5","mode":0},{"id":9223372036854775808,"mode":0},)"
+         R"({"id":6,"mode":-1},{"id":6,"mode":1.5},{"id":6},{"mode":0},{"id":7,"mode":0,"sent":1},)"
+         R"({"id":8,"mode":0,"number":-1},{"id":8,"mode":0,"tag":"x"},null,[],)"
+         R"({"id":11,"mode":0},{"id":11,"mode":0},{"id":12,"mode":3,"sent":false,"x":1}])",
+         2}};
     for (const auto& [saved, sent] : cases) {
         const std::size_t before = server.Requests(MT_USER_COMPLETE_LEVEL).size();
         Quit();
@@ -252,7 +400,7 @@ TEST_F(WinReport, ADamagedListOfWaitingWinsSendsOnlyWhatCanBeRead) {
         EXPECT_EQ(server.Requests(MT_USER_COMPLETE_LEVEL).size() - before, sent) << saved.toStdString();
         EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
     }
-    EXPECT_EQ(Stars(), stars + 20);
+    EXPECT_EQ(Stars(), stars + 40);
 }
 
 TEST_F(Login, AWipedServerMakesTheGameRegisterAnew) {

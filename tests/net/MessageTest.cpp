@@ -67,7 +67,8 @@ protected:
     Random decorationRandom{random.Fork()};
     Platform platform{scheduler, folder.path(), false};
     FrameworkModule framework{scheduler, clock, random, decorationRandom, platform, false};
-    NetModule net{framework.services};
+    Random identities{2};
+    NetModule net{framework.services, identities};
     CPacketHandler& packets = net.packets;
     UserController& user = framework.user;
     ScriptedPeer peer;
@@ -113,10 +114,11 @@ TEST_F(Messages, EveryRequestHasItsExactBytes) {
     EXPECT_REQUEST(RequestGetHistoryTournament(), "08000000 96130000");
     EXPECT_REQUEST(RequestSetUserData(1, 2, 3, 4, 5),
                    "1c000000 70170000 01000000 02000000 03000000 04000000 05000000");
-    EXPECT_REQUEST(RequestUserCompleteLevel(6, 9),
-                   "44000000 71170000 " + profile + " 06000000 09000000 00000000 00000000");
-    EXPECT_REQUEST(RequestUserCompleteLevel(6, 9, 0x0102030405060708),
-                   "44000000 71170000 " + profile + " 06000000 09000000 08070605 04030201");
+    // A peer that knows only the profile and the mode reads no further.
+    EXPECT_REQUEST(RequestUserCompleteLevel(6),
+                   "4c000000 71170000 " + profile + " 06000000 00000000 00000000 00000000 00000000 00000000");
+    EXPECT_REQUEST(RequestUserCompleteLevel(6, 0x0102030405060708, 9, 3),
+                   "4c000000 71170000 " + profile + " 06000000 09000000 03000000 00000000 08070605 04030201");
     EXPECT_REQUEST(RequestCreateClan("é", 1, "", 2),
                    "1a000000 581b0000 01000000 02000000 02000000 c3a9 00000000");
     EXPECT_REQUEST(RequestJoinClan(5), "0c000000 5a1b0000 05000000");
@@ -145,13 +147,14 @@ TEST_F(Messages, EveryRequestHasItsExactBytes) {
 #undef EXPECT_REQUEST
 }
 
-TEST_F(Messages, RegistrationSavesTheAccountButOnlyALoginResultLogsIn) {
+TEST_F(Messages, RegistrationSavesTheAccountAndLogsInWithItButOnlyALoginResultLogsIn) {
     Receive(38, "01000000 'user123456' 'secret7890' 'Ann' _17");
     EXPECT_EQ(user.UserId(), "user123456");
     EXPECT_EQ(user.UserPassWord(), "secret7890");
     EXPECT_FALSE(log.Contains("secret"));
     EXPECT_FALSE(user.IsLogined);
     EXPECT_EQ(peer.Read(52).substr(0, 8), Bytes("34000000 18010000"));
+    EXPECT_EQ(peer.Read(192).substr(0, 68), Bytes("c0000000 64000000 'user123456' 'secret7890' _40"));
 
     Receive(50, "01000000 'user123456' 'Bob' _17 05000000 'VN' _1 06000000 03000000 09000000 _12 ffffffff");
     EXPECT_TRUE(log.Contains("Bob -- user123456 -- 5 -- VN -- 6 -- 3 -- 9"));
@@ -162,6 +165,38 @@ TEST_F(Messages, RegistrationSavesTheAccountButOnlyALoginResultLogsIn) {
     EXPECT_FALSE(user.IsLogined);
     EXPECT_FALSE(net.socket.IsConnected());
     EXPECT_TRUE(user.HaveAccount());
+}
+
+TEST_F(Messages, AnAnswerToAWonLevelConfirmsTheWinItNamesOrElseTheOldestInFlight) {
+    const auto& confirmed = Record(packets.account.LevelReported);
+    packets.RequestUserCompleteLevel(0, 11);
+    packets.RequestUserCompleteLevel(0); // The test panel's, which names no win.
+    packets.RequestUserCompleteLevel(0, 22);
+    packets.RequestUserCompleteLevel(0, 33);
+    Receive(6001, "01000000 00000000 21000000 00000000");
+    Receive(6001, "01000000");
+    Receive(6001, "01000000");
+    Receive(6001, "01000000");
+    Receive(6001, "01000000");
+    using Calls = std::vector<std::tuple<std::int64_t>>;
+    EXPECT_EQ(confirmed, (Calls{{33}, {11}, {22}}));
+
+    // A lost link takes what was in flight on it.
+    packets.RequestUserCompleteLevel(0, 44);
+    packets.ForgetReportsInFlight();
+    Receive(6001, "01000000");
+    EXPECT_EQ(confirmed.size(), 3u);
+}
+
+TEST_F(Messages, OnlyALoginAnswerThatSaysSoTellsThatWinsCountOnce) {
+    const QString login = "01000000 'user123456' 'Bob' _17 05000000 'VN' _1 06000000 03000000 09000000 _12 ";
+    for (const auto& [tail, countsOnce] : {std::pair{"ffffffff", false},
+                                           {"ffffffff 01000000", true},
+                                           {"01000000 _24", false},
+                                           {"01000000 _24 01000000", true}}) {
+        Receive(50, login + tail);
+        EXPECT_EQ(packets.CountsEachWinOnce(), countsOnce) << tail;
+    }
 }
 
 TEST_F(Messages, ClanAnswersChargeRefuseAndAskFurther) {

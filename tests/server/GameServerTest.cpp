@@ -139,6 +139,31 @@ TEST_F(Server, ServesOnlyHeartbeatsUntilTheRightPasswordIsGiven) {
     EXPECT_THAT(Visitor{server}.Send(LoginAs(owner.Name(), password)), ElementsAre(50, 5004));
 }
 
+TEST_F(Server, TakesSoManyRegistrationsAtOnceAndOneMoreEachMinute) {
+    const auto players = [this] { return world.db.Int("SELECT count(*) FROM players"); };
+    for (int count = 0; count < GameServer::kNewAccountsAtOnce; ++count)
+        Register();
+    const auto isRefused = [&] {
+        Visitor refused{server};
+        const int before = players();
+        return refused.Send(Registration()) == std::vector{38} && refused.latest.at(38).ReadInt() == -1 &&
+               refused.session->isEnding && refused.Id() == 0 && players() == before;
+    };
+    EXPECT_TRUE(isRefused());
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery / 2));
+    EXPECT_TRUE(isRefused());
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery / 2));
+    Register();
+    EXPECT_TRUE(isRefused());
+    // Setting the clock back earns nothing, and the count goes on from there.
+    clock.Advance(-std::chrono::hours{1});
+    EXPECT_TRUE(isRefused());
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery));
+    Register();
+    EXPECT_TRUE(isRefused());
+    EXPECT_EQ(players(), GameServer::kNewAccountsAtOnce + 2);
+}
+
 TEST_F(Server, DropsAnUnreadableRequestAndGoesOn) {
     Visitor player = Register();
     EXPECT_THAT(player.Send(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("Jam").WriteInt(-1)), IsEmpty());
@@ -370,6 +395,25 @@ TEST_F(Server, CountsEachNumberedWinOnceAndEveryUnnumberedOne) {
         stars += gain;
         EXPECT_EQ(report(number), stars) << "after number " << number;
     }
+}
+
+TEST_F(Server, CountsEachIdentityOnceAndNamesItInTheAnswer) {
+    Visitor player = Register();
+    const auto report = [&](std::int64_t identity) {
+        CPacket request(MT_USER_COMPLETE_LEVEL);
+        for (int field = 0; field < 15; ++field)
+            request.WriteInt(0);
+        CPacket answer = player.Ask(request.WriteLong(identity));
+        EXPECT_EQ(answer.ReadInt(), 1);
+        EXPECT_EQ(answer.ReadInt(), 0);
+        EXPECT_EQ(answer.ReadLong(), identity);
+        return world.db.Int("SELECT stars FROM players WHERE id = ?", {player.Id()});
+    };
+    // Identity sent, then the stars it leaves.
+    const std::vector<std::pair<std::int64_t, int>> reports{
+        {5, 10}, {5, 10}, {0x7fffffffffffffff, 20}, {5, 20}, {6, 30}, {0x7fffffffffffffff, 30}, {0, 40}};
+    for (const auto& [identity, stars] : reports)
+        EXPECT_EQ(report(identity), stars) << "after identity " << identity;
 }
 
 TEST_F(Server, TournamentRewardsAndMailsPayOnce) {

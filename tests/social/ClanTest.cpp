@@ -1,6 +1,10 @@
 #include "SocialTest.h"
 
 #include "framework/requests/ShopRequests.h"
+#include "framework/sound/AudioClipPreset.h"
+#include "platform/Platform.h"
+#include "platform/audio/SilentAudioOutput.h"
+#include "support/ItemTree.h"
 
 namespace brivane {
 namespace {
@@ -22,6 +26,21 @@ protected:
     void WaitForPush() {
         Step(1.1);
         Settle(*this);
+    }
+
+    /// The texts of a view that the message's plate covers.
+    QStringList TextsUnderTheMessage(const QString& view) {
+        const QRectF plate =
+            Find("NotificationPopup/plate")->mapRectToScene(Find("NotificationPopup/plate")->boundingRect());
+        QStringList covered;
+        AnyVisible(Find(view), [&](QQuickItem* item) {
+            const QString text = item->property("text").toString();
+            if (!text.isEmpty() && item->property("font").isValid() &&
+                item->mapRectToScene(item->boundingRect()).intersects(plate))
+                covered.append(text);
+            return false;
+        });
+        return covered;
     }
 
     int mate = 0;
@@ -215,6 +234,7 @@ TEST_F(Clan, ADescriptionWrittenWithoutALinkStaysInItsPopup) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Toast(), "No connection!");
     EXPECT_TRUE(IsShown("ChangeClanDescriptionPopup"));
+    EXPECT_THAT(TextsUnderTheMessage("ChangeClanDescriptionPopup"), testing::IsEmpty());
     EXPECT_FALSE(ShowsText("Old words!", "ClanInfoPopup"));
 
     ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
@@ -494,9 +514,19 @@ TEST_F(Clan, WithoutALinkViewingAClanSaysNoConnectionAndOpensOnceBack) {
     viewsOffline("PanelClanLeaderBoardUI/Level");
     EXPECT_EQ(Sent(MT_GET_CLAN_BY_ID2), 0);
 
+    // Tapped twice before the answer: the second answer fills the open popup, which does not open again.
     ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Tap("PanelClanLeaderBoardUI/Level");
+    auto& audio = static_cast<SilentAudioOutput&>(*GetGame().GetPlatform().audio);
+    const QString popupSound = AudioClipPreset::PathOf(AudioClip::defaultPopupSound);
+    const int soundsBefore = audio.playCounts[popupSound];
+    server.isFrozen = true;
+    Click("PanelClanLeaderBoardUI/Level");
+    Click("PanelClanLeaderBoardUI/Level");
+    server.isFrozen = false;
+    Settle(*this);
+    EXPECT_EQ(Sent(MT_GET_CLAN_BY_ID2), 2);
     EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+    EXPECT_EQ(audio.playCounts[popupSound] - soundsBefore, 1);
 }
 
 TEST_F(Clan, WithoutALinkInfoAndHelpSayNoConnectionAndLeaveNothingWaiting) {

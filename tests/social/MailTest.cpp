@@ -34,6 +34,28 @@ TEST_F(Mail, TheWelcomeMailsAreCountedReadAndClaimedOnce) {
     EXPECT_TRUE(ShowsText("1", "MailButton"));
 }
 
+TEST_F(Mail, ALongLetterScrollsToItsEndAndSaysWhereMoreLies) {
+    Enter();
+    Tap("MailButton");
+    Packets().mail.MailsReceived({{.id = 71, .title = "Long", .content = QString("Word ").repeated(400)},
+                                  {.id = 72, .title = "Short", .content = "Hello"}});
+    Tap("MailPopup/Short");
+    EXPECT_FALSE(IsShown("MailDetailPopup/moreBelow"));
+    EXPECT_FALSE(IsShown("MailDetailPopup/moreAbove"));
+    Tap("MailDetailPopup/close");
+
+    Tap("MailPopup/Long");
+    EXPECT_TRUE(IsShown("MailDetailPopup/moreBelow"));
+    EXPECT_FALSE(IsShown("MailDetailPopup/moreAbove"));
+    const QPoint letter = CentreOf("MailDetailPopup/letter");
+    for (int flick = 0; flick < 8; ++flick) {
+        Drag(letter + QPoint(0, 100), letter - QPoint(0, 100));
+        Step(1);
+    }
+    EXPECT_FALSE(IsShown("MailDetailPopup/moreBelow"));
+    EXPECT_TRUE(IsShown("MailDetailPopup/moreAbove"));
+}
+
 TEST_F(Mail, EveryMailsAgeCountsOnWhileTheMailboxStaysOpen) {
     Enter();
     Tap("MailButton");

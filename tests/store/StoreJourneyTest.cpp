@@ -92,6 +92,8 @@ TEST_F(StoreJourney, InterstitialsBeginAfterLevelFourAndTheFifthBringsTheOffer) 
     EXPECT_EQ(Outside().notifications.PromptCount(), 0);
 
     Step(4);
+    // Level 4 opens the daily reward, which a player closes before playing on.
+    ClickAndWait("DailyRewardUI/close");
     WinAndPressNext();
     EXPECT_EQ(Outside().notifications.PromptCount(), 1);
     WatchAd(*this);
@@ -103,6 +105,8 @@ TEST_F(StoreJourney, InterstitialsBeginAfterLevelFourAndTheFifthBringsTheOffer) 
     // Level 6 gives the bow, and the offer waits until its gift and lesson are over.
     ASSERT_TRUE(StepUntilShown("UnlockBoosterPopup/claim"));
     EXPECT_FALSE(IsOpen("NoAdsPopup"));
+    // Input is free once the last popup has opened.
+    Step(0.5);
     ClickAndWait("UnlockBoosterPopup/claim");
     WinAndPressNext();
     EXPECT_TRUE(StepUntilShown("NoAdsPopup"));

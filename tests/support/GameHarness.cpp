@@ -58,7 +58,11 @@ void GameHarness::Launch(bool waitForLoading) {
     if (const auto save = std::exchange(offlineSave_, {})) {
         EXPECT_FALSE(save->Commit());
     }
-    game_ = std::make_unique<Game>(options, clock);
+    // As the system's would, each start draws identities of its own, yet a test goes the same way each time.
+    static std::uint64_t starts = 0;
+    GameOptions launched = options;
+    launched.identitySeed = ++starts;
+    game_ = std::make_unique<Game>(launched, clock);
     if (hasWindow) {
         // Never shown: it takes events and can be grabbed, but spends no time drawing frames.
         window_ = std::make_unique<GameWindow>(GetServices());

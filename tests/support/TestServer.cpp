@@ -17,18 +17,39 @@ namespace {
 using namespace std::chrono_literals;
 
 /// By port.
-std::map<std::uint16_t, TestServer*> testServers;
+std::map<std::uint16_t, PolledServer*> testServers;
 
-bool HasAllArrived(const Connection::Status& link, const LocalServer* server) {
+bool HasClientAllArrived(const LocalServer& server, std::uint16_t port, std::size_t bytesSent,
+                         std::size_t bytesReceived) {
+    const Client* client = server.FindClient(port);
+    return client && !client->HasOutput() && client->BytesReceived() == bytesSent &&
+           client->BytesSent() == bytesReceived;
+}
+
+/// The game's own.
+class BuiltIn : public PolledServer {
+public:
+    explicit BuiltIn(LocalServer& server) : server_(server) {}
+    void Serve(GameHarness&) override {}
+    void Poll(std::chrono::milliseconds patience) override { server_.Poll(patience); }
+    bool HasAllArrived(std::uint16_t port, std::size_t bytesSent, std::size_t bytesReceived) const override {
+        return HasClientAllArrived(server_, port, bytesSent, bytesReceived);
+    }
+    std::vector<CPacket> Requests(int) const override { return {}; }
+    int CountedWins(int) override { return 0; }
+
+private:
+    LocalServer& server_;
+};
+
+bool HasAllArrived(const Connection::Status& link, const PolledServer* server) {
     if (link.state != Connection::State::Open || !server)
         return link.state != Connection::State::Connecting;
-    const Client* client = server->FindClient(link.localPort);
-    return client && !client->HasOutput() && client->BytesReceived() == link.bytesSent &&
-           client->BytesSent() == link.bytesReceived;
+    return server->HasAllArrived(link.localPort, link.bytesSent, link.bytesReceived);
 }
 
 /// A null server is a frozen one, to which the system still accepts connections.
-void Exchange(NetModule& net, LocalServer* server) {
+void Exchange(NetModule& net, PolledServer* server) {
     const QDeadlineTimer deadline(60s);
     for (auto patience = 0ms; !deadline.hasExpired(); patience = 1ms) {
         const bool isLookingUp = server && net.country.IsUnderWay();
@@ -51,15 +72,35 @@ bool IsQuiet(GameHarness& game) {
 
 } // namespace
 
+PolledServer::~PolledServer() {
+    testServers.erase(port_);
+}
+
+void PolledServer::Register(std::uint16_t port) {
+    port_ = port;
+    testServers[port] = this;
+}
+
 TestServer::TestServer(GameHarness& game, Population population)
     : clock_(game.clock), population_(population) {
     Start(0);
-    testServers[server_->Port()] = this;
+    Register(server_->Port());
     Serve(game);
 }
 
-TestServer::~TestServer() {
-    testServers.erase(server_->Port());
+TestServer::~TestServer() = default;
+
+void TestServer::Poll(std::chrono::milliseconds patience) {
+    server_->Poll(patience);
+}
+
+bool TestServer::HasAllArrived(std::uint16_t port, std::size_t bytesSent, std::size_t bytesReceived) const {
+    return HasClientAllArrived(*server_, port, bytesSent, bytesReceived);
+}
+
+int TestServer::CountedWins(int player) {
+    constexpr int kPointsPerWin = 10;
+    return GetWorld().db.Int("SELECT stars FROM players WHERE id = ?", {player}) / kPointsPerWin;
 }
 
 void TestServer::Start(std::uint16_t port) {
@@ -124,10 +165,12 @@ void Settle(GameHarness& game) {
 
 void ExchangePackets(Game& game, const GameOptions& options) {
     if (!options.server) {
-        if (LocalServer* server = game.GetBuiltInServer()->Get(); server && !options.useServerThread)
-            Exchange(game.Net(), server);
+        if (LocalServer* server = game.GetBuiltInServer()->Get(); server && !options.useServerThread) {
+            BuiltIn builtIn(*server);
+            Exchange(game.Net(), &builtIn);
+        }
     } else if (const auto entry = testServers.find(options.server->port); entry != testServers.end()) {
-        Exchange(game.Net(), entry->second->isFrozen ? nullptr : entry->second->server_.get());
+        Exchange(game.Net(), entry->second->isFrozen ? nullptr : entry->second);
     }
 }
 

@@ -7,16 +7,44 @@ namespace brivane {
 
 class LocalServer;
 
-/// A stand-in server that games reach over real sockets, as with --server. It has no thread: it runs at the
-/// end of each of their frames, so a test goes the same way every time.
-class TestServer {
+/// A server that games reach over real sockets, as with --server. It has no thread: it runs at the end of
+/// each of their frames, so a test goes the same way every time.
+class PolledServer {
+public:
+    virtual ~PolledServer();
+
+    /// One more game, before its launch.
+    virtual void Serve(GameHarness& game) = 0;
+    /// Serves whatever is ready, waiting at most `patience` for something to be.
+    virtual void Poll(std::chrono::milliseconds patience) = 0;
+    /// Whether all that was sent either way on the link from `port`, at the game's end, has arrived.
+    virtual bool HasAllArrived(std::uint16_t port, std::size_t bytesSent,
+                               std::size_t bytesReceived) const = 0;
+    /// The requests with that id so far.
+    virtual std::vector<CPacket> Requests(int messageId) const = 0;
+    /// How many won levels the server has counted for the player.
+    virtual int CountedWins(int player) = 0;
+
+    /// While set, the server reads and answers nothing.
+    bool isFrozen = false;
+
+protected:
+    /// Makes the games that use `port` run this server.
+    void Register(std::uint16_t port);
+
+private:
+    std::uint16_t port_ = 0;
+};
+
+/// Our own stand-in server, with its whole world.
+class TestServer : public PolledServer {
 public:
     /// Serves `game`, which must not be running yet, and keeps time by its clock.
     explicit TestServer(GameHarness& game, Population population = Population::Invented);
-    ~TestServer();
+    ~TestServer() override;
 
-    /// One more game, before its launch. It must outlive any call of `Step` or `Settle`.
-    void Serve(GameHarness& game);
+    /// It must outlive any call of `Step` or `Settle`.
+    void Serve(GameHarness& game) override;
     /// Steps every game, frame by frame.
     void Step(double seconds);
     /// Steps every game until none has anything left to send or handle.
@@ -25,17 +53,15 @@ public:
     World& GetWorld();
     /// What is posted here reaches the games by the server's next second.
     ClanChatRoom& Chat();
-    /// The requests with that id so far.
-    std::vector<CPacket> Requests(int messageId) const;
+    std::vector<CPacket> Requests(int messageId) const override;
+    int CountedWins(int player) override;
     /// Drops every connection and starts again, on the same port, with a new world.
     void Wipe();
 
-    /// While set, the server reads and answers nothing.
-    bool isFrozen = false;
+    void Poll(std::chrono::milliseconds patience) override;
+    bool HasAllArrived(std::uint16_t port, std::size_t bytesSent, std::size_t bytesReceived) const override;
 
 private:
-    friend void ExchangePackets(Game& game, const GameOptions& options);
-
     void Start(std::uint16_t port);
 
     const WallClock& clock_;

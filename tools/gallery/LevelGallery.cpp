@@ -1,9 +1,9 @@
 #include "Gallery.h"
 #include "app/GameWindow.h"
 #include "level/LevelModule.h"
+#include "level/combo/ComboController.h"
 #include "level/end/UIPopupCompleteLevel.h"
 #include "level/flow/GameController.h"
-#include "level/fx/ComboController.h"
 #include "level/hud/UIGamePlay.h"
 #include "support/LevelPlayer.h"
 

@@ -64,6 +64,16 @@ TEST_F(SocialGallery, Lobby) {
     Snap("CreateClanPanel-sent");
 }
 
+// A minute without a link: the lobby stays in use, and a View says why nothing opens.
+TEST_F(SocialGallery, Offline) {
+    EnterOnline(*this);
+    Tap("tab4");
+    server.isFrozen = true;
+    GetGame().Net().socket.Close();
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN + 10);
+    TapAndSnap("ClanListPanel/Wobble Squad/view", "ClanListPanel-offline");
+}
+
 TEST_F(SocialGallery, OwnClan) {
     EnterClan(12);
     Tap("tab4");
@@ -82,6 +92,17 @@ TEST_F(SocialGallery, OwnClan) {
     GetGame().Social().clans.popupClanHelpList.Show();
     Step(0.5);
     Snap("HelpListPopup");
+}
+
+TEST_F(SocialGallery, DescriptionWithoutALink) {
+    EnterClan(12);
+    Tap("tab4");
+    Tap("ClanChatPanel/info");
+    Tap("ClanInfoPopup/edit");
+    GetGame().Net().socket.Close();
+    PressKey(Qt::Key_Return);
+    Step(0.3);
+    Snap("ChangeClanDescriptionPopup-offline");
 }
 
 TEST_F(SocialGallery, LongestTexts) {

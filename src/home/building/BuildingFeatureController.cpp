@@ -23,9 +23,9 @@ constexpr Vec2 kPosNotify{0, -400};
 
 } // namespace
 
-QString PercentText(float fraction, const char* format) {
+QString PercentText(float fraction) {
     // The margin keeps 0.46, which a float holds as 0.45999, from reading 45.
-    return QString(format).arg(static_cast<int>(fraction * 100 + 0.001f));
+    return QString("%1%").arg(static_cast<int>(fraction * 100 + 0.001f));
 }
 
 BuildingFeatureController::BuildingFeatureController(Services& services)

@@ -90,6 +90,6 @@ private:
 };
 
 /// Whole percent, rounded down: "45%".
-QString PercentText(float fraction, const char* format = "%1%");
+QString PercentText(float fraction);
 
 } // namespace brivane

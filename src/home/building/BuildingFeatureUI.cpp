@@ -73,9 +73,10 @@ QString BuildingFeatureUI::Title() const {
     return controller_.ShownEntity()->Data().entityName;
 }
 
-Tween BuildingFeatureUI::FillTo(float fill, double seconds, const char* format) {
-    return fillPercent_.To(fill, seconds).OnUpdate([this, format] {
-        Set(percentText_, PercentText(fillPercent_.Value(), format));
+Tween BuildingFeatureUI::FillTo(float fill, double seconds) {
+    // One form of the figure, as the bar fills and as it runs back for the next entity.
+    return fillPercent_.To(fill, seconds).OnUpdate([this] {
+        Set(percentText_, PercentText(fillPercent_.Value()));
     });
 }
 
@@ -86,7 +87,7 @@ Routine BuildingFeatureUI::BuildEffect() {
     Set(quantityIngredient_, controller_.GetCollectedIngredients());
     co_await Seconds(kTimeFlyFxTrail);
 
-    Tween fill = FillTo(controller_.EntityIsBuilding().CalculatePercentageOfBuilding(), kFillTime, "%1%");
+    Tween fill = FillTo(controller_.EntityIsBuilding().CalculatePercentageOfBuilding(), kFillTime);
     if (isFinished)
         fill.OnComplete([this] { OpenChestEffect(); });
     effects_.Play(std::move(fill));
@@ -118,7 +119,7 @@ void BuildingFeatureUI::ActiveGiftBoxImage() {
 
 void BuildingFeatureUI::ResetFillPercent() {
     effects_.Clear();
-    effects_.Play(FillTo(0, kResetTime, "%1 %").OnComplete([this] {
+    effects_.Play(FillTo(0, kResetTime).OnComplete([this] {
         services_.bus.Broadcast(BuildingFeatureScaleBuildButtonEvent{}, "ResetFillPercent");
     }));
     showsClosedGift_ = true;

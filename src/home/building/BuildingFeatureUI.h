@@ -37,7 +37,7 @@ public:
 
 private:
     bool IsBuilding() const { return isActive_ && !inPresentationEntity_; }
-    Tween FillTo(float fill, double seconds, const char* format);
+    Tween FillTo(float fill, double seconds);
     Routine BuildEffect();
     void ShowMinusText();
     void OpenChestEffect();

@@ -49,6 +49,7 @@ void TrackVisualEffects::RunInturnAnimItems(float delay) {
 
 void TrackVisualEffects::Stop() {
     playback_.Stop();
+    isOpeningPopups_ = false;
     BlockInput(false);
 }
 
@@ -58,12 +59,21 @@ Routine TrackVisualEffects::IERunAnims(float delay) {
     co_await Seconds(std::max(longestFlight_ - kFlightOverlap, 0.f));
     co_await HopItems();
 
+    // One at a time: a popup opens only once the last one that a queue opened has closed.
+    isOpeningPopups_ = true;
     while (!popups_.empty()) {
-        const UITypeEvent popup = popups_.front();
-        popups_.pop_front();
-        PopupDue(popup);
+        if (IsQueuedPopupOpen()) {
+            BlockInput(false);
+            co_await Until([this] { return !IsQueuedPopupOpen(); });
+            BlockInput(true);
+        } else {
+            const UITypeEvent popup = popups_.front();
+            popups_.pop_front();
+            PopupDue(popup);
+        }
         co_await Seconds(kPopupInterval);
     }
+    isOpeningPopups_ = false;
 
     Finishing();
     BlockInput(false);

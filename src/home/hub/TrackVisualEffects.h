@@ -24,11 +24,15 @@ public:
     void RunInturnAnimItems(float delay);
     /// Keeps what has not been shown for the next playback.
     void Stop();
+    /// From the first popup to the last; the display queue waits meanwhile.
+    bool IsOpeningPopups() const { return isOpeningPopups_; }
 
     void AddTargetToCollectTrack(TargetType type) { ++countTargetDict_[type]; }
 
     std::vector<EventItemAnimationBase*> eventItemsAnimation;
     Signal<UITypeEvent> PopupDue;
+    /// Whether a popup that a queue opened is still open: the next popup waits for it, with input free.
+    Query<bool> IsQueuedPopupOpen;
     /// Every popup has opened, and input is about to be released.
     Signal<> Finishing;
 
@@ -48,6 +52,7 @@ private:
     std::deque<UITypeEvent> popups_;
     std::map<TargetType, int> countTargetDict_;
     bool isBlocking_ = false;
+    bool isOpeningPopups_ = false;
     TaskHandle playback_;
     Scope scope_;
 };

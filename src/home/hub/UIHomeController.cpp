@@ -47,8 +47,19 @@ UIHomeController::UIHomeController(Services& services, HomeModule& home)
         TryDisplayActionFromQueue();
     });
 
-    scope_.Listen(sequencer_.PopupDue, [this](UITypeEvent type) { SwitchPopups(type); });
-    scope_.Listen(sequencer_.Finishing, [this] { InspectTutorialBuilding(); });
+    // The sequencer's popups and the display queue's take turns, so that two never show at once.
+    scope_.Listen(sequencer_.PopupDue,
+                  [this](UITypeEvent type) { sequencedPopup_ = Opening([&] { SwitchPopups(type); }); });
+    scope_.Answer(sequencer_.IsQueuedPopupOpen, [this] { return IsQueuedPopupOpen(); });
+    scope_.Listen(sequencer_.Finishing, [this] {
+        InspectTutorialBuilding();
+        TryDisplayActionFromQueue();
+    });
+    scope_.Listen(services.screens.Removed, [this](Screen& screen) {
+        // Once the closing has run its course.
+        if (&screen == sequencedPopup_)
+            scope_.NextFrame([this] { TryDisplayActionFromQueue(); });
+    });
     scope_.Listen(services.scenes.LoadingFinished, [this] {
         // A new player is in the first level by now.
         if (screen_.IsActive())
@@ -68,6 +79,7 @@ void UIHomeController::EnterHome() {
     screen_.UpdateHomeUI();
     home_.social.mail.CheckMail();
     RestorePopups();
+    TryDisplayActionFromQueue();
 }
 
 void UIHomeController::EnterGameplay() {
@@ -137,13 +149,30 @@ void UIHomeController::InspectTutorialBuilding() {
 }
 
 void UIHomeController::TryDisplayActionFromQueue() {
-    if (isDisplayingAction_ || displayActionsQueue_.empty())
+    if (isDisplayingAction_ || displayActionsQueue_.empty() || sequencer_.IsOpeningPopups() ||
+        IsQueuedPopupOpen())
         return;
     const auto action = std::move(displayActionsQueue_.front());
     displayActionsQueue_.pop_front();
     isDisplayingAction_ = static_cast<bool>(action);
     if (action)
-        action();
+        displayedPopup_ = Opening(action);
+}
+
+QPointer<Screen> UIHomeController::Opening(const std::function<void()>& show) {
+    QPointer<Screen> opened;
+    Scope watching(services_.scheduler);
+    watching.Listen(services_.screens.Raised, [&](Screen& screen) {
+        if (!opened && screen.GetLayer() == Layer::Popup)
+            opened = &screen;
+    });
+    show();
+    return opened;
+}
+
+bool UIHomeController::IsQueuedPopupOpen() const {
+    const auto isOpen = [](const QPointer<Screen>& popup) { return popup && popup->IsActive(); };
+    return isOpen(sequencedPopup_) || isOpen(displayedPopup_);
 }
 
 } // namespace brivane

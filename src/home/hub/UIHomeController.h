@@ -28,6 +28,9 @@ private:
     void InspectTutorialBuilding();
 
     void TryDisplayActionFromQueue();
+    /// Runs `show`, and returns the popup that it opened, if any.
+    QPointer<Screen> Opening(const std::function<void()>& show);
+    bool IsQueuedPopupOpen() const;
 
     Services& services_;
     HomeModule& home_;
@@ -37,6 +40,9 @@ private:
     std::vector<QPointer<Screen>> shelvedPopups_;
     std::deque<std::function<void()>> displayActionsQueue_;
     bool isDisplayingAction_ = false;
+    /// What each of the two queues last opened.
+    QPointer<Screen> sequencedPopup_;
+    QPointer<Screen> displayedPopup_;
     Scope scope_;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/Routine.h"
 #include "level/board/BoardScene.h"
 #include "level/board/ViewBoard.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/LevelStage.h"
 
 namespace brivane {
 

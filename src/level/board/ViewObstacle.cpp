@@ -4,7 +4,7 @@
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/board/ViewParentItem.h"
-#include "level/fx/InGameFxController.h"
+#include "level/stage/InGameFxController.h"
 #include "level/tutorial/TutorialManager.h"
 
 namespace brivane {

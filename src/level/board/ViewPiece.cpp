@@ -4,7 +4,7 @@
 
 #include "engine/EnumName.h"
 #include "level/board/ViewParentItem.h"
-#include "level/fx/InGameFxController.h"
+#include "level/stage/InGameFxController.h"
 
 #include <QTransform>
 

@@ -3,7 +3,7 @@
 #include "framework/Services.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/sound/SoundController.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/LevelStage.h"
 
 namespace brivane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/resources/ResourceType.h"
-#include "level/props/PropLayer.h"
+#include "level/stage/PropLayer.h"
 
 namespace brivane {
 

@@ -3,9 +3,9 @@
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/board/ViewItem.h"
-#include "level/fx/InGameFxController.h"
-#include "level/props/Impact.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/Impact.h"
+#include "level/stage/InGameFxController.h"
+#include "level/stage/LevelStage.h"
 
 namespace brivane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/props/PropLayer.h"
+#include "level/stage/PropLayer.h"
 
 namespace brivane {
 

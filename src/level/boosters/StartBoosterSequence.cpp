@@ -6,7 +6,7 @@
 #include "framework/utils/ListUtils.h"
 #include "level/board/BoardController.h"
 #include "level/boosters/StartBoosterAnimations.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/LevelStage.h"
 #include "level/tools/Strike.h"
 
 namespace brivane {

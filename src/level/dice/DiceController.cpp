@@ -4,12 +4,12 @@
 #include "framework/effects/VFXController.h"
 #include "framework/sound/SoundController.h"
 #include "framework/utils/ListUtils.h"
-#include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/dice/ItemDiceOnBoard.h"
-#include "level/fx/InGameFxController.h"
-#include "level/props/LevelStage.h"
-#include "level/props/PropLayer.h"
+#include "level/stage/BoardCamera.h"
+#include "level/stage/InGameFxController.h"
+#include "level/stage/LevelStage.h"
+#include "level/stage/PropLayer.h"
 
 namespace brivane {
 

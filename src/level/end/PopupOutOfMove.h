@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/end/ContinuePopup.h"
-#include "level/flow/GameController.h"
+#include "level/end/EndingLevel.h"
 
 namespace brivane {
 

@@ -2,9 +2,9 @@
 
 #include "engine/Scope.h"
 #include "framework/resources/ResourceType.h"
+#include "level/end/TypeFailed.h"
 #include "level/end/WinReward.h"
 #include "level/flow/LevelLibrary.h"
-#include "level/flow/TypeFailed.h"
 
 namespace brivane {
 

@@ -5,7 +5,7 @@
 #include "framework/ui/Screen.h"
 #include "level/dice/DicePanel.h"
 #include "level/end/EndingLevel.h"
-#include "level/flow/TypeFailed.h"
+#include "level/end/TypeFailed.h"
 #include "level/hud/InGameNotification.h"
 #include "level/hud/PopupSetting.h"
 #include "level/hud/UIObjectiveItem.h"

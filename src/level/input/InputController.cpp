@@ -3,10 +3,10 @@
 #include "framework/AppEvents.h"
 #include "framework/ui/ViewModel.h"
 #include "framework/user/UserController.h"
-#include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewParentItem.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/BoardCamera.h"
+#include "level/stage/LevelStage.h"
 #include "level/tutorial/TutorialManager.h"
 
 namespace brivane {

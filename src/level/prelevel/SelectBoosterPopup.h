@@ -4,7 +4,7 @@
 #include "framework/ui/RowModel.h"
 #include "framework/ui/ZLBasePopUp.h"
 #include "level/prelevel/SelectBoosterButton.h"
-#include "level/winstreak/WinStreakPopupPlay.h"
+#include "level/prelevel/WinStreakPopupPlay.h"
 
 namespace brivane {
 

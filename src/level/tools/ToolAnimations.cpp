@@ -3,10 +3,10 @@
 #include "engine/Scope.h"
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/fx/InGameFxController.h"
-#include "level/props/Impact.h"
-#include "level/props/LevelStage.h"
-#include "level/props/PropLayer.h"
+#include "level/stage/Impact.h"
+#include "level/stage/InGameFxController.h"
+#include "level/stage/LevelStage.h"
+#include "level/stage/PropLayer.h"
 
 namespace brivane {
 

@@ -3,10 +3,10 @@
 #include "engine/Scope.h"
 #include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
-#include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
-#include "level/props/LevelStage.h"
-#include "level/props/PropLayer.h"
+#include "level/stage/BoardCamera.h"
+#include "level/stage/LevelStage.h"
+#include "level/stage/PropLayer.h"
 #include "level/tools/Strike.h"
 #include "level/tools/ToolAnimations.h"
 

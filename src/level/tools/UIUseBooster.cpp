@@ -1,8 +1,8 @@
 #include "level/tools/UIUseBooster.h"
 
 #include "framework/resources/GameResourceManager.h"
-#include "level/board/BoardCamera.h"
 #include "level/board/BoardController.h"
+#include "level/stage/BoardCamera.h"
 #include "level/tools/ToolController.h"
 #include "level/tutorial/TutorialManager.h"
 

@@ -1,7 +1,7 @@
 #include "level/winstreak/FlyingWinStreakBonus.h"
 
 #include "framework/effects/VFXController.h"
-#include "level/props/PropLayer.h"
+#include "level/stage/PropLayer.h"
 
 namespace brivane {
 

@@ -25,6 +25,7 @@ LoginLoop::LoginLoop(Services& services, CSocket& socket, CPacketHandler& packet
       mailGate_(services.scheduler),
       scope_(services.scheduler) {
     scope_.Listen(socket.Connected, [this](ConnectType type) {
+        packets_.ForgetReportsInFlight();
         if (type == ConnectType::CT_AUTO_REGISTER)
             packets_.RequestAutoRegister();
         else if (type == ConnectType::CT_LOGIN)
@@ -32,7 +33,10 @@ LoginLoop::LoginLoop(Services& services, CSocket& socket, CPacketHandler& packet
     });
     scope_.Listen(socket.PacketReceived, [this](const CPacket& packet) { packets_.OnReceive(packet); });
     scope_.Listen(socket.ConnectFailed, [this] { LoginFail(); });
-    scope_.Listen(socket.Disconnected, [this] { LoginCancel(); });
+    scope_.Listen(socket.Disconnected, [this] {
+        packets_.ForgetReportsInFlight();
+        LoginCancel();
+    });
     scope_.Listen(packets.account.LoggedIn, [this] { LoginSuccess(); });
     scope_.Listen(packets.account.LoginRefused, [this] { LoginFail(); });
 }
@@ -69,6 +73,9 @@ void LoginLoop::Login() {
 }
 
 void LoginLoop::LoginSuccess() {
+    // A server may answer a registration with a login of its own, besides the one the client sends.
+    if (user_.IsLogined)
+        return;
     user_.IsLogined = true;
     // A message sent while the connection was still opening will have cleared this.
     user_.IsLoginRequest = true;

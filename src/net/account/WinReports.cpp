@@ -8,21 +8,42 @@
 #include "net/account/LoginLoop.h"
 #include "net/messages/CPacketHandler.h"
 #include "net/protocol/NetLog.h"
+#include "net/protocol/WinIdentity.h"
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <unordered_set>
+
 namespace brivane {
 
-using SavedKeys::kLastWinNumber;
 using SavedKeys::kUnreportedWins;
-using SavedKeys::kWinNumberTag;
 
-WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& login)
-    : services_(services), packets_(packets), scope_(services.scheduler) {
+namespace {
+
+bool IsInt(const nlohmann::json& value) {
+    return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+           value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+bool IsLong(const nlohmann::json& value) {
+    return value.is_number_integer() && (value.is_number_unsigned() || value.get<std::int64_t>() >= 0) &&
+           value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+}
+
+void Append(std::string& text, std::int64_t value) {
+    std::array<char, 24> digits{};
+    text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+}
+
+} // namespace
+
+WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& login, Random& identities)
+    : services_(services), packets_(packets), identities_(identities), scope_(services.scheduler) {
     Load();
-    LoadCount();
-    scope_.Listen(login.LoggedIn, [this] { SendAll(); });
-    scope_.Listen(packets.account.LevelReported, [this](int number) { Confirm(number); });
+    scope_.Listen(login.LoggedIn, [this] { OnLoggedIn(); });
+    scope_.Listen(login.LoggedOut, [this] { OnLoggedOut(); });
+    scope_.Listen(packets.account.LevelReported, [this](std::int64_t identity) { Confirm(identity); });
 }
 
 void WinReports::Add(int levelMode) {
@@ -30,48 +51,70 @@ void WinReports::Add(int levelMode) {
     // would flood the first login with hundreds of reports.
     if (!services_.user.IsLoginUnlocked())
         return;
-    SaveLoadGameData& save = services_.save;
-    const Win win{.number = save.GetIntValue(kLastWinNumber) + 1, .levelMode = levelMode, .tag = tag_};
-    save.SetIntValue(kLastWinNumber, win.number);
-    waiting_.push_back(win);
+    std::int64_t identity = 0;
+    while (identity == 0)
+        identity = static_cast<std::int64_t>(identities_.Next() >> 1);
+    waiting_.push_back({.identity = identity, .levelMode = levelMode});
+    if (waiting_.size() > kMostWaiting && !(waiting_.front().isSent && services_.user.IsLogined)) {
+        qCWarning(netLog, "A won level waited too long for the server and is given up");
+        waiting_.pop_front();
+    }
+    SendWindow();
     Save();
-    if (services_.user.IsLogined)
-        Send(win);
 }
 
-void WinReports::SendAll() {
-    for (const Win& win : waiting_)
-        Send(win);
+void WinReports::OnLoggedIn() {
+    inFlight_ = 0;
+    DropAnswered();
+    if (packets_.CountsEachWinOnce()) {
+        for (Win& win : waiting_)
+            win.isSent = false;
+    } else if (const auto inDoubt = std::erase_if(waiting_, [](const Win& win) { return win.isSent; });
+               inDoubt > 0) {
+        qCInfo(netLog, "%zu won levels sent on a lost link are taken as heard", inDoubt);
+    }
+    SendWindow();
+    Save();
 }
 
-void WinReports::Send(const Win& win) {
-    packets_.RequestUserCompleteLevel(win.levelMode, win.number, win.tag);
-}
-
-void WinReports::Confirm(int number) {
-    // 0 answers a report without a number, such as the test panel's, which is none of ours.
-    if (number > 0 && std::erase_if(waiting_, [number](const Win& win) { return win.number <= number; }) > 0)
+void WinReports::OnLoggedOut() {
+    // What is still in flight stays sent, in doubt.
+    inFlight_ = 0;
+    if (std::ranges::any_of(waiting_, &Win::isAnswered))
         Save();
 }
 
-void WinReports::LoadCount() {
-    SaveLoadGameData& save = services_.save;
-    bool isNumber = false;
-    tag_ = save.GetStringValue(kWinNumberTag).toLongLong(&isNumber);
-    const int last = save.GetIntValue(kLastWinNumber, -1);
-    if (!isNumber || tag_ <= 0 || last < 0 || last == std::numeric_limits<int>::max()) {
-        // A fresh save numbers its wins from 1 again, and so does one whose count is lost; a tag of their
-        // own keeps those wins from being taken for ones the server has already counted under the old
-        // tag, which the waiting wins keep. A fork leaves play's draws as they were.
-        tag_ = static_cast<std::int64_t>(services_.random.Fork().Next() >> 2) + 1;
-        save.SetStringValue(kWinNumberTag, QString::number(tag_));
-        save.SetIntValue(kLastWinNumber, 0);
+void WinReports::SendWindow() {
+    if (!services_.user.IsLogined || inFlight_ > 0)
+        return;
+    DropAnswered();
+    for (Win& win : waiting_) {
+        if (inFlight_ == kWindow)
+            break;
+        if (win.isSent)
+            continue;
+        win.isSent = true;
+        ++inFlight_;
+        packets_.RequestUserCompleteLevel(win.levelMode, win.identity, win.legacyNumber, win.legacyTag);
     }
-    // A new win must lie above every waiting one, which a confirmation of it would otherwise clear.
-    for (const Win& win : waiting_) {
-        if (win.number > save.GetIntValue(kLastWinNumber) && win.number < std::numeric_limits<int>::max())
-            save.SetIntValue(kLastWinNumber, win.number);
+}
+
+void WinReports::Confirm(std::int64_t identity) {
+    const auto win = std::ranges::find(waiting_, identity, &Win::identity);
+    if (win == waiting_.end() || win->isAnswered)
+        return;
+    win->isAnswered = true;
+    if (win->isSent && inFlight_ > 0)
+        --inFlight_;
+    // One write for the whole window, rather than one for each answer.
+    if (inFlight_ == 0) {
+        SendWindow();
+        Save();
     }
+}
+
+void WinReports::DropAnswered() {
+    std::erase_if(waiting_, [](const Win& win) { return win.isAnswered; });
 }
 
 void WinReports::Load() {
@@ -80,33 +123,67 @@ void WinReports::Load() {
         return;
     const nlohmann::json list = nlohmann::json::parse(text.toStdString(), nullptr, false);
     if (!list.is_array()) {
-        qCWarning(netLog, "Unreadable unreported wins dropped: %s", qUtf8Printable(text));
+        qCWarning(netLog, "Unreadable unreported wins dropped: %s", qUtf8Printable(text.left(200)));
         return;
     }
-    const auto isInt = [](const nlohmann::json& value) {
-        return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
-               value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    };
-    // A win saved before wins had tags was sent without one, and keeps it so.
-    const auto isTag = [](const nlohmann::json& value) {
-        return value.is_number_integer() && value.get<std::int64_t>() >= 0;
+    std::unordered_set<std::int64_t> identities;
+    const auto keep = [&](const Win& win) {
+        if (identities.insert(win.identity).second)
+            waiting_.push_back(win);
     };
     for (const nlohmann::json& entry : list) {
-        if (entry.is_array() && (entry.size() == 2 || (entry.size() == 3 && isTag(entry[2]))) &&
-            isInt(entry[0]) && isInt(entry[1]) && entry[0] != 0)
-            waiting_.push_back({.number = entry[0].get<int>(),
-                                .levelMode = entry[1].get<int>(),
-                                .tag = entry.size() == 3 ? entry[2].get<std::int64_t>() : 0});
+        if (entry.is_object()) {
+            const auto field = [&](const char* name) { return entry.value(name, nlohmann::json()); };
+            if (IsLong(field("id")) && field("id") != 0 && IsInt(field("mode")) &&
+                (!entry.contains("sent") || field("sent").is_boolean()) &&
+                (!entry.contains("number") || IsInt(field("number"))) &&
+                (!entry.contains("tag") || IsLong(field("tag"))))
+                keep({.identity = field("id").get<std::int64_t>(),
+                      .levelMode = field("mode").get<int>(),
+                      .isSent = entry.value("sent", false),
+                      .legacyNumber = entry.value("number", 0),
+                      .legacyTag = entry.value("tag", std::int64_t{0})});
+        } else if (entry.is_array() && (entry.size() == 2 || (entry.size() == 3 && IsLong(entry[2]))) &&
+                   IsInt(entry[0]) && IsInt(entry[1]) && entry[0] != 0) {
+            // Numbered by an older build, which sent it again after each login: as unsent, it is still
+            // reported to any server. One saved before wins had tags keeps tag 0.
+            const std::int64_t tag = entry.size() == 3 ? entry[2].get<std::int64_t>() : 0;
+            const int number = entry[0].get<int>();
+            keep({.identity = LegacyWinIdentity(tag, number),
+                  .levelMode = entry[1].get<int>(),
+                  .legacyNumber = number,
+                  .legacyTag = tag});
+        }
     }
+    while (waiting_.size() > kMostWaiting)
+        waiting_.pop_front();
 }
 
 void WinReports::Save() {
+    DropAnswered();
     if (waiting_.empty())
         return services_.save.DeleteValue(kUnreportedWins);
-    nlohmann::json list = nlohmann::json::array();
-    for (const Win& win : waiting_)
-        list.push_back({win.number, win.levelMode, win.tag});
-    services_.save.SetStringValue(kUnreportedWins, QString::fromStdString(list.dump()));
+    // Written by hand: with a long list this runs once per window, and a general writer is several times
+    // slower.
+    std::string text = "[";
+    text.reserve(waiting_.size() * 48);
+    for (const Win& win : waiting_) {
+        text += R"({"id":)";
+        Append(text, win.identity);
+        text += R"(,"mode":)";
+        Append(text, win.levelMode);
+        if (win.isSent)
+            text += R"(,"sent":true)";
+        if (win.legacyNumber != 0) {
+            text += R"(,"number":)";
+            Append(text, win.legacyNumber);
+            text += R"(,"tag":)";
+            Append(text, win.legacyTag);
+        }
+        text += "},";
+    }
+    text.back() = ']';
+    services_.save.SetStringValue(kUnreportedWins, QString::fromStdString(text));
 }
 
 } // namespace brivane

@@ -3,44 +3,61 @@
 #include "engine/Scope.h"
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 namespace brivane {
 
 class CPacketHandler;
 class LoginLoop;
+class Random;
 struct Services;
 
 /// Brings every won level to the server, however long it takes. A win waits in the save until the server
-/// confirms it, and is sent again after each login until then. Each carries a number of its own, which the
-/// server remembers with this save's tag, so that a report sent again after an unanswered one is counted
-/// once, and a new install, whose numbers start again at 1, is not taken for the old one.
+/// answers its report. Each is known by an identity drawn when it is won, which no restored or copied save
+/// can draw again, so that a server that counts each identity once may hear a report twice.
+///
+/// A report written to a link that was lost before its answer is in doubt: it goes again only to a server
+/// that says it counts each identity once. To any other it counts as heard, since a win counted twice is
+/// worse than one a lost link took.
 class WinReports {
 public:
-    WinReports(Services& services, CPacketHandler& packets, LoginLoop& login);
+    /// Reports in flight at once, which the system's send buffer holds; the next go when all are answered.
+    static constexpr int kWindow = 128;
+    /// The most that wait; past it the oldest is given up.
+    static constexpr std::size_t kMostWaiting = 100'000;
+
+    WinReports(Services& services, CPacketHandler& packets, LoginLoop& login, Random& identities);
 
     void Add(int levelMode);
     int WaitingCount() const { return static_cast<int>(waiting_.size()); }
 
 private:
     struct Win {
-        int number = 0;
+        std::int64_t identity = 0;
         int levelMode = 0;
-        /// The tag of the count that numbered it.
-        std::int64_t tag = 0;
+        /// Written to a link, and not answered yet.
+        bool isSent = false;
+        /// Answered on this link; gone from the save at the next write.
+        bool isAnswered = false;
+        /// The number and tag an older build gave it, which a server may have counted it by.
+        int legacyNumber = 0;
+        std::int64_t legacyTag = 0;
     };
 
-    void SendAll();
-    void Send(const Win& win);
-    void Confirm(int number);
-    void LoadCount();
+    void OnLoggedIn();
+    void OnLoggedOut();
+    void SendWindow();
+    void Confirm(std::int64_t identity);
+    void DropAnswered();
     void Load();
     void Save();
 
     Services& services_;
     CPacketHandler& packets_;
-    std::vector<Win> waiting_;
-    std::int64_t tag_ = 0;
+    Random& identities_;
+    std::deque<Win> waiting_;
+    /// Sent on this link and not answered yet.
+    int inFlight_ = 0;
     Scope scope_;
 };
 

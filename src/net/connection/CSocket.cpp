@@ -19,6 +19,7 @@ void CSocket::StartSocket(ConnectType connectType) {
     connectType_ = connectType;
     // A heartbeat that the last connection never answered must not time this one out.
     ResetHeartBeat();
+    bytesHeard_ = 0;
     connection_ = Connection::Open(host_.toStdString(), port_,
                                    connection_ ? connection_->Close() : std::deque<CPacket>());
 }
@@ -44,10 +45,22 @@ void CSocket::Send(const CPacket& packet) {
 }
 
 void CSocket::ProcessQueue() {
-    if (connection_)
-        ProcessEvents();
-    if (const std::optional<CPacket> packet = connection_ ? connection_->TakePacket() : std::nullopt)
+    if (!connection_)
+        return SendHeartBeat();
+    ProcessEvents();
+    const Connection::Status status = GetStatus();
+    // A link that is receiving is alive, whatever it receives: the heartbeat's answer may wait behind others.
+    if (status.bytesReceived != std::exchange(bytesHeard_, status.bytesReceived))
+        lastHeardTime_ = scheduler_.RealTime();
+    // One packet a step while few wait; a backlog, such as the answers to a window of won levels, goes a
+    // quarter at a time, so that it drains in seconds rather than one step for each.
+    const std::size_t count = std::clamp<std::size_t>(status.packetsWaiting / 4, 1, MAX_PACKET);
+    for (std::size_t taken = 0; taken < count && connection_; ++taken) {
+        const std::optional<CPacket> packet = connection_->TakePacket();
+        if (!packet)
+            break;
         PacketReceived(*packet);
+    }
     SendHeartBeat();
 }
 
@@ -87,7 +100,7 @@ void CSocket::SendHeartBeat() {
         Send(CPacket(MT_HEART_BEAT));
         heartBeatReceived_ = false;
         heartBeatSendTime_ = scheduler_.RealTime();
-    } else if (scheduler_.RealTime() - heartBeatSendTime_ > HeartBeatTimeout) {
+    } else if (scheduler_.RealTime() - std::max(heartBeatSendTime_, lastHeardTime_) > HeartBeatTimeout) {
         Close();
         ResetHeartBeat();
         qCInfo(netLog, "connect timeout");

@@ -23,6 +23,8 @@ class CSocket {
 public:
     static constexpr double HeartBeatInterval = 1;
     static constexpr double HeartBeatTimeout = 5;
+    /// The most packets handed on in one step.
+    static constexpr std::size_t MAX_PACKET = 100;
 
     explicit CSocket(const Scheduler& scheduler) : scheduler_(scheduler) {}
     CSocket(const CSocket&) = delete;
@@ -37,7 +39,7 @@ public:
 
     /// Without a connection the packet is lost, and `Disconnected` is raised.
     void Send(const CPacket& packet);
-    /// One physics step: connection events, at most one packet, the heartbeat.
+    /// One physics step: connection events, one packet or a share of a backlog, the heartbeat.
     void ProcessQueue();
     void OnHeartBeat();
 
@@ -66,6 +68,9 @@ private:
     bool heartBeatReceived_ = true;
     double heartBeatSendTime_ = 0;
     double heartBeatPingtime_ = 0;
+    /// Bytes received on this connection, and when the last of them was seen.
+    std::size_t bytesHeard_ = 0;
+    double lastHeardTime_ = 0;
 };
 
 } // namespace brivane

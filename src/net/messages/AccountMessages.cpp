@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kAccepted = 1;
 constexpr int kUnknownAccount = 2;
+/// Ends a login answer from a server that counts a won level once by its identity, however often it is told.
+constexpr int kCountsEachWinOnce = 1;
 
 /// The end of a login answer, which is only for the log.
 void LogSeason(CPacket& packet) {
@@ -91,9 +93,14 @@ void CPacketHandler::RequestSetUserData(int score, int reward1, int reward2, int
     socket_.Send(packet);
 }
 
-void CPacketHandler::RequestUserCompleteLevel(int modeLevel, int winNumber, std::int64_t tag) {
-    socket_.Send(
-        ProfilePacket(MT_USER_COMPLETE_LEVEL).WriteInt(modeLevel).WriteInt(winNumber).WriteLong(tag));
+void CPacketHandler::RequestUserCompleteLevel(int modeLevel, std::int64_t identity, int legacyNumber,
+                                              std::int64_t legacyTag) {
+    reportsInFlight_.push_back(identity);
+    socket_.Send(ProfilePacket(MT_USER_COMPLETE_LEVEL)
+                     .WriteInt(modeLevel)
+                     .WriteInt(legacyNumber)
+                     .WriteLong(legacyTag)
+                     .WriteLong(identity));
 }
 
 void CPacketHandler::RequestCurrentCollection() {
@@ -143,6 +150,8 @@ void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
     if (user.UserName() != realName)
         RequestRename(user.UserName());
     RequestUpdateProfile();
+    // A server need not log a newcomer in by itself, so the account just given is used at once.
+    RequestLogin(userId, password);
 }
 
 void CPacketHandler::ProcessLoginResult(CPacket& packet) {
@@ -176,6 +185,8 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     if (user.AvatarId() != avatarId || user.BorderId() != borderId)
         RequestReplaceAvatar(user.AvatarId(), user.BorderId());
     LogSeason(packet);
+    // A server that does not say so may count a report each time it hears it.
+    countsEachWinOnce_ = packet.ReadInt() == kCountsEachWinOnce;
     // An answer can outlive its connection in the queue, and being logged in would stop the login loop.
     if (socket_.IsConnected())
         account.LoggedIn();
@@ -199,7 +210,14 @@ void CPacketHandler::ProcessRecountry(CPacket& packet) {
 
 void CPacketHandler::ProcessUserCompleteLevel(CPacket& packet) {
     packet.ReadInt();
-    account.LevelReported(packet.ReadInt());
+    packet.ReadInt(); // The number an older build gave the win, which the identity has replaced.
+    std::int64_t identity = packet.ReadLong();
+    if (identity == 0 && !reportsInFlight_.empty())
+        identity = reportsInFlight_.front();
+    if (const auto sent = std::ranges::find(reportsInFlight_, identity); sent != reportsInFlight_.end())
+        reportsInFlight_.erase(sent);
+    if (identity != 0)
+        account.LevelReported(identity);
     clan.LevelCounted();
 }
 

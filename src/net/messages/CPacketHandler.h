@@ -3,6 +3,8 @@
 #include "net/messages/ServerSignals.h"
 #include "net/protocol/CPacket.h"
 
+#include <deque>
+
 namespace brivane {
 
 class CSocket;
@@ -27,9 +29,15 @@ public:
     void RequestLinkAccount(int type, const QString& token);
     void RequestRecountry(const QString& country);
     void RequestSetUserData(int score, int reward1, int reward2, int reward3, int reward4);
-    /// `winNumber` and the `tag` of the save that numbered it, after the level mode, let the server count a
-    /// report sent twice only once; a peer that does not know them reads no further.
-    void RequestUserCompleteLevel(int modeLevel, int winNumber, std::int64_t tag = 0);
+    /// After the level mode go the number and tag of a win numbered by an older build (0 for others), then
+    /// the win's `identity` (0 for none), by which a server that knows them counts a report sent twice once;
+    /// a peer that does not reads no further.
+    void RequestUserCompleteLevel(int modeLevel, std::int64_t identity = 0, int legacyNumber = 0,
+                                  std::int64_t legacyTag = 0);
+    /// Whether the server of the last login said that it counts each identity once.
+    bool CountsEachWinOnce() const { return countsEachWinOnce_; }
+    /// The link is new or lost: no answer to what went before will come on it.
+    void ForgetReportsInFlight() { reportsInFlight_.clear(); }
     void RequestCurrentCollection();
     void RequestUpdateCollectionTitle(int collection);
     void RequestUpdateBattlePass(bool isBattlePass);
@@ -149,6 +157,10 @@ private:
     Services& services_;
     CSocket& socket_;
     bool linkingAccount_ = false;
+    /// The identity of each report written to this link and not yet answered, oldest first; answers come in
+    /// the order of their requests.
+    std::deque<std::int64_t> reportsInFlight_;
+    bool countsEachWinOnce_ = false;
 };
 
 } // namespace brivane

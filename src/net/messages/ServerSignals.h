@@ -14,8 +14,9 @@ struct AccountSignals {
     /// Raised only while the connection still stands.
     Signal<> LoggedIn;
     Signal<> LoginRefused;
-    /// A won level the server has counted, by the number it was reported with; 0 for a report without one.
-    Signal<int> LevelReported;
+    /// A won level the server has answered, by its identity: the one the answer names, or else the one of the
+    /// oldest report on the link still waiting. Not raised for a report that had none.
+    Signal<std::int64_t> LevelReported;
     /// Another player's, as asked for.
     Signal<const TargetUserInfo&> ProfileReceived;
 };

@@ -1,3 +1,4 @@
+#include "net/protocol/WinIdentity.h"
 #include "server/requests/FittedList.h"
 #include "server/requests/Password.h"
 #include "server/requests/Request.h"
@@ -10,6 +11,11 @@ namespace {
 
 constexpr int kUnknownAccount = 2;
 constexpr int kPointsPerLevel = 10;
+/// The identities of counted wins kept for each player: far more than the game keeps waiting, so that a
+/// report it sends again is still known.
+constexpr int kRememberedWins = 200'000;
+/// Ends a login answer: every identity is counted once.
+constexpr int kCountsEachWinOnce = 1;
 
 void SendWelcomeMails(World& world, int player) {
     world.SendMail(player,
@@ -40,7 +46,7 @@ void Admit(const Request& request, int player) {
     result.WriteInt(season.seasonId).WriteInt(season.groupId).WriteInt(season.raceScore);
     for (const int status : season.rewardStatus)
         result.WriteInt(status);
-    request.Reply(result);
+    request.Reply(result.WriteInt(kCountsEachWinOnce));
     request.session.player = player;
     AnnounceSeason(request.world, request.outbox, player);
 }
@@ -59,6 +65,12 @@ void Register(const Request& request) {
     newcomer.border = packet.ReadInt();
     if (newcomer.country.isEmpty())
         newcomer.country = HomeCountryCode();
+    if (!request.newAccounts.Take(request.world.Now())) {
+        request.ReplyResult(false);
+        // The client closes the connection itself, and tries again at its next one.
+        request.session.isEnding = true;
+        return;
+    }
     const QString password = Password::Invent();
     newcomer.passwordHash = Password::Hash(password);
 
@@ -106,27 +118,46 @@ void UpdateProfile(const Request& request) {
     request.ReplyResult(true);
 }
 
-/// A report carries the number its client gave the win and its save's tag, and one sent again after an answer
-/// that never came is answered without being counted. A report without a number (0) is always counted.
+/// Whether a report names a win not counted yet, which it then remembers. A win is known by its identity; a
+/// report that names none (the test panel's) always counts.
+bool IsNewWin(World& world, int player, int legacyNumber, std::int64_t legacyTag, std::int64_t identity) {
+    if (legacyNumber > 0) {
+        // Builds before identities kept the highest number counted for each save's tag.
+        if (legacyNumber <=
+            world.db.Int("SELECT last_number FROM counted_win_numbers WHERE player = ? AND tag = ?",
+                         {player, legacyTag}))
+            return false;
+        if (identity == 0)
+            identity = LegacyWinIdentity(legacyTag, legacyNumber);
+    }
+    if (identity == 0)
+        return true;
+    if (world.db.Int("SELECT count(*) FROM counted_win_ids WHERE player = ? AND identity = ?",
+                     {player, identity}))
+        return false;
+    const int order =
+        world.db.Int("SELECT coalesce(max(seq), 0) + 1 FROM counted_win_ids WHERE player = ?", {player});
+    world.db.Run("INSERT INTO counted_win_ids(player, identity, seq) VALUES(?, ?, ?)",
+                 {player, identity, order});
+    world.db.Run("DELETE FROM counted_win_ids WHERE player = ? AND seq <= ?",
+                 {player, order - kRememberedWins});
+    return true;
+}
+
+/// After the level mode a report may carry the number and tag of a win numbered by an older build, then the
+/// win's identity. The answer names the win, so that the client can tell it from any other in flight.
 void CompleteLevel(const Request& request) {
     WriteProfile(request);
     request.packet.ReadInt(); // The level mode, which changes nothing here.
-    // Older clients end the report there.
-    const bool isNumbered = request.packet.Unread() > 0;
-    const int number = isNumbered ? request.packet.ReadInt() : 0;
-    // Each save numbers its own wins from 1, so the highest is kept per save.
-    const std::int64_t tag = isNumbered ? request.packet.ReadLong() : 0;
-    request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(number));
+    // Older clients end the report after the mode, or after the number and tag.
+    CPacket& packet = request.packet;
+    const int legacyNumber = packet.Unread() > 0 ? packet.ReadInt() : 0;
+    const std::int64_t legacyTag = packet.Unread() > 0 ? packet.ReadLong() : 0;
+    const std::int64_t identity = packet.Unread() > 0 ? packet.ReadLong() : 0;
+    request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(legacyNumber).WriteLong(identity));
     World& world = request.world;
-    if (number > 0) {
-        const int counted =
-            world.db.Int("SELECT last_number FROM counted_win_numbers WHERE player = ? AND tag = ?",
-                         {request.Player(), tag});
-        if (number <= counted)
-            return;
-        world.db.Run("INSERT OR REPLACE INTO counted_win_numbers(player, tag, last_number) VALUES(?, ?, ?)",
-                     {request.Player(), tag, number});
-    }
+    if (!IsNewWin(world, request.Player(), legacyNumber, legacyTag, identity))
+        return;
     const Week week = world.ThisWeek();
     world.db.Run("UPDATE players SET stars = stars + ? WHERE id = ?", {kPointsPerLevel, request.Player()});
     world.AddTournamentPoints(request.Player(), kPointsPerLevel, week.number);

@@ -28,6 +28,8 @@ constexpr auto kSchema = R"(
         id INTEGER PRIMARY KEY, receiver INTEGER, title, content, rewards, created, is_claimed DEFAULT 0);
     CREATE INDEX IF NOT EXISTS mails_by_receiver ON mails(receiver);
     CREATE TABLE IF NOT EXISTS counted_win_numbers(player INTEGER, tag INTEGER, last_number, PRIMARY KEY(player, tag));
+    CREATE TABLE IF NOT EXISTS counted_win_ids(player INTEGER, identity INTEGER, seq INTEGER, PRIMARY KEY(player, identity));
+    CREATE INDEX IF NOT EXISTS counted_win_ids_by_seq ON counted_win_ids(player, seq);
 )";
 
 /// The client takes an id of under three characters for no account at all.

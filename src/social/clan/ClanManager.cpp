@@ -52,7 +52,9 @@ void ClanManager::OnLoggedOut() {
     isLinkLost_ = true;
     isClanChanged_ = false;
     clanUI.StopLoading();
+    clanUI.panelCreateClan.OnLinkLost();
     popupClanInfo.OnLinkLost();
+    popupClanHelpList.OnLinkLost();
 }
 
 void ClanManager::ListenToServer() {

@@ -24,7 +24,8 @@ public:
     /// Sends a periodic check that found no link, after a lost link or while the clan screen is in view, so
     /// that the screen does not wait for the next one.
     void OnLoggedIn();
-    /// Frees the clan screen of a check that will not be answered.
+    /// Frees the clan screens of every answer that will not come: the check's lock, a Create, a join, a
+    /// collect.
     void OnLoggedOut();
 
     HelpListPopup popupClanHelpList;

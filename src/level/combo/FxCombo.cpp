@@ -1,4 +1,4 @@
-#include "level/fx/FxCombo.h"
+#include "level/combo/FxCombo.h"
 
 namespace brivane {
 

@@ -1,10 +1,10 @@
-#include "level/winstreak/WinStreakRewardShowUpAnim.h"
+#include "level/showup/WinStreakRewardShowUpAnim.h"
 
 #include "engine/Scope.h"
 #include "framework/ui/Landmarks.h"
-#include "level/board/BoardCamera.h"
 #include "level/dice/DiceController.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/BoardCamera.h"
+#include "level/stage/LevelStage.h"
 #include "level/winstreak/WinStreakController.h"
 
 namespace brivane {

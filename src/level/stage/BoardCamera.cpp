@@ -1,4 +1,4 @@
-#include "level/board/BoardCamera.h"
+#include "level/stage/BoardCamera.h"
 
 #include "engine/Scope.h"
 #include "framework/Services.h"

@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Task.h"
 #include "engine/Vec2.h"
-#include "level/fx/Burst.h"
+#include "level/stage/Burst.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/pools/Pool.h"
-#include "level/props/Prop.h"
+#include "level/stage/Prop.h"
 
 namespace brivane {
 

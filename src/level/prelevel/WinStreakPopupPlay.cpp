@@ -1,4 +1,4 @@
-#include "level/winstreak/WinStreakPopupPlay.h"
+#include "level/prelevel/WinStreakPopupPlay.h"
 
 #include "framework/save/PlayerDataManager.h"
 #include "level/prelevel/SelectBoosterPopup.h"

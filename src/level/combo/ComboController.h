@@ -2,7 +2,7 @@
 
 #include "engine/Scope.h"
 #include "framework/pools/Pool.h"
-#include "level/fx/FxCombo.h"
+#include "level/combo/FxCombo.h"
 
 namespace brivane {
 

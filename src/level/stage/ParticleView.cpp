@@ -1,4 +1,4 @@
-#include "level/fx/ParticleView.h"
+#include "level/stage/ParticleView.h"
 
 #include "framework/ui/ArtProvider.h"
 

@@ -1,9 +1,9 @@
-#include "level/fx/ComboController.h"
+#include "level/combo/ComboController.h"
 #include "engine/Scope.h"
 
 #include "framework/Services.h"
 #include "level/board/BoardController.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/LevelStage.h"
 
 namespace brivane {
 

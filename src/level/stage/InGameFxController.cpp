@@ -1,4 +1,4 @@
-#include "level/fx/InGameFxController.h"
+#include "level/stage/InGameFxController.h"
 
 #include "engine/EnumName.h"
 #include "engine/Scope.h"

@@ -1,4 +1,4 @@
-#include "level/props/PropLayer.h"
+#include "level/stage/PropLayer.h"
 
 namespace brivane {
 

@@ -1,4 +1,4 @@
-#include "level/props/Prop.h"
+#include "level/stage/Prop.h"
 
 namespace brivane {
 

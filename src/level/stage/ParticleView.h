@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/fx/InGameFxController.h"
+#include "level/stage/InGameFxController.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,10 +1,10 @@
-#include "level/props/Impact.h"
+#include "level/stage/Impact.h"
 
 #include "framework/Services.h"
 #include "framework/sound/SoundController.h"
-#include "level/board/BoardCamera.h"
-#include "level/fx/InGameFxController.h"
-#include "level/props/LevelStage.h"
+#include "level/stage/BoardCamera.h"
+#include "level/stage/InGameFxController.h"
+#include "level/stage/LevelStage.h"
 
 namespace brivane {
 
