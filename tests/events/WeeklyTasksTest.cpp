@@ -37,7 +37,7 @@ TEST_F(WeeklyTasks, StarsArePaidOnceAndMondayStartsOver) {
     EXPECT_TRUE(Weekly().TryClaimWeeklyReward(0));
 }
 
-/// How far the clock goes back, from as far past a Monday's midnight as half of it.
+/// How far the clock goes back: from half of that past a Monday's midnight, to the Sunday before.
 class WeeklyClockBack : public WeeklyTasks, public testing::WithParamInterface<std::chrono::minutes> {};
 
 TEST_P(WeeklyClockBack, AcrossMondayKeepsTheWeekJustBegun) {
