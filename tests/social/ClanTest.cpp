@@ -641,5 +641,40 @@ TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
     EXPECT_TRUE(IsOpen("ClanInfoPopup"));
 }
 
+// A clan that is gone is not asked for again; the refresh it was asked goes unanswered, and must not keep
+// the next clan's popup from being refreshed.
+TEST_F(Clan, AClanThatVanishedWhileShownLeavesTheNextOneRefreshed) {
+    Enter();
+    const int last = AddPlayer("Last");
+    World().AddClan(last, {.name = "Gone"});
+    const int kept = World().AddClan(AddPlayer("Keeper"), {.name = "Kept"});
+    OpenClanPage(*this);
+    Tap("ClanListPanel/Gone/view");
+    ASSERT_TRUE(IsOpen("ClanInfoPopup"));
+    World().LeaveClan(last);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+    Tap("ClanInfoPopup/close");
+
+    Tap("ClanListPanel/Kept/view");
+    World().JoinClan(AddPlayer("Newcomer"), kept);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Kept", "Newcomer", "2/50"}));
+
+    // A server that answers for a clan that is gone with no record: the popup stays as it is, open or closed.
+    server.isFrozen = true;
+    Packets().clan.ClanListReceived({});
+    Packets().clan.ClanInfoReceived({.clanInfo = std::nullopt});
+    Step(0.5);
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Kept", "Newcomer"}));
+    Packets().clan.ClanListReceived({});
+    Click("ClanInfoPopup/close");
+    Packets().clan.ClanInfoReceived({.clanInfo = std::nullopt});
+    Step(0.5);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
+}
+
 } // namespace
 } // namespace brivane
