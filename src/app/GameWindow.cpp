@@ -34,7 +34,10 @@ void RegisterOnce() {
 } // namespace
 
 GameWindow::GameWindow(Services& services)
-    : services_(services), bridge_(services), scope_(services.scheduler) {
+    : services_(services),
+      bridge_(services.scheduler, services.landmarks, services.sound, services.strings, services.user,
+              services.decorationRandom),
+      scope_(services.scheduler) {
     RegisterOnce();
     setTitle("Brivane");
     setColor("#1C1250");

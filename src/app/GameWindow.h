@@ -11,6 +11,7 @@
 namespace brivane {
 
 class Screen;
+struct Services;
 
 /// Draws a game's active screens and passes its input on.
 class GameWindow final : public QQuickWindow {

@@ -36,16 +36,16 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
       save(platform.store, *platform.credentials, clock),
       user(save, bootstrap, random),
       playerData(save, user),
-      resources(services),
-      sound(services, *platform.audio, platform.haptics),
+      resources(scheduler, clock, save, user, shop),
+      sound(scheduler, bus, save, playerData, *platform.audio, platform.haptics),
       scenes(services),
-      system(services),
+      system(scheduler, scenes, save, home),
       message(services),
       toasts(services),
       blocker(services),
       rewards(services),
       vfx(services),
-      autoSave(services) {
+      autoSave(scheduler, save, scenes, message, strings) {
     RouteBoardLogToQt();
 }
 

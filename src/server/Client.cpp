@@ -18,6 +18,19 @@ bool IsLoss(ssize_t result) {
 
 } // namespace
 
+Client::Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan openingTime,
+               std::string_view received)
+    : socket_(std::move(socket)),
+      port_(port),
+      server_(server),
+      session_(server.OpenSession()),
+      openingTime_(openingTime),
+      lastFrameTime_(openingTime),
+      beatingSince_(openingTime),
+      bytesReceived_(received.size()) {
+    cutter_.Commit(received.copy(cutter_.Room().data(), cutter_.Room().size()));
+}
+
 void Client::Read(TimeSpan now) {
     const ssize_t count = recv(socket_.Get(), cutter_.Room().data(), cutter_.Room().size(), MSG_DONTWAIT);
     isLost_ |= IsLoss(count);
@@ -25,13 +38,22 @@ void Client::Read(TimeSpan now) {
         return;
     cutter_.Commit(count);
     bytesReceived_ += count;
+    Serve(now);
+}
 
+void Client::Serve(TimeSpan now) {
+    if (session_->isEnding)
+        return;
     // Read as a frame's length these letters are out of range, so one port can serve both.
     if (cutter_.Pending().starts_with("GET "))
         return AnswerCountryLookup();
     try {
         while (std::optional<CPacket> packet = cutter_.GetPacketFromBuffer()) {
             lastFrameTime_ = now;
+            if (packet->Id() != MT_HEART_BEAT) {
+                hasActed_ |= IsLoggedIn();
+                beatingSince_ = now;
+            }
             server_.Receive(*session_, std::move(*packet));
         }
     } catch (const FramingError&) {

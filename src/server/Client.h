@@ -16,17 +16,15 @@ public:
     /// gone, whether it has sent nothing or stopped halfway through a frame.
     static constexpr TimeSpan kSilenceLimit = std::chrono::seconds{30};
 
-    /// `now`, here and below, is the server's own time.
-    Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan now)
-        : socket_(std::move(socket)),
-          port_(port),
-          server_(server),
-          session_(server.OpenSession()),
-          openingTime_(now),
-          lastFrameTime_(now) {}
+    /// `now`, here and below, is the server's own time; `openingTime` too. `received` is what came before
+    /// the connection had a place, and is served by the first `Serve`.
+    Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan openingTime,
+           std::string_view received = {});
 
-    /// Serves what has arrived.
+    /// Reads and serves what has arrived.
     void Read(TimeSpan now);
+    /// Serves what has been read.
+    void Serve(TimeSpan now);
     void Write();
 
     int Descriptor() const { return socket_.Get(); }
@@ -34,6 +32,10 @@ public:
     bool HasOutput() const { return !session_->output.empty(); }
     bool IsLoggedIn() const { return session_->player != 0; }
     TimeSpan OpeningTime() const { return openingTime_; }
+    /// Whether a request other than a heartbeat came after the login.
+    bool HasActed() const { return hasActed_; }
+    /// When the last frame other than a heartbeat came, the login included.
+    TimeSpan BeatingSince() const { return beatingSince_; }
     bool IsGone(TimeSpan now) const {
         return isLost_ || (session_->isEnding && !HasOutput()) ||
                (IsLoggedIn() ? now - lastFrameTime_ >= kSilenceLimit : now - openingTime_ >= kLoginDeadline);
@@ -52,6 +54,8 @@ private:
     TimeSpan openingTime_;
     /// Or of the opening, before the first.
     TimeSpan lastFrameTime_;
+    TimeSpan beatingSince_;
+    bool hasActed_ = false;
     bool isLost_ = false;
     std::size_t bytesReceived_ = 0;
     std::size_t bytesSent_ = 0;

@@ -36,7 +36,7 @@ void GameServer::Receive(Session& session, CPacket packet) {
     // A new week has to begin before anyone scores in it.
     Tick();
     const int player = session.player;
-    if (!Transact([&] { route->second({world_, chat_, outbox_, session, packet}); }))
+    if (!Transact([&] { route->second({world_, chat_, outbox_, session, packet, newAccounts_}); }))
         session.player = player;
 }
 

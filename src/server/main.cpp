@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 using namespace brivane;
 
 namespace {
@@ -20,6 +22,13 @@ void Serve(const QString& dataDir, std::uint16_t port) {
     sigaddset(&quitSignals, SIGTERM);
     sigaddset(&quitSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+
+    // Every newcomer waiting at the door holds a descriptor.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
 
     const DataFolder folder(dataDir);
     const SystemWallClock clock;

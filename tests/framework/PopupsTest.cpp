@@ -125,8 +125,10 @@ TEST_F(Popups, EveryCloseOfAPopupRunsItsCleanup) {
         {"the race's chest says it was closed",
          [&]() -> ZLBasePopUp& {
              chestCalledBack = false;
-             return GetServices().rewards.ShowChestReward({{ResourceType::COIN, 5}}, false, ChestType::Race,
-                                                          0, [&] { chestCalledBack = true; });
+             OpenChestPopup& chest =
+                 GetServices().rewards.ShowChestReward({{ResourceType::COIN, 5}}, false, ChestType::Race, 0);
+             chest.SetOnClose([&] { chestCalledBack = true; });
+             return chest;
          },
          [&] { return chestCalledBack; }},
     };

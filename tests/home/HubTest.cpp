@@ -171,15 +171,15 @@ TEST_F(Hub, ComingHomeOpensWhatTheNewLevelUnlocks) {
 
 TEST_F(Hub, EventIconsHopInTurnAndTheirHopsEndTogetherBeforeThePopups) {
     struct Icon : EventItemAnimationBase {
-        Icon(Services& services, UITypeEvent type, std::vector<UITypeEvent>& hops)
-            : EventItemAnimationBase(services, type), hops(hops) {}
+        Icon(HomeRequests& home, UITypeEvent type, std::vector<UITypeEvent>& hops)
+            : EventItemAnimationBase(home, type), hops(hops) {}
         void AnimateItemJump() override { hops.push_back(typeEvent); }
         std::vector<UITypeEvent>& hops;
     };
     LaunchAtLevel(21);
     std::vector<UITypeEvent> hops;
-    Icon race(GetServices(), UITypeEvent::UIEventRace, hops);
-    Icon spin(GetServices(), UITypeEvent::UIEventSpin, hops);
+    Icon race(GetServices().home, UITypeEvent::UIEventRace, hops);
+    Icon spin(GetServices().home, UITypeEvent::UIEventSpin, hops);
     GetGame().Home().hub.Sequencer().eventItemsAnimation = {&spin, &race};
 
     race.AddToQueue();

@@ -336,7 +336,9 @@ TEST_F(LevelOpening, AFlyingBonusArrivesEvenInAPause) {
     LaunchAtLevel(16);
     GetServices().scheduler.SetTimeScale(0);
     QStringList calls;
-    FlyingWinStreakBonusDice dice(GetServices());
+    Services& services = GetServices();
+    FlyingWinStreakBonusDice dice(
+        {services.scheduler, services.vfx, services.decorationRandom, services.sound});
     dice.Play({{}, {0, 300}, {400, 800}, [&] { calls << "arrived"; }, [&] { calls << "shown"; }});
     Step(1.3);
     EXPECT_THAT(calls, ElementsAre("shown"));

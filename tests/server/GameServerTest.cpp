@@ -139,6 +139,31 @@ TEST_F(Server, ServesOnlyHeartbeatsUntilTheRightPasswordIsGiven) {
     EXPECT_THAT(Visitor{server}.Send(LoginAs(owner.Name(), password)), ElementsAre(50, 5004));
 }
 
+TEST_F(Server, TakesSoManyRegistrationsAtOnceAndOneMoreEachMinute) {
+    const auto players = [this] { return world.db.Int("SELECT count(*) FROM players"); };
+    for (int count = 0; count < GameServer::kNewAccountsAtOnce; ++count)
+        Register();
+    const auto isRefused = [&] {
+        Visitor refused{server};
+        const int before = players();
+        return refused.Send(Registration()) == std::vector{38} && refused.latest.at(38).ReadInt() == -1 &&
+               refused.session->isEnding && refused.Id() == 0 && players() == before;
+    };
+    EXPECT_TRUE(isRefused());
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery / 2));
+    EXPECT_TRUE(isRefused());
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery / 2));
+    Register();
+    EXPECT_TRUE(isRefused());
+    // Setting the clock back earns nothing, and the count goes on from there.
+    clock.Advance(-std::chrono::hours{1});
+    EXPECT_TRUE(isRefused());
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery));
+    Register();
+    EXPECT_TRUE(isRefused());
+    EXPECT_EQ(players(), GameServer::kNewAccountsAtOnce + 2);
+}
+
 TEST_F(Server, DropsAnUnreadableRequestAndGoesOn) {
     Visitor player = Register();
     EXPECT_THAT(player.Send(CPacket(MT_CREAT_CLAN).WriteLong(0).WriteText("Jam").WriteInt(-1)), IsEmpty());

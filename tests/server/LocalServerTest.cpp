@@ -81,7 +81,7 @@ protected:
         for (const QDeadlineTimer deadline(10'000); !deadline.hasExpired();) {
             server.Poll(1ms);
             const Client* client = server.FindClient(peer.Port());
-            if (!client || client->IsLoggedIn())
+            if (client ? client->IsLoggedIn() : server.Waiting() == 0)
                 break;
         }
         EXPECT_TRUE(server.FindClient(peer.Port()) && server.FindClient(peer.Port())->IsLoggedIn());
@@ -220,6 +220,93 @@ TEST_F(ServerLimits, ANewcomerToAFullServerTakesThePlaceOfTheOldestStrangerAndOn
     EXPECT_FALSE(IsHeld(late));
     EXPECT_TRUE(late.HasEnded());
     EXPECT_TRUE(Answers(player));
+}
+
+TEST_F(ServerLimits, ANewcomerWhoLogsInGetsInAtOnceWhateverTheStrangersDoAndOnlyTheOthersWait) {
+    Peer& player = LogIn(Connect());
+    std::vector<Peer*> strangers;
+    while (strangers.size() + 1 < LocalServer::kMaxClients)
+        strangers.push_back(&Connect());
+    // A crowd at the door, beating or silent.
+    for (int count = 0; count < 300; ++count)
+        peers.emplace_back(server.Port()).Send(count % 2 == 0 ? kHeartbeat : "");
+    Peer& beating = peers.emplace_back(server.Port());
+    beating.Send(kHeartbeat);
+    for (int polls = 0; polls < 100 && server.Waiting() < 301; ++polls)
+        server.Poll(1ms);
+    ASSERT_EQ(server.Waiting(), 301u);
+
+    // On the clock, all of it at once: none of the strangers has had its grace.
+    for (int newcomers = 0; newcomers < 3; ++newcomers) {
+        Peer& newcomer = peers.emplace_back(server.Port());
+        // The game may send a request before its login.
+        if (newcomers == 1)
+            newcomer.Send(CPacket(MT_UPDATE_BATTLEPASS).WriteInt(0).Frame());
+        EXPECT_TRUE(Answers(LogIn(newcomer)));
+        EXPECT_FALSE(IsHeld(*strangers[newcomers]));
+        EXPECT_TRUE(strangers[newcomers]->HasEnded());
+    }
+    EXPECT_FALSE(IsHeld(beating));
+    EXPECT_TRUE(Answers(player));
+
+    Pass(2);
+    EXPECT_TRUE(IsHeld(peers.front()) || IsHeld(beating));
+    EXPECT_TRUE(Answers(player));
+    // Strangers at the door keep the rule of the ten seconds.
+    Pass(8, &player);
+    EXPECT_EQ(server.Waiting(), 0u);
+    EXPECT_FALSE(IsHeld(beating));
+}
+
+TEST_F(ServerLimits, APlayerWhoLogsInTakesThePlaceOfTheOneWhoHasDoneNothingButBeatForLongest) {
+    // An hour on the home screen, with newcomers coming and going while places are free.
+    Peer& honest = LogIn(Connect());
+    for (int minute = 0; minute < 60; ++minute) {
+        honest.Send(CPacket(MT_GET_ALL_MAIL).Frame());
+        if (minute % 10 == 0)
+            LogIn(Connect());
+        Pass(60, &honest);
+    }
+    EXPECT_TRUE(IsHeld(honest));
+    honest.Send(CPacket(MT_GET_ALL_MAIL).Frame());
+    Pass(1, &honest);
+
+    std::vector<Peer*> squatters;
+    while (server.FindClient(honest.Port()) && squatters.size() + 1 < LocalServer::kMaxClients)
+        squatters.push_back(&LogIn(Connect()));
+    // Until someone has only beaten for a while, a newcomer is turned away.
+    Peer& early = Connect();
+    EXPECT_FALSE(IsHeld(early));
+    EXPECT_TRUE(early.HasEnded());
+    // The next ones wait with the system meanwhile, rather than be closed again and again, and are let in
+    // in the order they came.
+    Peer& next = peers.emplace_back(server.Port());
+    next.Send(kRegistration);
+    for (int polls = 0; polls < 20; ++polls)
+        server.Poll(1ms);
+    EXPECT_FALSE(IsHeld(next));
+    Pass(5, &honest);
+    EXPECT_TRUE(Answers(next));
+    EXPECT_TRUE(squatters[0]->HasEnded());
+    squatters.erase(squatters.begin());
+
+    // The squatters never did anything but log in, so they go first, the oldest first, though the honest
+    // player's last request came before their logins.
+    for (int newcomers = 0; newcomers < 3; ++newcomers) {
+        Peer& newcomer = LogIn(Connect());
+        EXPECT_TRUE(Answers(newcomer));
+        EXPECT_TRUE(squatters[newcomers]->HasEnded());
+        EXPECT_TRUE(IsHeld(*squatters[newcomers + 1]));
+        EXPECT_TRUE(Answers(honest));
+    }
+    // A login that is refused pushes nobody out.
+    Peer& guesser = Connect();
+    guesser.Send(CPacket(MT_LOGIN, std::string(184, '\0')).Frame());
+    for (int polls = 0; polls < 20; ++polls)
+        server.Poll(1ms);
+    EXPECT_TRUE(guesser.HasEnded());
+    EXPECT_TRUE(IsHeld(*squatters[3]));
+    EXPECT_TRUE(Answers(honest));
 }
 
 } // namespace

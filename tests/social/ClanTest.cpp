@@ -1,6 +1,9 @@
 #include "SocialTest.h"
 
 #include "framework/requests/ShopRequests.h"
+#include "framework/sound/AudioClipPreset.h"
+#include "platform/Platform.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "support/ItemTree.h"
 
 namespace brivane {
@@ -18,6 +21,19 @@ protected:
         clan = World().AddClan(asLeader ? me : mate, {"Jellies", "Old words"});
         World().JoinClan(asLeader ? mate : me, clan);
         OpenClanPage(*this);
+    }
+
+    /// Offline, the create page takes typing; once the frozen server is back, the list shows "Level".
+    void ExpectTheLobbyInUseUntilTheServerIsBack() {
+        Tap("ClanUI/Create");
+        TypeInto(*this, "CreateClanPanel/name", "Quiet");
+        EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
+
+        server.isFrozen = false;
+        ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+        Settle(*this);
+        Tap("ClanUI/Join");
+        EXPECT_TRUE(IsShown("ClanListPanel/Level"));
     }
 
     void WaitForPush() {
@@ -511,9 +527,19 @@ TEST_F(Clan, WithoutALinkViewingAClanSaysNoConnectionAndOpensOnceBack) {
     viewsOffline("PanelClanLeaderBoardUI/Level");
     EXPECT_EQ(Sent(MT_GET_CLAN_BY_ID2), 0);
 
+    // Tapped twice before the answer: the second answer fills the open popup, which does not open again.
     ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Tap("PanelClanLeaderBoardUI/Level");
+    auto& audio = static_cast<SilentAudioOutput&>(*GetGame().GetPlatform().audio);
+    const QString popupSound = AudioClipPreset::PathOf(AudioClip::defaultPopupSound);
+    const int soundsBefore = audio.playCounts[popupSound];
+    server.isFrozen = true;
+    Click("PanelClanLeaderBoardUI/Level");
+    Click("PanelClanLeaderBoardUI/Level");
+    server.isFrozen = false;
+    Settle(*this);
+    EXPECT_EQ(Sent(MT_GET_CLAN_BY_ID2), 2);
     EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+    EXPECT_EQ(audio.playCounts[popupSound] - soundsBefore, 1);
 }
 
 TEST_F(Clan, WithoutALinkInfoAndHelpSayNoConnectionAndLeaveNothingWaiting) {
@@ -575,15 +601,7 @@ TEST_F(Clan, ALockForACheckThatWasSentLiftsWhenTheLinkIsLost) {
     ASSERT_TRUE(IsShown("ClanUI/loading"));
     GetGame().Net().socket.Close();
     EXPECT_FALSE(IsShown("ClanUI/loading"));
-    Tap("ClanUI/Create");
-    TypeInto(*this, "CreateClanPanel/name", "Quiet");
-    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
-
-    server.isFrozen = false;
-    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Settle(*this);
-    Tap("ClanUI/Join");
-    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    ExpectTheLobbyInUseUntilTheServerIsBack();
 }
 
 TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedIn) {
@@ -595,15 +613,7 @@ TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedI
     OpenClanPage(*this);
     Step(GameGlobalConfig::TIME_REQUEST_CLAN + 1);
     EXPECT_FALSE(IsShown("ClanUI/loading"));
-    Tap("ClanUI/Create");
-    TypeInto(*this, "CreateClanPanel/name", "Quiet");
-    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
-
-    server.isFrozen = false;
-    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Settle(*this);
-    Tap("ClanUI/Join");
-    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    ExpectTheLobbyInUseUntilTheServerIsBack();
 }
 
 TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
@@ -626,6 +636,41 @@ TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
     EXPECT_FALSE(IsOpen("ClanInfoPopup"));
     Tap("ClanChatPanel/info");
     EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+}
+
+// A clan that is gone is not asked for again; the refresh it was asked goes unanswered, and must not keep
+// the next clan's popup from being refreshed.
+TEST_F(Clan, AClanThatVanishedWhileShownLeavesTheNextOneRefreshed) {
+    Enter();
+    const int last = AddPlayer("Last");
+    World().AddClan(last, {.name = "Gone"});
+    const int kept = World().AddClan(AddPlayer("Keeper"), {.name = "Kept"});
+    OpenClanPage(*this);
+    Tap("ClanListPanel/Gone/view");
+    ASSERT_TRUE(IsOpen("ClanInfoPopup"));
+    World().LeaveClan(last);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+    Tap("ClanInfoPopup/close");
+
+    Tap("ClanListPanel/Kept/view");
+    World().JoinClan(AddPlayer("Newcomer"), kept);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Kept", "Newcomer", "2/50"}));
+
+    // A server that answers for a clan that is gone with no record: the popup stays as it is, open or closed.
+    server.isFrozen = true;
+    Packets().clan.ClanListReceived({});
+    Packets().clan.ClanInfoReceived({.clanInfo = std::nullopt});
+    Step(0.5);
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Kept", "Newcomer"}));
+    Packets().clan.ClanListReceived({});
+    Click("ClanInfoPopup/close");
+    Packets().clan.ClanInfoReceived({.clanInfo = std::nullopt});
+    Step(0.5);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
 }
 
 } // namespace

@@ -74,6 +74,22 @@ TEST_F(Gallery, BuildingFeatureUI) {
     Snap("UIIntroGetIngredient");
 }
 
+TEST_F(Gallery, BuildingFeatureUINext) {
+    // One step from the end of the first dessert.
+    FinishElements(*this, 0, 5);
+    Save().SetInt("BuildingFeatureAmountOfIngredientSpentOnAnElement", 20);
+    Save().SetInt(kBalance, 50);
+    LaunchAtLevel(21);
+    ClickHome(*this, "build");
+    Click("build");
+    Step(3);
+    CollectReward(*this, "OpenChestPopup");
+    ClickHome(*this, "build");
+    ClickHome(*this, "build");
+    Step(1.2);
+    Snap("BuildingFeatureUI-next");
+}
+
 TEST_F(Gallery, BuildingFeatureUICollection) {
     FinishEntities(*this, 2);
     LaunchAtLevel(21);

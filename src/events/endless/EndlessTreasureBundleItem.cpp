@@ -60,7 +60,8 @@ void EndlessTreasureBundleItem::ClaimReward() {
 }
 
 QVariantList EndlessTreasureBundleItem::Rewards() const {
-    return ShowsChest() ? QVariantList() : RewardItem::ListOf(services_, rewardData_);
+    return ShowsChest() ? QVariantList()
+                        : RewardItem::ListOf(services_.resources, services_.bootstrap, rewardData_);
 }
 
 bool EndlessTreasureBundleItem::ShowsChest() const {

@@ -69,7 +69,8 @@ void PotionCraftEventPopup::UpdateCurrentPoint() {
 
 void PotionCraftEventPopup::UpdateStageInfo() {
     stage_ = craft_.CurrentStage();
-    stageRewardItem_ = RewardItem::From(services_, craft_.ShownStage().stageReward);
+    stageRewardItem_ =
+        RewardItem::From(services_.resources, services_.bootstrap, craft_.ShownStage().stageReward);
     isChestClaimed_ = craft_.IsChestRewardReceived();
     emit changed();
     craft_.CheckToggleNoti();

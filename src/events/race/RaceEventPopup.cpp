@@ -78,8 +78,8 @@ Routine RaceEventPopup::ShowEndMatchScreen(double delay) {
 
     const auto offerContinue = [this] { Set(canContinue_, true); };
     if (const RewardData* reward = race_.PlayerReward())
-        services_.rewards.ShowChestReward(*reward, false, ChestType::Race, race_.PlayerRank() - 1,
-                                          offerContinue);
+        services_.rewards.ShowChestReward(*reward, false, ChestType::Race, race_.PlayerRank() - 1)
+            .SetOnClose(offerContinue);
     else
         offerContinue();
 }

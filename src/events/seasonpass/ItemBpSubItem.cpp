@@ -1,15 +1,15 @@
 #include "events/seasonpass/ItemBpSubItem.h"
 
-#include "framework/Services.h"
 #include "framework/config/Bootstrap.h"
 
 namespace brivane {
 
-void ItemBpSubItem::UpdateImage(const Services& services, const RewardData& rewards) {
+void ItemBpSubItem::UpdateImage(const GameResourceManager& resources, const Bootstrap& bootstrap,
+                                const RewardData& rewards) {
     if (rewards.Count() == 1)
-        look_ = RewardItem::From(services, rewards.Rewards().front());
+        look_ = RewardItem::From(resources, bootstrap, rewards.Rewards().front());
     else
-        look_ = {services.bootstrap.rewardChestSprites.at(std::clamp(rewards.Count() - 2, 0, 2)), {}};
+        look_ = {bootstrap.rewardChestSprites.at(std::clamp(rewards.Count() - 2, 0, 2)), {}};
 }
 
 } // namespace brivane

@@ -14,7 +14,8 @@ class ItemBpSubItem {
 
 public:
     /// A single reward shows as itself, several as a chest.
-    void UpdateImage(const Services& services, const RewardData& rewards);
+    void UpdateImage(const GameResourceManager& resources, const Bootstrap& bootstrap,
+                     const RewardData& rewards);
     void UpdateState(RewardState state) { state_ = state; }
 
     bool IsClaimable() const { return state_ == RewardState::Claimable; }

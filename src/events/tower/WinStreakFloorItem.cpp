@@ -41,7 +41,7 @@ QString WinStreakFloorItem::Sprite() const {
 }
 
 QVariantList WinStreakFloorItem::Rewards() const {
-    return RewardItem::ListOf(services_, reward_);
+    return RewardItem::ListOf(services_.resources, services_.bootstrap, reward_);
 }
 
 bool WinStreakFloorItem::IsReached() const {

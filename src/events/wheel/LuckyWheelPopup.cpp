@@ -62,8 +62,8 @@ void LuckyWheelPopup::InitPopup() {
     std::iota(rewardOrderInWheel_.begin(), rewardOrderInWheel_.end(), 0);
     ListUtils::Shuffle(rewardOrderInWheel_, services_.decorationRandom);
     for (const int index : rewardOrderInWheel_)
-        rewardItems_.append(
-            QVariant::fromValue(RewardItem::From(services_, controller_.Config().rewards[index].reward)));
+        rewardItems_.append(QVariant::fromValue(RewardItem::From(
+            services_.resources, services_.bootstrap, controller_.Config().rewards[index].reward)));
 }
 
 Routine LuckyWheelPopup::TurnTo(int rewardIndex) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Services.h"
 #include "framework/requests/HomeRequests.h"
 
 namespace brivane {
@@ -8,11 +7,11 @@ namespace brivane {
 /// Base of a home item that jumps to its event's icon when the effects sequencer reaches it.
 class EventItemAnimationBase {
 public:
-    EventItemAnimationBase(Services& services, UITypeEvent type) : typeEvent(type), services_(services) {}
+    EventItemAnimationBase(HomeRequests& home, UITypeEvent type) : typeEvent(type), home_(home) {}
     virtual ~EventItemAnimationBase() = default;
 
     virtual void AnimateItemJump() = 0;
-    void AddToQueue() { services_.home.AddItemFx(typeEvent, timeDoPath + timeDoFade + timeScale + 0.2f); }
+    void AddToQueue() { home_.AddItemFx(typeEvent, timeDoPath + timeDoFade + timeScale + 0.2f); }
 
     UITypeEvent typeEvent;
     float timeScale = 0.4f;
@@ -20,7 +19,7 @@ public:
     float timeDoFade = 0.2f;
 
 protected:
-    Services& services_;
+    HomeRequests& home_;
 };
 
 } // namespace brivane

@@ -2,16 +2,28 @@
 
 #include "engine/Scope.h"
 #include "engine/Vec2.h"
-#include "framework/Services.h"
 
 #include <QString>
 
 namespace brivane {
 
+class Random;
+class SoundController;
+class VFXController;
+
+/// What a flight draws and sounds with.
+struct FlightKit {
+    Scheduler& scheduler;
+    VFXController& vfx;
+    /// Decoration's stream: a flight decides nothing.
+    Random& random;
+    SoundController& sound;
+};
+
 /// Something that flies across the stage to the counter it feeds, drawn with `VFXController`'s sprites.
 class FlyingFx {
 public:
-    explicit FlyingFx(Services& services) : services_(services), scope_(services.scheduler) {}
+    explicit FlyingFx(const FlightKit& kit) : kit_(kit), scope_(kit.scheduler) {}
     virtual ~FlyingFx() = default;
 
     /// How long others should wait for it.
@@ -21,7 +33,7 @@ public:
     virtual void Play(Vec2 start, Vec2 target, std::function<void()> attractCallback) = 0;
 
 protected:
-    Services& services_;
+    FlightKit kit_;
     Scope scope_;
 };
 

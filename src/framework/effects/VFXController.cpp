@@ -28,8 +28,8 @@ Vec2 InsideUnitCircle(Random& random) {
 VFXController::VFXController(Services& services)
     : Screen(services, Layer::Effects),
       sprites_(services.scheduler),
-      lobbyCoin_(services),
-      fillHeart_(services) {}
+      lobbyCoin_({services.scheduler, *this, services.decorationRandom, services.sound}),
+      fillHeart_({services.scheduler, *this, services.decorationRandom, services.sound}) {}
 
 void VFXController::PlayFlyingCoin3DLobbyV2() {
     LaunchCoins(1, [this](int, Vec2 start) { PlayFlyingCoin3DLobby(start); });
@@ -129,7 +129,7 @@ Routine VFXController::FlyUp(Vec2 position, RewardData data) {
     constexpr double kAnimTime = 3.35;
     constexpr double kFadeDelay = 0.15;
     for (const ResourceReward& reward : data.Rewards()) {
-        const RewardItem look = RewardItem::From(services_, reward);
+        const RewardItem look = RewardItem::From(services_.resources, services_.bootstrap, reward);
         Sprite& label = SpawnSprite(look.icon, 130, position, look.text);
         scope_.Play(label.FadeTo(0, kAnimTime - kFadeDelay).SetDelay(kFadeDelay));
         scope_.Play(

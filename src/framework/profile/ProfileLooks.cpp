@@ -1,26 +1,25 @@
 #include "framework/profile/ProfileLooks.h"
 
-#include "framework/Services.h"
 #include "framework/user/UserController.h"
 
 namespace brivane {
 
-ProfileLooks::ProfileLooks(Services& services)
-    : services_(services), jitter_(services.decorationRandom), scope_(services.scheduler) {
-    scope_.Listen(services.user.OnUpdateAva, [this] { emit changed(); });
-    scope_.Listen(services.user.OnUpdateName, [this] { emit changed(); });
+ProfileLooks::ProfileLooks(Scheduler& scheduler, UserController& user, Random& jitter)
+    : user_(user), jitter_(jitter), scope_(scheduler) {
+    scope_.Listen(user.OnUpdateAva, [this] { emit changed(); });
+    scope_.Listen(user.OnUpdateName, [this] { emit changed(); });
 }
 
 int ProfileLooks::MyAvatarId() const {
-    return services_.user.AvatarId();
+    return user_.AvatarId();
 }
 
 int ProfileLooks::MyFrameId() const {
-    return services_.user.BorderId();
+    return user_.BorderId();
 }
 
 QString ProfileLooks::MyName() const {
-    return services_.user.UserName();
+    return user_.UserName();
 }
 
 QVariant ProfileLooks::GetNameStyle(int frameId, bool hasPass) const {

@@ -8,7 +8,7 @@
 
 namespace brivane {
 
-struct Services;
+class UserController;
 
 /// What `PlayerAvatar` and `CustomNameText` draw from, as `ui.profile`.
 class ProfileLooks final : public QObject {
@@ -18,7 +18,8 @@ class ProfileLooks final : public QObject {
     Q_PROPERTY(QString myName READ MyName NOTIFY changed)
 
 public:
-    explicit ProfileLooks(Services& services);
+    /// `jitter` is decoration's stream.
+    ProfileLooks(Scheduler& scheduler, UserController& user, Random& jitter);
 
     int MyAvatarId() const;
     int MyFrameId() const;
@@ -35,7 +36,7 @@ signals:
     void changed();
 
 private:
-    Services& services_;
+    UserController& user_;
     FrameAndNameStyles styles_;
     /// Draws as often as the views ask, so never from play's stream.
     Random& jitter_;

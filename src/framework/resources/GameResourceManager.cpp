@@ -2,7 +2,6 @@
 
 #include "board/BoardTypes.h"
 #include "engine/Saturate.h"
-#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/requests/ShopRequests.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -34,20 +33,23 @@ QString FindIcon(const QString& name) {
 
 } // namespace
 
-GameResourceManager::GameResourceManager(Services& services)
-    : services_(services),
+GameResourceManager::GameResourceManager(Scheduler& scheduler, const WallClock& clock, SaveLoadGameData& save,
+                                         const UserController& user, ShopRequests& shop)
+    : clock_(clock),
+      save_(save),
+      user_(user),
+      shop_(shop),
       priceGameplayData_(PriceGameplayData::FromConfig(ConfigNode::Load("config/prices.json"))),
       toolAndBoosterConfigs_(
           ConfigNode::Load("config/tools_and_boosters.json").List(ToolBoosterConfigSO::FromConfig)),
-      scope_(services.scheduler) {}
+      scope_(scheduler) {}
 
 void GameResourceManager::Start() {
     // An unreadable stamp restarts the period now, and is saved so that time away counts from then.
-    lastHeartRestoreTs_ =
-        services_.save.GetStartTimeValue(SaveKey::LAST_HEART_RESTORE_TIME, services_.clock.Now());
+    lastHeartRestoreTs_ = save_.GetStartTimeValue(SaveKey::LAST_HEART_RESTORE_TIME, clock_.Now());
     if (lastHeartRestoreTs_ == kMinDate) {
         SetResourceQuantity(maxHeart_, HEART);
-        SetLastHeartRestore(services_.clock.Now());
+        SetLastHeartRestore(clock_.Now());
     }
     CheckUpdateHeart();
     scope_.Every(
@@ -55,7 +57,7 @@ void GameResourceManager::Start() {
 }
 
 int GameResourceManager::GetResourceQuantity(ResourceType type, int archetypeId) const {
-    return std::max(services_.save.GetResourceDataValue(type, archetypeId), 0);
+    return std::max(save_.GetResourceDataValue(type, archetypeId), 0);
 }
 
 void GameResourceManager::SetResourceQuantity(int addNumber, ResourceType type, int archetypeId,
@@ -70,9 +72,9 @@ void GameResourceManager::SetResourceQuantity(int addNumber, ResourceType type, 
     if (type == HEART) {
         after = std::min(after, maxHeart_);
         if (before == maxHeart_ && after < before)
-            SetLastHeartRestore(services_.clock.Now());
+            SetLastHeartRestore(clock_.Now());
     }
-    services_.save.SetResourceDataValue(after, type, archetypeId);
+    save_.SetResourceDataValue(after, type, archetypeId);
     OnResourceUpdate();
 }
 
@@ -94,7 +96,7 @@ bool GameResourceManager::TryUseCoin(int coinRequired, bool showShop) {
     if (canPay)
         SetCoinQuantity(-coinRequired);
     else if (showShop)
-        services_.shop.ShowShop();
+        shop_.ShowShop();
     return canPay;
 }
 
@@ -110,7 +112,7 @@ bool GameResourceManager::HasHeart() const {
 bool GameResourceManager::TryConsumeHeart(bool showHeartPopup) {
     if (!HasHeart()) {
         if (showHeartPopup)
-            services_.shop.ShowAddHeartPopup();
+            shop_.ShowAddHeartPopup();
         return false;
     }
     if (!IsResourceCurrentlyInfinite(HEART))
@@ -122,7 +124,7 @@ void GameResourceManager::CheckUpdateHeart() {
     if (GetResourceQuantity(HEART) >= maxHeart_)
         return;
     // A stamp left by a clock that ran far ahead would stop the refill until that day came.
-    const DateTime now = services_.clock.Now();
+    const DateTime now = clock_.Now();
     if (lastHeartRestoreTs_ > now + SaveLoadGameData::kClockGrace)
         SetLastHeartRestore(now);
 
@@ -135,7 +137,7 @@ void GameResourceManager::CheckUpdateHeart() {
 QString GameResourceManager::GetRemainTimeUntilNextHeartRecoveryText() const {
     if (GetResourceQuantity(HEART) >= maxHeart_)
         return "FULL";
-    return CountdownText(lastHeartRestoreTs_ + kHeartPeriod - services_.clock.Now());
+    return CountdownText(lastHeartRestoreTs_ + kHeartPeriod - clock_.Now());
 }
 
 bool GameResourceManager::IsResourceCurrentlyInfinite(ResourceType type) const {
@@ -143,9 +145,8 @@ bool GameResourceManager::IsResourceCurrentlyInfinite(ResourceType type) const {
 }
 
 void GameResourceManager::AddResourceInfiniteDuration(int minutes, ResourceType type) {
-    const DateTime from =
-        std::max(services_.clock.Now(), services_.save.GetResourceInfiEndtime(type, kNoArchetype));
-    services_.save.SetResourceInfiEndtime(from + std::chrono::minutes{minutes}, type, kNoArchetype);
+    const DateTime from = std::max(clock_.Now(), save_.GetResourceInfiEndtime(type, kNoArchetype));
+    save_.SetResourceInfiEndtime(from + std::chrono::minutes{minutes}, type, kNoArchetype);
     OnResourceUpdate();
 }
 
@@ -187,7 +188,7 @@ void GameResourceManager::ReceiveResourceReward(const RewardData& rewardData, bo
 }
 
 ResourceReward GameResourceManager::GetFallbackReward(ResourceType type, int quantity) const {
-    const auto isUnlocked = [level = services_.user.CurrentLevel()](ResourceType item) {
+    const auto isUnlocked = [level = user_.CurrentLevel()](ResourceType item) {
         return level >= GameGlobalConfig::GetUnlockLevelOfItemType(item);
     };
     if (const ToolBoosterConfigSO* config = GetToolBoosterConfig(type); config && !isUnlocked(type))
@@ -215,13 +216,13 @@ QString GameResourceManager::GetObjectiveIcon(ObjectiveType objectiveType) {
 
 void GameResourceManager::SetLastHeartRestore(DateTime time) {
     lastHeartRestoreTs_ = time;
-    services_.save.SetDateValue(SaveKey::LAST_HEART_RESTORE_TIME, time);
+    save_.SetDateValue(SaveKey::LAST_HEART_RESTORE_TIME, time);
 }
 
 TimeSpan GameResourceManager::InfiniteTimeLeft(ResourceType type) const {
     // The end is read first: an unreadable one reads as now, and must not come out later than now.
-    const DateTime end = services_.save.GetResourceInfiEndtime(type, kNoArchetype);
-    return end - services_.clock.Now();
+    const DateTime end = save_.GetResourceInfiEndtime(type, kNoArchetype);
+    return end - clock_.Now();
 }
 
 } // namespace brivane

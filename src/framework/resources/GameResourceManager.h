@@ -9,8 +9,11 @@
 
 namespace brivane {
 
-struct Services;
+class SaveLoadGameData;
+class Scheduler;
+class UserController;
 enum class ObjectiveType;
+struct ShopRequests;
 
 /// The one route by which coins, hearts, tools and boosters are granted and spent.
 class GameResourceManager {
@@ -18,7 +21,9 @@ public:
     /// What starting a level costs, and so what quitting or losing it loses.
     static constexpr int kHeartsPerPlay = 1;
 
-    explicit GameResourceManager(Services& services);
+    /// `shop` opens where a purchase falls short.
+    GameResourceManager(Scheduler& scheduler, const WallClock& clock, SaveLoadGameData& save,
+                        const UserController& user, ShopRequests& shop);
     /// Fills the hearts on the very first run and starts their refill.
     void Start();
 
@@ -77,7 +82,10 @@ private:
     void SetLastHeartRestore(DateTime time);
     TimeSpan InfiniteTimeLeft(ResourceType type) const;
 
-    Services& services_;
+    const WallClock& clock_;
+    SaveLoadGameData& save_;
+    const UserController& user_;
+    ShopRequests& shop_;
     PriceGameplayData priceGameplayData_;
     std::vector<ToolBoosterConfigSO> toolAndBoosterConfigs_;
     int maxHeart_ = GameGlobalConfig::MAX_HEART;

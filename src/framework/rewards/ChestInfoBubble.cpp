@@ -16,7 +16,7 @@ void ChestInfoBubble::Show(Vec2 position, const RewardData& rewards) {
     active_.Clear();
     bubble_.SetPosition(position);
     bubble_.SetScale(0);
-    rewards_ = RewardItem::ListOf(services_, rewards);
+    rewards_ = RewardItem::ListOf(services_.resources, services_.bootstrap, rewards);
     emit changed();
     SetActive(true);
     active_.Play(bubble_.ScaleTo(1, 0.25));

@@ -1,6 +1,5 @@
 #include "framework/rewards/RewardItem.h"
 
-#include "framework/Services.h"
 #include "framework/config/Bootstrap.h"
 #include "framework/resources/GameResourceManager.h"
 
@@ -10,12 +9,12 @@ namespace {
 
 using enum ResourceType;
 
-QString UnlimitedIcon(const Services& services, ResourceType type) {
-    const ToolBoosterConfigSO* config = services.resources.GetToolBoosterConfig(type);
-    const QString icon = type == HEART ? services.bootstrap.infiHeartIconSprite
+QString UnlimitedIcon(const GameResourceManager& resources, const Bootstrap& bootstrap, ResourceType type) {
+    const ToolBoosterConfigSO* config = resources.GetToolBoosterConfig(type);
+    const QString icon = type == HEART ? bootstrap.infiHeartIconSprite
                          : config      ? config->itemInfiniteIconSprite
                                        : QString();
-    return icon.isEmpty() ? services.resources.GetResourceIcon(type) : icon;
+    return icon.isEmpty() ? resources.GetResourceIcon(type) : icon;
 }
 
 QString AmountText(ResourceType type, int quantity) {
@@ -26,20 +25,22 @@ QString AmountText(ResourceType type, int quantity) {
 
 } // namespace
 
-RewardItem RewardItem::From(const Services& services, const ResourceReward& reward) {
+RewardItem RewardItem::From(const GameResourceManager& resources, const Bootstrap& bootstrap,
+                            const ResourceReward& reward) {
     // A preview shows a reward before any grant has rewritten its `INFI_` kind.
     const ResourceType type = GameResourceManager::GetNormalizedResourceType(reward.rewardType);
     if (!reward.isInfinite && type == reward.rewardType)
-        return {services.resources.GetResourceIcon(type), AmountText(type, reward.quantity)};
+        return {resources.GetResourceIcon(type), AmountText(type, reward.quantity)};
     const int minutes = reward.quantity;
-    return {UnlimitedIcon(services, type),
+    return {UnlimitedIcon(resources, bootstrap, type),
             minutes < 60 ? QString("%1m").arg(minutes) : QString("%1h").arg(minutes / 60)};
 }
 
-QVariantList RewardItem::ListOf(const Services& services, const RewardData& data) {
+QVariantList RewardItem::ListOf(const GameResourceManager& resources, const Bootstrap& bootstrap,
+                                const RewardData& data) {
     QVariantList items;
     for (const ResourceReward& reward : data.Rewards())
-        items.append(QVariant::fromValue(From(services, reward)));
+        items.append(QVariant::fromValue(From(resources, bootstrap, reward)));
     return items;
 }
 

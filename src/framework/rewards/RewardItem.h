@@ -7,7 +7,8 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class GameResourceManager;
 
 /// How one reward looks.
 struct RewardItem {
@@ -16,9 +17,11 @@ struct RewardItem {
     Q_PROPERTY(QString text MEMBER text)
 
 public:
-    static RewardItem From(const Services& services, const ResourceReward& reward);
+    static RewardItem From(const GameResourceManager& resources, const Bootstrap& bootstrap,
+                           const ResourceReward& reward);
     /// For a `RewardRow`.
-    static QVariantList ListOf(const Services& services, const RewardData& data);
+    static QVariantList ListOf(const GameResourceManager& resources, const Bootstrap& bootstrap,
+                               const RewardData& data);
 
     friend bool operator==(const RewardItem&, const RewardItem&) = default;
 

@@ -25,6 +25,7 @@ void RewardPopup::InitPopup(const RewardData& data, bool fallback, bool animRoll
     rollOut_.Clear();
     rewardData_ = data;
     fallbackCheck_ = fallback;
+    onClose_.clear();
     items_.Clear();
     for (const ResourceReward& reward : data.Rewards()) {
         Sprite& item = items_.Emplace();
@@ -35,6 +36,12 @@ void RewardPopup::InitPopup(const RewardData& data, bool fallback, bool animRoll
     Set(canClose_, true);
     if (animRollOut)
         RollOutItems(0.05);
+}
+
+void RewardPopup::OnClose() {
+    // A copy, since a handler may show the next reward.
+    for (const auto& handler : std::vector(onClose_))
+        handler();
 }
 
 void RewardPopup::Close() {
@@ -59,7 +66,7 @@ void RewardPopup::RollOutItems(double delay) {
 }
 
 void RewardPopup::ShowReward(Sprite& item, const ResourceReward& reward) const {
-    const RewardItem look = RewardItem::From(services_, reward);
+    const RewardItem look = RewardItem::From(services_.resources, services_.bootstrap, reward);
     item.SetLook(look.icon, kItemSize, look.text);
 }
 

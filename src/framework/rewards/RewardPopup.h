@@ -18,6 +18,8 @@ public:
 
     /// With `fallback`, the first close turns any locked item into what was paid for it.
     void InitPopup(const RewardData& data, bool fallback, bool animRollOut);
+    /// Runs at every close, however it comes, until the next `InitPopup`.
+    void SetOnClose(std::function<void()> onClosePopup) { onClose_.push_back(std::move(onClosePopup)); }
     Q_INVOKABLE virtual void Close();
 
     ObjectList<Sprite>* Items() { return &items_; }
@@ -30,6 +32,7 @@ protected:
     void RollOutItems(double delay);
 
 private:
+    void OnClose() override;
     void ShowReward(Sprite& item, const ResourceReward& reward) const;
     Vec2 PlaceOf(int index) const;
     bool ConvertToFallback();
@@ -41,6 +44,7 @@ private:
     RewardData rewardData_;
     bool fallbackCheck_ = false;
     bool canClose_ = false;
+    std::vector<std::function<void()>> onClose_;
     Scope rollOut_;
 };
 

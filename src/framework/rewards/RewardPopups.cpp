@@ -20,12 +20,8 @@ RewardPopup& RewardPopups::ShowReward(const RewardData& data, bool fallback) {
 }
 
 OpenChestPopup& RewardPopups::ShowChestReward(const RewardData& data, bool fallback, ChestType chestType,
-                                              int chestId, std::function<void()> onClose) {
-    // Without one, a callback of a showing still open is kept.
-    if (onClose)
-        popupChestReward_.Show(std::move(onClose));
-    else
-        popupChestReward_.Show();
+                                              int chestId) {
+    popupChestReward_.Show();
     popupChestReward_.InitOpenChestPopup(data, fallback, chestType, chestId);
     return popupChestReward_;
 }

@@ -11,9 +11,7 @@ public:
     explicit RewardPopups(Services& services);
 
     RewardPopup& ShowReward(const RewardData& data, bool fallback);
-    /// `onClose` runs once, however the chest is closed.
-    OpenChestPopup& ShowChestReward(const RewardData& data, bool fallback, ChestType chestType, int chestId,
-                                    std::function<void()> onClose = {});
+    OpenChestPopup& ShowChestReward(const RewardData& data, bool fallback, ChestType chestType, int chestId);
     void ShowChestInfo(Vec2 position, const RewardData& rewards) { chestInfoBubble_.Show(position, rewards); }
 
 private:

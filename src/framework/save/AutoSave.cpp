@@ -7,11 +7,12 @@
 
 namespace brivane {
 
-AutoSave::AutoSave(Services& services) : services_(services), scope_(services.scheduler) {
-    if (const QString& path = services.save.DamagedFilePath(); !path.isEmpty()) {
+AutoSave::AutoSave(Scheduler& scheduler, SaveLoadGameData& save, SceneController& scenes,
+                   NotificationPopup& message, const StringTable& strings)
+    : save_(save), message_(message), strings_(strings), scope_(scheduler) {
+    if (const QString& path = save.DamagedFilePath(); !path.isEmpty()) {
         qWarning("The save file was damaged. It is kept as %s, and a new game begins.", qUtf8Printable(path));
-        scope_.Listen(services.scenes.LoadingFinished,
-                      [this] { services_.message.Show(services_.strings.Get("save.damaged")); });
+        scope_.Listen(scenes.LoadingFinished, [this] { message_.Show(strings_.Get("save.damaged")); });
     }
 }
 
@@ -21,11 +22,11 @@ void AutoSave::CommitFrame() {
 }
 
 bool AutoSave::Commit() {
-    const std::optional<QString> failure = services_.save.Commit();
+    const std::optional<QString> failure = save_.Commit();
     if (failure && !isFailing_)
         qWarning("Progress cannot be saved (%s); trying again.", qUtf8Printable(*failure));
     if (failure) {
-        services_.message.Show(services_.strings.Get("save.failing"));
+        message_.Show(strings_.Get("save.failing"));
         retryWait_ = scope_.After(
             1, [] {}, Clock::Real);
     }

@@ -4,12 +4,17 @@
 
 namespace brivane {
 
-struct Services;
+class NotificationPopup;
+class SaveLoadGameData;
+class SceneController;
+class Scheduler;
+class StringTable;
 
 /// Commits the store between frames, and tells the player when the save is in trouble.
 class AutoSave {
 public:
-    explicit AutoSave(Services& services);
+    AutoSave(Scheduler& scheduler, SaveLoadGameData& save, SceneController& scenes,
+             NotificationPopup& message, const StringTable& strings);
 
     /// After a failure, tries again only once a second.
     void CommitFrame();
@@ -17,7 +22,9 @@ public:
     bool Commit();
 
 private:
-    Services& services_;
+    SaveLoadGameData& save_;
+    NotificationPopup& message_;
+    const StringTable& strings_;
     bool isFailing_ = false;
     TaskHandle retryWait_;
     Scope scope_;

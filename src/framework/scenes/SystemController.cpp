@@ -7,22 +7,24 @@
 
 namespace brivane {
 
-SystemController::SystemController(Services& services) : services_(services), scope_(services.scheduler) {
-    scope_.Listen(services.scenes.LoadingFinished, [this] { FirstTimePlayHandle(); });
+SystemController::SystemController(Scheduler& scheduler, SceneController& scenes, SaveLoadGameData& save,
+                                   HomeRequests& home)
+    : scenes_(scenes), save_(save), home_(home), scope_(scheduler) {
+    scope_.Listen(scenes.LoadingFinished, [this] { FirstTimePlayHandle(); });
 }
 
 void SystemController::LoadSceneWhenStart() {
-    services_.scenes.LoadSceneAdditive(SceneController::kHomeScene, true);
+    scenes_.LoadSceneAdditive(SceneController::kHomeScene, true);
     if (initGameplayWhenStart)
-        services_.scenes.LoadSceneAdditive(SceneController::kGameplayScene, true);
+        scenes_.LoadSceneAdditive(SceneController::kGameplayScene, true);
 }
 
 void SystemController::FirstTimePlayHandle() {
     using SavedKeys::kFirstTimePlayGame;
-    if (services_.save.GetIntValue(kFirstTimePlayGame) != 0)
+    if (save_.GetIntValue(kFirstTimePlayGame) != 0)
         return;
-    services_.save.SetIntValue(kFirstTimePlayGame, 1);
-    services_.home.EnterGameplay();
+    save_.SetIntValue(kFirstTimePlayGame, 1);
+    home_.EnterGameplay();
     qInfo("First time!");
 }
 

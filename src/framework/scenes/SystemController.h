@@ -4,14 +4,18 @@
 
 namespace brivane {
 
-struct Services;
+class SaveLoadGameData;
+class SceneController;
+class Scheduler;
+struct HomeRequests;
 
 /// Starts the game: loads its scenes and takes a new player straight into the first level.
 class SystemController {
 public:
     static constexpr int kTargetFrameRate = 60;
 
-    explicit SystemController(Services& services);
+    SystemController(Scheduler& scheduler, SceneController& scenes, SaveLoadGameData& save,
+                     HomeRequests& home);
 
     void LoadSceneWhenStart();
     void FirstTimePlayHandle();
@@ -19,7 +23,9 @@ public:
     bool initGameplayWhenStart = true;
 
 private:
-    Services& services_;
+    SceneController& scenes_;
+    SaveLoadGameData& save_;
+    HomeRequests& home_;
     Scope scope_;
 };
 

@@ -1,6 +1,5 @@
 #include "framework/sound/SoundController.h"
 
-#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/bus/GameEvents.h"
 #include "framework/save/PlayerDataManager.h"
@@ -11,12 +10,13 @@
 
 namespace brivane {
 
-SoundController::SoundController(Services& services, IAudioOutput& output, IHaptics& haptics)
-    : services_(services), output_(output), haptics_(haptics), scope_(services.scheduler) {}
+SoundController::SoundController(Scheduler& scheduler, EventManager& bus, const SaveLoadGameData& save,
+                                 const PlayerDataManager& settings, IAudioOutput& output, IHaptics& haptics)
+    : bus_(bus), save_(save), settings_(settings), output_(output), haptics_(haptics), scope_(scheduler) {}
 
 void SoundController::Start() {
-    isNotifyOn_ = services_.save.GetBoolValue(SavedKeys::kNotifyOn, true);
-    services_.bus.AddListener(scope_, this, &SoundController::OnSoundSettingChange);
+    isNotifyOn_ = save_.GetBoolValue(SavedKeys::kNotifyOn, true);
+    bus_.AddListener(scope_, this, &SoundController::OnSoundSettingChange);
     OnSoundSettingChange({});
 }
 
@@ -51,7 +51,7 @@ void SoundController::OnTaptic(TypeTaptic type) {
 }
 
 void SoundController::OnSoundSettingChange(const SoundSettingChangeEvent&) {
-    const PlayerDataManager& settings = services_.playerData;
+    const PlayerDataManager& settings = settings_;
     if (const bool isOn = settings.GetMusicSetting(); std::exchange(isMusicOn_, isOn) != isOn)
         isOn ? PlayHomeMusic() : StopMusic();
     isSoundOn_ = settings.GetSoundSetting();

@@ -9,14 +9,19 @@
 
 namespace brivane {
 
+class EventManager;
 class IAudioOutput;
-struct Services;
+class PlayerDataManager;
+class SaveLoadGameData;
+class Scheduler;
 struct SoundSettingChangeEvent;
 
 /// Music, sound effects and haptics, each behind the player's switch.
 class SoundController {
 public:
-    SoundController(Services& services, IAudioOutput& output, IHaptics& haptics);
+    /// The player's switches are in `settings`, the reminders' in `save`.
+    SoundController(Scheduler& scheduler, EventManager& bus, const SaveLoadGameData& save,
+                    const PlayerDataManager& settings, IAudioOutput& output, IHaptics& haptics);
     void Start();
 
     void PlayMusic(AudioClip clip, float volume = 1);
@@ -63,7 +68,9 @@ public:
 private:
     void OnSoundSettingChange(const SoundSettingChangeEvent&);
 
-    Services& services_;
+    EventManager& bus_;
+    const SaveLoadGameData& save_;
+    const PlayerDataManager& settings_;
     IAudioOutput& output_;
     IHaptics& haptics_;
     AudioClipPreset audioPreset_;

@@ -17,8 +17,10 @@ void BeatClock::updateCurrentTime(int milliseconds) {
         emit frame(passed / 1000.0);
 }
 
-UiBridge::UiBridge(Services& services) : services_(services), profile_(services), scope_(services.scheduler) {
-    scope_.Answer(services.landmarks.Locate, [this](const QString& name) { return Locate(name); });
+UiBridge::UiBridge(Scheduler& scheduler, Landmarks& landmarks, SoundController& sound,
+                   const StringTable& strings, UserController& user, Random& decorationRandom)
+    : sound_(sound), strings_(strings), profile_(scheduler, user, decorationRandom), scope_(scheduler) {
+    scope_.Answer(landmarks.Locate, [this](const QString& name) { return Locate(name); });
     connect(&beats_, &BeatClock::beat, this, &UiBridge::beat);
     connect(&beats_, &BeatClock::frame, this, &UiBridge::frame);
     beats_.start();
@@ -31,13 +33,13 @@ void UiBridge::SetPixelScale(qreal scale) {
 
 void UiBridge::PlayClickSound(const QString& customSound) {
     if (const auto clip = EnumFromName<AudioClip>(customSound.toStdString()))
-        services_.sound.PlaySingle(*clip);
+        sound_.PlaySingle(*clip);
     else
-        services_.sound.PlayDefaultButtonSound();
+        sound_.PlayDefaultButtonSound();
 }
 
 QString UiBridge::Localize(const QString& key) const {
-    return services_.strings.Get(key);
+    return strings_.Get(key);
 }
 
 QString UiBridge::StyledText(const QString& text, int spriteSize) const {

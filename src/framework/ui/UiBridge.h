@@ -12,7 +12,9 @@
 
 namespace brivane {
 
-struct Services;
+class Landmarks;
+class SoundController;
+class StringTable;
 
 /// Counts the beats of slow decoration, and the frames, on QML's own animation clock.
 class BeatClock final : public QAbstractAnimation {
@@ -43,7 +45,8 @@ class UiBridge final : public QObject {
     Q_PROPERTY(QObject* profile READ Profile CONSTANT)
 
 public:
-    explicit UiBridge(Services& services);
+    UiBridge(Scheduler& scheduler, Landmarks& landmarks, SoundController& sound, const StringTable& strings,
+             UserController& user, Random& decorationRandom);
 
     void SetStage(QQuickItem* stage) {
         stage_ = stage;
@@ -77,7 +80,8 @@ private:
     QQuickItem* FindLandmark(const QString& name) const;
     std::optional<Vec2> Locate(const QString& name) const;
 
-    Services& services_;
+    SoundController& sound_;
+    const StringTable& strings_;
     ProfileLooks profile_;
     QQuickItem* stage_ = nullptr;
     qreal pixelScale_ = 1;

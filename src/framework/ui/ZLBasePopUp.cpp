@@ -25,9 +25,10 @@ void ZLBasePopUp::Hide() {
 }
 
 void ZLBasePopUp::OnDeactivated() {
+    // Taken first, because the cleanup or the callback may show the popup again with a new one.
+    const auto callback = std::exchange(actionCallBack_, {});
     OnClose();
-    // Taken first, because the callback may show the popup again with a new one.
-    if (const auto callback = std::exchange(actionCallBack_, {}))
+    if (callback)
         callback();
 }
 

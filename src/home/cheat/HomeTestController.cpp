@@ -52,7 +52,7 @@ QVariantList HomeTestController::Stock() const {
     std::vector<ResourceReward> stock;
     for (const ResourceType type : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, START_BOOSTER1, START_BOOSTER2})
         stock.emplace_back(type, services_.resources.GetResourceQuantity(type));
-    return RewardItem::ListOf(services_, stock);
+    return RewardItem::ListOf(services_.resources, services_.bootstrap, stock);
 }
 
 void HomeTestController::Add(const QString& name, const QString& label, std::function<void()> run) {

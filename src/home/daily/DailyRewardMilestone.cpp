@@ -42,7 +42,7 @@ void DailyRewardMilestone::OnClickBtnGet() {
 }
 
 QVariantList DailyRewardMilestone::Items() const {
-    return RewardItem::ListOf(services_, ToRewardData(data_.Rewards));
+    return RewardItem::ListOf(services_.resources, services_.bootstrap, ToRewardData(data_.Rewards));
 }
 
 bool DailyRewardMilestone::GetStatusOfAboveMilestone() const {

@@ -31,7 +31,7 @@ protected:
     static constexpr double kBaseLifeTime =
         kMoveToMiddleDuration + kDelayInMiddleDuration + kMoveToTargetDuration + kFxPerformDuration;
 
-    FlyingWinStreakBonus(Services& services, QString art) : FlyingFx(services), art_(std::move(art)) {}
+    FlyingWinStreakBonus(const FlightKit& kit, QString art) : FlyingFx(kit), art_(std::move(art)) {}
 
     virtual Tween MoveToMiddle(Node& picture, Vec2 middle) const = 0;
     virtual void SendTrails(Vec2 from, Vec2 target) = 0;
@@ -47,8 +47,7 @@ private:
 
 class FlyingWinStreakBonusDice final : public FlyingWinStreakBonus {
 public:
-    explicit FlyingWinStreakBonusDice(Services& services)
-        : FlyingWinStreakBonus(services, "art/dice/face_5") {}
+    explicit FlyingWinStreakBonusDice(const FlightKit& kit) : FlyingWinStreakBonus(kit, "art/dice/face_5") {}
 
     double LifeTime() const override { return kBaseLifeTime; }
 
@@ -59,7 +58,7 @@ private:
 
 class FlyingWinStreakBonusTime final : public FlyingWinStreakBonus {
 public:
-    explicit FlyingWinStreakBonusTime(Services& services) : FlyingWinStreakBonus(services, "art/kit/clock") {}
+    explicit FlyingWinStreakBonusTime(const FlightKit& kit) : FlyingWinStreakBonus(kit, "art/kit/clock") {}
 
     double LifeTime() const override { return kBaseLifeTime + kDelayInMiddleDuration; }
 

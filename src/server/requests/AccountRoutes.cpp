@@ -65,6 +65,12 @@ void Register(const Request& request) {
     newcomer.border = packet.ReadInt();
     if (newcomer.country.isEmpty())
         newcomer.country = HomeCountryCode();
+    if (!request.newAccounts.Take(request.world.Now())) {
+        request.ReplyResult(false);
+        // The client closes the connection itself, and tries again at its next one.
+        request.session.isEnding = true;
+        return;
+    }
     const QString password = Password::Invent();
     newcomer.passwordHash = Password::Hash(password);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/world/Allowance.h"
 #include "server/world/ClanChatRoom.h"
 
 namespace brivane {
@@ -27,6 +28,8 @@ struct Request {
     Outbox& outbox;
     Session& session;
     CPacket& packet;
+    /// Of registrations, server-wide.
+    Allowance& newAccounts;
 };
 
 /// By message id.

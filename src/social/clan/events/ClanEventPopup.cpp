@@ -60,11 +60,12 @@ std::vector<ItemUserClanEvent> ClanEventPopup::MemberRows(const std::vector<Clan
     const QString myId = services_.user.UserId();
     std::vector<ItemUserClanEvent> rows;
     for (int rank = 0; rank < std::ssize(members); ++rank)
-        rows.push_back({.place = RankPlace::Of(services_.bootstrap, rank),
-                        .player = ListedPlayer::FromClan(members[rank], myId),
-                        .score = members[rank].ClanUserRaceScore,
-                        .rewards = RewardItem::ListOf(
-                            services_, events_.GetRewardRankClanUser(events_.ClanSeasonId(), rank))});
+        rows.push_back(
+            {.place = RankPlace::Of(services_.bootstrap, rank),
+             .player = ListedPlayer::FromClan(members[rank], myId),
+             .score = members[rank].ClanUserRaceScore,
+             .rewards = RewardItem::ListOf(services_.resources, services_.bootstrap,
+                                           events_.GetRewardRankClanUser(events_.ClanSeasonId(), rank))});
     return rows;
 }
 

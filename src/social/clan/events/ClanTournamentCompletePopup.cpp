@@ -25,7 +25,8 @@ void ClanTournamentCompletePopup::InitPopup(int rank, int clanLogo, const Reward
 
 Routine ClanTournamentCompletePopup::FlyInRewards(RewardData rewards) {
     for (int i = 0; i < rewards.Count(); ++i) {
-        Node& item = items_.Emplace(RewardItem::From(services_, rewards.Rewards()[i]));
+        Node& item =
+            items_.Emplace(RewardItem::From(services_.resources, services_.bootstrap, rewards.Rewards()[i]));
         item.SetPosition(kPosStart);
         const Vec2 stop = kPosStop + kCalculator.GetItemPosition(i, rewards.Count());
         active_.Play(item.MoveTo(stop, 0.5).SetEase(Ease::InOutBack));

@@ -27,8 +27,9 @@ void ClanTournamentPopup::UpdateClanTournament(const std::vector<ClanInfo>& clan
     std::vector<ClanRow> rows;
     for (int rank = 0; rank < std::ssize(clans); ++rank) {
         rows.push_back(RankedClanRow(services_, rank, clans[rank], clans[rank].ClanRaceScore, myClanId));
-        rows.back().rewards =
-            RewardItem::ListOf(services_, events_.GetRewardTopRankClanTournament(rank)).mid(0, 1);
+        rows.back().rewards = RewardItem::ListOf(services_.resources, services_.bootstrap,
+                                                 events_.GetRewardTopRankClanTournament(rank))
+                                  .mid(0, 1);
     }
     clans_.Assign(std::move(rows));
     Set(isLoading_, false);

@@ -26,7 +26,7 @@ ShopItem::ShopItem(Services& services, ShopController& shop, const ShopBundleCon
     std::erase_if(rewards,
                   [](const ResourceReward& reward) { return reward.rewardType == ResourceType::NO_ADS; });
     rewards.resize(std::min(rewards.size(), kRewardSlots));
-    rewardItems_ = RewardItem::ListOf(services, rewards);
+    rewardItems_ = RewardItem::ListOf(services.resources, services.bootstrap, rewards);
     priceTxt_.SetPackageId(bundle.packageId, bundle.defaultPrice);
 }
 
