@@ -23,6 +23,19 @@ protected:
         OpenClanPage(*this);
     }
 
+    /// Offline, the create page takes typing; once the frozen server is back, the list shows "Level".
+    void ExpectTheLobbyInUseUntilTheServerIsBack() {
+        Tap("ClanUI/Create");
+        TypeInto(*this, "CreateClanPanel/name", "Quiet");
+        EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
+
+        server.isFrozen = false;
+        ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+        Settle(*this);
+        Tap("ClanUI/Join");
+        EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    }
+
     void WaitForPush() {
         Step(1.1);
         Settle(*this);
@@ -588,15 +601,7 @@ TEST_F(Clan, ALockForACheckThatWasSentLiftsWhenTheLinkIsLost) {
     ASSERT_TRUE(IsShown("ClanUI/loading"));
     GetGame().Net().socket.Close();
     EXPECT_FALSE(IsShown("ClanUI/loading"));
-    Tap("ClanUI/Create");
-    TypeInto(*this, "CreateClanPanel/name", "Quiet");
-    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
-
-    server.isFrozen = false;
-    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Settle(*this);
-    Tap("ClanUI/Join");
-    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    ExpectTheLobbyInUseUntilTheServerIsBack();
 }
 
 TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedIn) {
@@ -608,15 +613,7 @@ TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedI
     OpenClanPage(*this);
     Step(GameGlobalConfig::TIME_REQUEST_CLAN + 1);
     EXPECT_FALSE(IsShown("ClanUI/loading"));
-    Tap("ClanUI/Create");
-    TypeInto(*this, "CreateClanPanel/name", "Quiet");
-    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
-
-    server.isFrozen = false;
-    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Settle(*this);
-    Tap("ClanUI/Join");
-    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    ExpectTheLobbyInUseUntilTheServerIsBack();
 }
 
 TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {

@@ -126,11 +126,11 @@ void WeeklyTaskController::SetLastDisplayStars(int stars) {
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfThisWeek());
+    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
 }
 
-DateTime WeeklyTaskController::EndOfThisWeek() const {
-    return GlobalFunction::GetNextWeekday(services_.clock.Today(), std::chrono::Monday);
+DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
+    return GlobalFunction::GetNextWeekday(StartOfDay(at), std::chrono::Monday);
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {
@@ -139,7 +139,7 @@ void WeeklyTaskController::InitNewWeeklyTasks() {
         save.SetTaskData(taskId, {});
     for (int chest = 0; chest < ChestCount(); ++chest)
         save.SetIsWeeklyRewardClaimed(chest, false);
-    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfThisWeek());
+    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(services_.clock.Now()));
     save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR, 0);
     SetLastDisplayStars(0);
     menuBtn_.SetBadge({});
