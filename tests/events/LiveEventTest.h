@@ -63,7 +63,7 @@ protected:
         Step(0.4);
     }
 
-    /// Other features greet a returning player too; an event's popup that waited for them opens once they close.
+    /// Other features greet a returning player too; an event popup waiting for them opens once they close.
     void CloseGreetings() {
         bool closed = false;
         for (Screen* screen : std::vector(GetServices().screens.Active()))
