@@ -638,6 +638,18 @@ TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
     EXPECT_TRUE(IsOpen("ClanInfoPopup"));
 }
 
+// What the popup offered ends with the player's place in the clan: a removal closes it.
+TEST_F(Clan, ARemovalWhileTheClanInfoIsOpenClosesIt) {
+    EnterClan(false);
+    Tap("ClanChatPanel/info");
+    ASSERT_TRUE(IsOpen("ClanInfoPopup"));
+    World().LeaveClan(me);
+    Packets().OnReceive(CPacket(MT_KICKED_USER_CLAN));
+    Settle(*this);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
+    EXPECT_TRUE(IsShown("ClanUI/Join"));
+}
+
 // A clan that is gone is not asked for again; the refresh it was asked goes unanswered, and must not keep
 // the next clan's popup from being refreshed.
 TEST_F(Clan, AClanThatVanishedWhileShownLeavesTheNextOneRefreshed) {
