@@ -15,6 +15,11 @@ inline constexpr DateTime kMinDate = std::chrono::local_days{std::chrono::year{1
 inline constexpr DateTime kMaxDate =
     std::chrono::local_days{std::chrono::year{9999} / 12 / 31} + std::chrono::seconds{86399};
 
+/// Midnight at the start of the day that `at` falls on.
+inline DateTime StartOfDay(DateTime at) {
+    return std::chrono::floor<std::chrono::days>(at);
+}
+
 /// The calendar time. Unlike the scheduler's clocks it can jump either way.
 class WallClock {
 public:
@@ -24,7 +29,7 @@ public:
     virtual TimeSpan UtcOffset(UtcTime at) const = 0;
 
     DateTime Now() const { return ToLocal(UtcNow()); }
-    DateTime Today() const { return std::chrono::floor<std::chrono::days>(Now()); }
+    DateTime Today() const { return StartOfDay(Now()); }
     DateTime ToLocal(UtcTime time) const { return DateTime{time.time_since_epoch() + UtcOffset(time)}; }
     UtcTime ToUtc(DateTime time) const;
 };

@@ -45,14 +45,11 @@ void Client::Serve(TimeSpan now) {
     if (session_->isEnding)
         return;
     // Read as a frame's length these letters are out of range, so one port can serve both.
-    if (cutter_.Pending().starts_with("GET ")) {
-        hasShownItself_ = true;
+    if (cutter_.Pending().starts_with("GET "))
         return AnswerCountryLookup();
-    }
     try {
         while (std::optional<CPacket> packet = cutter_.GetPacketFromBuffer()) {
             lastFrameTime_ = now;
-            hasShownItself_ = true;
             if (packet->Id() != MT_HEART_BEAT) {
                 hasActed_ |= IsLoggedIn();
                 beatingSince_ = now;

@@ -32,8 +32,6 @@ public:
     bool HasOutput() const { return !session_->output.empty(); }
     bool IsLoggedIn() const { return session_->player != 0; }
     TimeSpan OpeningTime() const { return openingTime_; }
-    /// A whole frame or a look-up has come, so it is known whether this is a player logging in.
-    bool HasShownItself() const { return hasShownItself_; }
     /// Whether a request other than a heartbeat came after the login.
     bool HasActed() const { return hasActed_; }
     /// When the last frame other than a heartbeat came, the login included.
@@ -57,7 +55,6 @@ private:
     /// Or of the opening, before the first.
     TimeSpan lastFrameTime_;
     TimeSpan beatingSince_;
-    bool hasShownItself_ = false;
     bool hasActed_ = false;
     bool isLost_ = false;
     std::size_t bytesReceived_ = 0;

@@ -49,11 +49,11 @@ void LocalServer::StartThread() {
 
 void LocalServer::Poll(std::chrono::milliseconds patience) {
     // While the door is full of newcomers still in their grace, the next ones stay with the system.
-    std::vector<pollfd> watched{{HasRoomAtTheDoor(watched_) ? listener_.Get() : -1, POLLIN}};
+    std::vector<pollfd> watched{{IsReadyForNewcomer(watched_) ? listener_.Get() : -1, POLLIN}};
     for (const Client& client : clients_)
         watched.push_back(
             {client.Descriptor(), static_cast<short>(POLLIN | (client.HasOutput() ? POLLOUT : 0))});
-    // Nothing past a first frame is read at the door; a loss is reported all the same.
+    // Nothing past a login is read at the door; a loss is reported all the same.
     for (const Arrival& arrival : door_)
         watched.push_back(
             {arrival.socket.Get(), static_cast<short>(arrival.kind == Arrival::Kind::Unknown ? POLLIN : 0)});
@@ -61,9 +61,12 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
 
     const TimeSpan now = Watch();
     rules_.Tick();
-    // All reading comes first, since one client's request may leave output for another.
+    // All reading comes first, since one client's request may leave output for another. Only those that have
+    // something, so that a crowd costs little.
+    auto event = watched.begin() + 1;
     for (Client& client : clients_)
-        client.Read(now);
+        if ((event++)->revents != 0)
+            client.Read(now);
     for (Client& client : clients_)
         client.Write();
     clients_.remove_if([now](const Client& client) { return client.IsGone(now); });
@@ -86,20 +89,12 @@ const Client* LocalServer::FindClient(std::uint16_t port) const {
 }
 
 std::list<Client>::iterator LocalServer::PlaceToGiveUp(bool isLoggingIn, TimeSpan now) {
-    auto silentStranger = clients_.end();
-    for (auto client = clients_.begin(); client != clients_.end(); ++client) {
-        if (client->IsLoggedIn())
-            continue;
-        if (now - client->OpeningTime() >= kStrangersGrace || (isLoggingIn && client->HasShownItself()))
-            return client;
-        // The others came later, so they are younger still.
-        if (!isLoggingIn)
-            return clients_.end();
-        if (silentStranger == clients_.end())
-            silentStranger = client;
-    }
-    if (!isLoggingIn || silentStranger != clients_.end())
-        return silentStranger;
+    // Clients are kept in the order they came, so the first stranger is the oldest.
+    const auto stranger = std::ranges::find(clients_, false, &Client::IsLoggedIn);
+    if (stranger != clients_.end() && (isLoggingIn || now - stranger->OpeningTime() >= kStrangersGrace))
+        return stranger;
+    if (!isLoggingIn)
+        return clients_.end();
     // A login is no deed, so that players who log in again and again cannot push out one who plays.
     const auto idleness = [](const Client& client) {
         return std::pair(client.HasActed(), client.BeatingSince());
@@ -112,8 +107,38 @@ std::list<Client>::iterator LocalServer::PlaceToGiveUp(bool isLoggingIn, TimeSpa
     return idlest;
 }
 
-bool LocalServer::HasRoomAtTheDoor(TimeSpan now) const {
-    return door_.size() < kMaxWaiting || now - door_.front().openingTime >= kStrangersGrace;
+LocalServer::Arrival::Kind LocalServer::Classify(std::string_view received) {
+    const bool isFull = received.size() == CCommon::MAX_BUFFER_LENGTH;
+    // Read as a frame's length these letters are out of range, so one port can serve both.
+    if (received.starts_with("GET "))
+        return Arrival::Kind::Stranger;
+    // The game may send a request before its login, which it does not wait for.
+    while (received.size() >= CCommon::HEADER_LENGTH) {
+        const auto length = FromLittleEndian<std::int32_t>(received.data());
+        const auto id = FromLittleEndian<std::int32_t>(received.data() + sizeof length);
+        if (length < CCommon::HEADER_LENGTH || length > CCommon::MAX_BUFFER_LENGTH)
+            return Arrival::Kind::Lost;
+        if (std::ssize(received) < length)
+            break;
+        // Only a whole login can take a place, so that a false start pushes nobody out.
+        if (id == MT_AUTO_REGISTER || id == MT_LOGIN)
+            return Arrival::Kind::LoggingIn;
+        received.remove_prefix(length);
+    }
+    return isFull ? Arrival::Kind::Stranger : Arrival::Kind::Unknown;
+}
+
+bool LocalServer::IsReadyForNewcomer(TimeSpan now) const {
+    const bool hasRoomAtTheDoor =
+        door_.size() < kMaxWaiting || now - door_.front().openingTime >= kStrangersGrace;
+    return hasRoomAtTheDoor && (clients_.size() < kMaxClients || now >= noPlaceUntil_);
+}
+
+TimeSpan LocalServer::FirstGiveWay(TimeSpan now) const {
+    TimeSpan first = TimeSpan::max();
+    for (const Client& client : clients_)
+        first = std::min(first, client.IsLoggedIn() ? client.BeatingSince() + kIdlePlayersGrace : now);
+    return first;
 }
 
 void LocalServer::ReadAtTheDoor(std::span<const pollfd> events, TimeSpan now) {
@@ -133,65 +158,56 @@ void LocalServer::ReadAtTheDoor(std::span<const pollfd> events, TimeSpan now) {
         }
         std::string& received = arrival.received;
         received.append(bytes.data(), count);
-        if (received.starts_with("GET ")) {
-            arrival.kind = Arrival::Kind::Stranger;
-            continue;
-        }
-        if (received.size() < CCommon::HEADER_LENGTH)
-            continue;
-        const auto length = FromLittleEndian<std::int32_t>(received.data());
-        const auto id = FromLittleEndian<std::int32_t>(received.data() + sizeof length);
-        if (length < CCommon::HEADER_LENGTH || length > CCommon::MAX_BUFFER_LENGTH) {
-            arrival.isLost = true;
-        } else if (id != MT_AUTO_REGISTER && id != MT_LOGIN) {
-            arrival.kind = Arrival::Kind::Stranger;
-        } else if (std::ssize(received) >= length) {
-            // Only a whole login can take a place, so that a false start pushes nobody out.
-            arrival.kind = Arrival::Kind::LoggingIn;
-        }
+        arrival.kind = Classify(received);
+        arrival.isLost |= arrival.kind == Arrival::Kind::Lost;
     }
     door_.remove_if([](const Arrival& arrival) { return arrival.isLost; });
 }
 
 void LocalServer::Seat(TimeSpan now) {
-    bool isFullForStrangers = false;
-    for (auto arrival = door_.begin(); arrival != door_.end();) {
-        const bool isLoggingIn = arrival->kind == Arrival::Kind::LoggingIn;
-        auto place = clients_.end();
-        if (clients_.size() >= kMaxClients) {
-            if (!isLoggingIn && isFullForStrangers) {
+    // Those who log in first, however many strangers came before them.
+    for (const bool isLoggingIn : {true, false}) {
+        for (auto arrival = door_.begin(); arrival != door_.end();) {
+            if ((arrival->kind == Arrival::Kind::LoggingIn) != isLoggingIn) {
                 ++arrival;
                 continue;
             }
-            place = PlaceToGiveUp(isLoggingIn, now);
-            if (place == clients_.end()) {
-                isFullForStrangers |= !isLoggingIn;
+            auto place = clients_.end();
+            if (clients_.size() >= kMaxClients &&
+                (place = PlaceToGiveUp(isLoggingIn, now)) == clients_.end()) {
+                // A stranger has no place to give up that the one before could not have had.
+                if (!isLoggingIn)
+                    break;
                 ++arrival;
                 continue;
             }
+            std::list<Client> seated;
+            seated.emplace_back(std::move(arrival->socket), arrival->port, rules_, arrival->openingTime,
+                                arrival->received);
+            arrival = door_.erase(arrival);
+            Client& newcomer = seated.back();
+            newcomer.Serve(now);
+            // A login that is refused gives its answer and goes, rather than take someone's place.
+            if (isLoggingIn && place != clients_.end() && !newcomer.IsLoggedIn()) {
+                newcomer.Write();
+                continue;
+            }
+            if (place != clients_.end())
+                clients_.erase(place);
+            clients_.splice(clients_.end(), seated);
         }
-        std::list<Client> seated;
-        seated.emplace_back(std::move(arrival->socket), arrival->port, rules_, arrival->openingTime,
-                            arrival->received);
-        arrival = door_.erase(arrival);
-        Client& newcomer = seated.back();
-        newcomer.Serve(now);
-        // A login that is refused gives its answer and goes, rather than take someone's place.
-        if (isLoggingIn && place != clients_.end() && !newcomer.IsLoggedIn()) {
-            newcomer.Write();
-            continue;
-        }
-        if (place != clients_.end())
-            clients_.erase(place);
-        clients_.splice(clients_.end(), seated);
     }
 }
 
 void LocalServer::Accept(TimeSpan now) {
+    if (!IsReadyForNewcomer(now))
+        return;
     // With every place a player's who may not give way yet, a newcomer is closed at once rather than left
-    // waiting for a place.
+    // waiting for a place, and the next ones wait with the system until one may, so that a crowd that
+    // connects again as soon as it is closed cannot keep the server busy, nor take each place as it comes
+    // from those who came before.
     const bool mayWait = PlaceToGiveUp(true, now) != clients_.end();
-    for (int accepted = 0; accepted < kAcceptsPerPoll && HasRoomAtTheDoor(now); ++accepted) {
+    for (int accepted = 0; accepted < kAcceptsPerPoll && IsReadyForNewcomer(now); ++accepted) {
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
         SocketHandle socket(
@@ -205,6 +221,8 @@ void LocalServer::Accept(TimeSpan now) {
             if (door_.size() >= kMaxWaiting)
                 door_.pop_front();
             door_.push_back({.socket = std::move(socket), .port = ntohs(peer.sin_port), .openingTime = now});
+        } else {
+            noPlaceUntil_ = FirstGiveWay(now);
         }
     }
 }

@@ -15,8 +15,8 @@ namespace brivane {
 /// The stand-in server on a loopback port, where it also answers the country look-up.
 /// It runs on a thread of its own after `StartThread`, or else whenever `Poll` is called.
 ///
-/// While every place is taken, a newcomer waits at the door until its first frame shows whether it logs in.
-/// One that logs in takes a place at once, and the others wait for a stranger's place.
+/// While every place is taken, a newcomer waits at the door, where what it sends up to its login is read. One
+/// that logs in takes a place at once, and the others wait for a stranger's place.
 class LocalServer {
 public:
     /// Places for players and strangers (connections that have not logged in) alike.
@@ -48,12 +48,12 @@ public:
 private:
     /// A newcomer at the door, of which nothing is served until it has a place.
     struct Arrival {
-        enum class Kind { Unknown, LoggingIn, Stranger };
+        enum class Kind { Unknown, LoggingIn, Stranger, Lost };
 
         SocketHandle socket;
         std::uint16_t port = 0;
         TimeSpan openingTime{};
-        /// Up to its first frame, and no further.
+        /// Up to its login, and no further.
         std::string received;
         Kind kind = Kind::Unknown;
         bool isLost = false;
@@ -65,7 +65,11 @@ private:
     /// one that logs in, first a stranger that has had its grace or shown that it does not log in, then any
     /// stranger, and last the player who has done nothing but beat for longest, once it has for a while.
     std::list<Client>::iterator PlaceToGiveUp(bool isLoggingIn, TimeSpan now);
-    bool HasRoomAtTheDoor(TimeSpan now) const;
+    /// Whether what has come so far holds a whole login, shows there is none, or still leaves it open.
+    static Arrival::Kind Classify(std::string_view received);
+    bool IsReadyForNewcomer(TimeSpan now) const;
+    /// When the first player may give way to one who logs in.
+    TimeSpan FirstGiveWay(TimeSpan now) const;
     /// Reads first frames, and closes the newcomers who have waited too long or gone.
     void ReadAtTheDoor(std::span<const pollfd> events, TimeSpan now);
     /// Gives places to the newcomers who can have one.
@@ -80,6 +84,8 @@ private:
     /// In the order they came.
     std::list<Client> clients_;
     std::list<Arrival> door_;
+    /// Until then, while every place is taken, newcomers wait with the system.
+    TimeSpan noPlaceUntil_{};
     std::jthread thread_;
 };
 

@@ -46,6 +46,32 @@ TEST_F(EventScheduler, OpensThreeSilentlyAndTheFourthWhenOneEnds) {
     EXPECT_THAT(Buttons(), ElementsAre("Race", "WinStreak", "PotionCraft"));
 }
 
+// The weekly tasks greet a returning player too, but only once the event's popup has had its turn.
+TEST_F(EventScheduler, AnEventsStartPopupAndTheWeeklyTasksTakeTurnsOnTheReturnHome) {
+    LaunchAtLevel(kUnlockLevel);
+    clock.Advance(Live().islandConfig.duration);
+    Step(1.1);
+    const auto popupsOpen = [&] {
+        QStringList open;
+        for (Screen* screen : GetServices().screens.Active())
+            if (screen->GetLayer() == Layer::Popup)
+                open << screen->ViewName();
+        return open;
+    };
+
+    GetServices().home.EnterGameplay();
+    EndLevels(false);
+    GetGame().Level().game->GoBackToHome();
+    Step(1);
+    EXPECT_THAT(popupsOpen(), ElementsAre("StartEventPopup"));
+    Click("StartEventPopup/close");
+    Step(0.4);
+    EXPECT_THAT(popupsOpen(), ElementsAre("WeeklyTaskPopup"));
+    Click("WeeklyTaskPopup/close");
+    Step(0.4);
+    EXPECT_THAT(popupsOpen(), ElementsAre());
+}
+
 TEST_F(EventScheduler, AnEventIsOverAtItsEndAndAvailableExactlyAfterItsCooldown) {
     hasWindow = false;
     LaunchAtLevel(kUnlockLevel);
@@ -161,6 +187,8 @@ struct DamagedValue {
     std::vector<int> (*progress)(Game&) = nullptr;
     /// How far the device's clock is set back before the next start.
     TimeSpan clockBack{};
+    /// For an end: the latest that its feature would set at a given time.
+    DateTime (*latestAt)(Game&, DateTime at) = nullptr;
 };
 
 void PrintTo(const DamagedValue& row, std::ostream* out) {
@@ -181,8 +209,22 @@ TEST_P(DamagedSavedValue, StartsItsFeatureAfreshOrGoesOnFromARealDate) {
     Quit();
     clock.Advance(-GetParam().clockBack);
     GetParam().write(Save(), GetParam().key, clock.Now());
+    const std::optional<DateTime> before = SavedDate(*this, GetParam().key);
     Launch();
     GetParam().expect(*this);
+    if (GetParam().latestAt) {
+        // Kept where a clock a day ahead would have set it; otherwise pulled back as far as needed, and no
+        // further.
+        const DateTime now = Now(GetGame());
+        const DateTime saved = SavedDate(*this, GetParam().key).value_or(kMinDate);
+        if (before && *before <= GetParam().latestAt(GetGame(), now + SaveLoadGameData::kClockGrace)) {
+            EXPECT_EQ(saved, *before);
+        } else {
+            const DateTime latest = GetParam().latestAt(GetGame(), now);
+            EXPECT_LE(saved, latest);
+            EXPECT_GT(saved, latest - std::chrono::minutes{1});
+        }
+    }
     if (GetParam().progress) {
         EXPECT_EQ(GetParam().progress(GetGame()), earned);
     }
@@ -207,13 +249,13 @@ void WinLevels(Game& game, int count) {
         game.Level().game->OnLevelEnd({.isPlayerWin = true});
 }
 
-/// A timed feature's end, whether the feature runs, the latest end it would set now, and what the player
-/// can have in it.
+/// A timed feature's end, whether the feature runs, the latest end it would set at a given time, and what
+/// the player can have in it.
 struct TimedEnd {
     const char* key;
     QString eventName;
     bool (*isRunning)(Game&);
-    DateTime (*latest)(Game&);
+    DateTime (*latestAt)(Game&, DateTime at);
     void (*earn)(Game&);
     std::vector<int> (*progress)(Game&);
 };
@@ -222,7 +264,7 @@ std::vector<DamagedValue> DamagedValues() {
     using std::chrono::days;
     const TimedEnd ends[] = {
         {"EVENT_RACE_ENDTIME", "Race", [](Game& game) { return game.Events().live.race.IsEventActive(); },
-         [](Game& game) { return Now(game) + game.Events().live.raceConfig.duration; },
+         [](Game& game, DateTime at) { return at + game.Events().live.raceConfig.duration; },
          [](Game& game) {
              game.Events().live.race.StartEvent();
              WinLevels(game, 2);
@@ -233,7 +275,7 @@ std::vector<DamagedValue> DamagedValues() {
          }},
         {"EVENT_TREASURE_ISLAND_ENDTIME", "Treasure Island",
          [](Game& game) { return game.Events().live.island.IsEventActive(); },
-         [](Game& game) { return Now(game) + game.Events().live.islandConfig.duration; },
+         [](Game& game, DateTime at) { return at + game.Events().live.islandConfig.duration; },
          [](Game& game) {
              game.Events().live.island.StartEvent();
              WinLevels(game, 2);
@@ -244,7 +286,7 @@ std::vector<DamagedValue> DamagedValues() {
          }},
         {"EVENT_STREAK_TOWER_ENDTIME", "Streak Tower",
          [](Game& game) { return game.Events().live.tower.IsEventActive(); },
-         [](Game& game) { return Now(game) + game.Events().live.towerConfig.duration; },
+         [](Game& game, DateTime at) { return at + game.Events().live.towerConfig.duration; },
          [](Game& game) { WinLevels(game, 3); },
          [](Game& game) -> std::vector<int> {
              const WinStreakEventController& tower = game.Events().live.tower;
@@ -252,7 +294,7 @@ std::vector<DamagedValue> DamagedValues() {
          }},
         {"EVENT_POTION_CRAFT_ENDTIME", "Potion Craft",
          [](Game& game) { return game.Events().live.potion.IsEventActive(); },
-         [](Game& game) { return Now(game) + game.Events().live.potionConfig.duration; },
+         [](Game& game, DateTime at) { return at + game.Events().live.potionConfig.duration; },
          [](Game& game) { game.Events().live.potion.AddPotionPoint(7); },
          [](Game& game) -> std::vector<int> {
              const PotionCraftEventController& potion = game.Events().live.potion;
@@ -260,9 +302,8 @@ std::vector<DamagedValue> DamagedValues() {
          }},
         {"ENDLESS_TREASURE_ENDTIME", "",
          [](Game& game) { return game.Events().progressions.endlessTreasure.IsActive(); },
-         [](Game& game) {
-             return game.GetServices().clock.Today() +
-                    game.Events().progressions.endlessTreasure.Config().duration;
+         [](Game& game, DateTime at) {
+             return StartOfDay(at) + game.Events().progressions.endlessTreasure.Config().duration;
          },
          [](Game& game) {
              // The first two links are free.
@@ -274,8 +315,8 @@ std::vector<DamagedValue> DamagedValues() {
          }},
         {"WEEKLY_TASK_ENDTIME", "",
          [](Game& game) { return game.Events().progressions.weeklyTasks.EndTime() > Now(game); },
-         [](Game& game) {
-             return GlobalFunction::GetNextWeekday(game.GetServices().clock.Today(), std::chrono::Monday);
+         [](Game&, DateTime at) {
+             return GlobalFunction::GetNextWeekday(StartOfDay(at), std::chrono::Monday);
          },
          [](Game& game) {
              for (int task = 0; task < 2; ++task)
@@ -288,9 +329,8 @@ std::vector<DamagedValue> DamagedValues() {
          }},
         {"SEASON_PASS_EXPIRE_DATE", "",
          [](Game& game) { return game.Events().progressions.seasonPass.ExpiredDate() > Now(game); },
-         [](Game& game) {
-             return game.GetServices().clock.Today() +
-                    days{game.Events().progressions.seasonPass.Config().daysInSeason};
+         [](Game& game, DateTime at) {
+             return StartOfDay(at) + days{game.Events().progressions.seasonPass.Config().daysInSeason};
          },
          [](Game& game) {
              game.Events().progressions.seasonPass.OnBuyPremiumPass();
@@ -325,14 +365,10 @@ std::vector<DamagedValue> DamagedValues() {
                                 const DateTime saved = SavedDate(game, end.key).value_or(kMinDate);
                                 EXPECT_GT(saved, now) << game.Save().GetString(end.key).toStdString();
                                 EXPECT_LT(saved, now + days{31});
-                                // Pulled back as far as needed, and no further.
-                                const DateTime latest = end.latest(game.GetGame());
-                                EXPECT_LE(saved, latest);
-                                EXPECT_GT(saved, latest - std::chrono::minutes{1});
                                 EXPECT_TRUE(end.isRunning(game.GetGame()));
                             },
                             isReadable ? end.earn : nullptr, isReadable ? end.progress : nullptr,
-                            damage.clockBack});
+                            damage.clockBack, end.latestAt});
         }
 
     rows.push_back({"LAST_HEART_RESTORE_TIME", "unreadable",

@@ -37,6 +37,32 @@ TEST_F(WeeklyTasks, StarsArePaidOnceAndMondayStartsOver) {
     EXPECT_TRUE(Weekly().TryClaimWeeklyReward(0));
 }
 
+/// How far the clock goes back: from half of that past a Monday's midnight, to the Sunday before.
+class WeeklyClockBack : public WeeklyTasks, public testing::WithParamInterface<std::chrono::minutes> {};
+
+TEST_P(WeeklyClockBack, AcrossMondayKeepsTheWeekJustBegun) {
+    hasWindow = false;
+    const std::chrono::minutes back = GetParam();
+    LaunchAtLevel(1000);
+    // From Wednesday noon to Monday 12 January.
+    clock.Advance(4 * 24h + 12h + back / 2);
+    GetServices().home.EnterHome();
+    ASSERT_EQ(Save().GetString("WEEKLY_TASK_ENDTIME"), "01/19/2026 00:00:00");
+    Finish(4);
+    Quit();
+
+    clock.Advance(-back);
+    Launch();
+    EXPECT_EQ(Weekly().ThisWeekStars(), 1 + 4);
+    clock.Advance(back);
+    GetServices().home.EnterHome();
+    EXPECT_EQ(Weekly().ThisWeekStars(), 1 + 4);
+    EXPECT_EQ(Save().GetString("WEEKLY_TASK_ENDTIME"), "01/19/2026 00:00:00");
+}
+
+// A clock corrected by a few minutes, and a flight west on a Monday morning.
+INSTANTIATE_TEST_SUITE_P(WeeklyTasks, WeeklyClockBack, testing::Values(10min, 22h));
+
 TEST_F(WeeklyTasks, FinishedTasksHandInTheirStarsWhichOpenChests) {
     LaunchAtLevel(1000);
     Finish(4);

@@ -93,6 +93,23 @@ TEST_F(Socket, AHeartbeatLeftUnansweredByALostConnectionDoesNotCloseTheNext) {
     EXPECT_TRUE(log.Contains("connect timeout"));
 }
 
+TEST_F(Socket, ALinkThatIsReceivingIsAliveWhileTheHeartbeatsAnswerWaitsBehindOthers) {
+    Connect();
+    Step(1.1);
+    EXPECT_EQ(peer.Read(8), Bytes("08000000 e7000000"));
+    for (int second = 0; second < 10; ++second) {
+        Deliver(Bytes("08000000 05000000"));
+        Step(1);
+    }
+    EXPECT_TRUE(socket.IsConnected());
+    EXPECT_FALSE(log.Contains("connect timeout"));
+    EXPECT_EQ(received.size(), 10u);
+
+    Step(5.1);
+    EXPECT_FALSE(socket.IsConnected());
+    EXPECT_TRUE(log.Contains("connect timeout"));
+}
+
 TEST_F(Socket, SendingNeverWaitsAndNeverThrows) {
     const CPacket largest = CPacket(1).WriteString("", CCommon::MAX_BODY_LENGTH);
     socket.Send(largest);

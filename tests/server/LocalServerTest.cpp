@@ -239,6 +239,9 @@ TEST_F(ServerLimits, ANewcomerWhoLogsInGetsInAtOnceWhateverTheStrangersDoAndOnly
     // On the clock, all of it at once: none of the strangers has had its grace.
     for (int newcomers = 0; newcomers < 3; ++newcomers) {
         Peer& newcomer = peers.emplace_back(server.Port());
+        // The game may send a request before its login.
+        if (newcomers == 1)
+            newcomer.Send(CPacket(MT_UPDATE_BATTLEPASS).WriteInt(0).Frame());
         EXPECT_TRUE(Answers(LogIn(newcomer)));
         EXPECT_FALSE(IsHeld(*strangers[newcomers]));
         EXPECT_TRUE(strangers[newcomers]->HasEnded());
@@ -275,7 +278,17 @@ TEST_F(ServerLimits, APlayerWhoLogsInTakesThePlaceOfTheOneWhoHasDoneNothingButBe
     Peer& early = Connect();
     EXPECT_FALSE(IsHeld(early));
     EXPECT_TRUE(early.HasEnded());
+    // The next ones wait with the system meanwhile, rather than be closed again and again, and are let in
+    // in the order they came.
+    Peer& next = peers.emplace_back(server.Port());
+    next.Send(kRegistration);
+    for (int polls = 0; polls < 20; ++polls)
+        server.Poll(1ms);
+    EXPECT_FALSE(IsHeld(next));
     Pass(5, &honest);
+    EXPECT_TRUE(Answers(next));
+    EXPECT_TRUE(squatters[0]->HasEnded());
+    squatters.erase(squatters.begin());
 
     // The squatters never did anything but log in, so they go first, the oldest first, though the honest
     // player's last request came before their logins.

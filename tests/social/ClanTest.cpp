@@ -23,6 +23,19 @@ protected:
         OpenClanPage(*this);
     }
 
+    /// Offline, the create page takes typing; once the frozen server is back, the list shows "Level".
+    void ExpectTheLobbyInUseUntilTheServerIsBack() {
+        Tap("ClanUI/Create");
+        TypeInto(*this, "CreateClanPanel/name", "Quiet");
+        EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
+
+        server.isFrozen = false;
+        ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+        Settle(*this);
+        Tap("ClanUI/Join");
+        EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    }
+
     void WaitForPush() {
         Step(1.1);
         Settle(*this);
@@ -588,15 +601,7 @@ TEST_F(Clan, ALockForACheckThatWasSentLiftsWhenTheLinkIsLost) {
     ASSERT_TRUE(IsShown("ClanUI/loading"));
     GetGame().Net().socket.Close();
     EXPECT_FALSE(IsShown("ClanUI/loading"));
-    Tap("ClanUI/Create");
-    TypeInto(*this, "CreateClanPanel/name", "Quiet");
-    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
-
-    server.isFrozen = false;
-    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Settle(*this);
-    Tap("ClanUI/Join");
-    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    ExpectTheLobbyInUseUntilTheServerIsBack();
 }
 
 TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedIn) {
@@ -608,15 +613,7 @@ TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedI
     OpenClanPage(*this);
     Step(GameGlobalConfig::TIME_REQUEST_CLAN + 1);
     EXPECT_FALSE(IsShown("ClanUI/loading"));
-    Tap("ClanUI/Create");
-    TypeInto(*this, "CreateClanPanel/name", "Quiet");
-    EXPECT_TRUE(ShowsText("Quiet", "CreateClanPanel"));
-
-    server.isFrozen = false;
-    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
-    Settle(*this);
-    Tap("ClanUI/Join");
-    EXPECT_TRUE(IsShown("ClanListPanel/Level"));
+    ExpectTheLobbyInUseUntilTheServerIsBack();
 }
 
 TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
@@ -639,6 +636,53 @@ TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
     EXPECT_FALSE(IsOpen("ClanInfoPopup"));
     Tap("ClanChatPanel/info");
     EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+}
+
+// What the popup offered ends with the player's place in the clan: a removal closes it.
+TEST_F(Clan, ARemovalWhileTheClanInfoIsOpenClosesIt) {
+    EnterClan(false);
+    Tap("ClanChatPanel/info");
+    ASSERT_TRUE(IsOpen("ClanInfoPopup"));
+    World().LeaveClan(me);
+    Packets().OnReceive(CPacket(MT_KICKED_USER_CLAN));
+    Settle(*this);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
+    EXPECT_TRUE(IsShown("ClanUI/Join"));
+}
+
+// A clan that is gone is not asked for again; the refresh it was asked goes unanswered, and must not keep
+// the next clan's popup from being refreshed.
+TEST_F(Clan, AClanThatVanishedWhileShownLeavesTheNextOneRefreshed) {
+    Enter();
+    const int last = AddPlayer("Last");
+    World().AddClan(last, {.name = "Gone"});
+    const int kept = World().AddClan(AddPlayer("Keeper"), {.name = "Kept"});
+    OpenClanPage(*this);
+    Tap("ClanListPanel/Gone/view");
+    ASSERT_TRUE(IsOpen("ClanInfoPopup"));
+    World().LeaveClan(last);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+    Tap("ClanInfoPopup/close");
+
+    Tap("ClanListPanel/Kept/view");
+    World().JoinClan(AddPlayer("Newcomer"), kept);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Kept", "Newcomer", "2/50"}));
+
+    // A server that answers for a clan that is gone with no record: the popup stays as it is, open or closed.
+    server.isFrozen = true;
+    Packets().clan.ClanListReceived({});
+    Packets().clan.ClanInfoReceived({.clanInfo = std::nullopt});
+    Step(0.5);
+    EXPECT_THAT(Texts("ClanInfoPopup"), IsSupersetOf({"Kept", "Newcomer"}));
+    Packets().clan.ClanListReceived({});
+    Click("ClanInfoPopup/close");
+    Packets().clan.ClanInfoReceived({.clanInfo = std::nullopt});
+    Step(0.5);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
 }
 
 } // namespace

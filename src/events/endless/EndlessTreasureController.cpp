@@ -27,14 +27,16 @@ EndlessTreasureController::EndlessTreasureController(Services& services, Purchas
 void EndlessTreasureController::CheckEnableEndlessTreasure() {
     UpdateEndTime();
     if (services_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < services_.clock.Now()) {
-        services_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndFromToday());
+        services_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
+                                    EndOfPeriodFrom(services_.clock.Now()));
         services_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
         UpdateEndTime();
     }
 }
 
 void EndlessTreasureController::UpdateEndTime() {
-    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndFromToday());
+    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
+                                              [this](DateTime at) { return EndOfPeriodFrom(at); });
     timerTween_.Stop();
     timerTween_ = scope_.Start(RunEventCountdown(services_.clock, endTime_, [this](const QString& text) {
         popup.SetTimer(text);
@@ -43,8 +45,8 @@ void EndlessTreasureController::UpdateEndTime() {
     }));
 }
 
-DateTime EndlessTreasureController::EndFromToday() const {
-    return services_.clock.Today() + config_.duration;
+DateTime EndlessTreasureController::EndOfPeriodFrom(DateTime at) const {
+    return StartOfDay(at) + config_.duration;
 }
 
 void EndlessTreasureController::OpenPopup() {

@@ -31,8 +31,8 @@ public:
     EndlessTreasurePopup popup;
 
 private:
-    /// The end that an opening sets, whenever in the day it comes.
-    DateTime EndFromToday() const;
+    /// The end that an opening at `at` sets, whenever in the day it comes.
+    DateTime EndOfPeriodFrom(DateTime at) const;
     bool RefuseWhenEnded();
     void ReceiveReward(int link);
     void ReceiveUnclaimedPurchase(EndlessTreasureBundleType type);

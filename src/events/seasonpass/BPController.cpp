@@ -130,9 +130,10 @@ int BPController::CurrentBankGain() const {
 }
 
 DateTime BPController::ExpiredDate() const {
+    const std::chrono::days season{bpConfig_.daysInSeason};
     // Every season ends at midnight, and one that began today ends latest.
-    return services_.save.GetEndTimeValue(
-        SEASON_PASS_EXPIRE_DATE, services_.clock.Today() + std::chrono::days{bpConfig_.daysInSeason});
+    return services_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE,
+                                          [season](DateTime at) { return StartOfDay(at) + season; });
 }
 
 QString BPController::TimeLeftText() const {

@@ -52,7 +52,17 @@ void WeeklyTaskController::CheckUpdateWeeklyTasks() {
         return InitNewWeeklyTasks();
     CheckToggleNotice();
     if (services_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
-        popup.Show();
+        QueuePopup();
+}
+
+void WeeklyTaskController::QueuePopup() {
+    // It takes its turn with the other popups that greet a returning player, so two never show at once.
+    HomeRequests& home = services_.home;
+    home.AddHomeDisplayAction([this, &home] {
+        if (popup.IsActive() || !HasTaskShownUnfinished(false))
+            return home.OnCompleteCurrentHomeDisplayAction();
+        popup.Show([&home] { home.OnCompleteCurrentHomeDisplayAction(); });
+    });
 }
 
 void WeeklyTaskController::CheckToggleNotice() {
@@ -116,11 +126,11 @@ void WeeklyTaskController::SetLastDisplayStars(int stars) {
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfThisWeek());
+    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
 }
 
-DateTime WeeklyTaskController::EndOfThisWeek() const {
-    return GlobalFunction::GetNextWeekday(services_.clock.Today(), std::chrono::Monday);
+DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
+    return GlobalFunction::GetNextWeekday(StartOfDay(at), std::chrono::Monday);
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {
@@ -129,7 +139,7 @@ void WeeklyTaskController::InitNewWeeklyTasks() {
         save.SetTaskData(taskId, {});
     for (int chest = 0; chest < ChestCount(); ++chest)
         save.SetIsWeeklyRewardClaimed(chest, false);
-    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfThisWeek());
+    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(services_.clock.Now()));
     save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR, 0);
     SetLastDisplayStars(0);
     menuBtn_.SetBadge({});

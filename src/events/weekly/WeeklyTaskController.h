@@ -41,9 +41,10 @@ public:
     WeeklyTaskPopup popup;
 
 private:
-    /// The next Monday at midnight, a week ahead on a Monday.
-    DateTime EndOfThisWeek() const;
+    /// The next Monday at midnight after `at`'s day, a week ahead on a Monday.
+    static DateTime EndOfWeekOf(DateTime at);
     void InitNewWeeklyTasks();
+    void QueuePopup();
     /// Whether a task that is paid, or one that is not, was last shown short of its target.
     bool HasTaskShownUnfinished(bool paid) const;
 

@@ -88,12 +88,15 @@ void SaveLoadGameData::SetDateValue(const Key& key, DateTime value) {
     CacheDataUtils::SaveDate(store_, key.name, value);
 }
 
-DateTime SaveLoadGameData::GetEndTimeValue(const Key& key, DateTime latest) {
+DateTime SaveLoadGameData::GetEndTimeValue(const Key& key, const LatestEnd& latestAt) {
     // Read as now, an unreadable end would move with the clock, and the cool-down after it would never pass.
     const DateTime end = CacheDataUtils::TryGetDate(store_, key.name).value_or(kMinDate);
-    if (end <= latest + kClockGrace)
+    // The grace goes on the clock, not on the end: a week set on a Monday is sane on the Sunday before.
+    const DateTime now = clock_.Now();
+    if (end <= latestAt(now + kClockGrace))
         return end;
     // Saved, so that the end stays put as the clock goes on.
+    const DateTime latest = latestAt(now);
     SetDateValue(key, latest);
     return latest;
 }
@@ -169,7 +172,8 @@ Name SaveLoadGameData::GetEventEndTimeSaveKey(const QString& eventName) {
 }
 
 DateTime SaveLoadGameData::GetEventEndTime(const QString& eventName, TimeSpan duration) {
-    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName), clock_.Now() + duration);
+    return GetEndTimeValue(GetEventEndTimeSaveKey(eventName),
+                           [duration](DateTime at) { return at + duration; });
 }
 
 void SaveLoadGameData::SetEventEndTime(DateTime setValue, const QString& eventName) {

@@ -1,6 +1,7 @@
 #include "net/account/WinReports.h"
 
 #include "engine/Random.h"
+#include "engine/Scheduler.h"
 #include "framework/Services.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -80,7 +81,7 @@ void WinReports::OnLoggedIn() {
 void WinReports::OnLoggedOut() {
     // What is still in flight stays sent, in doubt.
     inFlight_ = 0;
-    if (std::ranges::any_of(waiting_, &Win::isAnswered))
+    if (isSaveBehind_ || std::ranges::any_of(waiting_, &Win::isAnswered))
         Save();
 }
 
@@ -109,8 +110,19 @@ void WinReports::Confirm(std::int64_t identity) {
     // One write for the whole window, rather than one for each answer.
     if (inFlight_ == 0) {
         SendWindow();
-        Save();
+        SaveWindow();
     }
+}
+
+void WinReports::SaveWindow() {
+    // A server that counts each identity once may hear a report again, so a long list need not be written
+    // after every window; for any other, what was sent must be in the save before its answer can come.
+    constexpr double kLeastSecondsApart = 1;
+    if (!packets_.CountsEachWinOnce() || waiting_.size() <= kWindow ||
+        services_.scheduler.RealTime() - lastSaveTime_ >= kLeastSecondsApart)
+        Save();
+    else
+        isSaveBehind_ = true;
 }
 
 void WinReports::DropAnswered() {
@@ -160,6 +172,8 @@ void WinReports::Load() {
 }
 
 void WinReports::Save() {
+    isSaveBehind_ = false;
+    lastSaveTime_ = services_.scheduler.RealTime();
     DropAnswered();
     if (waiting_.empty())
         return services_.save.DeleteValue(kUnreportedWins);

@@ -48,6 +48,8 @@ private:
     void OnLoggedOut();
     void SendWindow();
     void Confirm(std::int64_t identity);
+    /// After a window's answers.
+    void SaveWindow();
     void DropAnswered();
     void Load();
     void Save();
@@ -58,6 +60,9 @@ private:
     std::deque<Win> waiting_;
     /// Sent on this link and not answered yet.
     int inFlight_ = 0;
+    double lastSaveTime_ = 0;
+    /// Answers the save does not know of yet.
+    bool isSaveBehind_ = false;
     Scope scope_;
 };
 

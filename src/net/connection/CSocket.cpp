@@ -52,9 +52,11 @@ void CSocket::ProcessQueue() {
     // A link that is receiving is alive, whatever it receives: the heartbeat's answer may wait behind others.
     if (status.bytesReceived != std::exchange(bytesHeard_, status.bytesReceived))
         lastHeardTime_ = scheduler_.RealTime();
-    // One packet a step while few wait; a backlog, such as the answers to a window of won levels, goes a
-    // quarter at a time, so that it drains in seconds rather than one step for each.
-    const std::size_t count = std::clamp<std::size_t>(status.packetsWaiting / 4, 1, MAX_PACKET);
+    // One packet a step while few wait; a backlog, such as the answers to a window of won levels, goes up to
+    // `MAX_PACKET` at a time, so that it drains in steps rather than one step for each.
+    constexpr std::size_t kFew = 4;
+    const std::size_t count =
+        status.packetsWaiting <= kFew ? 1 : std::min<std::size_t>(status.packetsWaiting, MAX_PACKET);
     for (std::size_t taken = 0; taken < count && connection_; ++taken) {
         const std::optional<CPacket> packet = connection_->TakePacket();
         if (!packet)

@@ -103,11 +103,13 @@ bool ClanInfoPopup::CanJoin() const {
 
 void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
     const std::optional<int> clanId = data.clanInfo ? std::optional(data.clanInfo->ClanId) : std::nullopt;
-    const bool isRefresh = clanId && clanId == refreshOf_;
-    if (isRefresh)
+    // No record at all answers a refresh too: the clan it asked for is gone, and what is shown stays.
+    const bool isRefresh = refreshOf_ && (!clanId || clanId == refreshOf_);
+    if (isRefresh) {
         refreshOf_.reset();
-    if (isRefresh && !IsActive())
-        return;
+        if (!IsActive() || !clanId)
+            return;
+    }
     // The same clan, still open: a join or a new description under way stays so.
     const bool isSameShowing = IsActive() && clanId == clan_.ClanId;
     if (!isSameShowing)
@@ -128,8 +130,12 @@ void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
                         .isLeader = member.UserName == clan_.ClanLeader});
     members_.Assign(std::move(rows));
     // A second answer, to a double tap, neither sounds nor scales in again.
-    if (!IsActive())
+    if (!IsActive()) {
+        // Asked for after the popup closed, and answers come in the order asked: a refresh from before,
+        // still unanswered, will not be.
+        refreshOf_.reset();
         Show();
+    }
 }
 
 void ClanInfoPopup::RemoveFromClanMemberList(const QString& userId) {
