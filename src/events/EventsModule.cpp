@@ -6,8 +6,9 @@ EventsModule::EventsModule(Services& services, NetModule& net, StoreModule& stor
     : live(services, level), progressions(services, net, store, level) {}
 
 void EventsModule::Start() {
-    progressions.Start();
+    // First, so that on the return home the events queue their popups ahead of the weekly tasks.
     live.manager.Start();
+    progressions.Start();
 }
 
 } // namespace brivane

@@ -46,6 +46,32 @@ TEST_F(EventScheduler, OpensThreeSilentlyAndTheFourthWhenOneEnds) {
     EXPECT_THAT(Buttons(), ElementsAre("Race", "WinStreak", "PotionCraft"));
 }
 
+// The weekly tasks greet a returning player too, but only once the event's popup has had its turn.
+TEST_F(EventScheduler, AnEventsStartPopupAndTheWeeklyTasksTakeTurnsOnTheReturnHome) {
+    LaunchAtLevel(kUnlockLevel);
+    clock.Advance(Live().islandConfig.duration);
+    Step(1.1);
+    const auto popupsOpen = [&] {
+        QStringList open;
+        for (Screen* screen : GetServices().screens.Active())
+            if (screen->GetLayer() == Layer::Popup)
+                open << screen->ViewName();
+        return open;
+    };
+
+    GetServices().home.EnterGameplay();
+    EndLevels(false);
+    GetGame().Level().game->GoBackToHome();
+    Step(1);
+    EXPECT_THAT(popupsOpen(), ElementsAre("StartEventPopup"));
+    Click("StartEventPopup/close");
+    Step(0.4);
+    EXPECT_THAT(popupsOpen(), ElementsAre("WeeklyTaskPopup"));
+    Click("WeeklyTaskPopup/close");
+    Step(0.4);
+    EXPECT_THAT(popupsOpen(), ElementsAre());
+}
+
 TEST_F(EventScheduler, AnEventIsOverAtItsEndAndAvailableExactlyAfterItsCooldown) {
     hasWindow = false;
     LaunchAtLevel(kUnlockLevel);

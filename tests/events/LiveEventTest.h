@@ -44,6 +44,8 @@ protected:
 
     /// Into a level and home again, with this result.
     void PlayLevel(bool won) {
+        // A player closes what greeted them before pressing Play.
+        CloseGreetings();
         GetServices().home.EnterGameplay();
         EndLevels(won);
         ReturnHome();
@@ -56,12 +58,21 @@ protected:
 
     /// Clicks, and lets whatever opens scale in.
     void Tap(const QString& path) {
-        // Other features greet a returning player on top of everything else.
-        for (Screen* screen : std::vector(GetServices().screens.Active()))
-            if (screen->ViewName() == "DailyRewardUI" || screen->ViewName() == "WeeklyTaskPopup")
-                screen->SetActive(false);
+        CloseGreetings();
         Click(path);
         Step(0.4);
+    }
+
+    /// Other features greet a returning player too; an event popup waiting for them opens once they close.
+    void CloseGreetings() {
+        bool closed = false;
+        for (Screen* screen : std::vector(GetServices().screens.Active()))
+            if (screen->ViewName() == "DailyRewardUI" || screen->ViewName() == "WeeklyTaskPopup") {
+                screen->SetActive(false);
+                closed = true;
+            }
+        if (closed)
+            Step(0.4);
     }
 };
 

@@ -282,7 +282,7 @@ TEST_F(Cascade, TheBlockFollowsTheLatestPointerOnly) {
     EXPECT_FALSE(Board().GetViewBoard().Item(3, 0).IsEmpty());
 }
 
-TEST_F(Cascade, APointerTheSystemTakesAwaySendsTheBlockBackWithoutAMove) {
+TEST_F(Cascade, APointerTheSystemTakesAwaySendsTheBlockBackWithoutAMoveIdleOrBusy) {
     hasWindow = false;
     Play(". . . .\n. . . .\n. . . .", {});
     InputController& input = *play.Level().input;
@@ -301,15 +301,6 @@ TEST_F(Cascade, APointerTheSystemTakesAwaySendsTheBlockBackWithoutAMove) {
     input.OnPointerUp(1, over(1.5f));
     EXPECT_EQ(Flow().Moves(), moves);
     EXPECT_TRUE(Board().GetViewBoard().Item(3, 0).IsEmpty());
-}
-
-TEST_F(Cascade, APointerTakenAwayWhileTheBoardIsBusyStillSendsTheBlockBackAndIsForgotten) {
-    hasWindow = false;
-    Play(". . . .\n. . . .\n. . . .", {});
-    InputController& input = *play.Level().input;
-    const auto over = [&](float x) { return ToPoint(play.Level().camera->WorldToStage({x, 0})); };
-    const float spawn = Waiting()->X();
-    const int moves = Flow().Moves();
 
     // Lit over a column when something takes the board (a combo word, a candy, a tool), mid-slide or at rest.
     for (const double slid : {0.05, 0.2}) {

@@ -478,7 +478,9 @@ TEST_F(Login, AnAcceptedLoginThatOutlivesItsConnectionDoesNotStopTheLoop) {
     LogIn(*this);
     GetGame().Net().socket.Close();
 
-    GetGame().Net().packets.OnReceive(CPacket(MT_LOGIN_RESULT).WriteInt(1));
+    // Whole, with an empty profile and no season.
+    GetGame().Net().packets.OnReceive(
+        CPacket(MT_LOGIN_RESULT).WriteInt(1).WriteByte(std::string(61, '\0')).WriteInt(-1));
     EXPECT_FALSE(User().IsLoggedIn());
     LogIn(*this);
 }

@@ -294,9 +294,9 @@ TEST_F(Messages, LeaderboardProfileAndMailRecordsAreReadInWireOrder) {
                                            testing::Field(&UserRankData::SeasonId, 3)));
 
     const auto& seasons = Record(packets.leaderboard.TournamentInfoReceived);
-    Receive(5004, "ffffffff");
+    Receive(5004, "ffffffff _44");
     Receive(5004,
-            "02000000 0000000000005940 01000000 02000000 03000000 04000000 05000000 01000000 _4 01000000");
+            "02000000 0000000000005940 01000000 02000000 03000000 04000000 05000000 01000000 _4 01000000 _4");
     EXPECT_EQ(Only(seasons).secondsRemaining, 100);
     EXPECT_THAT(Only(seasons).milestoneScores, ElementsAre(1, 2, 3));
     EXPECT_THAT(Only(seasons).rewardStatus, ElementsAre(1, 0, 1, 0));
@@ -363,6 +363,57 @@ TEST_F(Messages, AnUnreadableAnswerIsDroppedButStillEndsTheWaitForIt) {
     EXPECT_TRUE(Only(histories).empty());
     EXPECT_EQ(answered, 4);
     EXPECT_TRUE(net.socket.IsConnected());
+}
+
+TEST_F(Messages, AnAnswerCutShortIsDroppedBeforeAnythingChanges) {
+    user.SetUserId("user123456");
+    user.SetUserPassWord("secret7890");
+    user.SetCountryCode("VN");
+    framework.resources.SetCoinQuantity(500 - framework.resources.GetCoinQuantity());
+    const int hearts = framework.resources.GetResourceQuantity(ResourceType::HEART);
+    int heard = 0;
+    for (Signal<>* signal : {&packets.account.LoggedIn, &packets.clan.Joined, &packets.clan.NoClanFound,
+                             &packets.clan.LevelCounted})
+        scope.Listen(*signal, [&] { ++heard; });
+    const auto& taken = Record(packets.clan.HelpTaken);
+    const auto& claimed = Record(packets.mail.MailClaimed);
+    const auto& rewards = Record(packets.leaderboard.RewardGranted);
+    const auto& topRewards = Record(packets.clan.TopRewardGranted);
+
+    const QString login = "01000000 'user123456' 'Bob' _17 05000000 'VN' _1 06000000 03000000 09000000 ";
+    for (const auto& [id, body] : std::initializer_list<std::pair<int, QString>>{
+             {38, "01000000 'user12'"},
+             {50, login},
+             {50, login + "_12 02000000 07000000"},
+             {5000, "01000000 'F'"},
+             {5006, "01000000 04000000 09000000"},
+             {6001, ""},
+             {6001, "01000000 00000000 0b00"},
+             {7000, ""},
+             {7002, ""},
+             {7007, ""},
+             {7015, "01000000"},
+             {7041, "01000000 02000000"},
+             {9002, "05000000"},
+         }) {
+        Receive(id, body);
+        EXPECT_TRUE(log.TakeError(QString("Message %1 dropped").arg(id))) << id << ' ' << qPrintable(body);
+    }
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(taken.empty());
+    EXPECT_TRUE(claimed.empty());
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_TRUE(topRewards.empty());
+    EXPECT_EQ(framework.resources.GetCoinQuantity(), 500);
+    EXPECT_EQ(framework.resources.GetResourceQuantity(ResourceType::HEART), hearts);
+    EXPECT_EQ(std::tuple(user.UserId(), user.UserPassWord(), user.CountryCode()),
+              std::tuple("user123456", "secret7890", "VN"));
+    EXPECT_FALSE(user.IsLogined);
+    ExpectSent("");
+
+    // The answer to a won level as the protocol writes it, a result alone, is whole.
+    Receive(6001, "01000000");
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(Messages, TheCountryIsLookedUpOverHttpAndOnlyAReadableReplyIsSaved) {

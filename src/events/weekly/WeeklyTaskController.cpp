@@ -52,7 +52,17 @@ void WeeklyTaskController::CheckUpdateWeeklyTasks() {
         return InitNewWeeklyTasks();
     CheckToggleNotice();
     if (services_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
-        popup.Show();
+        QueuePopup();
+}
+
+void WeeklyTaskController::QueuePopup() {
+    // It takes its turn with the other popups that greet a returning player, so two never show at once.
+    HomeRequests& home = services_.home;
+    home.AddHomeDisplayAction([this, &home] {
+        if (popup.IsActive() || !HasTaskShownUnfinished(false))
+            return home.OnCompleteCurrentHomeDisplayAction();
+        popup.Show([&home] { home.OnCompleteCurrentHomeDisplayAction(); });
+    });
 }
 
 void WeeklyTaskController::CheckToggleNotice() {

@@ -42,6 +42,7 @@ private:
     /// The next Monday at midnight after `at`'s day, a week ahead on a Monday.
     static DateTime EndOfWeekOf(DateTime at);
     void InitNewWeeklyTasks();
+    void QueuePopup();
     /// Whether a task that is paid, or one that is not, was last shown short of its target.
     bool HasTaskShownUnfinished(bool paid) const;
 

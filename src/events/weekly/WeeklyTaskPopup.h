@@ -20,6 +20,7 @@ class WeeklyTaskPopup final : public ZLBasePopUp {
 public:
     WeeklyTaskPopup(Services& services, WeeklyTaskController& controller);
 
+    using ZLBasePopUp::Show;
     void Show() override;
 
     ObjectList<WeeklyTaskItem>* Tasks() { return &tasks_; }

@@ -178,15 +178,15 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     const int borderId = packet.ReadInt();
     qCInfo(netLog, "%s -- %s -- %d -- %s -- %d -- %d -- %d", qUtf8Printable(realName), qUtf8Printable(userId),
            score, qUtf8Printable(country), level, avatarId, borderId);
+    LogSeason(packet);
+    // A server that does not say so, or says nothing more, may count a report each time it hears it.
+    countsEachWinOnce_ = packet.Unread() > 0 && packet.ReadInt() == kCountsEachWinOnce;
 
     // The profile on the device is the true one.
     if (user.UserName() != realName)
         RequestRename(user.UserName());
     if (user.AvatarId() != avatarId || user.BorderId() != borderId)
         RequestReplaceAvatar(user.AvatarId(), user.BorderId());
-    LogSeason(packet);
-    // A server that does not say so may count a report each time it hears it.
-    countsEachWinOnce_ = packet.ReadInt() == kCountsEachWinOnce;
     // An answer can outlive its connection in the queue, and being logged in would stop the login loop.
     if (socket_.IsConnected())
         account.LoggedIn();
@@ -210,8 +210,10 @@ void CPacketHandler::ProcessRecountry(CPacket& packet) {
 
 void CPacketHandler::ProcessUserCompleteLevel(CPacket& packet) {
     packet.ReadInt();
-    packet.ReadInt(); // The number an older build gave the win, which the identity has replaced.
-    std::int64_t identity = packet.ReadLong();
+    // A server that knows no more than the result ends there.
+    if (packet.Unread() > 0)
+        packet.ReadInt(); // The number an older build gave the win, which the identity has replaced.
+    std::int64_t identity = packet.Unread() > 0 ? packet.ReadLong() : 0;
     if (identity == 0 && !reportsInFlight_.empty())
         identity = reportsInFlight_.front();
     if (const auto sent = std::ranges::find(reportsInFlight_, identity); sent != reportsInFlight_.end())

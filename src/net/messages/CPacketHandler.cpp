@@ -6,6 +6,8 @@
 namespace brivane {
 
 void CPacketHandler::OnReceive(CPacket packet) {
+    // A field that is not there is never taken for a zero, so an answer cut short changes nothing.
+    packet.RequireEveryField();
     if (const Handler handler = HandlerFor(packet.Id()))
         Guarded(packet, [&] { (this->*handler)(packet); });
 }

@@ -105,10 +105,11 @@ void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
     const std::optional<int> clanId = data.clanInfo ? std::optional(data.clanInfo->ClanId) : std::nullopt;
     // No record at all answers a refresh too: the clan it asked for is gone, and what is shown stays.
     const bool isRefresh = refreshOf_ && (!clanId || clanId == refreshOf_);
-    if (isRefresh)
+    if (isRefresh) {
         refreshOf_.reset();
-    if (isRefresh && (!IsActive() || !clanId))
-        return;
+        if (!IsActive() || !clanId)
+            return;
+    }
     // The same clan, still open: a join or a new description under way stays so.
     const bool isSameShowing = IsActive() && clanId == clan_.ClanId;
     if (!isSameShowing)
