@@ -149,6 +149,16 @@ protected:
         server.isFrozen = false;
     }
 
+    /// As a few days won offline leave them, in place of the save's own.
+    void SaveWaitingWins(int count) {
+        QString list = "[";
+        for (int win = 1; win <= count; ++win)
+            list += QString(R"({"id":%1,"mode":0},)").arg(win);
+        list.back() = ']';
+        Quit();
+        Save().SetString("UnreportedWins", list);
+    }
+
     PolledServer& server = *Online::server;
     int player = LogIn(*this);
     int stars = Stars();
@@ -309,12 +319,7 @@ TEST_P(WinReport, WaitingWinsOfAnOlderBuildAreReportedAndCountedOnce) {
 }
 
 TEST_P(WinReport, AThousandWaitingWinsAreCountedWithinSecondsOfTheLoginWithoutADrop) {
-    QString list = "[";
-    for (int win = 1; win <= 1000; ++win)
-        list += QString(R"({"id":%1,"mode":0},)").arg(win);
-    list.back() = ']';
-    Quit();
-    Save().SetString("UnreportedWins", list);
+    SaveWaitingWins(1000);
     Launch();
     ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
     EXPECT_TRUE(StepUntil([&] { return GetGame().Net().wins.WaitingCount() == 0; }, 3));
@@ -326,12 +331,7 @@ TEST_P(WinReport, AThousandWaitingWinsAreCountedWithinSecondsOfTheLoginWithoutAD
 
 TEST_P(WinReport, AKillJustAfterAWindowWentOutHasEachOfItsWinsCountedOnce) {
     constexpr int kWaiting = WinReports::kWindow + 2;
-    QString list = "[";
-    for (int win = 1; win <= kWaiting; ++win)
-        list += QString(R"({"id":%1,"mode":0},)").arg(win);
-    list.back() = ']';
-    Quit();
-    Save().SetString("UnreportedWins", list);
+    SaveWaitingWins(kWaiting);
     Launch(false);
 
     // A kill just after a frame went out leaves the save as the frame before it wrote it.
@@ -358,12 +358,7 @@ TEST_P(WinReport, AKillJustAfterAWindowWentOutHasEachOfItsWinsCountedOnce) {
 
 TEST_P(WinReport, ALinkLostBeforeAWindowWentOutSendsItAfterTheNextLogin) {
     constexpr int kWaiting = WinReports::kWindow + 2;
-    QString list = "[";
-    for (int win = 1; win <= kWaiting; ++win)
-        list += QString(R"({"id":%1,"mode":0},)").arg(win);
-    list.back() = ']';
-    Quit();
-    Save().SetString("UnreportedWins", list);
+    SaveWaitingWins(kWaiting);
     Launch(false);
     {
         // The link goes as the last answer of the first window comes, which leaves the second unheard.

@@ -83,10 +83,12 @@ void WinReports::OnLoggedOut() {
     inFlight_ = 0;
     writing_.Stop();
     for (const Win& unwritten : unwritten_) {
-        if (const auto win = std::ranges::find(waiting_, unwritten.identity, &Win::identity); win != waiting_.end())
+        if (const auto win = std::ranges::find(waiting_, unwritten.identity, &Win::identity);
+            win != waiting_.end())
             win->isSent = false;
     }
-    if (!std::exchange(unwritten_, {}).empty() || isSaveBehind_ || std::ranges::any_of(waiting_, &Win::isAnswered))
+    if (!std::exchange(unwritten_, {}).empty() || isSaveBehind_ ||
+        std::ranges::any_of(waiting_, &Win::isAnswered))
         Save();
 }
 
@@ -107,7 +109,8 @@ void WinReports::SendWindow() {
         return WriteWindow();
     // Any other server hears the window only once the frame has put it in the save as sent, so that a kill
     // meanwhile loses those reports rather than have them counted again.
-    writing_ = scope_.After(0, [this] { WriteWindow(); }, Clock::Real);
+    writing_ = scope_.After(
+        0, [this] { WriteWindow(); }, Clock::Real);
 }
 
 void WinReports::WriteWindow() {
