@@ -1,5 +1,6 @@
 #include "server/Client.h"
 
+#include "net/protocol/ByteOrder.h"
 #include "net/records/JsonPayload.h"
 #include "server/world/HomeCountry.h"
 
@@ -59,6 +60,12 @@ void Client::Serve(TimeSpan now) {
     } catch (const FramingError&) {
         isLost_ = true;
     }
+    // A request on its way counts from its first bytes, so that nobody is pushed out halfway through one;
+    // once it stalls, the time runs again.
+    const std::string_view pending = cutter_.Pending();
+    if (pending.size() >= CCommon::HEADER_LENGTH &&
+        FromLittleEndian<std::int32_t>(pending.data() + sizeof(std::int32_t)) != MT_HEART_BEAT)
+        beatingSince_ = now;
 }
 
 void Client::Write() {

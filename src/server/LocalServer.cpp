@@ -4,6 +4,7 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 namespace brivane {
@@ -128,9 +129,19 @@ LocalServer::Arrival::Kind LocalServer::Classify(std::string_view received) {
     return isFull ? Arrival::Kind::Stranger : Arrival::Kind::Unknown;
 }
 
+std::size_t LocalServer::DoorRoom() {
+    // Never so small that a player has no chance to be read before its turn.
+    constexpr std::size_t kLeastRoom = 16;
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return kMaxWaiting;
+    const std::size_t half = descriptors.rlim_cur / 2;
+    return std::clamp(half > kMaxClients ? half - kMaxClients : 0, kLeastRoom, kMaxWaiting);
+}
+
 bool LocalServer::IsReadyForNewcomer(TimeSpan now) const {
     const bool hasRoomAtTheDoor =
-        door_.size() < kMaxWaiting || now - door_.front().openingTime >= kStrangersGrace;
+        door_.size() < doorRoom_ || now - door_.front().openingTime >= kStrangersGrace;
     return hasRoomAtTheDoor && (clients_.size() < kMaxClients || now >= noPlaceUntil_);
 }
 
@@ -218,7 +229,7 @@ void LocalServer::Accept(TimeSpan now) {
         if (clients_.size() < kMaxClients) {
             clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_, now);
         } else if (mayWait) {
-            if (door_.size() >= kMaxWaiting)
+            if (door_.size() >= doorRoom_)
                 door_.pop_front();
             door_.push_back({.socket = std::move(socket), .port = ntohs(peer.sin_port), .openingTime = now});
         } else {

@@ -21,7 +21,8 @@ class LocalServer {
 public:
     /// Places for players and strangers (connections that have not logged in) alike.
     static constexpr std::size_t kMaxClients = 256;
-    /// Newcomers at the door. Past this, the one that has waited longest is closed.
+    /// Newcomers at the door, as far as the descriptors allow (see `DoorRoom`). Past this, the one that has
+    /// waited longest is closed.
     static constexpr std::size_t kMaxWaiting = 4096;
     /// How long a newcomer keeps its place, or its room at the door, before it may have to give way, so that
     /// strangers who connect again and again cannot push a player out before its login arrives.
@@ -59,6 +60,10 @@ private:
         bool isLost = false;
     };
 
+    /// Each newcomer at the door holds a descriptor, so the places and the door together take at most half
+    /// of those the process may hold when the server starts, leaving the rest to the database and, for the
+    /// server built into the game, to the game.
+    static std::size_t DoorRoom();
     /// The time that the polls have seen pass.
     TimeSpan Watch();
     /// A place that can be given to a newcomer, or `end()`: the oldest stranger that has had its grace. For
@@ -84,6 +89,7 @@ private:
     /// In the order they came.
     std::list<Client> clients_;
     std::list<Arrival> door_;
+    std::size_t doorRoom_ = DoorRoom();
     /// Until then, while every place is taken, newcomers wait with the system.
     TimeSpan noPlaceUntil_{};
     std::jthread thread_;

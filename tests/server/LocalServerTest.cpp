@@ -12,6 +12,7 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 namespace brivane {
@@ -63,9 +64,28 @@ const std::string kRegistration = CPacket(MT_AUTO_REGISTER)
                                       .WriteInt(0)
                                       .Frame();
 
-/// The server without its thread, on a clock that moves only when told.
+/// Lowers how many descriptors the process may hold, until `Restore`.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t most) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = most;
+        if (most != 0)
+            setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    void Restore() const { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+/// The server without its thread, on a clock that moves only when told. It starts believing that the
+/// process may hold `descriptors`, when that is given, and the peers have as many as they need.
 class ServerLimits : public testing::Test {
 protected:
+    explicit ServerLimits(rlim_t descriptors = 0) : limit(descriptors) { limit.Restore(); }
+
     Peer& Connect() {
         Peer& peer = peers.emplace_back(server.Port());
         for (int polls = 0; polls < 100 && !IsHeld(peer); ++polls)
@@ -117,6 +137,7 @@ protected:
     LogCapture log;
     ManualWallClock clock;
     QTemporaryDir folder;
+    DescriptorLimit limit;
     LocalServer server{folder.path(), 0, clock, Population::Empty};
     std::list<Peer> peers;
 };
@@ -307,6 +328,47 @@ TEST_F(ServerLimits, APlayerWhoLogsInTakesThePlaceOfTheOneWhoHasDoneNothingButBe
     EXPECT_TRUE(guesser.HasEnded());
     EXPECT_TRUE(IsHeld(*squatters[3]));
     EXPECT_TRUE(Answers(honest));
+}
+
+TEST_F(ServerLimits, APlayerWhoseRequestIsOnItsWayDoesNotGiveWay) {
+    // The one who has only beaten for longest, but for the request it has begun to send.
+    Peer& sender = LogIn(Connect());
+    std::vector<Peer*> squatters;
+    while (squatters.size() + 1 < LocalServer::kMaxClients)
+        squatters.push_back(&LogIn(Connect()));
+    Pass(5);
+    const std::string request = CPacket(MT_UPDATE_BATTLEPASS).WriteInt(0).Frame();
+    sender.Send(request.substr(0, 10));
+    server.Poll(1ms);
+
+    EXPECT_TRUE(Answers(LogIn(Connect())));
+    EXPECT_TRUE(squatters[0]->HasEnded());
+    EXPECT_TRUE(IsHeld(sender));
+    sender.Send(request.substr(10));
+    EXPECT_TRUE(Answers(sender));
+}
+
+class FewDescriptors : public ServerLimits {
+protected:
+    FewDescriptors() : ServerLimits(kDescriptors) {}
+
+    static constexpr rlim_t kDescriptors = 700;
+};
+
+TEST_F(FewDescriptors, TheDoorLeavesHalfOfTheDescriptorsToTheRestOfTheProcess) {
+    Peer& player = LogIn(Connect());
+    while (peers.size() < LocalServer::kMaxClients)
+        Connect();
+    for (int count = 0; count < 200; ++count)
+        peers.emplace_back(server.Port());
+    for (int polls = 0; polls < 100; ++polls)
+        server.Poll(1ms);
+    EXPECT_EQ(server.Waiting(), kDescriptors / 2 - LocalServer::kMaxClients);
+    EXPECT_TRUE(Answers(player));
+    // The rest wait with the system for their turn at the door.
+    Pass(2);
+    EXPECT_EQ(server.Waiting(), kDescriptors / 2 - LocalServer::kMaxClients);
+    EXPECT_TRUE(Answers(player));
 }
 
 } // namespace
