@@ -89,7 +89,8 @@ TEST_F(Economy, UnlimitedHeartsAreFreeSurviveARestartAndExtend) {
     EXPECT_EQ(reward.Rewards()[0], ResourceReward(HEART, 30, true));
     Restart();
 
-    const PlayerHeartBar bar(GetServices());
+    Services& services = GetServices();
+    const PlayerHeartBar bar(services, services.bus, services.resources, services.shop);
     EXPECT_TRUE(bar.IsUnlimited());
     EXPECT_TRUE(Resources().TryConsumeHeart(true));
     EXPECT_EQ(Save().GetInt("HEART"), 5);
@@ -115,7 +116,8 @@ TEST_F(Economy, EveryResourceHasAnIcon) {
 }
 
 TEST_F(Economy, TheCoinCounterHoldsThenCountsAndEndsOnTheLiveBalance) {
-    const PlayerCoinBar bar(GetServices());
+    Services& services = GetServices();
+    const PlayerCoinBar bar(services, services.bus, services.resources, services.shop);
     Resources().SetCoinQuantity(150);
     GetServices().vfx.ResetVariables();
     GetServices().bus.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = 100,
@@ -139,7 +141,8 @@ TEST_F(Economy, ThePiggyFillFollowsItsLabel) {
     Scope scope(GetServices().scheduler);
     scope.Answer(GetServices().piggyBank.PiggyCoin, [] { return 90; });
     scope.Answer(GetServices().piggyBank.PiggyMaxCoin, [] { return 120; });
-    const IncreasePiggyCoinTextAnimation counter(GetServices());
+    Services& services = GetServices();
+    const IncreasePiggyCoinTextAnimation counter(services, services.bus, services.piggyBank);
     GetServices().bus.Broadcast(SetupPiggyCoinTextAnimationHomeEvent{.previousValue = 30,
                                                                      .currentValue = 90,
                                                                      .firstPlayAnimation = true},

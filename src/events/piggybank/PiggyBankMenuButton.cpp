@@ -6,7 +6,7 @@ namespace brivane {
 
 PiggyBankMenuButton::PiggyBankMenuButton(Services& services)
     : MenuButton(services, services.homeMenu, "PiggyBankMenuButton", {}, {MenuSide::Left, 1}),
-      counter_(services) {
+      counter_(services, services.bus, services.piggyBank) {
     connect(&counter_, &ViewModel::changed, this, [this] {
         SetCaption(counter_.Text());
         SetProgress(counter_.Fill());

@@ -1,6 +1,5 @@
 #include "framework/widgets/IncreaseCoinTextAnimation.h"
 
-#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/text/Helper.h"
@@ -8,18 +7,19 @@
 
 namespace brivane {
 
-IncreaseCoinTextAnimation::IncreaseCoinTextAnimation(Services& services)
-    : CounterAnimation(services), services_(services) {
-    services.bus.AddListener<SetupCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) {
+IncreaseCoinTextAnimation::IncreaseCoinTextAnimation(const ViewServices& view, EventManager& bus,
+                                                     GameResourceManager& resources)
+    : CounterAnimation(view), resources_(resources) {
+    bus.AddListener<SetupCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) {
         Initialize(event.previousValue, event.currentValue, event.firstPlayAnimation);
     });
-    services.bus.AddListener<RunCoinTextAnimationHomeEvent>(scope_, [this](const auto&) { RunAnimation(); });
-    scope_.Listen(services.resources.OnResourceUpdate, [this] { ShowAmount(); });
+    bus.AddListener<RunCoinTextAnimationHomeEvent>(scope_, [this](const auto&) { RunAnimation(); });
+    scope_.Listen(resources.OnResourceUpdate, [this] { ShowAmount(); });
     ShowAmount();
 }
 
 int IncreaseCoinTextAnimation::LiveAmount() const {
-    return services_.resources.GetCoinQuantity();
+    return resources_.GetCoinQuantity();
 }
 
 void IncreaseCoinTextAnimation::ShowAtRest(int amount) {

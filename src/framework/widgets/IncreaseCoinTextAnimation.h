@@ -4,21 +4,20 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+class GameResourceManager;
 
 /// The coin balance as a label.
 class IncreaseCoinTextAnimation : public CounterAnimation {
     Q_OBJECT
 
-protected:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    explicit IncreaseCoinTextAnimation(Services& services);
+    IncreaseCoinTextAnimation(const ViewServices& view, EventManager& bus, GameResourceManager& resources);
 
 private:
     int LiveAmount() const final;
+
+    const GameResourceManager& resources_;
     void ShowAtRest(int amount) final;
     void ShowCounting(int amount) final;
 };

@@ -4,19 +4,16 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+struct PiggyBankRequests;
 
 /// What the piggy bank holds, as a label and a fill.
 class IncreasePiggyCoinTextAnimation final : public CounterAnimation {
     Q_OBJECT
     Q_PROPERTY(float fill READ Fill NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    explicit IncreasePiggyCoinTextAnimation(Services& services);
+    IncreasePiggyCoinTextAnimation(const ViewServices& view, EventManager& bus, PiggyBankRequests& piggyBank);
 
     float Fill() const { return fill_; }
 
@@ -25,6 +22,7 @@ private:
     void ShowAtRest(int amount) override;
     void ShowCounting(int amount) override { Set(text_, QString::number(amount)); }
 
+    PiggyBankRequests& piggyBank_;
     float fill_ = 0;
 };
 

@@ -9,9 +9,14 @@ class PlayerCoinBar final : public IncreaseCoinTextAnimation {
     Q_OBJECT
 
 public:
-    using IncreaseCoinTextAnimation::IncreaseCoinTextAnimation;
+    PlayerCoinBar(const ViewServices& view, EventManager& bus, GameResourceManager& resources,
+                  ShopRequests& shop)
+        : IncreaseCoinTextAnimation(view, bus, resources), shop_(shop) {}
 
-    Q_INVOKABLE void OnClickButton() { services_.shop.ShowShop(); }
+    Q_INVOKABLE void OnClickButton() { shop_.ShowShop(); }
+
+private:
+    ShopRequests& shop_;
 };
 
 } // namespace brivane

@@ -1,18 +1,19 @@
 #include "framework/widgets/PlayerHeartBar.h"
 
-#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/requests/ShopRequests.h"
 #include "framework/resources/GameResourceManager.h"
 
 namespace brivane {
 
-PlayerHeartBar::PlayerHeartBar(Services& services) : ViewModel(services), services_(services) {
-    services.bus.AddListener<HoldHeartCounterHomeEvent>(scope_, [this](const auto& event) {
+PlayerHeartBar::PlayerHeartBar(const ViewServices& view, EventManager& bus, GameResourceManager& resources,
+                               ShopRequests& shop)
+    : ViewModel(view), resources_(resources), shop_(shop) {
+    bus.AddListener<HoldHeartCounterHomeEvent>(scope_, [this](const auto& event) {
         isHeld_ = event.hold;
         UpdateHeartNumber();
     });
-    scope_.Listen(services.resources.OnResourceUpdate, [this] { UpdateHeartNumber(); });
+    scope_.Listen(resources.OnResourceUpdate, [this] { UpdateHeartNumber(); });
     scope_.Every(
         1, [this] { UpdateHeartNumber(); }, Clock::Real);
     UpdateHeartNumber();
@@ -20,17 +21,16 @@ PlayerHeartBar::PlayerHeartBar(Services& services) : ViewModel(services), servic
 
 void PlayerHeartBar::OnPressButton() {
     if (!isUnlimited_)
-        services_.shop.ShowAddHeartPopup();
+        shop_.ShowAddHeartPopup();
 }
 
 void PlayerHeartBar::UpdateHeartNumber() {
     if (isHeld_)
         return;
-    const GameResourceManager& resources = services_.resources;
-    Set(isUnlimited_, resources.IsResourceCurrentlyInfinite(ResourceType::HEART));
-    Set(count_, isUnlimited_ ? QString() : resources.GetResourceValueText(ResourceType::HEART));
-    Set(timer_, isUnlimited_ ? resources.GetInfiniteHeartRemainTimeText()
-                             : resources.GetRemainTimeUntilNextHeartRecoveryText());
+    Set(isUnlimited_, resources_.IsResourceCurrentlyInfinite(ResourceType::HEART));
+    Set(count_, isUnlimited_ ? QString() : resources_.GetResourceValueText(ResourceType::HEART));
+    Set(timer_, isUnlimited_ ? resources_.GetInfiniteHeartRemainTimeText()
+                             : resources_.GetRemainTimeUntilNextHeartRecoveryText());
 }
 
 } // namespace brivane

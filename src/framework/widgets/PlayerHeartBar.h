@@ -4,7 +4,9 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+class GameResourceManager;
+struct ShopRequests;
 
 class PlayerHeartBar final : public ViewModel {
     Q_OBJECT
@@ -12,12 +14,9 @@ class PlayerHeartBar final : public ViewModel {
     Q_PROPERTY(QString count READ Count NOTIFY changed)
     Q_PROPERTY(QString timer READ Timer NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    explicit PlayerHeartBar(Services& services);
+    PlayerHeartBar(const ViewServices& view, EventManager& bus, GameResourceManager& resources,
+                   ShopRequests& shop);
 
     Q_INVOKABLE void OnPressButton();
 
@@ -28,6 +27,8 @@ public:
 private:
     void UpdateHeartNumber();
 
+    const GameResourceManager& resources_;
+    ShopRequests& shop_;
     bool isHeld_ = false;
     bool isUnlimited_ = false;
     QString count_;

@@ -31,8 +31,8 @@ ScreenHomeController::ScreenHomeController(Services& services, HomeModule& home)
     : Screen(services, Layer::Scene),
       home_(home),
       scroller_(services, home),
-      coinBar_(services),
-      heartBar_(services) {
+      coinBar_(services, services.bus, services.resources, services.shop),
+      heartBar_(services, services.bus, services.resources, services.shop) {
     services.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
         scope_, [this](const auto& event) { Set(buttonsAway_, event.playForward); });
 }

@@ -1,6 +1,5 @@
 #include "home/settings/ButtonSetting.h"
 
-#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/save/PlayerDataManager.h"
 
@@ -15,7 +14,7 @@ constexpr double kSlideTime = 1;
 void ButtonSetting::OnClickBtn() {
     const bool isOn = !GetSettingValue();
     SetSettingValue(isOn);
-    services_.bus.Broadcast(SoundSettingChangeEvent{}, "GetSet");
+    bus_.Broadcast(SoundSettingChangeEvent{}, "GetSet");
     knob_.Set(!isOn);
     scope_.Play(knob_.To(isOn, kSlideTime));
 }
@@ -27,11 +26,11 @@ QString ButtonSetting::Name() const {
 bool ButtonSetting::GetSettingValue() const {
     switch (typeSetting_) {
     case SettingComponents::Music:
-        return services_.playerData.GetMusicSetting();
+        return settings_.GetMusicSetting();
     case SettingComponents::Sound:
-        return services_.playerData.GetSoundSetting();
+        return settings_.GetSoundSetting();
     case SettingComponents::Vibration:
-        return services_.playerData.GetVibrationSetting();
+        return settings_.GetVibrationSetting();
     }
     return false;
 }
@@ -39,11 +38,11 @@ bool ButtonSetting::GetSettingValue() const {
 void ButtonSetting::SetSettingValue(bool isOn) {
     switch (typeSetting_) {
     case SettingComponents::Music:
-        return services_.playerData.SetMusicSetting(isOn);
+        return settings_.SetMusicSetting(isOn);
     case SettingComponents::Sound:
-        return services_.playerData.SetSoundSetting(isOn);
+        return settings_.SetSoundSetting(isOn);
     case SettingComponents::Vibration:
-        return services_.playerData.SetVibrationSetting(isOn);
+        return settings_.SetVibrationSetting(isOn);
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+class PlayerDataManager;
 
 enum class SettingComponents { Music, Sound, Vibration };
 
@@ -16,13 +17,11 @@ class ButtonSetting final : public ViewModel {
     /// How far the knob is towards "on", from 0 to 1.
     Q_PROPERTY(QObject* knob READ Knob CONSTANT)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    ButtonSetting(Services& services, SettingComponents typeSetting)
-        : ViewModel(services), services_(services), typeSetting_(typeSetting) {}
+    /// The switch's value is kept in `settings`; a change is told on `bus`.
+    ButtonSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+                  SettingComponents typeSetting)
+        : ViewModel(view), bus_(bus), settings_(settings), typeSetting_(typeSetting) {}
 
     /// Shows the stored value, without moving.
     void ImgBtnStartStatus() { knob_.Set(GetSettingValue()); }
@@ -35,6 +34,8 @@ private:
     bool GetSettingValue() const;
     void SetSettingValue(bool isOn);
 
+    EventManager& bus_;
+    PlayerDataManager& settings_;
     SettingComponents typeSetting_;
     TweenedValue knob_;
 };

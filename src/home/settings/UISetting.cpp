@@ -7,7 +7,7 @@ namespace brivane {
 UISetting::UISetting(Services& services, PurchaseController& purchases)
     : ZLBasePopUp(services), purchases_(purchases) {
     for (const auto type : {SettingComponents::Music, SettingComponents::Sound, SettingComponents::Vibration})
-        switches_.Emplace(services, type);
+        switches_.Emplace(services, services.bus, services.playerData, type);
 }
 
 void UISetting::Show() {
