@@ -9,6 +9,7 @@
 
 namespace brivane {
 
+struct Services;
 struct LevelModule;
 
 /// The four timed events and their scheduler.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ui/ViewServices.h"
+
 namespace brivane {
 
 class Bootstrap;
@@ -64,6 +66,9 @@ struct Services {
 
     /// The development configuration, with its test panels and keys.
     bool isDev;
+
+    /// The part that every view model takes.
+    operator ViewServices() const { return {scheduler, screens, sound, strings, landmarks}; }
 };
 
 } // namespace brivane

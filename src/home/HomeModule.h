@@ -11,6 +11,7 @@
 
 namespace brivane {
 
+struct Services;
 struct EventsModule;
 struct LevelModule;
 struct NetModule;

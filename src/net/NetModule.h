@@ -8,6 +8,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The connection to the game server, and the account.
 struct NetModule {
     /// `identities` draws what no other run or copy of the save may draw again.

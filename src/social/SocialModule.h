@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 struct NetModule;
 struct StoreModule;
 

@@ -149,6 +149,16 @@ protected:
         server.isFrozen = false;
     }
 
+    /// As a few days won offline leave them, in place of the save's own.
+    void SaveWaitingWins(int count) {
+        QString list = "[";
+        for (int win = 1; win <= count; ++win)
+            list += QString(R"({"id":%1,"mode":0},)").arg(win);
+        list.back() = ']';
+        Quit();
+        Save().SetString("UnreportedWins", list);
+    }
+
     PolledServer& server = *Online::server;
     int player = LogIn(*this);
     int stars = Stars();
@@ -309,12 +319,7 @@ TEST_P(WinReport, WaitingWinsOfAnOlderBuildAreReportedAndCountedOnce) {
 }
 
 TEST_P(WinReport, AThousandWaitingWinsAreCountedWithinSecondsOfTheLoginWithoutADrop) {
-    QString list = "[";
-    for (int win = 1; win <= 1000; ++win)
-        list += QString(R"({"id":%1,"mode":0},)").arg(win);
-    list.back() = ']';
-    Quit();
-    Save().SetString("UnreportedWins", list);
+    SaveWaitingWins(1000);
     Launch();
     ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
     EXPECT_TRUE(StepUntil([&] { return GetGame().Net().wins.WaitingCount() == 0; }, 3));
@@ -322,6 +327,53 @@ TEST_P(WinReport, AThousandWaitingWinsAreCountedWithinSecondsOfTheLoginWithoutAD
     Step(10);
     EXPECT_FALSE(log.Contains("connect timeout"));
     EXPECT_EQ(server.Requests(MT_LOGIN).size(), 2u);
+}
+
+TEST_P(WinReport, AKillJustAfterAWindowWentOutHasEachOfItsWinsCountedOnce) {
+    constexpr int kWaiting = WinReports::kWindow + 2;
+    SaveWaitingWins(kWaiting);
+    Launch(false);
+
+    // A kill just after a frame went out leaves the save as the frame before it wrote it.
+    const QDir data(options.dataDir);
+    const QStringList files = {"save.db", "save.db-wal"};
+    ASSERT_TRUE(data.mkpath("before"));
+    for (int frame = 0; server.Requests(MT_USER_COMPLETE_LEVEL).size() < kWaiting; ++frame) {
+        ASSERT_LT(frame, 1000);
+        for (const QString& file : files) {
+            QFile::remove(data.filePath("before/" + file));
+            QFile::copy(data.filePath(file), data.filePath("before/" + file));
+        }
+        StepFrame();
+    }
+    Quit();
+    for (const QString& file : files + QStringList{"save.db-shm"}) {
+        QFile::remove(data.filePath(file));
+        QFile::copy(data.filePath("before/" + file), data.filePath(file));
+    }
+    LogIn(*this);
+    Settle(*this);
+    EXPECT_EQ(Stars(), stars + 10 * kWaiting);
+}
+
+TEST_P(WinReport, ALinkLostBeforeAWindowWentOutSendsItAfterTheNextLogin) {
+    constexpr int kWaiting = WinReports::kWindow + 2;
+    SaveWaitingWins(kWaiting);
+    Launch(false);
+    {
+        // The link goes as the last answer of the first window comes, which leaves the second unheard.
+        int answers = 0;
+        Scope scope(GetServices().scheduler);
+        scope.Listen(GetGame().Net().packets.account.LevelReported, [&](std::int64_t) {
+            if (++answers == WinReports::kWindow)
+                GetGame().Net().socket.Close();
+        });
+        ASSERT_TRUE(StepUntil([&] { return answers == WinReports::kWindow; }, 11));
+    }
+    ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
+    Settle(*this);
+    EXPECT_EQ(Stars(), stars + 10 * kWaiting);
+    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
 }
 
 TEST_P(Online, WinsBeforeTheLinkOpensAreNotKeptForIt) {

@@ -160,6 +160,8 @@ int LogIn(GameHarness& game) {
 }
 
 void Settle(GameHarness& game) {
+    // Won levels go to a server that may count them twice only in the frame after the save marks them sent.
+    game.StepFrame();
     EXPECT_TRUE(game.StepUntil([&] { return IsQuiet(game); }));
 }
 

@@ -19,7 +19,10 @@ constexpr double kFlyUpInterval = 0.2;
 
 EndlessTreasureBundleItem::EndlessTreasureBundleItem(Services& services,
                                                      EndlessTreasureController& controller, int link)
-    : ViewModel(services), controller_(controller), price_(services, controller.Purchases()) {
+    : ViewModel(services),
+      services_(services),
+      controller_(controller),
+      price_(services, controller.Purchases()) {
     setObjectName(QString("link%1").arg(link));
     const EndlessTreasureBundleConfig& bundle = controller.Config().bundles.at(link);
     rewardData_ = bundle.rewards;
@@ -38,7 +41,7 @@ void EndlessTreasureBundleItem::PlayGetRewardAnim(double fadeTime) {
         return;
     }
     for (int index = 0; index < rewardData_.Count(); ++index) {
-        const Vec2 from = services_.landmarks.PositionOf(QString("%1Reward%2").arg(objectName()).arg(index));
+        const Vec2 from = view_.landmarks.PositionOf(QString("%1Reward%2").arg(objectName()).arg(index));
         const RewardData reward{rewardData_.Rewards()[index]};
         scope_.After(
             index * kFlyUpInterval,

@@ -8,6 +8,7 @@
 
 namespace brivane {
 
+struct Services;
 class EndlessTreasureController;
 
 /// One link of the chain, with its claim button.
@@ -21,6 +22,10 @@ class EndlessTreasureBundleItem final : public ViewModel {
     Q_PROPERTY(QObject* slot READ Slot CONSTANT)
     Q_PROPERTY(QObject* alpha READ Alpha CONSTANT)
     Q_PROPERTY(bool current READ IsCurrent NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     EndlessTreasureBundleItem(Services& services, EndlessTreasureController& controller, int link);

@@ -15,7 +15,8 @@ EndlessTreasureController::EndlessTreasureController(Services& services, Purchas
       services_(services),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(services, "EndlessTreasureMenuButton", "art/endless/icon", {MenuSide::Left, 5}),
+      menuBtn_(services, services.homeMenu, "EndlessTreasureMenuButton", "art/endless/icon",
+               {MenuSide::Left, 5}),
       scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { OpenPopup(); });
     for (const EndlessTreasurePaidBundleInfo& info : config_.paidBundlesInfo)

@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 class PurchaseController;
 
 /// A timed chain of bundles, some free and some paid, taken strictly in order.

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A window on the next links of the chain.
 class EndlessTreasurePopup final : public Screen {
     Q_OBJECT

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Seven wins in a row, with a crowd that thins at every stage, for a share of the treasure.
 class TreasureIslandEventController final : public EventController {
 public:

@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 class TreasureIslandEventController;
 
 /// The start panel, the matching of players, the map and the result of treasure island.

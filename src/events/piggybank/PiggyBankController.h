@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 class PurchaseController;
 
 /// Fills with coins as levels are won, and is sold once full. Buying grows it; long idleness shrinks it.

@@ -5,7 +5,8 @@
 namespace brivane {
 
 PiggyBankMenuButton::PiggyBankMenuButton(Services& services)
-    : MenuButton(services, "PiggyBankMenuButton", {}, {MenuSide::Left, 1}), counter_(services) {
+    : MenuButton(services, services.homeMenu, "PiggyBankMenuButton", {}, {MenuSide::Left, 1}),
+      counter_(services) {
     connect(&counter_, &ViewModel::changed, this, [this] {
         SetCaption(counter_.Text());
         SetProgress(counter_.Fill());

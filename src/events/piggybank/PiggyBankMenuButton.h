@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class PiggyBankController;
 
 /// Where a level's piggy coins fly to and are counted.

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class PiggyBankController;
 
 class PiggyBankPopup final : public ZLBasePopUp {

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Guess the hidden order of the potions, stage by stage, at a point for each one placed.
 class PotionCraftEventController final : public EventController {
 public:

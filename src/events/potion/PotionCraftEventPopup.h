@@ -8,6 +8,7 @@
 
 namespace brivane {
 
+struct Services;
 class PotionCraftEventController;
 
 /// The shelf, the recipe, the cauldron and the history of potion craft. The rules have already run when

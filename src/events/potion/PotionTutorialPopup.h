@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// How potion craft is played, in three pictures.
 class PotionTutorialPopup final : public StepByStepPopup {
     Q_OBJECT

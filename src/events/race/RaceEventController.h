@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A race against four bots. The player moves by winning levels; the bots move by chance.
 class RaceEventController final : public EventController {
 public:

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 struct RaceEventBotData;
 
 /// One racer's lane.

@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 class RaceEventController;
 
 /// The start panel, the five lanes and the podium of the race.

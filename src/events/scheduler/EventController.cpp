@@ -14,7 +14,7 @@ namespace brivane {
 EventController::EventController(Services& services, const EventConfig& config, StartEventPopup& startPopup,
                                  const Button& button)
     : services_(services),
-      btnOpenEvent_(services, button.name, button.icon, {MenuSide::Right, button.order}),
+      btnOpenEvent_(services, services.homeMenu, button.name, button.icon, {MenuSide::Right, button.order}),
       eventConfig_(config),
       startPopup_(startPopup),
       scope_(services.scheduler) {}
@@ -72,7 +72,7 @@ bool EventController::StartEvent() {
 
 void EventController::CloseEvent() {
     services_.save.SetEventEndTime(Now(), eventConfig_.eventName);
-    btnOpenEvent_.SetEventEndTime(EventEndTime());
+    btnOpenEvent_.SetEventEndTime(services_.clock, EventEndTime());
 }
 
 bool EventController::CheckStillActive() {
@@ -130,7 +130,7 @@ void EventController::QueueStartEventPopup() {
 
 void EventController::ShowEventButton() {
     btnOpenEvent_.SetActive(true);
-    btnOpenEvent_.SetEventEndTime(EventEndTime());
+    btnOpenEvent_.SetEventEndTime(services_.clock, EventEndTime());
 }
 
 void EventController::ToggleEventButton(bool shown) {

@@ -2,6 +2,7 @@
 
 #include "events/scheduler/EventConfig.h"
 #include "events/scheduler/EventMenuButton.h"
+#include "framework/Services.h"
 #include "framework/save/SaveKey.h"
 
 namespace brivane {

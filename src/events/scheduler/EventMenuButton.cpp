@@ -4,10 +4,10 @@
 
 namespace brivane {
 
-void EventMenuButton::SetEventEndTime(DateTime endTime) {
+void EventMenuButton::SetEventEndTime(const WallClock& clock, DateTime endTime) {
     timer_.Stop();
-    timer_ = scope_.Start(
-        RunEventCountdown(services_.clock, endTime, [this](const QString& text) { SetCaption(text); }));
+    timer_ =
+        scope_.Start(RunEventCountdown(clock, endTime, [this](const QString& text) { SetCaption(text); }));
 }
 
 } // namespace brivane

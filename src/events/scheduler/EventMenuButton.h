@@ -10,7 +10,7 @@ class EventMenuButton final : public MenuButton {
 public:
     using MenuButton::MenuButton;
 
-    void SetEventEndTime(DateTime endTime);
+    void SetEventEndTime(const WallClock& clock, DateTime endTime);
     void ToggleNoti(bool isOn) { SetBadge(isOn ? "!" : ""); }
 
 private:

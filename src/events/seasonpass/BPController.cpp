@@ -19,7 +19,8 @@ BPController::BPController(Services& services, PurchaseController& purchases, BP
       services_(services),
       purchases_(purchases),
       bpConfig_(std::move(config)),
-      menuBtn_(services, "SeasonPassMenuButton", "art/seasonpass/icon", {MenuSide::Right, 0}),
+      menuBtn_(services, services.homeMenu, "SeasonPassMenuButton", "art/seasonpass/icon",
+               {MenuSide::Right, 0}),
       scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowPopup(); });
     purchases_.RegisterProduct({PurchaseController::ProductBP, "Premium Pass", bpConfig_.DefaultPriceForBp},

@@ -9,6 +9,7 @@
 
 namespace brivane {
 
+struct Services;
 class PurchaseController;
 
 /// The season pass: a ladder of rewards climbed with points, and past its top a coin bank for premium owners.

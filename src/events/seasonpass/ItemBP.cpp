@@ -7,7 +7,7 @@
 namespace brivane {
 
 ItemBP::ItemBP(Services& services, BPController& controller, int index)
-    : ViewModel(services), controller_(controller), myIndex_(index) {
+    : ViewModel(services), services_(services), controller_(controller), myIndex_(index) {
     free_.UpdateImage(services.resources, services.bootstrap, controller.GetRewardDataOfLevel(index, false));
     premium_.UpdateImage(services.resources, services.bootstrap,
                          controller.GetRewardDataOfLevel(index, true));

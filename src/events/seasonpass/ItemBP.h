@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class BPController;
 
 /// One row of the ladder.
@@ -13,6 +14,10 @@ class ItemBP final : public ViewModel {
     Q_PROPERTY(int index READ Index CONSTANT)
     Q_PROPERTY(brivane::ItemBpSubItem free READ Free NOTIFY changed)
     Q_PROPERTY(brivane::ItemBpSubItem premium READ Premium NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     ItemBP(Services& services, BPController& controller, int index);

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class BPController;
 
 /// The offer of the premium pass.

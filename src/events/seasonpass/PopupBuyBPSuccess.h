@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Reveals, one by one, what the premium pass has brought.
 class PopupBuyBPSuccess final : public ZLBasePopUp {
     Q_OBJECT

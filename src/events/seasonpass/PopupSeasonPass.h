@@ -9,6 +9,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The ladder. It opens as it was last seen, and replays the progress made since.
 class PopupSeasonPass final : public ZLBasePopUp {
     Q_OBJECT

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The tower: a floor up for every win, back to the ground for a loss. It keeps a streak of its own, apart
 /// from the one behind the pre-level bonus.
 class WinStreakEventController final : public EventController {

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The tower and its climber. Heights are counted in floors, the ground being 0.
 class WinStreakEventPopup final : public EventPopup {
     Q_OBJECT

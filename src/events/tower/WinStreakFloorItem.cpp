@@ -12,6 +12,7 @@ namespace brivane {
 WinStreakFloorItem::WinStreakFloorItem(Services& services, const WinStreakEventController& tower,
                                        int floorIndex)
     : ViewModel(services),
+      services_(services),
       tower_(tower),
       floorIndex_(floorIndex),
       reward_(tower.Config().RewardOfFloor(floorIndex)) {}

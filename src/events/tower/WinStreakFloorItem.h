@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 class WinStreakEventController;
 
 /// One floor of the tower, with its prize if it is a milestone.
@@ -18,6 +19,10 @@ class WinStreakFloorItem final : public ViewModel {
     Q_PROPERTY(QVariantList rewards READ Rewards CONSTANT)
     Q_PROPERTY(bool reached READ IsReached NOTIFY changed)
     Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     WinStreakFloorItem(Services& services, const WinStreakEventController& tower, int floorIndex);

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class WeeklyTaskController;
 
 /// A chest on the star bar.
@@ -16,9 +17,13 @@ class WeeklyTaskChestItem final : public ViewModel {
     Q_PROPERTY(bool claimable READ IsClaimable NOTIFY changed)
     Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
 
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
+
 public:
     WeeklyTaskChestItem(Services& services, WeeklyTaskController& controller, int chestIndex)
-        : ViewModel(services), controller_(controller), chestIndex_(chestIndex) {}
+        : ViewModel(services), services_(services), controller_(controller), chestIndex_(chestIndex) {}
 
     /// The chests are the race's, where the best has the lowest id.
     static int ChestId(int chestIndex) { return std::max(0, 2 - chestIndex); }

@@ -37,7 +37,7 @@ WeeklyTaskController::WeeklyTaskController(Services& services, WeeklyTaskConfig 
     : popup(services, *this),
       services_(services),
       config_(std::move(config)),
-      menuBtn_(services, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
+      menuBtn_(services, services.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
       scope_(services.scheduler) {
     menuBtn_.SetCaption("Tasks");
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// What the tasks are told of a won level.
 struct WonLevel {
     bool isHard = false;

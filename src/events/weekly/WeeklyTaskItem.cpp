@@ -25,7 +25,7 @@ void WeeklyTaskItem::InitTask(const WeeklyTaskData& data) {
 }
 
 Vec2 WeeklyTaskItem::StarPos() const {
-    return services_.landmarks.PositionOf(objectName());
+    return view_.landmarks.PositionOf(objectName());
 }
 
 } // namespace brivane

@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 struct WeeklyTaskData;
 
 /// One row of the task list. Its node counts in rows, down from the top.

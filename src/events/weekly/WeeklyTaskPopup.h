@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The week's tasks and chests. Tasks finished since it was last shown hand in their stars, one by one.
 class WeeklyTaskPopup final : public ZLBasePopUp {
     Q_OBJECT

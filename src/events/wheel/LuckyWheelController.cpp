@@ -12,7 +12,7 @@ LuckyWheelController::LuckyWheelController(Services& services, LuckyWheelConfig 
     : popup(services, *this),
       services_(services),
       config_(std::move(config)),
-      menuBtn_(services, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),
+      menuBtn_(services, services.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),
       scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
 }

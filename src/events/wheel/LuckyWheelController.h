@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Points gather towards a spin, which pays a reward drawn by weight.
 class LuckyWheelController {
 public:

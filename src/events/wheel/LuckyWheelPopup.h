@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 class LuckyWheelController;
 struct ResourceReward;
 

@@ -9,6 +9,8 @@
 
 namespace brivane {
 
+struct Services;
+
 Vec2 InsideUnitCircle(Random& random);
 
 /// The layer of flying rewards, above every popup, and the coin flights that follow a level.

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Toasts that fade slowly, at most one a second.
 class NotificationManager final : public Screen {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// One line of message that fades in and out. A new message takes over from the last.
 class NotificationPopup final : public Screen {
     Q_OBJECT

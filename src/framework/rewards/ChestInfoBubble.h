@@ -8,6 +8,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A speech bubble that previews what a chest holds, until the next tap.
 class ChestInfoBubble final : public Screen {
     Q_OBJECT

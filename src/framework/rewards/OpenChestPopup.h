@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A chest or a gift box that rattles, bursts open and throws out its rewards.
 class OpenChestPopup final : public RewardPopup {
     Q_OBJECT

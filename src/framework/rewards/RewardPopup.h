@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Shows rewards that have been granted already.
 class RewardPopup : public ZLBasePopUp {
     Q_OBJECT

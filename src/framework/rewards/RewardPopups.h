@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The three ways in which any feature shows rewards. They only show; granting is the caller's.
 class RewardPopups {
 public:

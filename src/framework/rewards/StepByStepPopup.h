@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 enum class StepByStepType { Arrow, Info, FinalButton };
 
 struct ItemToScale {

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class LoadingScreenUI final : public Screen {
     Q_OBJECT
     Q_PROPERTY(float progress READ Progress NOTIFY changed)

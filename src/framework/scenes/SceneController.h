@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 enum class LoadSceneMode { Single, Additive };
 
 /// Loads the game's scenes, behind the loading screen when asked.

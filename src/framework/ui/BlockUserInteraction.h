@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// An invisible cover that swallows input while any `BlockUserInteractionEvent` is outstanding.
 class BlockUserInteraction final : public Screen {
     Q_OBJECT

@@ -4,14 +4,15 @@
 
 namespace brivane {
 
-MenuButton::MenuButton(Services& services, const QString& name, QString icon, Place place)
-    : ViewModel(services), place_(place), icon_(std::move(icon)) {
+MenuButton::MenuButton(const ViewServices& view, HomeMenu& menu, const QString& name, QString icon,
+                       Place place)
+    : ViewModel(view), menu_(menu), place_(place), icon_(std::move(icon)) {
     setObjectName(name);
-    services.homeMenu.Add(*this);
+    menu.Add(*this);
 }
 
 MenuButton::~MenuButton() {
-    services_.homeMenu.Remove(*this);
+    menu_.Remove(*this);
 }
 
 } // namespace brivane

@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+class HomeMenu;
+
 enum class MenuSide { Left, Right };
 
 /// A feature's button on the home page. It starts hidden. A subclass with a QML file of its own gets that
@@ -25,7 +27,7 @@ public:
     };
 
     /// `name` is also the name of its item and of its landmark.
-    MenuButton(Services& services, const QString& name, QString icon, Place place);
+    MenuButton(const ViewServices& view, HomeMenu& menu, const QString& name, QString icon, Place place);
     ~MenuButton() override;
 
     Q_INVOKABLE void Click() { Clicked(); }
@@ -48,6 +50,7 @@ public:
     Signal<> Clicked;
 
 private:
+    HomeMenu& menu_;
     Place place_;
     QString icon_;
     QString caption_;

@@ -5,15 +5,15 @@
 namespace brivane {
 
 Screen::~Screen() {
-    services_.screens.Forget(*this);
+    view_.screens.Forget(*this);
 }
 
 void Screen::SetActive(bool active) {
     const bool wasActive = std::exchange(isActive_, active);
     if (active) {
-        services_.screens.Raise(*this);
+        view_.screens.Raise(*this);
     } else if (wasActive) {
-        services_.screens.Remove(*this);
+        view_.screens.Remove(*this);
         active_.Clear();
         OnDeactivated();
     }

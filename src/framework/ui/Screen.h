@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Services.h"
 #include "framework/ui/ViewModel.h"
 
 namespace brivane {
@@ -14,7 +15,7 @@ class Screen : public ViewModel {
 
 public:
     Screen(Services& services, Layer layer)
-        : ViewModel(services), active_(services.scheduler), layer_(layer) {}
+        : ViewModel(services), services_(services), active_(services.scheduler), layer_(layer) {}
     ~Screen() override;
 
     bool IsActive() const { return isActive_; }
@@ -29,6 +30,9 @@ protected:
     /// Runs as an active screen is deactivated, whoever deactivates it.
     virtual void OnDeactivated() {}
 
+    /// The whole framework, which screens still take; each is to take what it uses instead, as view models
+    /// do.
+    Services& services_;
     /// Cleared whenever the screen is deactivated.
     Scope active_;
 

@@ -2,13 +2,15 @@
 
 #include "engine/Scope.h"
 #include "engine/Vec2.h"
-#include "framework/Services.h"
+#include "framework/ui/ViewServices.h"
 
 #include <QObject>
 #include <QPointF>
 #include <QUrl>
 
 namespace brivane {
+
+struct Services;
 
 /// The C++ half of something on screen. Its view is the QML file of the same name, which receives it as
 /// `viewModel`. Properties are read-only and notify through `changed`; actions are invokable.
@@ -17,7 +19,9 @@ class ViewModel : public QObject {
     Q_PROPERTY(QUrl viewUrl READ ViewUrl CONSTANT)
 
 public:
-    explicit ViewModel(Services& services) : services_(services), scope_(services.scheduler) {}
+    explicit ViewModel(const ViewServices& view) : view_(view), scope_(view.scheduler) {}
+    /// Takes the face that `services` gives, so that a caller needs no more than its name.
+    explicit ViewModel(Services& services);
 
     /// The nearest class, from this one up, that has a QML file.
     virtual QString ViewName() const;
@@ -36,7 +40,7 @@ protected:
         emit changed();
     }
 
-    Services& services_;
+    const ViewServices view_;
     /// Lasts as long as the view model.
     Scope scope_;
 };

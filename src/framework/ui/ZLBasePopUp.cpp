@@ -20,7 +20,7 @@ void ZLBasePopUp::Hide() {
     if (!IsActive())
         return;
     if (clicksOnHide_)
-        services_.sound.PlayDefaultButtonSound();
+        view_.sound.PlayDefaultButtonSound();
     HideQuietly();
 }
 
@@ -41,7 +41,7 @@ void ZLBasePopUp::ShowFx() {
 
 void ZLBasePopUp::PlayShowSound() {
     if (mysound_)
-        services_.sound.PlaySingle(*mysound_);
+        view_.sound.PlaySingle(*mysound_);
 }
 
 } // namespace brivane

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Base of every popup: it opens with a sound and a scale-in, and closes with a callback. The popup's own
 /// cleanup and the callback run however the popup closes, so that nothing it put up stays and a caller
 /// waiting for it is never left waiting.

@@ -1,5 +1,6 @@
 #include "framework/widgets/IncreaseCoinTextAnimation.h"
 
+#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/text/Helper.h"
@@ -7,7 +8,8 @@
 
 namespace brivane {
 
-IncreaseCoinTextAnimation::IncreaseCoinTextAnimation(Services& services) : CounterAnimation(services) {
+IncreaseCoinTextAnimation::IncreaseCoinTextAnimation(Services& services)
+    : CounterAnimation(services), services_(services) {
     services.bus.AddListener<SetupCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) {
         Initialize(event.previousValue, event.currentValue, event.firstPlayAnimation);
     });

@@ -4,9 +4,15 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The coin balance as a label.
 class IncreaseCoinTextAnimation : public CounterAnimation {
     Q_OBJECT
+
+protected:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     explicit IncreaseCoinTextAnimation(Services& services);

@@ -1,12 +1,13 @@
 #include "framework/widgets/IncreasePiggyCoinTextAnimation.h"
 
+#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/requests/PiggyBankRequests.h"
 
 namespace brivane {
 
 IncreasePiggyCoinTextAnimation::IncreasePiggyCoinTextAnimation(Services& services)
-    : CounterAnimation(services) {
+    : CounterAnimation(services), services_(services) {
     services.bus.AddListener<SetupPiggyCoinTextAnimationHomeEvent>(scope_, [this](const auto& event) {
         Initialize(event.previousValue, event.currentValue, event.firstPlayAnimation);
     });

@@ -4,10 +4,16 @@
 
 namespace brivane {
 
+struct Services;
+
 /// What the piggy bank holds, as a label and a fill.
 class IncreasePiggyCoinTextAnimation final : public CounterAnimation {
     Q_OBJECT
     Q_PROPERTY(float fill READ Fill NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     explicit IncreasePiggyCoinTextAnimation(Services& services);

@@ -1,12 +1,13 @@
 #include "framework/widgets/PlayerHeartBar.h"
 
+#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/requests/ShopRequests.h"
 #include "framework/resources/GameResourceManager.h"
 
 namespace brivane {
 
-PlayerHeartBar::PlayerHeartBar(Services& services) : ViewModel(services) {
+PlayerHeartBar::PlayerHeartBar(Services& services) : ViewModel(services), services_(services) {
     services.bus.AddListener<HoldHeartCounterHomeEvent>(scope_, [this](const auto& event) {
         isHeld_ = event.hold;
         UpdateHeartNumber();

@@ -4,11 +4,17 @@
 
 namespace brivane {
 
+struct Services;
+
 class PlayerHeartBar final : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(bool unlimited READ IsUnlimited NOTIFY changed)
     Q_PROPERTY(QString count READ Count NOTIFY changed)
     Q_PROPERTY(QString timer READ Timer NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     explicit PlayerHeartBar(Services& services);

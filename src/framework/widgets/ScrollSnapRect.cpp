@@ -1,6 +1,7 @@
 #include "framework/widgets/ScrollSnapRect.h"
 
 #include "engine/Scheduler.h"
+#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/ui/Stage.h"
 
@@ -43,7 +44,7 @@ void ScrollSnapRect::OnBeginDrag(float pageWidth) {
     glide_.Stop();
     pageWidth_ = pageWidth;
     dragStartPosition_ = position_;
-    dragStartTime_ = services_.scheduler.RealTime();
+    dragStartTime_ = view_.scheduler.RealTime();
 }
 
 void ScrollSnapRect::OnDrag(float distance) {
@@ -55,7 +56,7 @@ void ScrollSnapRect::OnDrag(float distance) {
 
 void ScrollSnapRect::OnEndDrag() {
     const float distance = (position_ - dragStartPosition_) * pageWidth_;
-    const bool isFastSwipe = services_.scheduler.RealTime() - dragStartTime_ < kFastSwipeThresholdTime &&
+    const bool isFastSwipe = view_.scheduler.RealTime() - dragStartTime_ < kFastSwipeThresholdTime &&
                              std::abs(distance) > kFastSwipeThresholdDistance &&
                              std::abs(distance) < pageWidth_;
     LerpToPage(isFastSwipe ? currentPage_ + (distance > 0 ? 1 : -1) : GetNearestPage());
@@ -65,7 +66,7 @@ Routine ScrollSnapRect::Glide() {
     const auto target = [this] { return static_cast<float>(currentPage_); };
     while (std::abs(target() - position_) * pageWidth_ >= kSnapDistance) {
         co_await NextFrame();
-        const auto delta = static_cast<float>(services_.scheduler.DeltaTime());
+        const auto delta = static_cast<float>(view_.scheduler.DeltaTime());
         MoveTo(Lerp(position_, target(), std::min(kDecelerationRate * delta, 1.f)));
     }
     MoveTo(target());

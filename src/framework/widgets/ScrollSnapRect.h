@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A row of pages that snaps to the nearest after a drag, and turns one on a quick swipe.
 class ScrollSnapRect : public ViewModel {
     Q_OBJECT

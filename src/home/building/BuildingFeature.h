@@ -8,6 +8,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Home building: the pieces of jelly cleared in levels go into ten desserts, one layer at a time.
 struct BuildingFeature {
     explicit BuildingFeature(Services& services)

@@ -20,7 +20,7 @@ constexpr int kTutorialLevel = 2;
 } // namespace
 
 BuildingFeatureBuildButton::BuildingFeatureBuildButton(Services& services, BuildingFeature& feature)
-    : ViewModel(services), feature_(feature), controller_(feature.controller) {
+    : ViewModel(services), services_(services), feature_(feature), controller_(feature.controller) {
     node_.SetPosition(kStartPos);
     connect(&controller_, &ViewModel::changed, this, &ViewModel::changed);
     services.bus.AddListener(scope_, this, &BuildingFeatureBuildButton::CanChangeArtNextBtn);
@@ -29,7 +29,7 @@ BuildingFeatureBuildButton::BuildingFeatureBuildButton(Services& services, Build
     services.bus.AddListener<BuildingFeatureCheckQuantityElementCanBuildEvent>(
         scope_, [this](auto&) { Set(isNew_, controller_.CompletedAllElement()); });
     services.bus.AddListener<BuildingFeatureFxClaimIngredientEvent>(
-        scope_, [this](auto&) { services_.vfx.Sparkle(services_.landmarks.PositionOf("BuildButton")); });
+        scope_, [this](auto&) { services_.vfx.Sparkle(view_.landmarks.PositionOf("BuildButton")); });
 }
 
 void BuildingFeatureBuildButton::OnPointerDown() {

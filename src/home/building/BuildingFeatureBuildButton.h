@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 class BuildingFeatureController;
 struct BuildingFeature;
 struct BuildingFeatureCanChangeArtNextButtonEvent;
@@ -24,6 +25,10 @@ class BuildingFeatureBuildButton final : public ViewModel {
     Q_PROPERTY(int quantityIngredient MEMBER quantityIngredient_ NOTIFY changed)
     /// The share of the next element's cost that the balance does not cover.
     Q_PROPERTY(QObject* shortfall READ Shortfall CONSTANT)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     BuildingFeatureBuildButton(Services& services, BuildingFeature& feature);

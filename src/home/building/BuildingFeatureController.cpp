@@ -30,6 +30,7 @@ QString PercentText(float fraction) {
 
 BuildingFeatureController::BuildingFeatureController(Services& services)
     : ViewModel(services),
+      services_(services),
       config_(BuildingFeatureConfig::FromConfig(ConfigNode::Load("config/building.json"))),
       statue_(services.scheduler),
       flights_(services.scheduler) {
@@ -128,14 +129,14 @@ void BuildingFeatureController::ShowModel(bool isShown) {
 }
 
 Routine BuildingFeatureController::PlayFlyingTweens(BuildingFeatureEntity::Step step) {
-    services_.sound.PlayDefaultButtonSound();
-    services_.sound.OnTaptic(TypeTaptic::Medium);
+    view_.sound.PlayDefaultButtonSound();
+    view_.sound.OnTaptic(TypeTaptic::Medium);
 
-    const Vec2 start = services_.landmarks.PositionOf("BuildButton");
-    const Vec2 target = services_.landmarks.PositionOf("BuildingModel") +
-                        step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
+    const Vec2 start = view_.landmarks.PositionOf("BuildButton");
+    const Vec2 target =
+        view_.landmarks.PositionOf("BuildingModel") + step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
     FlyingIngredientBuilding& piece = flights_.Spawn(start);
-    co_await piece.Play(start, target, services_.scheduler, services_.decorationRandom);
+    co_await piece.Play(start, target, view_.scheduler, services_.decorationRandom);
     flights_.Despawn(piece);
     step.element->UpdateFillProgress(step.fill);
 }

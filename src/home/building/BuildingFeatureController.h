@@ -8,6 +8,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The desserts in their order, the one under construction, and its model on the home page.
 class BuildingFeatureController final : public ViewModel {
     Q_OBJECT
@@ -18,6 +20,10 @@ class BuildingFeatureController final : public ViewModel {
     Q_PROPERTY(bool swinging READ IsSwinging NOTIFY changed)
     Q_PROPERTY(QObject* shadow READ Shadow CONSTANT)
     Q_PROPERTY(QObject* flights READ Flights CONSTANT)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     /// Between the steps of a held press.

@@ -17,6 +17,7 @@ constexpr double kMinusTextTime = 1;
 
 BuildingFeatureUI::BuildingFeatureUI(Services& services, BuildingFeature& feature)
     : ViewModel(services),
+      services_(services),
       feature_(feature),
       controller_(feature.controller),
       minusTexts_(services.scheduler),

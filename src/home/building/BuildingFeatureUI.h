@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 class BuildingFeatureController;
 class BuildingFeatureEntity;
 struct BuildingFeature;
@@ -22,6 +23,10 @@ class BuildingFeatureUI final : public ViewModel {
     Q_PROPERTY(bool showsClosedGift MEMBER showsClosedGift_ NOTIFY changed)
     Q_PROPERTY(bool showsOpenGift MEMBER showsOpenGift_ NOTIFY changed)
     Q_PROPERTY(QObject* minusTexts READ MinusTexts CONSTANT)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     BuildingFeatureUI(Services& services, BuildingFeature& feature);

@@ -26,7 +26,7 @@ void AddByKind(std::vector<RewardElement>& total, const RewardElement& reward) {
 } // namespace
 
 BuildingFeatureUICollection::BuildingFeatureUICollection(Services& services, BuildingFeature& feature)
-    : ViewModel(services), feature_(feature), controller_(feature.controller) {
+    : ViewModel(services), services_(services), feature_(feature), controller_(feature.controller) {
     scope_.Listen(controller_.ProgressChanged, [this] { Refresh(); });
     services.bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope_,
                                                                 [this](auto&) { Set(showsGiftBox_, true); });

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class BuildingFeatureController;
 struct BuildingFeature;
 
@@ -42,6 +43,10 @@ class BuildingFeatureUICollection final : public ViewModel {
     Q_PROPERTY(float tierFill READ TierFill NOTIFY changed)
     Q_PROPERTY(int giftsWaiting READ GiftsWaiting NOTIFY changed)
     Q_PROPERTY(bool showsGiftBox MEMBER showsGiftBox_ NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     BuildingFeatureUICollection(Services& services, BuildingFeature& feature);

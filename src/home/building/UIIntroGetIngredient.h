@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class BuildingFeatureUI;
 
 /// Tells a player with no ingredients where to get them.

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 struct HomeModule;
 
 struct HomeTestShortcut {

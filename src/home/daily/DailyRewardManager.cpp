@@ -49,7 +49,8 @@ DailyRewardManager::DailyRewardManager(Services& services, StoreModule& store)
     : services_(services),
       data_(ConfigNode::Load("config/daily_reward.json"), services.playerData),
       popup_(services, store, *this),
-      menuButton_(services, "DailyRewardMenuButton", "art/home/daily_reward", {MenuSide::Left, 0}),
+      menuButton_(services, services.homeMenu, "DailyRewardMenuButton", "art/home/daily_reward",
+                  {MenuSide::Left, 0}),
       scope_(services.scheduler) {
     menuButton_.SetCaption("Daily");
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The daily reward's 24-hour cycle, its popup and its home button.
 class DailyRewardManager {
 public:

@@ -17,7 +17,7 @@ constexpr double kChangeArtDelay = 0.35;
 
 DailyRewardMilestone::DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data,
                                            int tierCount)
-    : ViewModel(services), store_(store), data_(data), lastTier_(tierCount - 1) {
+    : ViewModel(services), services_(services), store_(store), data_(data), lastTier_(tierCount - 1) {
     services.bus.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
 }
 
@@ -69,7 +69,7 @@ void DailyRewardMilestone::Grant() {
     services_.resources.ReceiveResourceReward(ToRewardData(data_.Rewards), true, false);
 
     DailyRewardFlyItemEvent flight;
-    const Vec2 row = services_.landmarks.PositionOf(QString("DailyRewardTier%1").arg(data_.tier));
+    const Vec2 row = view_.landmarks.PositionOf(QString("DailyRewardTier%1").arg(data_.tier));
     for (const RewardElement& reward : data_.Rewards)
         flight.itemList.push_back({reward.RewardType, row, reward.Amount});
     bus.Broadcast(flight, kCaller);

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 struct DailyRewardChangeArtMilestoneEvent;
 struct StoreModule;
 
@@ -17,6 +18,10 @@ class DailyRewardMilestone final : public ViewModel {
     // The marker on the bar, which follows a claim only once the fill has got there.
     Q_PROPERTY(bool markedClaimable READ IsMarkedClaimable NOTIFY changed)
     Q_PROPERTY(bool markedClaimed READ IsMarkedClaimed NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data, int tierCount);

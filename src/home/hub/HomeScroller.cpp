@@ -11,7 +11,7 @@
 namespace brivane {
 
 HomeScroller::HomeScroller(Services& services, HomeModule& home)
-    : ScrollSnapRect(services, HomePages::kCount, HomePages::kHome), home_(home) {
+    : ScrollSnapRect(services, HomePages::kCount, HomePages::kHome), services_(services), home_(home) {
     scope_.Listen(services.home.LerpToPage, [this](int page) { LerpToPage(page); });
     services.bus.AddListener(scope_, this, &HomeScroller::ActiveSwipe);
 }

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The home screen: its pages, its bars, and the buttons around the model.
 class ScreenHomeController final : public Screen {
     Q_OBJECT

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The seam between home and level, and the one that answers what other modules ask of home.
 class UIHomeController {
 public:

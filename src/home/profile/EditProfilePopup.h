@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class ProfileController;
 
 /// Lets the player try avatars and frames, which count only once saved.

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class ProfileController;
 
 /// The card of one player.

@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 struct NetModule;
 
 /// Changes the player's name and looks, and opens the three profile popups.

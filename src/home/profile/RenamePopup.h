@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class ProfileController;
 
 class RenamePopup final : public ZLBasePopUp {

@@ -1,5 +1,6 @@
 #include "home/settings/ButtonSetting.h"
 
+#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/save/PlayerDataManager.h"
 

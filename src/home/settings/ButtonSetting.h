@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 enum class SettingComponents { Music, Sound, Vibration };
 
 /// One switch of the settings popup.
@@ -14,9 +16,13 @@ class ButtonSetting final : public ViewModel {
     /// How far the knob is towards "on", from 0 to 1.
     Q_PROPERTY(QObject* knob READ Knob CONSTANT)
 
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
+
 public:
     ButtonSetting(Services& services, SettingComponents typeSetting)
-        : ViewModel(services), typeSetting_(typeSetting) {}
+        : ViewModel(services), services_(services), typeSetting_(typeSetting) {}
 
     /// Shows the stored value, without moving.
     void ImgBtnStartStatus() { knob_.Set(GetSettingValue()); }

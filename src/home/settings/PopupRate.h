@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class AppRating;
 
 /// Asks, once, for a rating in the store.

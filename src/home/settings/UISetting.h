@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 class PurchaseController;
 
 /// The home screen's settings popup.

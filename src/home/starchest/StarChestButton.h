@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Services.h"
 #include "framework/ui/MenuButton.h"
 
 namespace brivane {
@@ -10,7 +11,8 @@ class StarChestButton final : public MenuButton {
 
 public:
     explicit StarChestButton(Services& services)
-        : MenuButton(services, "StarChestButton", "art/chests/violet", {MenuSide::Left, 6}) {}
+        : MenuButton(services, services.homeMenu, "StarChestButton", "art/chests/violet",
+                     {MenuSide::Left, 6}) {}
 
     void UpdateButton(int points, int required) {
         SetCaption(QString("%1/%2").arg(points).arg(required));

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Trades stars for chests of coins and items.
 class StarChestController {
 public:

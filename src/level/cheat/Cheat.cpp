@@ -1,5 +1,6 @@
 #include "level/cheat/Cheat.h"
 
+#include "framework/Services.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
 

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The level's test panel, which exists only in the development configuration.
 class Cheat final : public ViewModel {
     Q_OBJECT
@@ -12,8 +14,12 @@ class Cheat final : public ViewModel {
     /// Each button's action, the name of an invokable, and its label.
     Q_PROPERTY(QVariantList actions READ Actions CONSTANT)
 
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
+
 public:
-    explicit Cheat(Services& services) : ViewModel(services) {}
+    explicit Cheat(Services& services) : ViewModel(services), services_(services) {}
 
     Q_INVOKABLE void Toggle() { Set(isOpen_, !isOpen_); }
     Q_INVOKABLE void NextLevel();

@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The offer to carry on after a failure, for coins or a video.
 class ContinuePopup : public LevelPopup {
     Q_OBJECT

@@ -9,6 +9,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The popups by which a level ends.
 struct EndScreens {
     EndScreens(Services& services, EndingLevel& level, WinStreakController& winStreak)

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A popup over a level.
 class LevelPopup : public ZLBasePopUp {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class PopupOutOfMove final : public ContinuePopup {
     Q_OBJECT
 

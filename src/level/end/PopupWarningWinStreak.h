@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class WinStreakController;
 
 /// Shows the win streak that giving up would lose.

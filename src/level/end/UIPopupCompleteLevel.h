@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The level-complete banner as a screen of its own. The level flow shows the banner inside the level
 /// screen instead.
 class UIPopupCompleteLevel final : public UIBase {

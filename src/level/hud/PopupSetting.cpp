@@ -7,13 +7,14 @@
 
 namespace brivane {
 
-PopupSetting::PopupSetting(Services& services, UIGamePlay& display) : ViewModel(services), display_(display) {
+PopupSetting::PopupSetting(Services& services, UIGamePlay& display)
+    : ViewModel(services), services_(services), display_(display) {
     services.bus.AddListener<SoundSettingChangeEvent>(scope_, [this](const auto&) { emit changed(); });
 }
 
 void PopupSetting::SetOpen(bool isOpen) {
     if (isOpen != isOpen_)
-        services_.scheduler.SetTimeScale(isOpen ? 0 : 1);
+        view_.scheduler.SetTimeScale(isOpen ? 0 : 1);
     Set(isOpen_, isOpen);
 }
 

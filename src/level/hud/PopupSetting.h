@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class UIGamePlay;
 
 /// The in-level settings button and the panel that it folds out, which pauses the level.
@@ -13,6 +14,10 @@ class PopupSetting final : public ViewModel {
     Q_PROPERTY(bool soundOn READ IsSoundOn NOTIFY changed)
     Q_PROPERTY(bool musicOn READ IsMusicOn NOTIFY changed)
     Q_PROPERTY(bool vibrationOn READ IsVibrationOn NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     PopupSetting(Services& services, UIGamePlay& display);

@@ -1,5 +1,6 @@
 #include "level/prelevel/SelectBoosterButton.h"
 
+#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 #include "level/winstreak/WinStreakController.h"
@@ -8,7 +9,7 @@ namespace brivane {
 
 SelectBoosterButton::SelectBoosterButton(Services& services, const WinStreakController& winStreak,
                                          ResourceType type)
-    : ViewModel(services), winStreak_(winStreak), boosterType_(type) {}
+    : ViewModel(services), services_(services), winStreak_(winStreak), boosterType_(type) {}
 
 void SelectBoosterButton::Enable() {
     boosterSelected_ = false;

@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class WinStreakController;
 
 /// One start booster's toggle in the pre-level popup.
@@ -21,6 +22,10 @@ class SelectBoosterButton final : public ViewModel {
     Q_PROPERTY(bool free READ IsFree NOTIFY changed)
     /// Why it is free: the unlimited time left, or the streak.
     Q_PROPERTY(QString freeText READ FreeText NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     SelectBoosterButton(Services& services, const WinStreakController& winStreak, ResourceType type);

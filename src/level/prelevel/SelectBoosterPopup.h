@@ -8,6 +8,7 @@
 
 namespace brivane {
 
+struct Services;
 class GameController;
 struct DataLevel;
 struct StoreModule;

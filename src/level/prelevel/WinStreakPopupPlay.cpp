@@ -1,5 +1,6 @@
 #include "level/prelevel/WinStreakPopupPlay.h"
 
+#include "framework/Services.h"
 #include "framework/save/PlayerDataManager.h"
 #include "level/prelevel/SelectBoosterPopup.h"
 #include "level/winstreak/WinStreakController.h"
@@ -9,6 +10,7 @@ namespace brivane {
 WinStreakPopupPlay::WinStreakPopupPlay(Services& services, const WinStreakController& winStreak,
                                        SelectBoosterPopup& popup)
     : ViewModel(services),
+      playerData_(services.playerData),
       winStreak_(winStreak),
       popupPlaygame_(popup),
       initInfoStreakPopupPlaygame_(winStreak),
@@ -36,7 +38,7 @@ void InitWinStreakData::Initialize() {
 void WinStreakPopupPlay::Displaying() {
     // Each showing, since a remote setting may have changed the table since the last.
     initInfoStreakPopupPlaygame_.Initialize();
-    Set(winStreakChain_, services_.playerData.GetWinStreak());
+    Set(winStreakChain_, playerData_.GetWinStreak());
     UpdateMilestones(winStreakChain_);
     Set(rewardMilestone_, winStreak_.RewardData().GetIcon(winStreakChain_));
 }

@@ -6,7 +6,9 @@
 
 namespace brivane {
 
+class PlayerDataManager;
 class SelectBoosterPopup;
+struct Services;
 class WinStreakController;
 
 /// A panel that explains the streak by the first tiers of the table in use.
@@ -71,6 +73,7 @@ public:
 private:
     void UpdateMilestones(int streak);
 
+    const PlayerDataManager& playerData_;
     const WinStreakController& winStreak_;
     SelectBoosterPopup& popupPlaygame_;
     int winStreakChain_ = 0;

@@ -72,7 +72,7 @@ Routine WinStreakRewardShowUpAnim::IEFlyGift(WinStreakRewardElement reward, Vec2
     gift.SetScale(0);
     gift.SetActive(true);
 
-    const Vec2 target = services_.landmarks.PositionOf(isMoves ? "levelMoves" : "levelDice");
+    const Vec2 target = view_.landmarks.PositionOf(isMoves ? "levelMoves" : "levelDice");
     const Vec2 lift(0, stage_.camera.Unit());
     Tween flight;
     flight.Append(gift.ScaleTo(1, kScaleIn).SetEase(Ease::OutBack))

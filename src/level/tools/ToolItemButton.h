@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class ToolController;
 struct StoreModule;
 

@@ -1,11 +1,13 @@
 #include "level/tools/ToolSlot.h"
 
+#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 
 namespace brivane {
 
-ToolSlot::ToolSlot(Services& services, ResourceType type) : ViewModel(services), type_(type) {
+ToolSlot::ToolSlot(Services& services, ResourceType type)
+    : ViewModel(services), services_(services), type_(type) {
     scope_.Listen(services.resources.OnResourceUpdate, [this] { emit changed(); });
 }
 

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A button that shows a tool's lock or its stock.
 class ToolSlot : public ViewModel {
     Q_OBJECT
@@ -14,6 +16,10 @@ class ToolSlot : public ViewModel {
     Q_PROPERTY(int unlockLevel READ UnlockLevel CONSTANT)
     Q_PROPERTY(bool locked MEMBER showsLock_ NOTIFY changed)
     Q_PROPERTY(int quantity READ Quantity NOTIFY changed)
+
+protected:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     ToolSlot(Services& services, ResourceType type);

@@ -13,6 +13,7 @@ UIBoosterItem::UIBoosterItem(Services& services, StoreModule& store, BoardContro
                              ToolController& tools, UIUseBooster& toolPicker, TutorialManager& tutorial,
                              ResourceType type)
     : ToolSlot(services, type),
+      services_(services),
       store_(store),
       board_(board),
       tools_(tools),

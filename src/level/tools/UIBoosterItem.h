@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class BoardController;
 class ToolController;
 class TutorialManager;
@@ -13,6 +14,10 @@ struct StoreModule;
 /// One button of the level's tool bar.
 class UIBoosterItem final : public ToolSlot {
     Q_OBJECT
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     UIBoosterItem(Services& services, StoreModule& store, BoardController& board, ToolController& tools,

@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 class BoardCamera;
 class BoardController;
 class ToolController;

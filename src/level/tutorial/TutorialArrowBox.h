@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Dims the home screen around the Build button, and points at it.
 class TutorialArrowBox final : public Screen {
     Q_OBJECT

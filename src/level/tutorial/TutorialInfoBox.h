@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Dims everything but one button, and says what it is for.
 class TutorialInfoBox final : public Screen {
     Q_OBJECT

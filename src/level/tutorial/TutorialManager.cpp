@@ -17,6 +17,7 @@ constexpr std::array kDragBlockToColumns{0, 5, 4};
 
 TutorialManager::TutorialManager(Services& services)
     : ViewModel(services),
+      services_(services),
       infoBox_(services),
       arrowBox_(services),
       explainCandy_(services, "art/tutorial/candy", "CANDY",

@@ -10,6 +10,7 @@
 
 namespace brivane {
 
+struct Services;
 struct VDeactiveTutorialBuildingEvent;
 
 /// Runs the lessons. Whoever meets the situation starts one, having checked that it is not done.
@@ -19,6 +20,10 @@ class TutorialManager final : public ViewModel {
     /// The column to drop into; -1 between blocks.
     Q_PROPERTY(int moveHereColumn MEMBER moveHereColumn_ NOTIFY changed)
     Q_PROPERTY(bool showsDragHint MEMBER showsDragHint_ NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     explicit TutorialManager(Services& services);

@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Explains an obstacle the first time the player meets it.
 class TutorialPopupExplainObjective final : public Screen {
     Q_OBJECT

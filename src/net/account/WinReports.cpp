@@ -79,9 +79,16 @@ void WinReports::OnLoggedIn() {
 }
 
 void WinReports::OnLoggedOut() {
-    // What is still in flight stays sent, in doubt.
+    // What is still in flight stays sent, in doubt; what never went out whole is known unheard.
     inFlight_ = 0;
-    if (isSaveBehind_ || std::ranges::any_of(waiting_, &Win::isAnswered))
+    writing_.Stop();
+    for (const Win& unwritten : unwritten_) {
+        if (const auto win = std::ranges::find(waiting_, unwritten.identity, &Win::identity);
+            win != waiting_.end())
+            win->isSent = false;
+    }
+    if (!std::exchange(unwritten_, {}).empty() || isSaveBehind_ ||
+        std::ranges::any_of(waiting_, &Win::isAnswered))
         Save();
 }
 
@@ -90,13 +97,29 @@ void WinReports::SendWindow() {
         return;
     DropAnswered();
     for (Win& win : waiting_) {
-        if (inFlight_ == kWindow)
+        if (std::ssize(unwritten_) == kWindow)
             break;
         if (win.isSent)
             continue;
         win.isSent = true;
-        ++inFlight_;
+        unwritten_.push_back(win);
+    }
+    inFlight_ = static_cast<int>(unwritten_.size());
+    if (packets_.CountsEachWinOnce())
+        return WriteWindow();
+    // Any other server hears the window only once the frame has put it in the save as sent, so that a kill
+    // meanwhile loses those reports rather than have them counted again.
+    writing_ = scope_.After(
+        0, [this] { WriteWindow(); }, Clock::Real);
+}
+
+void WinReports::WriteWindow() {
+    while (!unwritten_.empty()) {
+        const Win& win = unwritten_.front();
+        // A write that fails logs out at once, and the rest of the window, this one with it, stays unsent.
         packets_.RequestUserCompleteLevel(win.levelMode, win.identity, win.legacyNumber, win.legacyTag);
+        if (!unwritten_.empty())
+            unwritten_.pop_front();
     }
 }
 

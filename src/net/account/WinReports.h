@@ -47,6 +47,8 @@ private:
     void OnLoggedIn();
     void OnLoggedOut();
     void SendWindow();
+    /// Writes to the link what `SendWindow` marked as sent.
+    void WriteWindow();
     void Confirm(std::int64_t identity);
     /// After a window's answers.
     void SaveWindow();
@@ -58,6 +60,9 @@ private:
     CPacketHandler& packets_;
     Random& identities_;
     std::deque<Win> waiting_;
+    /// Marked as sent and not written yet, oldest first.
+    std::deque<Win> unwritten_;
+    TaskHandle writing_;
     /// Sent on this link and not answered yet.
     int inFlight_ = 0;
     double lastSaveTime_ = 0;

@@ -8,6 +8,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Keeps the player's clan in step with the server, and owns the clan's screens.
 class ClanManager {
 public:

@@ -8,6 +8,7 @@ namespace brivane {
 
 ClanUI::ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans)
     : ViewModel(services),
+      services_(services),
       panelListClan(services, packets),
       panelSearchClan(services, packets),
       panelCreateClan(services, packets),

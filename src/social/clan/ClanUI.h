@@ -8,6 +8,7 @@
 
 namespace brivane {
 
+struct Services;
 class ClanManager;
 
 /// The home screen's clan page: the lobby's three tabs, or the chat of the player's clan.
@@ -19,6 +20,10 @@ class ClanUI final : public ViewModel {
     Q_PROPERTY(bool inChat MEMBER isInChat_ NOTIFY changed)
     Q_PROPERTY(int tab MEMBER tab_ NOTIFY changed)
     Q_PROPERTY(QObject* page READ Page NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans);

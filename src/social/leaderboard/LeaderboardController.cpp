@@ -1,6 +1,7 @@
 #include "social/leaderboard/LeaderboardController.h"
 
 #include "engine/Saturate.h"
+#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"

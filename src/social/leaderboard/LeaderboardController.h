@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Decides when each ranking may be fetched, keeps the player's tournament, and grants its rewards.
 class LeaderboardController {
 public:

@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class CPacketHandler;
 class ClickUserBubble;
 class LeaderboardController;
@@ -13,9 +14,13 @@ class LeaderboardPanel : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(int tab MEMBER currentTab_ NOTIFY changed)
 
+protected:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
+
 public:
     LeaderboardPanel(Services& services, LeaderboardController& controller, ClickUserBubble& bubble)
-        : ViewModel(services), controller_(controller), bubble_(bubble) {}
+        : ViewModel(services), services_(services), controller_(controller), bubble_(bubble) {}
 
     /// Asks for the list of the current tab.
     virtual void Show() = 0;

@@ -9,6 +9,7 @@ namespace brivane {
 LeaderboardUI::LeaderboardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
                              const ClanInfoCls& myClan, ClickUserBubble& bubble)
     : ViewModel(services),
+      services_(services),
       panelTournament(services, packets, controller, bubble),
       panelLeaderBoard(services, packets, controller, bubble),
       panelClanLeaderBoard(services, packets, controller, bubble, myClan),

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The home screen's leaderboard page, with its three tabs.
 class LeaderboardUI final : public ViewModel {
     Q_OBJECT
@@ -14,6 +16,10 @@ class LeaderboardUI final : public ViewModel {
     Q_PROPERTY(bool loading MEMBER isLoading_ NOTIFY changed)
     Q_PROPERTY(int tab MEMBER currentTab_ NOTIFY changed)
     Q_PROPERTY(QObject* panel READ Panel NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     LeaderboardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,

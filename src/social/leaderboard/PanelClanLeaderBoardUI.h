@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 struct ClanInfoCls;
 
 class PanelClanLeaderBoardUI final : public LeaderboardPanel {

@@ -1,5 +1,6 @@
 #include "social/leaderboard/PanelLeaderBoardUI.h"
 
+#include "framework/Services.h"
 #include "framework/user/UserController.h"
 #include "net/messages/CPacketHandler.h"
 #include "social/leaderboard/LeaderboardController.h"
@@ -8,7 +9,7 @@ namespace brivane {
 
 PanelLeaderBoardUI::PanelLeaderBoardUI(Services& services, CPacketHandler& packets,
                                        LeaderboardController& controller, ClickUserBubble& bubble)
-    : LeaderboardPanel(services, controller, bubble) {
+    : LeaderboardPanel(services, controller, bubble), services_(services) {
     scope_.Listen(packets.leaderboard.WorldBoardReceived,
                   [this](const auto& players) { Fill(world_, players); });
     scope_.Listen(packets.leaderboard.CountryBoardReceived, [this](const auto& players) {

@@ -6,12 +6,18 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The best players of the world, and of the player's country.
 class PanelLeaderBoardUI final : public LeaderboardPanel {
     Q_OBJECT
     Q_PROPERTY(QObject* world READ World CONSTANT)
     Q_PROPERTY(QObject* country READ Country CONSTANT)
     Q_PROPERTY(QString countryName MEMBER countryName_ NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     PanelLeaderBoardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,

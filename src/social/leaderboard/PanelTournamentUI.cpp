@@ -36,7 +36,7 @@ QString ChestForRank(const Bootstrap& bootstrap, int rank) {
 
 PanelTournamentUI::PanelTournamentUI(Services& services, CPacketHandler& packets,
                                      LeaderboardController& controller, ClickUserBubble& bubble)
-    : LeaderboardPanel(services, controller, bubble), podium_(VacantPodium()) {
+    : LeaderboardPanel(services, controller, bubble), services_(services), podium_(VacantPodium()) {
     scope_.Listen(packets.leaderboard.RankingReceived,
                   std::bind_front(&PanelTournamentUI::UpdateRankTournament, this));
     scope_.Listen(packets.leaderboard.HistoryReceived,

@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 struct UIRewardMilestone {
     Q_GADGET
     Q_PROPERTY(double offset MEMBER offset)
@@ -45,6 +47,10 @@ class PanelTournamentUI final : public LeaderboardPanel {
     Q_PROPERTY(QVariantList podium MEMBER podium_ NOTIFY changed)
     Q_PROPERTY(QObject* ranking READ Ranking CONSTANT)
     Q_PROPERTY(QObject* seasons READ Seasons CONSTANT)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     PanelTournamentUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,

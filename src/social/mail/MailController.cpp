@@ -14,7 +14,7 @@ constexpr double kSecondsBetweenLists = 300;
 MailController::MailController(Services& services, CPacketHandler& packets)
     : services_(services),
       packets_(packets),
-      menuBtn_(services, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
+      menuBtn_(services, services.homeMenu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
       popup_(services, packets),
       scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowMailBoxPopup(); });

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The mailbox's home button, and when the mails are fetched.
 class MailController {
 public:

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 struct ItemMail {
     Q_GADGET
     Q_PROPERTY(QString title MEMBER title)

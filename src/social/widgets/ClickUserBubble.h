@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class CPacketHandler;
 
 /// The actions that open beside a tapped player. The next tap, wherever it lands, closes them.

@@ -1,5 +1,6 @@
 #include "store/banner/FeaturedBannerScrollViewController.h"
 
+#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 
 namespace brivane {

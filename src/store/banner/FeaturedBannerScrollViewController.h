@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Advertises the bundle that best answers a shortage, and after each purchase the next best. It hears
 /// of purchases while hidden too, so one made elsewhere moves the next showing on.
 class FeaturedBannerScrollViewController {

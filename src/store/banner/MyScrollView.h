@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Bundles side by side, one in view at a time.
 class MyScrollView final : public ViewModel {
     Q_OBJECT
@@ -13,8 +15,12 @@ class MyScrollView final : public ViewModel {
     /// The page in view, with a fraction while it scrolls.
     Q_PROPERTY(QObject* position READ Position CONSTANT)
 
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
+
 public:
-    MyScrollView(Services& services, ShopController& shop) : ViewModel(services), shop_(shop) {}
+    MyScrollView(Services& services, ShopController& shop)
+        : ViewModel(services), services_(services), shop_(shop) {}
 
     void UpdateData(const std::vector<int>& bundleIds);
     /// Ignores a page that does not exist or is selected already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Services.h"
 #include "framework/ui/MenuButton.h"
 #include "store/shop/ShopController.h"
 
@@ -26,7 +27,7 @@ public:
     }
 
     BundleMenuButton(Services& services, ShopController& shop, const Offer& offer, QString icon)
-        : MenuButton(services, offer.name, std::move(icon), {MenuSide::Left, offer.order}),
+        : MenuButton(services, services.homeMenu, offer.name, std::move(icon), {MenuSide::Left, offer.order}),
           shop_(shop),
           offer_(offer) {
         SetCaption(offer.caption);

@@ -6,10 +6,13 @@
 
 namespace brivane {
 
+struct Services;
+
 class LimitedBundleMenuButton final : public MenuButton {
 public:
     LimitedBundleMenuButton(Services& services, ShopController& shop, const LimitedBundleConfig& bundle)
-        : MenuButton(services, "LimitedBundleMenuButton", bundle.sprite, {MenuSide::Left, 4}),
+        : MenuButton(services, services.homeMenu, "LimitedBundleMenuButton", bundle.sprite,
+                     {MenuSide::Left, 4}),
           shop_(shop),
           bundleConfig_(bundle),
           countdown_(services, bundle.bundleName, [this](const QString& text) { SetCaption(text); }) {

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class LimitedBundlePopup final : public OfferPopup {
     Q_OBJECT
     Q_PROPERTY(QString sprite MEMBER sprite_ CONSTANT)

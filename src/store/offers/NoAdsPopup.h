@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class NoAdsPopup final : public OfferPopup {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Base of the popups that sell one bundle. The shop hides one when its bundle has been granted.
 class OfferPopup : public ZLBasePopUp {
     Q_OBJECT

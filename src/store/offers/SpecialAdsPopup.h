@@ -6,6 +6,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class SpecialAdsPopup final : public OfferPopup {
     Q_OBJECT
 

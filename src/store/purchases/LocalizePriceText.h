@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class PurchaseController;
 
 /// A price: the default until the store has given its own.

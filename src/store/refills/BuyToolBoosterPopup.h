@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+struct Services;
 class AdsController;
 class AnalyticsController;
 struct LevelRequests;

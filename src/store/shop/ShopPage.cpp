@@ -9,7 +9,8 @@
 
 namespace brivane {
 
-ShopPage::ShopPage(Services& services, ShopController& shop) : ViewModel(services), shop_(shop) {
+ShopPage::ShopPage(Services& services, ShopController& shop)
+    : ViewModel(services), services_(services), shop_(shop) {
     InitShopItems(shop.ShopConfig());
 }
 

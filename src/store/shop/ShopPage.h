@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 struct ShopRow {
     Q_GADGET
     Q_PROPERTY(QObject* shopItem MEMBER shopItem)
@@ -18,6 +20,9 @@ class ShopPage final : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(QObject* rows READ Rows CONSTANT)
     Q_PROPERTY(bool featured MEMBER isFeatured_ NOTIFY changed)
+
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     ShopPage(Services& services, ShopController& shop);

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The shop as a whole screen, over home or over a level.
 class ShopPanel final : public Screen {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// The face of the local banner.
 class AdBanner final : public Screen {
     Q_OBJECT

@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class LocalFullScreenAd;
 
 /// The face of one local full-screen placement.

@@ -4,6 +4,7 @@
 
 namespace brivane {
 
+struct Services;
 class LocalBilling;
 
 /// The face of the local billing: Buy or Cancel, with no money involved.

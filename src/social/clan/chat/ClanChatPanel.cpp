@@ -24,7 +24,7 @@ constexpr int kMaxWaitingHearts = 10;
 
 ClanChatPanel::ClanChatPanel(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
                              const HelpListPopup& helpList)
-    : ViewModel(services), packets_(packets), myClan_(myClan), helpList_(helpList) {
+    : ViewModel(services), services_(services), packets_(packets), myClan_(myClan), helpList_(helpList) {
     scope_.Listen(packets.clan.ChatReceived, std::bind_front(&ClanChatPanel::UpdateNewMessage, this));
     scope_.Listen(packets.clan.ChatUpdated, std::bind_front(&ClanChatPanel::UpdateMessage, this));
     scope_.Listen(packets.clan.ChatRemoved, std::bind_front(&ClanChatPanel::RemoveMessage, this));

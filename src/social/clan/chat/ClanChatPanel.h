@@ -8,6 +8,7 @@
 
 namespace brivane {
 
+struct Services;
 class CPacketHandler;
 class HelpListPopup;
 struct ClanInfoCls;
@@ -43,6 +44,10 @@ class ClanChatPanel final : public ViewModel {
     Q_PROPERTY(int draftLength READ DraftLength CONSTANT)
     /// The time until the next call for help; empty once it is allowed.
     Q_PROPERTY(QString helpWait MEMBER helpWait_ NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     ClanChatPanel(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,

@@ -9,6 +9,7 @@
 
 namespace brivane {
 
+struct Services;
 class ClanEvents;
 
 struct ItemUserClanEvent {

@@ -26,8 +26,9 @@ ClanEvents::ClanEvents(Services& services, CPacketHandler& packets, const ClanIn
       packets_(packets),
       myClan_(myClan),
       config_(ClanEventConfig::FromConfig(ConfigNode::Load("config/clan_events.json"))),
-      btnClanEvent_(services, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
-      btnClanTournament_(services, "ClanTournamentButton", "art/clan/tournament", {MenuSide::Right, 7}),
+      btnClanEvent_(services, services.homeMenu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
+      btnClanTournament_(services, services.homeMenu, "ClanTournamentButton", "art/clan/tournament",
+                         {MenuSide::Right, 7}),
       buttonTimer_(services, GlobalFunction::ToReadableString,
                    [this](const QString& text) {
                        btnClanEvent_.SetCaption(text);

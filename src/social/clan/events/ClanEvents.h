@@ -8,6 +8,7 @@
 
 namespace brivane {
 
+struct Services;
 class CPacketHandler;
 struct ClanInfoCls;
 

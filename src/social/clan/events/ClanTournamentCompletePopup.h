@@ -8,6 +8,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// A prize on its way out of the trophy.
 class ClanPrizeNode final : public Node {
     Q_OBJECT

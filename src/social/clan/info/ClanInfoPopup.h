@@ -11,6 +11,7 @@
 
 namespace brivane {
 
+struct Services;
 class CPacketHandler;
 class ClickUserBubble;
 struct ClanInfoCls;

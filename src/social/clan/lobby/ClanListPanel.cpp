@@ -1,5 +1,6 @@
 #include "social/clan/lobby/ClanListPanel.h"
 
+#include "framework/Services.h"
 #include "framework/config/Bootstrap.h"
 #include "net/messages/CPacketHandler.h"
 #include "social/clan/ClanLink.h"

@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+struct Services;
 class CPacketHandler;
 struct ClanBasicInfoData;
 
@@ -16,8 +17,13 @@ class ClanListPanel : public ViewModel {
     /// Nothing to list, and no list on its way.
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)
 
+protected:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
+
 public:
-    ClanListPanel(Services& services, CPacketHandler& packets) : ViewModel(services), packets_(packets) {}
+    ClanListPanel(Services& services, CPacketHandler& packets)
+        : ViewModel(services), services_(services), packets_(packets) {}
 
     /// Until the next `UpdateClanList`, the list is not known to be empty.
     void AwaitList() { Set(isAwaited_, true); }

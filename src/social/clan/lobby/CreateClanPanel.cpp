@@ -11,7 +11,7 @@
 namespace brivane {
 
 CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets)
-    : ViewModel(services), popupChangeClanLogo(services), packets_(packets) {
+    : ViewModel(services), services_(services), popupChangeClanLogo(services), packets_(packets) {
     scope_.Listen(popupChangeClanLogo.LogoChosen, [this](int logoId) { Set(idLogoCur_, logoId); });
 }
 

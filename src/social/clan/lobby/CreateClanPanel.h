@@ -7,6 +7,7 @@
 
 namespace brivane {
 
+struct Services;
 class CPacketHandler;
 
 class CreateClanPanel final : public ViewModel {
@@ -19,6 +20,10 @@ class CreateClanPanel final : public ViewModel {
     Q_PROPERTY(QString logo READ Logo NOTIFY changed)
     Q_PROPERTY(int cost READ Cost CONSTANT)
     Q_PROPERTY(bool canCreate READ CanCreate NOTIFY changed)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     CreateClanPanel(Services& services, CPacketHandler& packets);

@@ -7,7 +7,7 @@
 namespace brivane {
 
 SearchClanPanel::SearchClanPanel(Services& services, CPacketHandler& packets)
-    : ClanListPanel(services, packets) {
+    : ClanListPanel(services, packets), services_(services) {
     scope_.Listen(packets.clan.SearchResultReceived, [this](const std::vector<ClanBasicInfoData>& clans) {
         UpdateClanList(clans);
         if (clans.empty())

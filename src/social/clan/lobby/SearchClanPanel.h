@@ -5,10 +5,16 @@
 
 namespace brivane {
 
+struct Services;
+
 class SearchClanPanel final : public ClanListPanel {
     Q_OBJECT
     Q_PROPERTY(QString query MEMBER query_ NOTIFY changed)
     Q_PROPERTY(int queryLength READ QueryLength CONSTANT)
+
+private:
+    /// The whole framework, until this view model takes by name the parts it uses.
+    Services& services_;
 
 public:
     SearchClanPanel(Services& services, CPacketHandler& packets);

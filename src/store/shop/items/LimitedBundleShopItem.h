@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class LimitedBundleShopItem final : public ShopItem {
     Q_OBJECT
     Q_PROPERTY(QColor nameColor MEMBER nameColor_ CONSTANT)

@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class NoAdsBundleShopItem final : public ShopItem {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// Sells nothing itself, but leads to the pass's own offer.
 class SeasonPassShopItem final : public ShopItem {
     Q_OBJECT

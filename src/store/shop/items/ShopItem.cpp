@@ -1,5 +1,6 @@
 #include "store/shop/items/ShopItem.h"
 
+#include "framework/Services.h"
 #include "framework/rewards/RewardItem.h"
 #include "store/StoreLog.h"
 

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+struct Services;
+
 /// One bundle on display, with its price and its buy button.
 class ShopItem : public ViewModel {
     Q_OBJECT

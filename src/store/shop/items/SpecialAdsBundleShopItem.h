@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class SpecialAdsBundleShopItem final : public ShopItem {
     Q_OBJECT
 

@@ -4,6 +4,8 @@
 
 namespace brivane {
 
+struct Services;
+
 class StarterBundleShopItem final : public ShopItem {
     Q_OBJECT
 
