@@ -34,7 +34,8 @@ public:
     TimeSpan OpeningTime() const { return openingTime_; }
     /// Whether a request other than a heartbeat came after the login.
     bool HasActed() const { return hasActed_; }
-    /// When the last frame other than a heartbeat came, the login included.
+    /// When the last frame other than a heartbeat came, or the last bytes of one on its way, the login
+    /// included.
     TimeSpan BeatingSince() const { return beatingSince_; }
     bool IsGone(TimeSpan now) const {
         return isLost_ || (session_->isEnding && !HasOutput()) ||

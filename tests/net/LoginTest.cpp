@@ -150,9 +150,9 @@ protected:
     }
 
     /// As a few days won offline leave them, in place of the save's own.
-    void SaveWaitingWins(int count) {
+    void SaveWaitingWins(int count, int firstIdentity = 1) {
         QString list = "[";
-        for (int win = 1; win <= count; ++win)
+        for (int win = firstIdentity; win < firstIdentity + count; ++win)
             list += QString(R"({"id":%1,"mode":0},)").arg(win);
         list.back() = ']';
         Quit();
@@ -356,24 +356,30 @@ TEST_P(WinReport, AKillJustAfterAWindowWentOutHasEachOfItsWinsCountedOnce) {
     EXPECT_EQ(Stars(), stars + 10 * kWaiting);
 }
 
-TEST_P(WinReport, ALinkLostBeforeAWindowWentOutSendsItAfterTheNextLogin) {
+TEST_P(WinReport, AWindowThatNeverWentOutForALostLinkOrAQuitGoesAfterTheNextLogin) {
     constexpr int kWaiting = WinReports::kWindow + 2;
-    SaveWaitingWins(kWaiting);
-    Launch(false);
-    {
-        // The link goes as the last answer of the first window comes, which leaves the second unheard.
-        int answers = 0;
-        Scope scope(GetServices().scheduler);
-        scope.Listen(GetGame().Net().packets.account.LevelReported, [&](std::int64_t) {
-            if (++answers == WinReports::kWindow)
-                GetGame().Net().socket.Close();
-        });
-        ASSERT_TRUE(StepUntil([&] { return answers == WinReports::kWindow; }, 11));
+    int counted = 0;
+    for (const bool isQuit : {false, true}) {
+        SaveWaitingWins(kWaiting, counted + 1);
+        Launch(false);
+        {
+            // As the last answer of the first window comes, and the second is saved as sent, the link is
+            // lost, or the game quits before its next frame.
+            int answers = 0;
+            Scope scope(GetServices().scheduler);
+            scope.Listen(GetGame().Net().packets.account.LevelReported, [&](std::int64_t) {
+                if (++answers == WinReports::kWindow && !isQuit)
+                    GetGame().Net().socket.Close();
+            });
+            ASSERT_TRUE(StepUntil([&] { return answers == WinReports::kWindow; }, 11));
+        }
+        if (isQuit)
+            Quit();
+        LogIn(*this);
+        counted += kWaiting;
+        EXPECT_EQ(Stars(), stars + 10 * counted) << isQuit;
+        EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
     }
-    ASSERT_TRUE(StepUntil([&] { return User().IsLoggedIn(); }, 11));
-    Settle(*this);
-    EXPECT_EQ(Stars(), stars + 10 * kWaiting);
-    EXPECT_EQ(GetGame().Net().wins.WaitingCount(), 0);
 }
 
 TEST_P(Online, WinsBeforeTheLinkOpensAreNotKeptForIt) {
