@@ -90,6 +90,32 @@ for ((i = 0; i + 1 < ${#level_folders[@]}; i++)); do
         exit 1
     fi
 done
+# The list follows LevelModule.h: each feature that it holds, in the order it builds them, comes from a folder no
+# earlier than the one before. A feature's folder is that of the header that defines its type.
+place_of() {
+    local i
+    for i in "${!level_folders[@]}"; do
+        if [[ ${level_folders[i]} == "$1" ]]; then
+            echo "$i"
+        fi
+    done
+}
+if [[ -e src/level/LevelModule.h ]]; then
+    last=0 last_member=
+    while read -r type member; do
+        header=$(grep -lE "^(class|struct) $type\b[^;]*$" src/level/*/*.h 2>/dev/null | head -n 1) || true
+        [[ -n $header ]] || continue
+        folder=${header#src/level/}
+        folder=${folder%%/*}
+        place=$(place_of "$folder")
+        if ((place < last)); then
+            echo "src/level/LevelModule.h builds $member, of $folder, after $last_member: level's folders, in" \
+                "tools/lint.sh, follow the order it builds them in." >&2
+            exit 1
+        fi
+        last=$place last_member="$member, of $folder"
+    done < <(sed -nE 's/^\s*(const\s+)?(std::unique_ptr<)?([A-Za-z_]\w*)>?\s+([a-z]\w*);.*/\3 \4/p' src/level/LevelModule.h)
+fi
 
 # grep's hits less those in comments, which may name what they avoid.
 grep_code() {
@@ -98,8 +124,9 @@ grep_code() {
 # Time comes from the scheduler and the wall clock it is handed, so only app, which drives them, and platform,
 # which holds the device's own services, may read a clock, start a timer or sleep. A chrono clock is caught by
 # its name, since an alias hides its now(). C's time(), clock() and sleep() are caught where they are called,
-# not where a method of that name is declared.
-c_call='(\bstd::|(^|[^:[:alnum:]_])::|(^\s*|[=(,!?{;|+-]\s*|\breturn\s+))'
+# not where a method of that name is declared: so `*`, `&`, `<` and `>` count as operators only with a space on
+# each side, as in `Random& random()` they have none, and a `:` never, as it starts a list of members' values.
+c_call='(\bstd::|(^|[^:[:alnum:]_])::|(^\s*|[]=(,!?{;|+%/^~[-]\s*|\s[*&<>]\s+|\breturn\s+))'
 sleep_cpp='\bQThread::u?m?sleep|\bthis_thread::sleep_|\bwait_(for|until)\(|\b(usleep|nanosleep)\('
 sleep_cpp+="|${c_call}sleep\\("
 clock_cpp="$sleep_cpp|${c_call}(time|clock)\\("
@@ -140,28 +167,37 @@ if grep_code '\bKeyValueStore\b' --include='*.cpp' --include='*.h' $(modules_but
     exit 1
 fi
 # Past the raw store, a file of settings or a database of its own would hold keys that no list knows. The
-# server keeps its own database.
-if grep_code '\bQSettings\b|\bsqlite3_' --include='*.cpp' --include='*.h' src bench fuzz tools |
+# server keeps its own database; a test may open save.db to read or damage it, but keeps no settings.
+own_store='\bQSettings\b|\bQSql(Database|Query)\b'
+if { grep_code "$own_store|\\bsqlite3_" --include='*.cpp' --include='*.h' src bench fuzz tools
+    grep_code "$own_store" --include='*.cpp' --include='*.h' tests
+    grep_code '^\s*import\s+(Qt\.labs\.settings|QtQuick\.LocalStorage)\b|\bSettings\s*\{|\bLocalStorage\s*\.' \
+        --include='*.qml' --include='*.js' src
+    true; } |
     grep -vE '^src/(platform/storage/KeyValueStore|server/world/Database)\.(h|cpp):'; then
     echo "Only the save's own store and the server's database keep settings or open a database." >&2
     exit 1
 fi
 # A key pattern is spelt in SaveKey.h, where the list that the journeys check holds it too. Elsewhere one is
-# only referred to, so that no alias or template argument makes one from a text of its own.
-if grep_code '\bPattern<[^<>]*>\s*([^&[:space:]]|$)' --include='*.cpp' --include='*.h' src |
+# only referred to, so that no alias, template argument or type taken from a key makes one from a text of its own.
+if grep_code '\bPattern<[^<>]*>\s*([^&[:space:]]|$)|\bdecltype\s*\(\s*(::)?(brivane::)?SavedKeys::' \
+    --include='*.cpp' --include='*.h' src |
     grep -vE '^src/framework/save/SaveKey\.h:'; then
     echo "A key pattern is spelt in SaveKey.h, beside the others, and only referred to elsewhere." >&2
     exit 1
 fi
-# Tests step the manual clock instead; a signal spy's wait and QTRY_ wait on the real one.
-if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait|WaitFor)\(|\bQTRY_|\bQSignalSpy::wait\b|(\.|->)wait\s*\(" tests; then
+# Tests step the manual clock instead; a signal spy's wait, QTRY_, Qt's waits for a window and a device's
+# waitFor... all wait on the real one.
+if grep_code "$sleep_cpp|\bQTest::q(Sleep|Wait\w*)\(|\bQTRY_|\bQSignalSpy::wait\b|(\.|->)wait\s*\(|\bwaitFor[A-Z]\w*\s*\(" \
+    tests; then
     echo "A test steps the clock and never sleeps or waits." >&2
     exit 1
 fi
 
 # A QML file imports our own modules by name, which the check of direction above sees; a folder named by its
-# path could reach any module unseen.
-if grep_code '^\s*\.?import\s+"' --include='*.qml' --include='*.js' src | grep -vE '^[^:]+:[0-9]+:\s*\.?import\s+"qrc:/'; then
+# path could reach any module unseen. A resource's path passes, if it climbs nowhere.
+if grep_code "^\\s*\\.?import\\s+[\"']" --include='*.qml' --include='*.js' src |
+    grep -vE "^[^:]+:[0-9]+:\\s*\\.?import\\s+[\"']qrc:/(\\.?[^\"'.])*[\"']"; then
     echo "QML imports our modules by name, as Brivane.<Module>, never a folder by its path." >&2
     exit 1
 fi
@@ -190,12 +226,15 @@ def block_of(lines, number):
     return block
 
 def handler_body(lines, number, start):
-    """A handler's code: the rest of its line, or its braces and all that they hold."""
+    """A handler's code: the rest of its line, or its braces and all that they hold, which may start on the next."""
     text = lines[number][start:]
+    if not text.strip():
+        number = next((other for other in range(number + 1, len(lines)) if lines[other].strip()), len(lines))
+        text = lines[number] if number < len(lines) else ""
     if not text.lstrip().startswith("{"):
         return text
     depth, body = 0, []
-    for line in lines[number:]:
+    for line in [text, *lines[number + 1:]]:
         body.append(line)
         depth += line.count("{") - line.count("}")
         if depth <= 0:

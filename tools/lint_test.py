@@ -18,6 +18,23 @@ REFUSED, PASSES = "refused", "passes"
 
 QML_HEAD = "import QtQuick\n\nItem {\n    id: root\n"
 
+
+
+def level_module(*features):
+    """LevelModule.h, building the stage and then each (type, name) in turn."""
+    members = "".join(f"    const std::unique_ptr<{type}> {name};\n" for type, name in features)
+    return "struct LevelModule {\n    Services& services;\n    Scope scope;\n    LevelStage stage;\n" + members + "};\n"
+
+
+WOBBLE = {
+    "src/home/a/Wobble.qml": "import QtQuick\n\nRotationAnimation {\n    loops: Animation.Infinite\n    Sight.pauses: true\n}\n"
+}
+LEVEL_FEATURES = {
+    "src/level/stage/LevelStage.h": "struct LevelStage {\n};\n",
+    "src/level/board/BoardController.h": "class GameController;\n\nclass BoardController final : public QObject {\n};\n",
+    "src/level/flow/GameController.h": "class GameController final\n    : public QObject {\n};\n",
+}
+
 # (what it tries, verdict, {path: text})
 CASES = [
     # The direction of includes and imports.
@@ -29,8 +46,12 @@ CASES = [
     ("an include of a module below", PASSES, {"src/level/board/A.cpp": '#include "framework/ui/ViewModel.h"\n'}),
     ("an import of a module above", REFUSED, {"src/framework/a/A.qml": "import Brivane.Level\n"}),
     ("an import of a module below", PASSES, {"src/level/board/A.qml": "import Brivane.Framework\n"}),
+    ("a library of a module above", REFUSED, {"src/framework/CMakeLists.txt": "brivane_add_module(framework brivane_level)\n"}),
+    ("a library of a module below", PASSES, {"src/level/CMakeLists.txt": "brivane_add_module(level brivane_store)\n"}),
     ("a folder imported by its path", REFUSED, {"src/level/board/A.qml": 'import "../../framework/kit"\n'}),
     ("a script imported by its path", REFUSED, {"src/level/board/A.js": '.import "B.js" as B\n'}),
+    ("a folder imported in single quotes", REFUSED, {"src/level/board/A.qml": "import '../../framework/kit'\n"}),
+    ("a resource's path that climbs", REFUSED, {"src/framework/a/A.qml": 'import "qrc:/qml/Brivane/framework/../home"\n'}),
     ("a resource imported by its path", PASSES, {"src/level/board/A.qml": 'import "qrc:/qml/Brivane/framework"\n'}),
     ("the server outside app", REFUSED, {"src/store/a/A.cpp": '#include "server/GameServer.h"\n'}),
     ("the server in app", PASSES, {"src/app/A.cpp": '#include "server/GameServer.h"\n'}),
@@ -55,9 +76,39 @@ CASES = [
         PASSES,
         {"src/home/HomeModule.h": "", "src/home/hub/UIHomeController.cpp": '#include "home/HomeModule.h"\n'},
     ),
+    # Only the four files that assemble home's screen, and not their headers or the rest of their folders.
+    (
+        "another file of home's screen that includes home",
+        REFUSED,
+        {"src/home/HomeModule.h": "", "src/home/hub/HomeButtons.cpp": '#include "home/HomeModule.h"\n'},
+    ),
+    (
+        "the header of home's screen that includes home",
+        REFUSED,
+        {"src/home/HomeModule.h": "", "src/home/hub/UIHomeController.h": '#include "home/HomeModule.h"\n'},
+    ),
     ("a level feature that includes a later one", REFUSED, {"src/level/board/A.cpp": '#include "level/flow/B.h"\n'}),
+    ("a level feature that includes the next", REFUSED, {"src/level/stage/A.h": '#include "level/tutorial/B.h"\n'}),
     ("a level feature that includes an earlier one", PASSES, {"src/level/flow/A.cpp": '#include "level/board/B.h"\n'}),
     ("a level folder out of the order", REFUSED, {"src/level/extras/A.cpp": ""}),
+    # The folders' order is the one that LevelModule.h builds their features in; a forward declaration is no
+    # feature's home.
+    (
+        "a level module that builds a feature before one it follows",
+        REFUSED,
+        {
+            "src/level/LevelModule.h": level_module(("GameController", "game"), ("BoardController", "board")),
+            **LEVEL_FEATURES,
+        },
+    ),
+    (
+        "a level module in the order of its folders",
+        PASSES,
+        {
+            "src/level/LevelModule.h": level_module(("BoardController", "board"), ("GameController", "game")),
+            **LEVEL_FEATURES,
+        },
+    ),
     # Time.
     ("a clock outside app", REFUSED, {"src/level/board/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
     ("a clock in platform", PASSES, {"src/platform/a/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
@@ -69,6 +120,8 @@ CASES = [
     ("a QTRY_ in a test", REFUSED, {"tests/a/ATest.cpp": "QTRY_COMPARE(spy.count(), 1);\n"}),
     ("a spy's wait in a test", REFUSED, {"tests/a/ATest.cpp": "ASSERT_TRUE(spy.wait(100));\n"}),
     ("a spy's wait by name", REFUSED, {"tests/a/ATest.cpp": "auto wait = &QSignalSpy::wait;\n"}),
+    ("a wait for a window", REFUSED, {"tests/a/ATest.cpp": "QVERIFY(QTest::qWaitForWindowExposed(&window));\n"}),
+    ("a device's wait", REFUSED, {"tests/a/ATest.cpp": "ASSERT_TRUE(process.waitForFinished());\n"}),
     ("a spy that counts", PASSES, {"tests/a/ATest.cpp": "QSignalSpy spy(&o, &O::s);\nEXPECT_EQ(spy.count(), 1);\n"}),
     # Chance.
     ("Qt's 64-bit generator", REFUSED, {"src/events/a/A.cpp": "auto n = QRandomGenerator64::global()->generate();\n"}),
@@ -78,6 +131,9 @@ CASES = [
     ("a fresh identity", REFUSED, {"src/net/a/A.cpp": "const auto tag = QUuid::createUuid();\n"}),
     ("C's random", REFUSED, {"src/net/a/A.cpp": "const long n = random();\n"}),
     ("C's srandom", REFUSED, {"tests/a/ATest.cpp": "    srandom(1);\n"}),
+    ("C's random in an index", REFUSED, {"src/net/a/A.cpp": "const int n = faces[random() % 6];\n"}),
+    ("C's random times a number", REFUSED, {"src/net/a/A.cpp": "const long n = 2 * random();\n"}),
+    ("a method named random", PASSES, {"src/net/a/A.h": "Random& random();\nRandom* random(int seed);\n"}),
     ("QML's random", REFUSED, {"src/level/board/A.qml": QML_HEAD + "    x: Math.random()\n}\n"}),
     ("our seeded stream", PASSES, {"src/net/a/A.cpp": "Random random(1);\nconst int n = services.random.Range(0, 9);\n"}),
     ("the system seed in Random", PASSES, {"src/engine/Random.cpp": "std::random_device device;\n"}),
@@ -86,6 +142,11 @@ CASES = [
     ("the raw store in a feature", REFUSED, {"src/home/a/A.cpp": "KeyValueStore& store;\n"}),
     ("the raw store in the save door", PASSES, {"src/framework/save/SaveLoadGameData.cpp": "KeyValueStore& store;\n"}),
     ("settings of their own", REFUSED, {"src/home/a/A.cpp": 'QSettings settings("brivane");\n'}),
+    ("settings of a test's own", REFUSED, {"tests/a/ATest.cpp": 'QSettings settings("brivane");\n'}),
+    ("Qt's own database", REFUSED, {"src/home/a/A.cpp": 'auto db = QSqlDatabase::addDatabase("QSQLITE");\n'}),
+    ("QML's settings", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    Settings {\n        property int n: 0\n    }\n}\n"}),
+    ("QML's database", REFUSED, {"src/home/a/A.js": 'const db = LocalStorage.openDatabaseSync("a", "1", "", 0);\n'}),
+    ("a settings popup of our own", PASSES, {"src/home/a/A.qml": QML_HEAD + "    PopupSettings {\n    }\n}\n"}),
     ("a database of its own", REFUSED, {"src/framework/save/A.cpp": "sqlite3_open(path, &db);\n"}),
     ("the save's store", PASSES, {"src/platform/storage/KeyValueStore.cpp": "sqlite3_open(path, &db);\n"}),
     ("the server's database", PASSES, {"src/server/world/Database.cpp": "sqlite3_open(path, &db);\n"}),
@@ -95,6 +156,11 @@ CASES = [
         "a pattern spelt through an alias",
         REFUSED,
         {"src/store/a/A.cpp": 'using P = SavedKeys::Pattern<0>;\nsave.SetInt(P{"ANY"}, 1);\n'},
+    ),
+    (
+        "a pattern made from a key's type",
+        REFUSED,
+        {"src/store/a/A.cpp": 'using P = decltype(SavedKeys::kEventEndTime);\nsave.SetInt(P{"ANY_%1"}, 1);\n'},
     ),
     ("a pattern referred to", PASSES, {"src/store/a/A.h": "void Read(const SavedKeys::Pattern<0>& key);\n"}),
     (
@@ -125,6 +191,22 @@ CASES = [
             + "        Sight.pauses: true\n    }\n}\n"
         },
     ),
+    (
+        "a pause turned off",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation {\n        loops: 2\n        Sight.pauses: false\n    }\n}\n"},
+    ),
+    ("an animation that ends", PASSES, {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation { loops: 3 }\n}\n"}),
+    (
+        "an endless component of ours run on visible",
+        REFUSED,
+        {**WOBBLE, "src/home/a/A.qml": QML_HEAD + "    Wobble on rotation {\n        running: root.visible\n    }\n}\n"},
+    ),
+    (
+        "an endless component of ours",
+        PASSES,
+        {**WOBBLE, "src/home/a/A.qml": QML_HEAD + "    Wobble on rotation {\n        running: root.shaking\n    }\n}\n"},
+    ),
     ("loops bound to an expression", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation { loops: n }\n}\n"}),
     (
         "a handler that restarts its animation",
@@ -140,6 +222,20 @@ CASES = [
         "a handler that runs its animation again",
         REFUSED,
         {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation {\n        onStopped: { running = true }\n    }\n}\n"},
+    ),
+    (
+        "a function that restarts its target from the next line",
+        REFUSED,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    NumberAnimation { id: spin }\n    Connections {\n        target: spin\n"
+            + "        function onFinished()\n        {\n            spin.start()\n        }\n    }\n}\n"
+        },
+    ),
+    (
+        "a handler that starts another animation, on one line",
+        PASSES,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation { id: rise; onFinished: other.start() }\n}\n"},
     ),
     (
         "a function that restarts its target",
@@ -168,6 +264,7 @@ CASES = [
             + "        target: rise\n        function onFinished() {\n            fall.start()\n        }\n    }\n}\n"
         },
     ),
+    ("a QML object built from text", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    x: Qt.createQmlObject(t, root).x\n}\n"}),
     ("a frame-driven item", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    FrameAnimation { running: true }\n}\n"}),
 ]
 

@@ -11,7 +11,7 @@ LiveEvents::LiveEvents(Services& services, LevelModule& level)
       islandConfig(ConfigNode::Load("config/event_island.json")),
       towerConfig(ConfigNode::Load("config/event_tower.json")),
       potionConfig(ConfigNode::Load("config/event_potion.json")),
-      startPopup(services),
+      startPopup(services, services.clock),
       race(services, raceConfig, startPopup),
       island(services, islandConfig, startPopup),
       tower(services, towerConfig, startPopup),

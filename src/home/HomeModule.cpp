@@ -1,5 +1,6 @@
 #include "home/HomeModule.h"
 
+#include "framework/Services.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -11,12 +12,17 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
       level(level),
       events(events),
       social(social),
-      settings(services, store.purchases),
-      popupRate(services, store.rating),
-      profile(services, net),
-      building(services),
-      dailyReward(services, store),
-      starChest(services),
+      settings(services, services.bus, services.playerData, store.purchases),
+      popupRate(services, services.playerData, store.rating),
+      profile(services, services.user, services.playerData, services.bus, services.message, services.home,
+              net),
+      building(services, services.bus, services.playerData, services.resources, services.rewards,
+               services.toasts, services.decorationRandom, services.home, services.user, services.vfx),
+      dailyReward(services, services.homeMenu, services.user, services.save, services.playerData,
+                  services.clock, services.scenes, services.home, services.bus, services.toasts,
+                  services.resources, services.bootstrap, store),
+      starChest(services, services.homeMenu, services.user, services.save, services.message, services.random,
+                services.resources, services.rewards),
       testPanel(services.isDev ? std::make_unique<HomeTestController>(services, *this) : nullptr),
       hub(services, *this) {}
 

@@ -17,12 +17,9 @@ constexpr double kFlyUpInterval = 0.2;
 
 } // namespace
 
-EndlessTreasureBundleItem::EndlessTreasureBundleItem(Services& services,
+EndlessTreasureBundleItem::EndlessTreasureBundleItem(Services& services, const Parts& parts,
                                                      EndlessTreasureController& controller, int link)
-    : ViewModel(services),
-      services_(services),
-      controller_(controller),
-      price_(services, controller.Purchases()) {
+    : ViewModel(services), parts_(parts), controller_(controller), price_(services, controller.Purchases()) {
     setObjectName(QString("link%1").arg(link));
     const EndlessTreasureBundleConfig& bundle = controller.Config().bundles.at(link);
     rewardData_ = bundle.rewards;
@@ -37,20 +34,20 @@ void EndlessTreasureBundleItem::PlayGetRewardAnim(double fadeTime) {
     isTaken_ = true;
     scope_.Play(alpha_.To(0, fadeTime));
     if (ShowsChest()) {
-        services_.rewards.ShowChestReward(rewardData_, false, ChestType::Default, 0);
+        parts_.rewards.ShowChestReward(rewardData_, false, ChestType::Default, 0);
         return;
     }
     for (int index = 0; index < rewardData_.Count(); ++index) {
         const Vec2 from = view_.landmarks.PositionOf(QString("%1Reward%2").arg(objectName()).arg(index));
         const RewardData reward{rewardData_.Rewards()[index]};
         scope_.After(
-            index * kFlyUpInterval,
-            [this, from, reward] { services_.vfx.SpawnFlyUpRewardItemFX(from, reward); }, Clock::Real);
+            index * kFlyUpInterval, [this, from, reward] { parts_.vfx.SpawnFlyUpRewardItemFX(from, reward); },
+            Clock::Real);
     }
 }
 
 void EndlessTreasureBundleItem::ShowChestInfo(QPointF position) {
-    services_.rewards.ShowChestInfo(ToVec2(position), rewardData_);
+    parts_.rewards.ShowChestInfo(ToVec2(position), rewardData_);
 }
 
 void EndlessTreasureBundleItem::ClaimReward() {
@@ -59,12 +56,12 @@ void EndlessTreasureBundleItem::ClaimReward() {
     if (isCurrent_)
         controller_.TryReceiveBundle();
     else
-        services_.message.Show("Claim the previous reward first!");
+        parts_.message.Show("Claim the previous reward first!");
 }
 
 QVariantList EndlessTreasureBundleItem::Rewards() const {
     return ShowsChest() ? QVariantList()
-                        : RewardItem::ListOf(services_.resources, services_.bootstrap, rewardData_);
+                        : RewardItem::ListOf(parts_.resources, parts_.bootstrap, rewardData_);
 }
 
 bool EndlessTreasureBundleItem::ShowsChest() const {

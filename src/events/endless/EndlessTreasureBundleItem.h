@@ -8,8 +8,12 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class EndlessTreasureController;
+class GameResourceManager;
+class NotificationPopup;
+class RewardPopups;
+class VFXController;
 
 /// One link of the chain, with its claim button.
 class EndlessTreasureBundleItem final : public ViewModel {
@@ -23,12 +27,19 @@ class EndlessTreasureBundleItem final : public ViewModel {
     Q_PROPERTY(QObject* alpha READ Alpha CONSTANT)
     Q_PROPERTY(bool current READ IsCurrent NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    EndlessTreasureBundleItem(Services& services, EndlessTreasureController& controller, int link);
+    /// What a link shows its rewards with, and hands them out with.
+    struct Parts {
+        const GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        RewardPopups& rewards;
+        VFXController& vfx;
+        NotificationPopup& message;
+    };
+
+    /// `services` only builds the price.
+    EndlessTreasureBundleItem(Services& services, const Parts& parts, EndlessTreasureController& controller,
+                              int link);
 
     void SetIsCurrentBundle(bool isCurrent) { Set(isCurrent_, isCurrent); }
     void PlayGetRewardAnim(double fadeTime);
@@ -47,6 +58,7 @@ public:
     bool IsCurrent() const { return isCurrent_; }
 
 private:
+    const Parts parts_;
     EndlessTreasureController& controller_;
     RewardData rewardData_;
     bool isFree_ = true;

@@ -11,7 +11,9 @@ namespace brivane {
 
 EndlessTreasureController::EndlessTreasureController(Services& services, PurchaseController& purchases,
                                                      EndlessTreasureConfig config)
-    : popup(services, *this),
+    : popup(services,
+            {services.resources, services.bootstrap, services.rewards, services.vfx, services.message},
+            *this),
       services_(services),
       purchases_(purchases),
       config_(std::move(config)),

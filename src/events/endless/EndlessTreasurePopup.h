@@ -16,8 +16,12 @@ class EndlessTreasurePopup final : public Screen {
     Q_PROPERTY(bool canClose READ CanClose NOTIFY changed)
 
 public:
-    EndlessTreasurePopup(Services& services, EndlessTreasureController& controller)
-        : Screen(services, Layer::Popup), controller_(controller) {}
+    EndlessTreasurePopup(Services& services, const EndlessTreasureBundleItem::Parts& linkParts,
+                         EndlessTreasureController& controller)
+        : Screen(services, Layer::Popup),
+          priceServices_(services),
+          linkParts_(linkParts),
+          controller_(controller) {}
 
     void Show();
     Q_INVOKABLE void Hide() { SetActive(false); }
@@ -32,6 +36,9 @@ public:
 private:
     void UpdateBundles();
 
+    /// Only handed on to the links, whose prices still take the whole framework.
+    Services& priceServices_;
+    const EndlessTreasureBundleItem::Parts linkParts_;
     EndlessTreasureController& controller_;
     ObjectList<EndlessTreasureBundleItem> items_;
     QString timer_;

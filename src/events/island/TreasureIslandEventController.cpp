@@ -17,7 +17,7 @@ TreasureIslandEventController::TreasureIslandEventController(Services& services,
                                                              StartEventPopup& startPopup)
     : EventController(services, config, startPopup, {"TreasureIslandEventButton", "art/island/emblem", 3}),
       config_(config),
-      popup_(services, *this) {}
+      popup_(services, services.clock, services.decorationRandom, *this) {}
 
 void TreasureIslandEventController::Start() {
     EventController::Start();

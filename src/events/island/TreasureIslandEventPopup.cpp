@@ -28,8 +28,14 @@ QString OutOf(int total) {
 
 } // namespace
 
-TreasureIslandEventPopup::TreasureIslandEventPopup(Services& services, TreasureIslandEventController& island)
-    : EventPopup(services), island_(island), textPlayersFound_(services), textPlayersLeft_(services) {
+TreasureIslandEventPopup::TreasureIslandEventPopup(Services& services, const WallClock& clock,
+                                                   Random& decorationRandom,
+                                                   TreasureIslandEventController& island)
+    : EventPopup(services, clock),
+      decorationRandom_(decorationRandom),
+      island_(island),
+      textPlayersFound_(view_),
+      textPlayersLeft_(view_) {
     textPlayersFound_.suffixStr = textPlayersLeft_.suffixStr = OutOf(kIslandPlayers);
 }
 
@@ -64,8 +70,8 @@ void TreasureIslandEventPopup::CreateAvatars() {
     for (int i = playerAvatars_.Count(); i < kCrowd; ++i) {
         auto avatar = std::make_unique<IslandAvatar>();
         avatar->isPlayer = i == 0;
-        avatar->avatarId = services_.decorationRandom.Range(0, 9);
-        avatar->frameId = services_.decorationRandom.Range(0, 7);
+        avatar->avatarId = decorationRandom_.Range(0, 9);
+        avatar->frameId = decorationRandom_.Range(0, 7);
         avatar->SetZ(kCrowd - i);
         avatar->SetScale(0);
         playerAvatars_.Add(std::move(avatar));
@@ -88,8 +94,8 @@ void TreasureIslandEventPopup::ShowStartNewMatch() {
     for (int i = 1; i < kCrowd; ++i) {
         IslandAvatar& avatar = playerAvatars_[i];
         avatar.SetScale(0);
-        avatar.SetX(services_.decorationRandom.Range(-200.f, 200.f));
-        avatar.SetY(services_.decorationRandom.Range(-150.f, 150.f));
+        avatar.SetX(decorationRandom_.Range(-200.f, 200.f));
+        avatar.SetY(decorationRandom_.Range(-150.f, 150.f));
         active_.Play(avatar.ScaleTo(1, 0.3).SetDelay(i * 0.15));
     }
     active_.After(
@@ -117,8 +123,8 @@ void TreasureIslandEventPopup::UpdateEventPanelUI() {
         avatar.SetScale(i < kAvatarsOnMap ? 1 : 0);
         avatar.SetPosition(point);
         if (i > 0 && i < kAvatarsOnMap) {
-            avatar.SetX(point.x + services_.decorationRandom.Range(-100.f, 100.f));
-            avatar.SetY(point.y + services_.decorationRandom.Range(10.f, 40.f));
+            avatar.SetX(point.x + decorationRandom_.Range(-100.f, 100.f));
+            avatar.SetY(point.y + decorationRandom_.Range(10.f, 40.f));
         }
     }
 }
@@ -142,7 +148,7 @@ void TreasureIslandEventPopup::UpdateEventProgress() {
 }
 
 void TreasureIslandEventPopup::PlayHop(int fromStage, bool isPlayerOut) {
-    Random& random = services_.decorationRandom;
+    Random& random = decorationRandom_;
     std::vector<int> leaving = random.Range(0, 2) == 0 ? std::vector{4, 5, 6} : std::vector{5, 6};
     if (isPlayerOut)
         leaving.front() = 0;

@@ -7,7 +7,7 @@
 
 namespace brivane {
 
-struct Services;
+class Random;
 class TreasureIslandEventController;
 
 /// The start panel, the matching of players, the map and the result of treasure island.
@@ -28,7 +28,9 @@ class TreasureIslandEventPopup final : public EventPopup {
     Q_PROPERTY(QObject* avatars READ Avatars CONSTANT)
 
 public:
-    TreasureIslandEventPopup(Services& services, TreasureIslandEventController& island);
+    /// `decorationRandom` scatters the avatars.
+    TreasureIslandEventPopup(Services& services, const WallClock& clock, Random& decorationRandom,
+                             TreasureIslandEventController& island);
 
     void Show() override;
     void ShowStartNewMatch();
@@ -57,6 +59,7 @@ private:
     void PlayHop(int fromStage, bool isPlayerOut);
     void ShowEndMatchScreen();
 
+    Random& decorationRandom_;
     TreasureIslandEventController& island_;
     /// The player first.
     ObjectList<IslandAvatar> playerAvatars_;

@@ -14,11 +14,11 @@ using enum SaveKey;
 
 PiggyBankController::PiggyBankController(Services& services, PurchaseController& purchases,
                                          PiggyBankConfigSO config)
-    : popup(services, *this, purchases),
+    : popup(services, services.home, *this, purchases),
       services_(services),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(services),
+      menuBtn_(services, services.homeMenu, services.bus, services.piggyBank),
       scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
     scope_.Listen(services.piggyBank.AddCoinToPiggyBank, [this](int coins) { AddCoinToPiggyBank(coins); });

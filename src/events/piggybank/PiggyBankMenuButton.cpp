@@ -4,9 +4,9 @@
 
 namespace brivane {
 
-PiggyBankMenuButton::PiggyBankMenuButton(Services& services)
-    : MenuButton(services, services.homeMenu, "PiggyBankMenuButton", {}, {MenuSide::Left, 1}),
-      counter_(services, services.bus, services.piggyBank) {
+PiggyBankMenuButton::PiggyBankMenuButton(const ViewServices& view, HomeMenu& menu, EventManager& bus,
+                                         PiggyBankRequests& piggyBank)
+    : MenuButton(view, menu, "PiggyBankMenuButton", {}, {MenuSide::Left, 1}), counter_(view, bus, piggyBank) {
     connect(&counter_, &ViewModel::changed, this, [this] {
         SetCaption(counter_.Text());
         SetProgress(counter_.Fill());

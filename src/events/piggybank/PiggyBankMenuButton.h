@@ -5,8 +5,9 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
 class PiggyBankController;
+struct PiggyBankRequests;
 
 /// Where a level's piggy coins fly to and are counted.
 class PiggyBankMenuButton final : public MenuButton {
@@ -14,7 +15,8 @@ class PiggyBankMenuButton final : public MenuButton {
     Q_PROPERTY(QObject* punch READ Punch CONSTANT)
 
 public:
-    explicit PiggyBankMenuButton(Services& services);
+    PiggyBankMenuButton(const ViewServices& view, HomeMenu& menu, EventManager& bus,
+                        PiggyBankRequests& piggyBank);
 
     void UpdateButton(const PiggyBankController& controller);
 

@@ -18,7 +18,7 @@ void PiggyBankPopup::UpdateUI() {
 void PiggyBankPopup::Buy() {
     if (IsFull())
         return controller_.BuyPiggyBank();
-    services_.home.ShowPopupPlay();
+    home_.ShowPopupPlay();
     Hide();
 }
 

@@ -5,8 +5,8 @@
 
 namespace brivane {
 
-struct Services;
 class PiggyBankController;
+struct HomeRequests;
 
 class PiggyBankPopup final : public ZLBasePopUp {
     Q_OBJECT
@@ -17,8 +17,9 @@ class PiggyBankPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* price READ Price CONSTANT)
 
 public:
-    PiggyBankPopup(Services& services, PiggyBankController& controller, const PurchaseController& purchases)
-        : ZLBasePopUp(services), controller_(controller), priceTxt_(services, purchases) {}
+    PiggyBankPopup(Services& services, HomeRequests& home, PiggyBankController& controller,
+                   const PurchaseController& purchases)
+        : ZLBasePopUp(services), home_(home), controller_(controller), priceTxt_(services, purchases) {}
 
     void Show() override;
     void UpdateUI();
@@ -32,6 +33,7 @@ public:
     LocalizePriceText* Price() { return &priceTxt_; }
 
 private:
+    HomeRequests& home_;
     PiggyBankController& controller_;
     LocalizePriceText priceTxt_;
 };

@@ -26,7 +26,8 @@ PotionCraftEventController::PotionCraftEventController(Services& services,
                                                        StartEventPopup& startPopup)
     : EventController(services, config, startPopup, {"PotionCraftEventButton", "art/potion/emblem", 5}),
       config_(config),
-      popup_(services, *this) {}
+      popup_(services, services.clock, services.save, services.user, services.resources, services.bootstrap,
+             services.rewards, services.message, services.decorationRandom, *this) {}
 
 void PotionCraftEventController::Start() {
     EventController::Start();

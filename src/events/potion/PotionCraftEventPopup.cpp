@@ -27,11 +27,22 @@ Tween Leap(Node& potion, Vec2 end, float scale) {
 
 } // namespace
 
-PotionCraftEventPopup::PotionCraftEventPopup(Services& services, PotionCraftEventController& craft)
-    : EventPopup(services),
+PotionCraftEventPopup::PotionCraftEventPopup(Services& services, const WallClock& clock,
+                                             SaveLoadGameData& save, const UserController& user,
+                                             GameResourceManager& resources, const Bootstrap& bootstrap,
+                                             RewardPopups& rewards, NotificationPopup& message,
+                                             Random& decorationRandom, PotionCraftEventController& craft)
+    : EventPopup(services, clock),
+      save_(save),
+      user_(user),
+      resources_(resources),
+      bootstrap_(bootstrap),
+      rewards_(rewards),
+      message_(message),
+      decorationRandom_(decorationRandom),
       craft_(craft),
       popupTutorial_(services),
-      currentRecipe_(craft.Config().potionColorAssets, services.decorationRandom) {}
+      currentRecipe_(craft.Config().potionColorAssets, decorationRandom) {}
 
 int PotionCraftEventPopup::StageCount() const {
     return craft_.Config().StageCount();
@@ -40,7 +51,7 @@ int PotionCraftEventPopup::StageCount() const {
 void PotionCraftEventPopup::Show() {
     EventPopup::Show();
     Present(craft_.Config(), craft_.EventEndTime());
-    if (services_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME))
+    if (save_.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME))
         craft_.HideEventButton();
     Set(isCauldronOnTop_, false);
     savedDuplicatedFailPotions_.clear();
@@ -55,11 +66,11 @@ void PotionCraftEventPopup::Show() {
 }
 
 void PotionCraftEventPopup::CheckTutorial() {
-    const bool wasAway = services_.clock.Now() > services_.user.LastOnlineDate + kForgetfulAfter;
-    if (services_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL) && !wasAway)
+    const bool wasAway = clock_.Now() > user_.LastOnlineDate + kForgetfulAfter;
+    if (save_.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL) && !wasAway)
         return;
     ShowTutorial();
-    services_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL, true);
+    save_.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL, true);
     craft_.InTutorial = true;
 }
 
@@ -69,8 +80,7 @@ void PotionCraftEventPopup::UpdateCurrentPoint() {
 
 void PotionCraftEventPopup::UpdateStageInfo() {
     stage_ = craft_.CurrentStage();
-    stageRewardItem_ =
-        RewardItem::From(services_.resources, services_.bootstrap, craft_.ShownStage().stageReward);
+    stageRewardItem_ = RewardItem::From(resources_, bootstrap_, craft_.ShownStage().stageReward);
     isChestClaimed_ = craft_.IsChestRewardReceived();
     emit changed();
     craft_.CheckToggleNoti();
@@ -83,7 +93,7 @@ void PotionCraftEventPopup::UpdateFailHistory() {
     const std::vector<int> correctOrder = craft_.CorrectOrder();
     const PotionFailData history = craft_.FailHistoryData();
     for (const std::vector<int>& recipe : history.failedOrders)
-        listItemRecipeFail_.Emplace(craft_.Config().potionColorAssets, services_.decorationRandom)
+        listItemRecipeFail_.Emplace(craft_.Config().potionColorAssets, decorationRandom_)
             .SetInfo(recipe, correctOrder);
 }
 
@@ -110,7 +120,7 @@ void PotionCraftEventPopup::GetChestReward(QPointF position) {
     if (craft_.TryReceiveChestReward())
         Set(isChestClaimed_, true);
     else
-        services_.rewards.ShowChestInfo(ToVec2(position), craft_.Config().finalReward);
+        rewards_.ShowChestInfo(ToVec2(position), craft_.Config().finalReward);
 }
 
 Vec2 PotionCraftEventPopup::ShelfToSlot(int colorIndex, int slot) {
@@ -165,15 +175,15 @@ Routine PotionCraftEventPopup::PlayCorrectOrderAnim() {
     UpdatePotionChoices();
     SetClosable(true);
     const ResourceReward& reward = craft_.Config().stages.at(stage_ - 1).stageReward;
-    services_.rewards.ShowReward(std::vector(1, reward), false);
+    rewards_.ShowReward(std::vector(1, reward), false);
 }
 
 Routine PotionCraftEventPopup::PourPotion(int slot) {
     const int count = currentRecipe_.Potions()->Count();
     const float side = slot < count / 2 ? -1 : 1;
     const Vec2 place((slot - (count - 1) / 2.f) * kSpacing, kRecipeY);
-    const float height = kCauldronY + services_.decorationRandom.Range(500, 700);
-    const Vec2 overCauldron(services_.decorationRandom.Range(100.f, 200.f) * side, height);
+    const float height = kCauldronY + decorationRandom_.Range(500, 700);
+    const Vec2 overCauldron(decorationRandom_.Range(100.f, 200.f) * side, height);
 
     UIItemPotion& potion = (*currentRecipe_.Potions())[slot];
     emit potion.played("pour potion");
@@ -187,7 +197,7 @@ Routine PotionCraftEventPopup::PourPotion(int slot) {
 Routine PotionCraftEventPopup::PlayWrongOrderAnim() {
     const std::vector<int> repeated = std::exchange(savedDuplicatedFailPotions_, {});
     if (!repeated.empty())
-        services_.message.Show("Wrong order!");
+        message_.Show("Wrong order!");
     for (int slot = 0; slot < std::ssize(repeated); ++slot) {
         if (repeated[slot] == kEmptySlot)
             continue;

@@ -8,8 +8,14 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class GameResourceManager;
+class NotificationPopup;
 class PotionCraftEventController;
+class Random;
+class RewardPopups;
+class SaveLoadGameData;
+class UserController;
 
 /// The shelf, the recipe, the cauldron and the history of potion craft. The rules have already run when
 /// an animation starts, so what is shown catches up only when it ends.
@@ -36,7 +42,10 @@ class PotionCraftEventPopup final : public EventPopup {
     Q_PROPERTY(float shelfY MEMBER kShelfY CONSTANT)
 
 public:
-    PotionCraftEventPopup(Services& services, PotionCraftEventController& craft);
+    PotionCraftEventPopup(Services& services, const WallClock& clock, SaveLoadGameData& save,
+                          const UserController& user, GameResourceManager& resources,
+                          const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message,
+                          Random& decorationRandom, PotionCraftEventController& craft);
 
     void Show() override;
     void UpdateCurrentPoint();
@@ -84,6 +93,13 @@ private:
     /// From a colour's place on the shelf to a slot of the recipe.
     static Vec2 ShelfToSlot(int colorIndex, int slot);
 
+    SaveLoadGameData& save_;
+    const UserController& user_;
+    GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
+    RewardPopups& rewards_;
+    NotificationPopup& message_;
+    Random& decorationRandom_;
     PotionCraftEventController& craft_;
     PotionTutorialPopup popupTutorial_;
     ObjectList<UIItemRecipePotionCraft> listItemRecipeFail_;

@@ -30,7 +30,7 @@ RaceEventController::RaceEventController(Services& services, const RaceEventConf
                                          StartEventPopup& startPopup)
     : EventController(services, config, startPopup, {"RaceEventButton", "art/race/emblem", 2}),
       config_(config),
-      popup_(services, *this) {
+      popup_(services, services.clock, services.bootstrap, services.rewards, *this) {
     const std::vector<QString>& names = services.bootstrap.botNames;
     if (std::set(names.begin(), names.end()).size() < kRaceBots)
         throw ConfigError("config/bot_names.json: the race needs four different names");

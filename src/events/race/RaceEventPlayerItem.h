@@ -5,7 +5,6 @@
 
 namespace brivane {
 
-struct Services;
 struct RaceEventBotData;
 
 /// One racer's lane.
@@ -25,8 +24,8 @@ class RaceEventPlayerItem final : public ViewModel {
 public:
     static constexpr double kShipProgressDuration = 0.1;
 
-    RaceEventPlayerItem(Services& services, int levelsRequired)
-        : ViewModel(services), levelsRequired_(levelsRequired) {}
+    RaceEventPlayerItem(const ViewServices& view, int levelsRequired)
+        : ViewModel(view), levelsRequired_(levelsRequired) {}
 
     /// Null for the player's own lane.
     void InitPlayer(const RaceEventBotData* bot);

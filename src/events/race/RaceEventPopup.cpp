@@ -6,10 +6,11 @@
 
 namespace brivane {
 
-RaceEventPopup::RaceEventPopup(Services& services, RaceEventController& race)
-    : EventPopup(services), race_(race) {
+RaceEventPopup::RaceEventPopup(Services& services, const WallClock& clock, const Bootstrap& bootstrap,
+                               RewardPopups& rewards, RaceEventController& race)
+    : EventPopup(services, clock), bootstrap_(bootstrap), rewards_(rewards), race_(race) {
     for (int lane = 0; lane < kRaceLanes; ++lane)
-        playerItems_.Emplace(services, LevelsRequired());
+        playerItems_.Emplace(view_, LevelsRequired());
 }
 
 int RaceEventPopup::LevelsRequired() const {
@@ -52,7 +53,7 @@ void RaceEventPopup::UpdateEventProgress() {
 
         RaceEventPlayerItem& item = playerItems_[lane];
         item.InitPlayer(bot);
-        item.SetRankSprite(isLeader ? services_.bootstrap.rankIconSprites.at(place) : QString());
+        item.SetRankSprite(isLeader ? bootstrap_.rankIconSprites.at(place) : QString());
         item.SetShipPos(shown, bot ? bot->level : race_.CurrentLevel(), rank);
     }
     race_.MarkProgressShown();
@@ -78,7 +79,7 @@ Routine RaceEventPopup::ShowEndMatchScreen(double delay) {
 
     const auto offerContinue = [this] { Set(canContinue_, true); };
     if (const RewardData* reward = race_.PlayerReward())
-        services_.rewards.ShowChestReward(*reward, false, ChestType::Race, race_.PlayerRank() - 1)
+        rewards_.ShowChestReward(*reward, false, ChestType::Race, race_.PlayerRank() - 1)
             .SetOnClose(offerContinue);
     else
         offerContinue();

@@ -7,8 +7,9 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class RaceEventController;
+class RewardPopups;
 
 /// The start panel, the five lanes and the podium of the race.
 class RaceEventPopup final : public EventPopup {
@@ -21,7 +22,8 @@ class RaceEventPopup final : public EventPopup {
     Q_PROPERTY(QObject* podium READ Podium CONSTANT)
 
 public:
-    RaceEventPopup(Services& services, RaceEventController& race);
+    RaceEventPopup(Services& services, const WallClock& clock, const Bootstrap& bootstrap,
+                   RewardPopups& rewards, RaceEventController& race);
 
     void Show() override;
     Q_INVOKABLE void OnClickStart();
@@ -38,6 +40,8 @@ private:
     void UpdateEventProgress();
     Routine ShowEndMatchScreen(double delay);
 
+    const Bootstrap& bootstrap_;
+    RewardPopups& rewards_;
     RaceEventController& race_;
     ObjectList<RaceEventPlayerItem> playerItems_;
     TweenedValue slide_;

@@ -21,7 +21,7 @@ void EventPopup::Present(const EventConfig& config, DateTime endTime) {
     emit changed();
 
     timer_.Stop();
-    timer_ = active_.Start(RunEventCountdown(services_.clock, endTime, [this](const QString& text) {
+    timer_ = active_.Start(RunEventCountdown(clock_, endTime, [this](const QString& text) {
         timerText_ = text;
         emit timerChanged();
     }));

@@ -18,7 +18,7 @@ class EventPopup : public ZLBasePopUp {
 
 public:
     using ZLBasePopUp::Show;
-    using ZLBasePopUp::ZLBasePopUp;
+    EventPopup(Services& services, const WallClock& clock) : ZLBasePopUp(services), clock_(clock) {}
 
     /// Whatever an earlier showing was still playing ends here.
     void Show() override;
@@ -32,6 +32,8 @@ protected:
     /// Takes over an event's texts and pictures, and counts down to its end. Call it after `Show`.
     void Present(const EventConfig& config, DateTime endTime);
     void SetClosable(bool closable) { Set(isClosable_, closable); }
+
+    const WallClock& clock_;
 
 private:
     QString eventName_;

@@ -13,7 +13,8 @@ namespace brivane {
 using enum SaveKey;
 
 BPController::BPController(Services& services, PurchaseController& purchases, BPConfig config)
-    : popup(services, *this),
+    : popup(services, services.save, {services.resources, services.bootstrap, services.rewards, services.vfx},
+            *this),
       popupBuyBP(services, *this, purchases),
       popupBuySuccess(services),
       services_(services),

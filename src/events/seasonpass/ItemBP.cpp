@@ -6,11 +6,10 @@
 
 namespace brivane {
 
-ItemBP::ItemBP(Services& services, BPController& controller, int index)
-    : ViewModel(services), services_(services), controller_(controller), myIndex_(index) {
-    free_.UpdateImage(services.resources, services.bootstrap, controller.GetRewardDataOfLevel(index, false));
-    premium_.UpdateImage(services.resources, services.bootstrap,
-                         controller.GetRewardDataOfLevel(index, true));
+ItemBP::ItemBP(const ViewServices& view, const Parts& parts, BPController& controller, int index)
+    : ViewModel(view), parts_(parts), controller_(controller), myIndex_(index) {
+    free_.UpdateImage(parts.resources, parts.bootstrap, controller.GetRewardDataOfLevel(index, false));
+    premium_.UpdateImage(parts.resources, parts.bootstrap, controller.GetRewardDataOfLevel(index, true));
     UpdateState();
 }
 
@@ -23,13 +22,13 @@ void ItemBP::UpdateState() {
 void ItemBP::Claim(bool paid, QPointF position) {
     if (!controller_.TryClaimReward(myIndex_, paid))
         return;
-    services_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    parts_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
     controller_.popup.ScrollToCurrentLevel();
     UpdateState();
 }
 
 void ItemBP::ShowDetail(bool paid, QPointF position) {
-    services_.rewards.ShowChestInfo(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    parts_.rewards.ShowChestInfo(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
 }
 
 } // namespace brivane

@@ -5,8 +5,11 @@
 
 namespace brivane {
 
-struct Services;
 class BPController;
+class Bootstrap;
+class GameResourceManager;
+class RewardPopups;
+class VFXController;
 
 /// One row of the ladder.
 class ItemBP final : public ViewModel {
@@ -15,12 +18,16 @@ class ItemBP final : public ViewModel {
     Q_PROPERTY(brivane::ItemBpSubItem free READ Free NOTIFY changed)
     Q_PROPERTY(brivane::ItemBpSubItem premium READ Premium NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    ItemBP(Services& services, BPController& controller, int index);
+    /// What a row shows its rewards with, and flies them off with.
+    struct Parts {
+        const GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        RewardPopups& rewards;
+        VFXController& vfx;
+    };
+
+    ItemBP(const ViewServices& view, const Parts& parts, BPController& controller, int index);
 
     void UpdateState();
     Q_INVOKABLE void Claim(bool paid, QPointF position);
@@ -31,6 +38,7 @@ public:
     const ItemBpSubItem& Premium() const { return premium_; }
 
 private:
+    const Parts parts_;
     BPController& controller_;
     int myIndex_;
     ItemBpSubItem free_;

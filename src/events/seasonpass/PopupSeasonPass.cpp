@@ -17,12 +17,13 @@ Tween Glide(TweenedValue& value, int end, double seconds) {
 
 } // namespace
 
-PopupSeasonPass::PopupSeasonPass(Services& services, BPController& controller)
-    : ZLBasePopUp(services), controller_(controller), topFillBar_(services) {}
+PopupSeasonPass::PopupSeasonPass(Services& services, SaveLoadGameData& save, const ItemBP::Parts& rowParts,
+                                 BPController& controller)
+    : ZLBasePopUp(services), save_(save), rowParts_(rowParts), controller_(controller), topFillBar_(view_) {}
 
 void PopupSeasonPass::InitData() {
     for (int index = 0; index < controller_.Config().RewardCount(); ++index)
-        listItem_.Emplace(services_, controller_, index);
+        listItem_.Emplace(view_, rowParts_, controller_, index);
     UpdateLevel();
 }
 
@@ -95,9 +96,8 @@ bool PopupSeasonPass::OffersPremium() const {
 }
 
 void PopupSeasonPass::SetUpAsLastShown() {
-    previousLevel_ =
-        std::clamp(services_.save.GetIntValue(SaveKey::SEASON_PASS_LAST_LEVEL), 0, controller_.BPLevel());
-    previousToken_ = services_.save.GetIntValue(SaveKey::SEASON_PASS_PREVIOUS_TOKEN);
+    previousLevel_ = std::clamp(save_.GetIntValue(SaveKey::SEASON_PASS_LAST_LEVEL), 0, controller_.BPLevel());
+    previousToken_ = save_.GetIntValue(SaveKey::SEASON_PASS_PREVIOUS_TOKEN);
     shownLevel_ = previousLevel_;
     filledRows_.Set(static_cast<float>(previousLevel_ + 1));
     centreRow_.Set(static_cast<float>(previousLevel_));
@@ -111,8 +111,8 @@ void PopupSeasonPass::StartReplay() {
     const bool hasClimbed = previousLevel_ != controller_.BPLevel();
     const bool hasNews = hasClimbed || previousToken_ != controller_.BPPoint() || newDepositCount_ != 0;
     if (hasNews) {
-        services_.save.SetIntValue(SaveKey::SEASON_PASS_LAST_LEVEL, controller_.BPLevel());
-        services_.save.SetIntValue(SaveKey::SEASON_PASS_PREVIOUS_TOKEN, controller_.BPPoint());
+        save_.SetIntValue(SaveKey::SEASON_PASS_LAST_LEVEL, controller_.BPLevel());
+        save_.SetIntValue(SaveKey::SEASON_PASS_PREVIOUS_TOKEN, controller_.BPPoint());
         active_.Start(AnimTopBar());
     }
     if (!hasNews || !controller_.Config().waitForTopBar)
@@ -152,7 +152,7 @@ void PopupSeasonPass::AnimMidBar() {
     active_.Play(Glide(filledRows_, controller_.BPLevel() + 1, ClimbTime()).OnComplete([this] {
         previousLevel_ = controller_.BPLevel();
         previousToken_ = controller_.BPPoint();
-        services_.save.SetIntValue(SaveKey::SEASON_PASS_LAST_LEVEL, previousLevel_);
+        save_.SetIntValue(SaveKey::SEASON_PASS_LAST_LEVEL, previousLevel_);
     }));
 }
 

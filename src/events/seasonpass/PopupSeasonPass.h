@@ -9,7 +9,7 @@
 
 namespace brivane {
 
-struct Services;
+class SaveLoadGameData;
 
 /// The ladder. It opens as it was last seen, and replays the progress made since.
 class PopupSeasonPass final : public ZLBasePopUp {
@@ -26,7 +26,8 @@ class PopupSeasonPass final : public ZLBasePopUp {
     Q_PROPERTY(brivane::BPBonusBank bank READ Bank NOTIFY changed)
 
 public:
-    PopupSeasonPass(Services& services, BPController& controller);
+    PopupSeasonPass(Services& services, SaveLoadGameData& save, const ItemBP::Parts& rowParts,
+                    BPController& controller);
 
     void InitData();
     void Show() override;
@@ -64,6 +65,8 @@ private:
     void UpdateLevel();
     void UpdateTime();
 
+    SaveLoadGameData& save_;
+    const ItemBP::Parts rowParts_;
     BPController& controller_;
     ObjectList<ItemBP> listItem_;
     FillBarWithRectDelta topFillBar_;

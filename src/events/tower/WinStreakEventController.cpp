@@ -9,7 +9,9 @@ WinStreakEventController::WinStreakEventController(Services& services, const Win
                                                    StartEventPopup& startPopup)
     : EventController(services, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
       config_(config),
-      popup_(services, *this) {}
+      popup_(services, services.clock,
+             {services.save, services.resources, services.bootstrap, services.rewards, services.vfx}, *this) {
+}
 
 void WinStreakEventController::Start() {
     EventController::Start();

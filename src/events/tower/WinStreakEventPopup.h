@@ -7,8 +7,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The tower and its climber. Heights are counted in floors, the ground being 0.
 class WinStreakEventPopup final : public EventPopup {
     Q_OBJECT
@@ -20,8 +18,9 @@ class WinStreakEventPopup final : public EventPopup {
     Q_PROPERTY(QObject* scroll READ Scroll CONSTANT)
 
 public:
-    WinStreakEventPopup(Services& services, WinStreakEventController& tower)
-        : EventPopup(services), tower_(tower) {}
+    WinStreakEventPopup(Services& services, const WallClock& clock,
+                        const WinStreakFloorItem::Parts& floorParts, WinStreakEventController& tower)
+        : EventPopup(services, clock), floorParts_(floorParts), tower_(tower) {}
 
     void Show() override;
 
@@ -35,6 +34,7 @@ public:
 private:
     void ShowPlayerProgress();
 
+    const WinStreakFloorItem::Parts floorParts_;
     WinStreakEventController& tower_;
     ObjectList<WinStreakFloorItem> floors_;
     TweenedValue playerHeight_;

@@ -9,25 +9,25 @@
 
 namespace brivane {
 
-WinStreakFloorItem::WinStreakFloorItem(Services& services, const WinStreakEventController& tower,
-                                       int floorIndex)
-    : ViewModel(services),
-      services_(services),
+WinStreakFloorItem::WinStreakFloorItem(const ViewServices& view, const Parts& parts,
+                                       const WinStreakEventController& tower, int floorIndex)
+    : ViewModel(view),
+      parts_(parts),
       tower_(tower),
       floorIndex_(floorIndex),
       reward_(tower.Config().RewardOfFloor(floorIndex)) {}
 
 void WinStreakFloorItem::ShowChestInfo(QPointF position) {
-    services_.rewards.ShowChestInfo(ToVec2(position), reward_);
+    parts_.rewards.ShowChestInfo(ToVec2(position), reward_);
 }
 
 void WinStreakFloorItem::ClaimReward(QPointF position) {
     if (reward_.Count() == 0 || !IsReached() || IsClaimed())
         return;
-    services_.save.SetWinStreakEventRewardStatus(floorIndex_, true);
-    services_.resources.ReceiveResourceReward(reward_, IsTop(), false);
+    parts_.save.SetWinStreakEventRewardStatus(floorIndex_, true);
+    parts_.resources.ReceiveResourceReward(reward_, IsTop(), false);
     if (!IsTop())
-        services_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
+        parts_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
     UpdateUI();
 }
 
@@ -42,7 +42,7 @@ QString WinStreakFloorItem::Sprite() const {
 }
 
 QVariantList WinStreakFloorItem::Rewards() const {
-    return RewardItem::ListOf(services_.resources, services_.bootstrap, reward_);
+    return RewardItem::ListOf(parts_.resources, parts_.bootstrap, reward_);
 }
 
 bool WinStreakFloorItem::IsReached() const {
@@ -50,7 +50,7 @@ bool WinStreakFloorItem::IsReached() const {
 }
 
 bool WinStreakFloorItem::IsClaimed() const {
-    return services_.save.GetWinStreakEventRewardStatus(floorIndex_);
+    return parts_.save.GetWinStreakEventRewardStatus(floorIndex_);
 }
 
 } // namespace brivane

@@ -7,7 +7,11 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class GameResourceManager;
+class RewardPopups;
+class SaveLoadGameData;
+class VFXController;
 class WinStreakEventController;
 
 /// One floor of the tower, with its prize if it is a milestone.
@@ -20,12 +24,18 @@ class WinStreakFloorItem final : public ViewModel {
     Q_PROPERTY(bool reached READ IsReached NOTIFY changed)
     Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    WinStreakFloorItem(Services& services, const WinStreakEventController& tower, int floorIndex);
+    /// What a floor shows and what claiming its prize touches.
+    struct Parts {
+        SaveLoadGameData& save;
+        GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        RewardPopups& rewards;
+        VFXController& vfx;
+    };
+
+    WinStreakFloorItem(const ViewServices& view, const Parts& parts, const WinStreakEventController& tower,
+                       int floorIndex);
 
     void UpdateUI() { emit changed(); }
     Q_INVOKABLE void ShowChestInfo(QPointF position);
@@ -38,6 +48,7 @@ public:
     bool IsClaimed() const;
 
 private:
+    const Parts parts_;
     const WinStreakEventController& tower_;
     int floorIndex_;
     RewardData reward_;

@@ -14,8 +14,7 @@ void WeeklyTaskChestItem::OnClickChest(QPointF position) {
     if (controller_.TryClaimWeeklyReward(chestIndex_))
         UpdateState();
     else
-        services_.rewards.ShowChestInfo(ToVec2(position),
-                                        controller_.Config().weeklyRewards[chestIndex_].rewards);
+        rewards_.ShowChestInfo(ToVec2(position), controller_.Config().weeklyRewards[chestIndex_].rewards);
 }
 
 int WeeklyTaskChestItem::StarRequired() const {
@@ -27,8 +26,7 @@ float WeeklyTaskChestItem::Place() const {
 }
 
 QStringList WeeklyTaskChestItem::Sprites() const {
-    const auto& sprites =
-        services_.bootstrap.GetChestSpritePack(ChestType::Race, ChestId(chestIndex_)).sprites;
+    const auto& sprites = bootstrap_.GetChestSpritePack(ChestType::Race, ChestId(chestIndex_)).sprites;
     const int back = IsClaimed() ? 0 : 1;
     return {sprites.at(back), sprites.at(back + 1)};
 }

@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class RewardPopups;
 class WeeklyTaskController;
 
 /// A chest on the star bar.
@@ -17,13 +18,14 @@ class WeeklyTaskChestItem final : public ViewModel {
     Q_PROPERTY(bool claimable READ IsClaimable NOTIFY changed)
     Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    WeeklyTaskChestItem(Services& services, WeeklyTaskController& controller, int chestIndex)
-        : ViewModel(services), services_(services), controller_(controller), chestIndex_(chestIndex) {}
+    WeeklyTaskChestItem(const ViewServices& view, const Bootstrap& bootstrap, RewardPopups& rewards,
+                        WeeklyTaskController& controller, int chestIndex)
+        : ViewModel(view),
+          bootstrap_(bootstrap),
+          rewards_(rewards),
+          controller_(controller),
+          chestIndex_(chestIndex) {}
 
     /// The chests are the race's, where the best has the lowest id.
     static int ChestId(int chestIndex) { return std::max(0, 2 - chestIndex); }
@@ -40,6 +42,8 @@ public:
     bool IsClaimed() const { return state_ == RewardState::Claimed; }
 
 private:
+    const Bootstrap& bootstrap_;
+    RewardPopups& rewards_;
     WeeklyTaskController& controller_;
     int chestIndex_;
     RewardState state_ = RewardState::Locked;

@@ -34,7 +34,7 @@ int ProgressFrom(const WonLevel& win, WeeklyGoal goal) {
 } // namespace
 
 WeeklyTaskController::WeeklyTaskController(Services& services, WeeklyTaskConfig config)
-    : popup(services, *this),
+    : popup(services, services.clock, services.save, services.bootstrap, services.rewards, *this),
       services_(services),
       config_(std::move(config)),
       menuBtn_(services, services.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),

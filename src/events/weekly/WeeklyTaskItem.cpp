@@ -5,8 +5,8 @@
 
 namespace brivane {
 
-WeeklyTaskItem::WeeklyTaskItem(Services& services, int taskId, WeeklyTaskInfo info)
-    : ViewModel(services), taskId_(taskId), info_(std::move(info)), bar_(services) {
+WeeklyTaskItem::WeeklyTaskItem(const ViewServices& view, int taskId, WeeklyTaskInfo info)
+    : ViewModel(view), taskId_(taskId), info_(std::move(info)), bar_(view) {
     setObjectName(QString("weeklyTask%1").arg(taskId));
     bar_.ammountRequired = info_.targetNumber;
 }

@@ -7,7 +7,6 @@
 
 namespace brivane {
 
-struct Services;
 struct WeeklyTaskData;
 
 /// One row of the task list. Its node counts in rows, down from the top.
@@ -24,7 +23,7 @@ class WeeklyTaskItem final : public ViewModel {
 public:
     static constexpr double kTaskProgressAnimDuration = 0.5;
 
-    WeeklyTaskItem(Services& services, int taskId, WeeklyTaskInfo info);
+    WeeklyTaskItem(const ViewServices& view, int taskId, WeeklyTaskInfo info);
 
     /// Shows the task as it was last seen, and runs the bar up to where it is now.
     void InitTask(const WeeklyTaskData& data);

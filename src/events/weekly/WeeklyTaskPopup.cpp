@@ -15,8 +15,16 @@ constexpr double kMoveTime = 0.5;
 
 } // namespace
 
-WeeklyTaskPopup::WeeklyTaskPopup(Services& services, WeeklyTaskController& controller)
-    : ZLBasePopUp(services), controller_(controller), starBar_(services) {}
+WeeklyTaskPopup::WeeklyTaskPopup(Services& services, const WallClock& clock, SaveLoadGameData& save,
+                                 const Bootstrap& bootstrap, RewardPopups& rewards,
+                                 WeeklyTaskController& controller)
+    : ZLBasePopUp(services),
+      clock_(clock),
+      save_(save),
+      bootstrap_(bootstrap),
+      rewards_(rewards),
+      controller_(controller),
+      starBar_(view_) {}
 
 void WeeklyTaskPopup::Show() {
     active_.Clear();
@@ -36,9 +44,9 @@ void WeeklyTaskPopup::OnClose() {
 
 void WeeklyTaskPopup::MakeItems() {
     for (int taskId = 0; taskId < controller_.TaskCount(); ++taskId)
-        tasks_.Emplace(services_, taskId, controller_.Config().taskInfos[taskId]);
+        tasks_.Emplace(view_, taskId, controller_.Config().taskInfos[taskId]);
     for (int chest = 0; chest < controller_.ChestCount(); ++chest)
-        chests_.Emplace(services_, controller_, chest);
+        chests_.Emplace(view_, bootstrap_, rewards_, controller_, chest);
 }
 
 void WeeklyTaskPopup::UpdateTasks() {
@@ -47,14 +55,14 @@ void WeeklyTaskPopup::UpdateTasks() {
 
     std::vector<WeeklyTaskItem*> completing, open, done;
     for (WeeklyTaskItem& row : tasks_.Entries()) {
-        WeeklyTaskData task = services_.save.GetTaskData(row.TaskId());
+        WeeklyTaskData task = save_.GetTaskData(row.TaskId());
         row.InitTask(task);
         if (task.currentProgress < controller_.Config().taskInfos[row.TaskId()].targetNumber)
             open.push_back(&row);
         else
             (row.IsComplete() ? done : completing).push_back(&row);
         task.lastDisplayProgress = task.currentProgress;
-        services_.save.SetTaskData(row.TaskId(), task);
+        save_.SetTaskData(row.TaskId(), task);
     }
     order_ = completing;
     order_.insert(order_.end(), open.begin(), open.end());
@@ -102,7 +110,7 @@ Routine WeeklyTaskPopup::MoveTopRowToEnd() {
             closeUp.Join(other->GetNode()->MoveYTo(other->GetNode()->Y() + 1, kMoveTime));
     co_await closeUp;
 
-    row.InitTask(services_.save.GetTaskData(row.TaskId()));
+    row.InitTask(save_.GetTaskData(row.TaskId()));
     PlaceRows();
 }
 
@@ -110,7 +118,7 @@ void WeeklyTaskPopup::FlyStar(Vec2 from) {
     Node& star = flyingStars_.Emplace();
     star.SetPosition(from);
     active_.Play(
-        star.MoveTo(services_.landmarks.PositionOf("weeklyStarBar"), kMoveTime).OnComplete([this, &star] {
+        star.MoveTo(view_.landmarks.PositionOf("weeklyStarBar"), kMoveTime).OnComplete([this, &star] {
             flyingStars_.Remove(star);
         }));
 }
@@ -122,8 +130,8 @@ void WeeklyTaskPopup::PlaceRows() {
 
 void WeeklyTaskPopup::UpdateTimer() {
     const DateTime end = controller_.EndTime();
-    active_.Start(RunEventCountdown(services_.clock, end, [this, end](const QString& text) {
-        Set(timer_, services_.clock.Now() < end ? "Reset in: " + text : text);
+    active_.Start(RunEventCountdown(clock_, end, [this, end](const QString& text) {
+        Set(timer_, clock_.Now() < end ? "Reset in: " + text : text);
     }));
 }
 

@@ -7,7 +7,10 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class RewardPopups;
+class SaveLoadGameData;
+class WallClock;
 
 /// The week's tasks and chests. Tasks finished since it was last shown hand in their stars, one by one.
 class WeeklyTaskPopup final : public ZLBasePopUp {
@@ -20,7 +23,8 @@ class WeeklyTaskPopup final : public ZLBasePopUp {
     Q_PROPERTY(QString timer READ Timer NOTIFY changed)
 
 public:
-    WeeklyTaskPopup(Services& services, WeeklyTaskController& controller);
+    WeeklyTaskPopup(Services& services, const WallClock& clock, SaveLoadGameData& save,
+                    const Bootstrap& bootstrap, RewardPopups& rewards, WeeklyTaskController& controller);
 
     using ZLBasePopUp::Show;
     void Show() override;
@@ -42,6 +46,10 @@ private:
     void PlaceRows();
     void UpdateTimer();
 
+    const WallClock& clock_;
+    SaveLoadGameData& save_;
+    const Bootstrap& bootstrap_;
+    RewardPopups& rewards_;
     WeeklyTaskController& controller_;
     ObjectList<WeeklyTaskItem> tasks_;
     /// The rows from the top down.

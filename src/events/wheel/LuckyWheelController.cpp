@@ -9,7 +9,8 @@
 namespace brivane {
 
 LuckyWheelController::LuckyWheelController(Services& services, LuckyWheelConfig config)
-    : popup(services, *this),
+    : popup(services, services.resources, services.bootstrap, services.rewards, services.bus,
+            services.decorationRandom, *this),
       services_(services),
       config_(std::move(config)),
       menuBtn_(services, services.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),

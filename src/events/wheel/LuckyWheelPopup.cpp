@@ -37,7 +37,7 @@ void LuckyWheelPopup::Spin() {
         return;
     // Granted and paid for at once, so that quitting during the turn loses nothing. The heart counter is held
     // first, as it redraws the moment the grant lands; the coin counter can be wound back after.
-    const int coinsBefore = services_.resources.GetCoinQuantity();
+    const int coinsBefore = resources_.GetCoinQuantity();
     HoldHearts(true);
     const int rewardIndex = controller_.GetRandomReward();
     controller_.PayForSpin();
@@ -60,10 +60,10 @@ bool LuckyWheelPopup::CanSpin() const {
 void LuckyWheelPopup::InitPopup() {
     rewardOrderInWheel_.resize(kSectorCount);
     std::iota(rewardOrderInWheel_.begin(), rewardOrderInWheel_.end(), 0);
-    ListUtils::Shuffle(rewardOrderInWheel_, services_.decorationRandom);
+    ListUtils::Shuffle(rewardOrderInWheel_, decorationRandom_);
     for (const int index : rewardOrderInWheel_)
-        rewardItems_.append(QVariant::fromValue(RewardItem::From(
-            services_.resources, services_.bootstrap, controller_.Config().rewards[index].reward)));
+        rewardItems_.append(QVariant::fromValue(
+            RewardItem::From(resources_, bootstrap_, controller_.Config().rewards[index].reward)));
 }
 
 Routine LuckyWheelPopup::TurnTo(int rewardIndex) {
@@ -79,30 +79,30 @@ Routine LuckyWheelPopup::TurnTo(int rewardIndex) {
 
     co_await Seconds(kRewardDelay);
     ReleaseCounters();
-    services_.rewards.ShowReward({controller_.Config().rewards[rewardIndex].reward}, true);
+    rewards_.ShowReward({controller_.Config().rewards[rewardIndex].reward}, true);
     Set(isSpinning_, false);
 }
 
 void LuckyWheelPopup::HoldCounters(int coinsBefore, const ResourceReward& prize) {
     // Compared, rather than read from the prize, since a locked tool is paid in coins.
-    const int coins = services_.resources.GetCoinQuantity();
+    const int coins = resources_.GetCoinQuantity();
     holdsCoins_ = coins != coinsBefore;
     if (holdsCoins_)
-        services_.bus.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = coinsBefore,
-                                                                .currentValue = coins,
-                                                                .firstPlayAnimation = true},
-                                "LuckyWheelPopup");
+        bus_.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = coinsBefore,
+                                                       .currentValue = coins,
+                                                       .firstPlayAnimation = true},
+                       "LuckyWheelPopup");
     HoldHearts(GameResourceManager::GetNormalizedResourceType(prize.rewardType) == ResourceType::HEART);
 }
 
 void LuckyWheelPopup::HoldHearts(bool hold) {
     if (std::exchange(holdsHearts_, hold) != hold)
-        services_.bus.Broadcast(HoldHeartCounterHomeEvent{.hold = hold}, "LuckyWheelPopup");
+        bus_.Broadcast(HoldHeartCounterHomeEvent{.hold = hold}, "LuckyWheelPopup");
 }
 
 void LuckyWheelPopup::ReleaseCounters() {
     if (std::exchange(holdsCoins_, false))
-        services_.bus.Broadcast(RunCoinTextAnimationHomeEvent{}, "LuckyWheelPopup");
+        bus_.Broadcast(RunCoinTextAnimationHomeEvent{}, "LuckyWheelPopup");
     HoldHearts(false);
 }
 

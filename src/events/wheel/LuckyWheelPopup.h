@@ -7,7 +7,11 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class EventManager;
+class GameResourceManager;
+class Random;
+class RewardPopups;
 class LuckyWheelController;
 struct ResourceReward;
 
@@ -22,8 +26,16 @@ class LuckyWheelPopup final : public ZLBasePopUp {
     Q_PROPERTY(bool turning READ IsTurning NOTIFY changed)
 
 public:
-    LuckyWheelPopup(Services& services, LuckyWheelController& controller)
-        : ZLBasePopUp(services), controller_(controller) {}
+    LuckyWheelPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                    RewardPopups& rewards, EventManager& bus, Random& decorationRandom,
+                    LuckyWheelController& controller)
+        : ZLBasePopUp(services),
+          resources_(resources),
+          bootstrap_(bootstrap),
+          rewards_(rewards),
+          bus_(bus),
+          decorationRandom_(decorationRandom),
+          controller_(controller) {}
 
     void Show() override;
     Q_INVOKABLE void Spin();
@@ -46,6 +58,11 @@ private:
     void HoldHearts(bool hold);
     void ReleaseCounters();
 
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
+    RewardPopups& rewards_;
+    EventManager& bus_;
+    Random& decorationRandom_;
     LuckyWheelController& controller_;
     QVariantList rewardItems_;
     std::vector<int> rewardOrderInWheel_;

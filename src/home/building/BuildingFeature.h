@@ -9,15 +9,28 @@
 namespace brivane {
 
 struct Services;
+class EventManager;
+class GameResourceManager;
+class NotificationManager;
+class PlayerDataManager;
+class Random;
+class RewardPopups;
+class UserController;
+class VFXController;
+struct HomeRequests;
 
 /// Home building: the pieces of jelly cleared in levels go into ten desserts, one layer at a time.
 struct BuildingFeature {
-    explicit BuildingFeature(Services& services)
-        : controller(services),
-          buildButton(services, *this),
-          screen(services, *this),
-          collection(services, *this),
-          intro(services, screen) {}
+    /// `services` builds the views; the rest is named by the parts that use it.
+    BuildingFeature(Services& services, EventManager& bus, PlayerDataManager& saved,
+                    GameResourceManager& resources, RewardPopups& rewards, NotificationManager& toasts,
+                    Random& decorationRandom, HomeRequests& home, const UserController& user,
+                    VFXController& vfx)
+        : controller(services, bus, saved, resources, rewards, toasts, decorationRandom, home),
+          buildButton(services, bus, user, vfx, *this),
+          screen(services, bus, *this),
+          collection(services, bus, saved, *this),
+          intro(services, home, screen) {}
 
     void Start() {
         controller.Start();

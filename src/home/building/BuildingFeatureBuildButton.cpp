@@ -19,24 +19,26 @@ constexpr int kTutorialLevel = 2;
 
 } // namespace
 
-BuildingFeatureBuildButton::BuildingFeatureBuildButton(Services& services, BuildingFeature& feature)
-    : ViewModel(services), services_(services), feature_(feature), controller_(feature.controller) {
+BuildingFeatureBuildButton::BuildingFeatureBuildButton(const ViewServices& view, EventManager& bus,
+                                                       const UserController& user, VFXController& vfx,
+                                                       BuildingFeature& feature)
+    : ViewModel(view), bus_(bus), user_(user), vfx_(vfx), feature_(feature), controller_(feature.controller) {
     node_.SetPosition(kStartPos);
     connect(&controller_, &ViewModel::changed, this, &ViewModel::changed);
-    services.bus.AddListener(scope_, this, &BuildingFeatureBuildButton::CanChangeArtNextBtn);
-    services.bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope_, [this](auto&) { ActiveNextArt(); });
-    services.bus.AddListener<BuildingFeatureScaleBuildButtonEvent>(scope_, [this](auto&) { ScaleTo(1, 0); });
-    services.bus.AddListener<BuildingFeatureCheckQuantityElementCanBuildEvent>(
+    bus_.AddListener(scope_, this, &BuildingFeatureBuildButton::CanChangeArtNextBtn);
+    bus_.AddListener<BuildingFeatureActiveNextArtEvent>(scope_, [this](auto&) { ActiveNextArt(); });
+    bus_.AddListener<BuildingFeatureScaleBuildButtonEvent>(scope_, [this](auto&) { ScaleTo(1, 0); });
+    bus_.AddListener<BuildingFeatureCheckQuantityElementCanBuildEvent>(
         scope_, [this](auto&) { Set(isNew_, controller_.CompletedAllElement()); });
-    services.bus.AddListener<BuildingFeatureFxClaimIngredientEvent>(
-        scope_, [this](auto&) { services_.vfx.Sparkle(view_.landmarks.PositionOf("BuildButton")); });
+    bus_.AddListener<BuildingFeatureFxClaimIngredientEvent>(
+        scope_, [this](auto&) { vfx_.Sparkle(view_.landmarks.PositionOf("BuildButton")); });
 }
 
 void BuildingFeatureBuildButton::OnPointerDown() {
     hold_.Stop();
     hold_ = scope_.Start(Hold(isInBuildEntity_ ? controller_.GetNumberOfHoldBuildButton() : 1));
-    if (services_.user.CurrentLevel() == kTutorialLevel)
-        services_.bus.Broadcast(VDeactiveTutorialBuildingEvent{}, "OnPointerDown");
+    if (user_.CurrentLevel() == kTutorialLevel)
+        bus_.Broadcast(VDeactiveTutorialBuildingEvent{}, "OnPointerDown");
 }
 
 void BuildingFeatureBuildButton::LeaveBuildMode() {
@@ -70,8 +72,7 @@ void BuildingFeatureBuildButton::StartBuildingEntity() {
     controller_.SetRotateAnimation(false);
     MovementAndChangeArt(true);
     feature_.screen.Show();
-    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false},
-                            "StartBuildingEntity");
+    bus_.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false}, "StartBuildingEntity");
 }
 
 void BuildingFeatureBuildButton::HandleBuildingEntity(bool isFirstStep) {
@@ -91,7 +92,7 @@ void BuildingFeatureBuildButton::HandleBuildingEntity(bool isFirstStep) {
 
 void BuildingFeatureBuildButton::MoveOn() {
     if (controller_.IsChestDue()) {
-        services_.bus.Broadcast(BuildingFeatureForceReceiveRewardsEvent{}, "HandleBuildingEntity");
+        bus_.Broadcast(BuildingFeatureForceReceiveRewardsEvent{}, "HandleBuildingEntity");
         return;
     }
     controller_.SetBuildNextEntity();
@@ -99,12 +100,12 @@ void BuildingFeatureBuildButton::MoveOn() {
         return;
     look_ = Look::Building;
     UpdateIngredientUI();
-    services_.bus.Broadcast(BuildingFeatureResetFillPercentEvent{}, "HandleBuildingEntity");
+    bus_.Broadcast(BuildingFeatureResetFillPercentEvent{}, "HandleBuildingEntity");
 }
 
 void BuildingFeatureBuildButton::MovementAndChangeArt(bool isEntering) {
-    services_.bus.Broadcast(BuildingFeatureMoveHomeButtonsEvent{.playForward = isEntering, .setActive = true},
-                            "MovementAndChangeArt");
+    bus_.Broadcast(BuildingFeatureMoveHomeButtonsEvent{.playForward = isEntering, .setActive = true},
+                   "MovementAndChangeArt");
     node_.KillTweens();
     // Leaving drops the chest that would have brought a shrunken button back.
     node_.SetScale(1);

@@ -6,8 +6,10 @@
 
 namespace brivane {
 
-struct Services;
 class BuildingFeatureController;
+class EventManager;
+class UserController;
+class VFXController;
 struct BuildingFeature;
 struct BuildingFeatureCanChangeArtNextButtonEvent;
 
@@ -26,12 +28,9 @@ class BuildingFeatureBuildButton final : public ViewModel {
     /// The share of the next element's cost that the balance does not cover.
     Q_PROPERTY(QObject* shortfall READ Shortfall CONSTANT)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    BuildingFeatureBuildButton(Services& services, BuildingFeature& feature);
+    BuildingFeatureBuildButton(const ViewServices& view, EventManager& bus, const UserController& user,
+                               VFXController& vfx, BuildingFeature& feature);
 
     void Start() { ShowNormalArt(); }
 
@@ -63,6 +62,9 @@ private:
     void ActiveNextArt();
     void ScaleTo(float scale, double seconds);
 
+    EventManager& bus_;
+    const UserController& user_;
+    VFXController& vfx_;
     BuildingFeature& feature_;
     BuildingFeatureController& controller_;
     Node node_;

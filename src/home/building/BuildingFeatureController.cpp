@@ -28,19 +28,26 @@ QString PercentText(float fraction) {
     return QString("%1%").arg(static_cast<int>(fraction * 100 + 0.001f));
 }
 
-BuildingFeatureController::BuildingFeatureController(Services& services)
-    : ViewModel(services),
-      services_(services),
+BuildingFeatureController::BuildingFeatureController(const ViewServices& view, EventManager& bus,
+                                                     PlayerDataManager& saved, GameResourceManager& resources,
+                                                     RewardPopups& rewards, NotificationManager& toasts,
+                                                     Random& decorationRandom, HomeRequests& home)
+    : ViewModel(view),
+      bus_(bus),
+      saved_(saved),
+      resources_(resources),
+      rewards_(rewards),
+      toasts_(toasts),
+      decorationRandom_(decorationRandom),
       config_(BuildingFeatureConfig::FromConfig(ConfigNode::Load("config/building.json"))),
-      statue_(services.scheduler),
-      flights_(services.scheduler) {
+      statue_(view.scheduler),
+      flights_(view.scheduler) {
     for (const auto& data : config_.entities)
-        entities_.Emplace(services, entities_.Count(), data);
+        entities_.Emplace(bus, saved, entities_.Count(), data);
     posDisplay_.SetScale(kRestZoom);
 
-    scope_.Listen(services.home.UpdateProgressBuilding,
-                  [this](int amount) { UpdateProgressBuilding(amount); });
-    scope_.Listen(services.home.ShowBuildingModel, [this](bool isShown) { ShowModel(isShown); });
+    scope_.Listen(home.UpdateProgressBuilding, [this](int amount) { UpdateProgressBuilding(amount); });
+    scope_.Listen(home.ShowBuildingModel, [this](bool isShown) { ShowModel(isShown); });
 }
 
 void BuildingFeatureController::Start() {
@@ -53,12 +60,12 @@ void BuildingFeatureController::Start() {
 }
 
 void BuildingFeatureController::UpdateProgressBuilding(int quantityCollectionIngredient) {
-    services_.playerData.BFSetCollectedIngredients(quantityCollectionIngredient);
+    saved_.BFSetCollectedIngredients(quantityCollectionIngredient);
     emit changed();
 }
 
 int BuildingFeatureController::GetCollectedIngredients() const {
-    return services_.playerData.BFGetCollectedIngredients();
+    return saved_.BFGetCollectedIngredients();
 }
 
 bool BuildingFeatureController::Build() {
@@ -75,7 +82,7 @@ bool BuildingFeatureController::Build() {
 void BuildingFeatureController::SetBuildNextEntity() {
     outOfEntity_ = IsLastEntity();
     if (outOfEntity_) {
-        services_.toasts.CreateNotification("Coming soon.", kPosNotify);
+        toasts_.CreateNotification("Coming soon.", kPosNotify);
         return;
     }
     EntityIsBuilding().SetDoneEntity();
@@ -85,8 +92,8 @@ void BuildingFeatureController::SetBuildNextEntity() {
 
 void BuildingFeatureController::OpenBuildingChest(const std::vector<RewardElement>& rewards) {
     for (const RewardElement& reward : rewards)
-        services_.resources.SetResourceQuantity(reward.Amount, reward.RewardType);
-    services_.rewards.ShowChestReward(ToRewardData(rewards), false, ChestType::Building, 0);
+        resources_.SetResourceQuantity(reward.Amount, reward.RewardType);
+    rewards_.ShowChestReward(ToRewardData(rewards), false, ChestType::Building, 0);
 }
 
 void BuildingFeatureController::PresentationEntity(BuildingFeatureEntity* entity) {
@@ -100,7 +107,7 @@ void BuildingFeatureController::SetupCamera(bool isClose) {
 
 void BuildingFeatureController::SetupIngame() {
     ShowModel(false);
-    services_.toasts.ClearAll();
+    toasts_.ClearAll();
 }
 
 void BuildingFeatureController::ShowShadow(bool isShown) {
@@ -117,7 +124,7 @@ int BuildingFeatureController::CountEntitysCompleted() const {
 
 void BuildingFeatureController::BeginEntity(int id) {
     buildingId_ = id;
-    services_.playerData.BuildingFeatureSetStatusBuildingEntity(id, true);
+    saved_.BuildingFeatureSetStatusBuildingEntity(id, true);
     EntityIsBuilding().Init();
     emit changed();
     ProgressChanged();
@@ -136,15 +143,15 @@ Routine BuildingFeatureController::PlayFlyingTweens(BuildingFeatureEntity::Step 
     const Vec2 target =
         view_.landmarks.PositionOf("BuildingModel") + step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
     FlyingIngredientBuilding& piece = flights_.Spawn(start);
-    co_await piece.Play(start, target, view_.scheduler, services_.decorationRandom);
+    co_await piece.Play(start, target, view_.scheduler, decorationRandom_);
     flights_.Despawn(piece);
     step.element->UpdateFillProgress(step.fill);
 }
 
 void BuildingFeatureController::CheckEntityComplete() {
-    services_.bus.Broadcast(BuildingFeatureUIBuildEffect{}, "PlayFlyingTweens");
-    services_.bus.Broadcast(BuildingFeatureCanChangeArtNextButtonEvent{.status = CompletedAllElement()},
-                            "CheckEntityComplete");
+    bus_.Broadcast(BuildingFeatureUIBuildEffect{}, "PlayFlyingTweens");
+    bus_.Broadcast(BuildingFeatureCanChangeArtNextButtonEvent{.status = CompletedAllElement()},
+                   "CheckEntityComplete");
 }
 
 } // namespace brivane

@@ -8,7 +8,13 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+class GameResourceManager;
+class NotificationManager;
+class PlayerDataManager;
+class Random;
+class RewardPopups;
+struct HomeRequests;
 
 /// The desserts in their order, the one under construction, and its model on the home page.
 class BuildingFeatureController final : public ViewModel {
@@ -21,15 +27,15 @@ class BuildingFeatureController final : public ViewModel {
     Q_PROPERTY(QObject* shadow READ Shadow CONSTANT)
     Q_PROPERTY(QObject* flights READ Flights CONSTANT)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
     /// Between the steps of a held press.
     static constexpr double kLogInterval = 0.1;
 
-    explicit BuildingFeatureController(Services& services);
+    /// Progress is kept in `saved`; `home` asks for progress and for the model to show or hide; the flights
+    /// wobble by `decorationRandom`.
+    BuildingFeatureController(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
+                              GameResourceManager& resources, RewardPopups& rewards,
+                              NotificationManager& toasts, Random& decorationRandom, HomeRequests& home);
 
     void Start();
 
@@ -84,6 +90,12 @@ private:
     Routine PlayFlyingTweens(BuildingFeatureEntity::Step step);
     void CheckEntityComplete();
 
+    EventManager& bus_;
+    PlayerDataManager& saved_;
+    GameResourceManager& resources_;
+    RewardPopups& rewards_;
+    NotificationManager& toasts_;
+    Random& decorationRandom_;
     BuildingFeatureConfig config_;
     ObjectList<BuildingFeatureEntity> entities_;
     int buildingId_ = 0;

@@ -1,14 +1,13 @@
 #include "home/building/BuildingFeatureEntity.h"
 
-#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/save/PlayerDataManager.h"
 
 namespace brivane {
 
-BuildingFeatureEntity::BuildingFeatureEntity(Services& services, int id,
+BuildingFeatureEntity::BuildingFeatureEntity(EventManager& bus, PlayerDataManager& saved, int id,
                                              const BuildingFeatureEntityIngredientData& data)
-    : services_(services), saved_(services.playerData), entityId_(id), data_(data) {
+    : bus_(bus), saved_(saved), entityId_(id), data_(data) {
     for (const Element& element : data.elementList)
         elements_.Emplace(elements_.Count(), element);
 }
@@ -46,9 +45,8 @@ std::optional<BuildingFeatureEntity::Step> BuildingFeatureEntity::BuildEntity() 
 void BuildingFeatureEntity::ReceiveRewardsEntity() {
     saved_.BuildingFeatureSetStatusReceiveRewards(entityId_, true);
     saved_.BFSetStatusAvatar(data_.avatarResourceType, true);
-    services_.bus.Broadcast(
-        BuildingFeatureAddAvatarButtonEvent{.avatarResourceType = data_.avatarResourceType},
-        "ReceiveRewardsEntity");
+    bus_.Broadcast(BuildingFeatureAddAvatarButtonEvent{.avatarResourceType = data_.avatarResourceType},
+                   "ReceiveRewardsEntity");
 }
 
 void BuildingFeatureEntity::SetDoneEntity() {

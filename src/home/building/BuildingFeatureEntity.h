@@ -5,8 +5,8 @@
 
 namespace brivane {
 
+class EventManager;
 class PlayerDataManager;
-struct Services;
 
 /// One dessert and the rules of building it. Every figure is worked out from the save.
 class BuildingFeatureEntity final : public QObject {
@@ -22,7 +22,9 @@ public:
         float fill = 0;
     };
 
-    BuildingFeatureEntity(Services& services, int id, const BuildingFeatureEntityIngredientData& data);
+    /// Its progress is kept in `saved`; a new avatar is told on `bus`.
+    BuildingFeatureEntity(EventManager& bus, PlayerDataManager& saved, int id,
+                          const BuildingFeatureEntityIngredientData& data);
 
     /// Fills the elements as far as the save says.
     void Init();
@@ -55,7 +57,7 @@ private:
     int SpentOn(const BuidlingFeatureElement& element) const;
     float FillOf(const BuidlingFeatureElement& element) const;
 
-    Services& services_;
+    EventManager& bus_;
     PlayerDataManager& saved_;
     int entityId_;
     const BuildingFeatureEntityIngredientData& data_;

@@ -15,14 +15,13 @@ constexpr double kMinusTextTime = 1;
 
 } // namespace
 
-BuildingFeatureUI::BuildingFeatureUI(Services& services, BuildingFeature& feature)
-    : ViewModel(services),
-      services_(services),
+BuildingFeatureUI::BuildingFeatureUI(const ViewServices& view, EventManager& bus, BuildingFeature& feature)
+    : ViewModel(view),
+      bus_(bus),
       feature_(feature),
       controller_(feature.controller),
-      minusTexts_(services.scheduler),
-      effects_(services.scheduler) {
-    EventManager& bus = services.bus;
+      minusTexts_(view.scheduler),
+      effects_(view.scheduler) {
     bus.AddListener<BuildingFeatureUIBuildEffect>(scope_, [this](auto&) {
         if (IsBuilding())
             effects_.Start(BuildEffect());
@@ -46,9 +45,9 @@ void BuildingFeatureUI::Show() {
 
 void BuildingFeatureUI::Present(BuildingFeatureEntity& entity) {
     constexpr auto kCaller = "PresentationEntity";
-    services_.bus.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kHome}, kCaller);
-    services_.bus.Broadcast(BuildingFeatureMoveHomeButtonsEvent{.playForward = true}, kCaller);
-    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false}, kCaller);
+    bus_.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kHome}, kCaller);
+    bus_.Broadcast(BuildingFeatureMoveHomeButtonsEvent{.playForward = true}, kCaller);
+    bus_.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false}, kCaller);
     inPresentationEntity_ = true;
     controller_.PresentationEntity(&entity);
     Show();
@@ -60,11 +59,10 @@ void BuildingFeatureUI::OnClickBtnClose() {
     effects_.Clear();
     feature_.buildButton.LeaveBuildMode();
     controller_.SetupCamera(false);
-    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true}, "OnClickBtnClose");
+    bus_.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true}, "OnClickBtnClose");
 
     if (std::exchange(inPresentationEntity_, false)) {
-        services_.bus.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kCollection},
-                                "OnClickBtnClose");
+        bus_.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kCollection}, "OnClickBtnClose");
         controller_.PresentationEntity(nullptr);
     }
     emit changed();
@@ -121,7 +119,7 @@ void BuildingFeatureUI::ActiveGiftBoxImage() {
 void BuildingFeatureUI::ResetFillPercent() {
     effects_.Clear();
     effects_.Play(FillTo(0, kResetTime).OnComplete([this] {
-        services_.bus.Broadcast(BuildingFeatureScaleBuildButtonEvent{}, "ResetFillPercent");
+        bus_.Broadcast(BuildingFeatureScaleBuildButtonEvent{}, "ResetFillPercent");
     }));
     showsClosedGift_ = true;
     showsOpenGift_ = false;

@@ -6,8 +6,8 @@
 
 namespace brivane {
 
-struct Services;
 class BuildingFeatureController;
+class EventManager;
 class BuildingFeatureEntity;
 struct BuildingFeature;
 
@@ -24,12 +24,8 @@ class BuildingFeatureUI final : public ViewModel {
     Q_PROPERTY(bool showsOpenGift MEMBER showsOpenGift_ NOTIFY changed)
     Q_PROPERTY(QObject* minusTexts READ MinusTexts CONSTANT)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    BuildingFeatureUI(Services& services, BuildingFeature& feature);
+    BuildingFeatureUI(const ViewServices& view, EventManager& bus, BuildingFeature& feature);
 
     void Show();
     void Present(BuildingFeatureEntity& entity);
@@ -49,6 +45,7 @@ private:
     void ActiveGiftBoxImage();
     void ResetFillPercent();
 
+    EventManager& bus_;
     BuildingFeature& feature_;
     BuildingFeatureController& controller_;
     bool isActive_ = false;

@@ -25,11 +25,11 @@ void AddByKind(std::vector<RewardElement>& total, const RewardElement& reward) {
 
 } // namespace
 
-BuildingFeatureUICollection::BuildingFeatureUICollection(Services& services, BuildingFeature& feature)
-    : ViewModel(services), services_(services), feature_(feature), controller_(feature.controller) {
+BuildingFeatureUICollection::BuildingFeatureUICollection(const ViewServices& view, EventManager& bus,
+                                                         PlayerDataManager& saved, BuildingFeature& feature)
+    : ViewModel(view), bus_(bus), saved_(saved), feature_(feature), controller_(feature.controller) {
     scope_.Listen(controller_.ProgressChanged, [this] { Refresh(); });
-    services.bus.AddListener<BuildingFeatureActiveNextArtEvent>(scope_,
-                                                                [this](auto&) { Set(showsGiftBox_, true); });
+    bus_.AddListener<BuildingFeatureActiveNextArtEvent>(scope_, [this](auto&) { Set(showsGiftBox_, true); });
 }
 
 void BuildingFeatureUICollection::OnClickEntity(int entityId) {
@@ -40,16 +40,15 @@ void BuildingFeatureUICollection::OnClickEntity(int entityId) {
 void BuildingFeatureUICollection::OnClickBtnReceiveGift() {
     std::vector<RewardElement> allReward;
     for (const int gift : UnclaimedGifts()) {
-        services_.playerData.BuildingFeatureSetStatusReceiveBonusGift(gift, true);
+        saved_.BuildingFeatureSetStatusReceiveBonusGift(gift, true);
         for (const RewardElement& reward : controller_.Config().bonusGifts[gift - 1])
             AddByKind(allReward, reward);
     }
     if (allReward.empty())
         return;
 
-    services_.bus.Broadcast(
-        BuildingFeatureActiveScrollRectSwipeEvent{.status = false, .surfToPageOne = false},
-        "OnClickBtnReceiveGift");
+    bus_.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = false, .surfToPageOne = false},
+                   "OnClickBtnReceiveGift");
     Set(showsGiftBox_, false);
     controller_.OpenBuildingChest(allReward);
 }
@@ -77,7 +76,7 @@ void BuildingFeatureUICollection::Refresh() {
 std::vector<int> BuildingFeatureUICollection::UnclaimedGifts() const {
     std::vector<int> gifts;
     for (int gift = 1; gift <= completed_ / kTiers; ++gift)
-        if (!services_.playerData.BuildingFeatureGetStatusReceiveBonusGift(gift))
+        if (!saved_.BuildingFeatureGetStatusReceiveBonusGift(gift))
             gifts.push_back(gift);
     return gifts;
 }

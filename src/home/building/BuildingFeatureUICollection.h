@@ -5,8 +5,9 @@
 
 namespace brivane {
 
-struct Services;
 class BuildingFeatureController;
+class EventManager;
+class PlayerDataManager;
 struct BuildingFeature;
 
 struct BuildingFeatureCollectionViewButton {
@@ -44,12 +45,10 @@ class BuildingFeatureUICollection final : public ViewModel {
     Q_PROPERTY(int giftsWaiting READ GiftsWaiting NOTIFY changed)
     Q_PROPERTY(bool showsGiftBox MEMBER showsGiftBox_ NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    BuildingFeatureUICollection(Services& services, BuildingFeature& feature);
+    /// The gifts claimed are kept in `saved`.
+    BuildingFeatureUICollection(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
+                                BuildingFeature& feature);
 
     Q_INVOKABLE void OnClickEntity(int entityId);
     Q_INVOKABLE void OnClickBtnReceiveGift();
@@ -65,6 +64,8 @@ private:
     /// Gifts count from 1.
     std::vector<int> UnclaimedGifts() const;
 
+    EventManager& bus_;
+    PlayerDataManager& saved_;
     BuildingFeature& feature_;
     BuildingFeatureController& controller_;
     RowModel<BuildingFeatureCollectionViewButton> buttons_;

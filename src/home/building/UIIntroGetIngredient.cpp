@@ -8,7 +8,7 @@ namespace brivane {
 void UIIntroGetIngredient::OnClickBtnPlay() {
     Hide();
     buildingFeatureUI_.OnClickBtnClose();
-    services_.home.ShowPopupPlay();
+    home_.ShowPopupPlay();
 }
 
 } // namespace brivane

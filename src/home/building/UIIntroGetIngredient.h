@@ -6,18 +6,21 @@ namespace brivane {
 
 struct Services;
 class BuildingFeatureUI;
+struct HomeRequests;
 
 /// Tells a player with no ingredients where to get them.
 class UIIntroGetIngredient final : public ZLBasePopUp {
     Q_OBJECT
 
 public:
-    UIIntroGetIngredient(Services& services, BuildingFeatureUI& buildingFeatureUI)
-        : ZLBasePopUp(services), buildingFeatureUI_(buildingFeatureUI) {}
+    /// Play is asked of `home`.
+    UIIntroGetIngredient(Services& services, HomeRequests& home, BuildingFeatureUI& buildingFeatureUI)
+        : ZLBasePopUp(services), home_(home), buildingFeatureUI_(buildingFeatureUI) {}
 
     Q_INVOKABLE void OnClickBtnPlay();
 
 private:
+    HomeRequests& home_;
     BuildingFeatureUI& buildingFeatureUI_;
 };
 

@@ -4,7 +4,9 @@
 #include "events/EventsModule.h"
 #include "events/LiveEvents.h"
 #include "events/Progressions.h"
+#include "framework/Services.h"
 #include "framework/notifications/NotificationPopup.h"
+#include "framework/requests/HomeRequests.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardItem.h"
@@ -19,8 +21,16 @@ namespace brivane {
 using enum ResourceType;
 
 HomeTestController::HomeTestController(Services& services, HomeModule& home)
-    : ZLBasePopUp(services), home_(home) {
-    scope_.Listen(services.resources.OnResourceUpdate, [this] { emit changed(); });
+    : ZLBasePopUp(services),
+      requests_(services.home),
+      message_(services.message),
+      user_(services.user),
+      resources_(services.resources),
+      bootstrap_(services.bootstrap),
+      piggyBank_(services.piggyBank),
+      random_(services.random),
+      home_(home) {
+    scope_.Listen(resources_.OnResourceUpdate, [this] { emit changed(); });
     AddResourceShortcuts();
     AddProgressShortcuts();
     AddEventShortcuts();
@@ -29,18 +39,18 @@ HomeTestController::HomeTestController(Services& services, HomeModule& home)
 void HomeTestController::OnClose() {
     // Most features look at the level only when the player comes home.
     if (std::exchange(hasChangedLevel_, false))
-        services_.home.EnterHome();
+        requests_.EnterHome();
 }
 
 void HomeTestController::SetCurrentLevel(const QString& text) {
     const int level = text.toInt();
     if (level < 1) {
-        services_.message.Show("The level must be a whole number from 1.");
+        message_.Show("The level must be a whole number from 1.");
         return;
     }
-    services_.user.SetCurrentLevel(level);
+    user_.SetCurrentLevel(level);
     hasChangedLevel_ = true;
-    services_.home.RefreshHomeUI();
+    requests_.RefreshHomeUI();
 }
 
 void HomeTestController::Run(int index, const QString& points) {
@@ -51,8 +61,8 @@ void HomeTestController::Run(int index, const QString& points) {
 QVariantList HomeTestController::Stock() const {
     std::vector<ResourceReward> stock;
     for (const ResourceType type : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, START_BOOSTER1, START_BOOSTER2})
-        stock.emplace_back(type, services_.resources.GetResourceQuantity(type));
-    return RewardItem::ListOf(services_.resources, services_.bootstrap, stock);
+        stock.emplace_back(type, resources_.GetResourceQuantity(type));
+    return RewardItem::ListOf(resources_, bootstrap_, stock);
 }
 
 void HomeTestController::Add(const QString& name, const QString& label, std::function<void()> run) {
@@ -66,12 +76,12 @@ void HomeTestController::AddPointsShortcut(const QString& name, const QString& l
         if (points > 0)
             add(points);
         else
-            services_.message.Show("The points must be a whole number from 1.");
+            message_.Show("The points must be a whole number from 1.");
     });
 }
 
 void HomeTestController::AddResourceShortcuts() {
-    GameResourceManager& resources = services_.resources;
+    GameResourceManager& resources = resources_;
     const auto grant = [&resources](RewardData rewards, bool fallback) {
         return [&resources, rewards, fallback] { resources.ReceiveResourceReward(rewards, true, fallback); };
     };
@@ -86,7 +96,7 @@ void HomeTestController::AddResourceShortcuts() {
     Add("AddBoosters", "+ Boosters", grant({{START_BOOSTER1, 1}, {START_BOOSTER2, 1}}, true));
     Add("InfiFirework", "1m of booster",
         [&resources] { resources.AddResourceInfiniteDuration(1, START_BOOSTER1); });
-    Add("AddIngredient", "+100 jelly", [this] { services_.home.UpdateProgressBuilding(100); });
+    Add("AddIngredient", "+100 jelly", [this] { requests_.UpdateProgressBuilding(100); });
 }
 
 void HomeTestController::AddProgressShortcuts() {
@@ -98,11 +108,11 @@ void HomeTestController::AddProgressShortcuts() {
                       [this](int points) { home_.events.progressions.luckyWheel.AddPoints(points); });
     AddPointsShortcut("AddPotionPoints", "Potion + points",
                       [this](int points) { home_.events.live.potion.AddPotionPoint(points); });
-    Add("AddCoinToPiggy", "Piggy +1500", [this] { services_.piggyBank.AddCoinToPiggyBank(1500); });
+    Add("AddCoinToPiggy", "Piggy +1500", [this] { piggyBank_.AddCoinToPiggyBank(1500); });
     Add("ProgressTasksRandomly", "Weekly tasks", [this] {
         auto& tasks = home_.events.progressions.weeklyTasks;
         for (int id = 0; id < tasks.TaskCount(); ++id)
-            if (services_.random.Range(0, 2) == 0)
+            if (random_.Range(0, 2) == 0)
                 tasks.UpdateTaskProgress(id, 1);
     });
     Add("ProgressTournament", "Tournament +100",

@@ -6,7 +6,14 @@
 namespace brivane {
 
 struct Services;
+class Bootstrap;
+class GameResourceManager;
+class NotificationPopup;
+class Random;
+class UserController;
 struct HomeModule;
+struct HomeRequests;
+struct PiggyBankRequests;
 
 struct HomeTestShortcut {
     Q_GADGET
@@ -46,6 +53,13 @@ private:
     void AddEventShortcuts();
     void AddProgressShortcuts();
 
+    HomeRequests& requests_;
+    NotificationPopup& message_;
+    UserController& user_;
+    GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
+    PiggyBankRequests& piggyBank_;
+    Random& random_;
     HomeModule& home_;
     RowModel<HomeTestShortcut> shortcuts_;
     QString pointsInput_;

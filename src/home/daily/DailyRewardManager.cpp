@@ -45,19 +45,26 @@ std::optional<DateTime> ParseDate(const QString& text) {
 
 } // namespace
 
-DailyRewardManager::DailyRewardManager(Services& services, StoreModule& store)
-    : services_(services),
-      data_(ConfigNode::Load("config/daily_reward.json"), services.playerData),
-      popup_(services, store, *this),
-      menuButton_(services, services.homeMenu, "DailyRewardMenuButton", "art/home/daily_reward",
-                  {MenuSide::Left, 0}),
+DailyRewardManager::DailyRewardManager(Services& services, HomeMenu& menu, const UserController& user,
+                                       SaveLoadGameData& save, PlayerDataManager& saved,
+                                       const WallClock& clock, const SceneController& scenes,
+                                       HomeRequests& home, EventManager& bus, NotificationManager& toasts,
+                                       GameResourceManager& resources, const Bootstrap& bootstrap,
+                                       StoreModule& store)
+    : user_(user),
+      save_(save),
+      clock_(clock),
+      scenes_(scenes),
+      home_(home),
+      data_(ConfigNode::Load("config/daily_reward.json"), saved),
+      popup_(services, bus, toasts, saved, resources, bootstrap, store, *this),
+      menuButton_(services, menu, "DailyRewardMenuButton", "art/home/daily_reward", {MenuSide::Left, 0}),
       scope_(services.scheduler) {
     menuButton_.SetCaption("Daily");
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
-    services.bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
-    services.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(scope_, [this](const auto& event) {
-        services_.save.SetBoolValue(kHideDailyRewardButton, event.isHide);
-    });
+    bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
+    bus.AddListener<DailyRewardHideButtonInLobbyEvent>(
+        scope_, [this](const auto& event) { save_.SetBoolValue(kHideDailyRewardButton, event.isHide); });
 }
 
 void DailyRewardManager::Start() {
@@ -70,26 +77,25 @@ void DailyRewardManager::Start() {
 void DailyRewardManager::UpdateButton() {
     const int unclaimed = data_.RewardsNotReceived();
     menuButton_.SetBadge(QString::number(unclaimed));
-    menuButton_.SetActive(unclaimed > 0 && services_.user.CurrentLevel() >= LEVEL_UNLOCK);
+    menuButton_.SetActive(unclaimed > 0 && user_.CurrentLevel() >= LEVEL_UNLOCK);
 }
 
 bool DailyRewardManager::IsUnlocked() const {
-    return services_.user.CurrentLevel() > LEVEL_UNLOCK;
+    return user_.CurrentLevel() > LEVEL_UNLOCK;
 }
 
 Routine DailyRewardManager::WaitForUnlock() {
     while (!IsUnlocked())
         co_await Seconds(1);
     Timing();
-    services_.home.QueuePopup(UITypeEvent::UIDailyReward);
+    home_.QueuePopup(UITypeEvent::UIDailyReward);
     UpdateButton();
 }
 
 void DailyRewardManager::Timing() {
     const DateTime start = ReadStart();
     // A cycle that ended while the game was closed keeps its time of day.
-    if (const auto elapsed = std::chrono::floor<std::chrono::days>(services_.clock.Now() - start);
-        elapsed >= kCycle) {
+    if (const auto elapsed = std::chrono::floor<std::chrono::days>(clock_.Now() - start); elapsed >= kCycle) {
         SaveStart(start + elapsed);
         ResetDaily();
         scope_.Start(RequestPopup());
@@ -101,7 +107,7 @@ void DailyRewardManager::Timing() {
 
 void DailyRewardManager::Countdown() {
     const DateTime start = ReadStart();
-    const DateTime now = services_.clock.Now();
+    const DateTime now = clock_.Now();
     timing_ = start + kCycle - now;
     if (timing_ > TimeSpan::zero())
         return;
@@ -111,29 +117,29 @@ void DailyRewardManager::Countdown() {
 }
 
 Routine DailyRewardManager::RequestPopup() {
-    co_await Until([this] { return !services_.scenes.IsLoading(); });
-    services_.home.QueuePopup(UITypeEvent::UIDailyReward);
-    services_.home.RunInturnAnimItems(kPopupDelay);
+    co_await Until([this] { return !scenes_.IsLoading(); });
+    home_.QueuePopup(UITypeEvent::UIDailyReward);
+    home_.RunInturnAnimItems(kPopupDelay);
 }
 
 void DailyRewardManager::ResetDaily() {
     data_.ResetReward();
-    services_.save.SetBoolValue(kHideDailyRewardButton, false);
+    save_.SetBoolValue(kHideDailyRewardButton, false);
     popup_.UpdateUI();
     UpdateButton();
 }
 
 DateTime DailyRewardManager::ReadStart() {
-    const QString text = services_.save.GetStringValue(kDailyRewardTimer);
+    const QString text = save_.GetStringValue(kDailyRewardTimer);
     if (const auto start = ParseTicks(text))
         return *start;
-    const DateTime start = ParseDate(text).value_or(services_.clock.Now());
+    const DateTime start = ParseDate(text).value_or(clock_.Now());
     SaveStart(start);
     return start;
 }
 
 void DailyRewardManager::SaveStart(DateTime start) {
-    services_.save.SetStringValue(kDailyRewardTimer, QString::number(Ticks(start - kMinDate).count()));
+    save_.SetStringValue(kDailyRewardTimer, QString::number(Ticks(start - kMinDate).count()));
 }
 
 } // namespace brivane

@@ -8,6 +8,12 @@
 namespace brivane {
 
 struct Services;
+class HomeMenu;
+class SaveLoadGameData;
+class SceneController;
+class UserController;
+class WallClock;
+struct HomeRequests;
 
 /// The daily reward's 24-hour cycle, its popup and its home button.
 class DailyRewardManager {
@@ -15,7 +21,12 @@ public:
     /// The button shows from this level; the cycle runs from the next.
     static constexpr int LEVEL_UNLOCK = 3;
 
-    DailyRewardManager(Services& services, StoreModule& store);
+    /// `services` builds the popup and the button. The cycle is kept in `save` and counted on `clock`; the
+    /// popup's rows take `saved`, `bus`, `toasts`, `resources`, `bootstrap` and `store`.
+    DailyRewardManager(Services& services, HomeMenu& menu, const UserController& user, SaveLoadGameData& save,
+                       PlayerDataManager& saved, const WallClock& clock, const SceneController& scenes,
+                       HomeRequests& home, EventManager& bus, NotificationManager& toasts,
+                       GameResourceManager& resources, const Bootstrap& bootstrap, StoreModule& store);
 
     void Start();
     void ShowPanel() { popup_.Show(); }
@@ -35,7 +46,11 @@ private:
     DateTime ReadStart();
     void SaveStart(DateTime start);
 
-    Services& services_;
+    const UserController& user_;
+    SaveLoadGameData& save_;
+    const WallClock& clock_;
+    const SceneController& scenes_;
+    HomeRequests& home_;
     DailyRewardData data_;
     std::optional<TimeSpan> timing_;
     DailyRewardUI popup_;

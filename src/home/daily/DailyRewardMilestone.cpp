@@ -15,10 +15,19 @@ constexpr double kChangeArtDelay = 0.35;
 
 } // namespace
 
-DailyRewardMilestone::DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data,
-                                           int tierCount)
-    : ViewModel(services), services_(services), store_(store), data_(data), lastTier_(tierCount - 1) {
-    services.bus.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
+DailyRewardMilestone::DailyRewardMilestone(const ViewServices& view, EventManager& bus,
+                                           PlayerDataManager& saved, GameResourceManager& resources,
+                                           const Bootstrap& bootstrap, StoreModule& store,
+                                           DailyRewardPerTier& data, int tierCount)
+    : ViewModel(view),
+      bus_(bus),
+      saved_(saved),
+      resources_(resources),
+      bootstrap_(bootstrap),
+      store_(store),
+      data_(data),
+      lastTier_(tierCount - 1) {
+    bus_.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
 }
 
 void DailyRewardMilestone::Init() {
@@ -34,7 +43,7 @@ void DailyRewardMilestone::OnClickBtnGet() {
     if (data_.opened)
         return;
     if (!GetStatusOfAboveMilestone())
-        services_.bus.Broadcast(DailyRewardInformReceiveEvent{}, "OnClickBtnGet");
+        bus_.Broadcast(DailyRewardInformReceiveEvent{}, "OnClickBtnGet");
     else if (data_.canOpen)
         Grant();
     else
@@ -42,11 +51,11 @@ void DailyRewardMilestone::OnClickBtnGet() {
 }
 
 QVariantList DailyRewardMilestone::Items() const {
-    return RewardItem::ListOf(services_.resources, services_.bootstrap, ToRewardData(data_.Rewards));
+    return RewardItem::ListOf(resources_, bootstrap_, ToRewardData(data_.Rewards));
 }
 
 bool DailyRewardMilestone::GetStatusOfAboveMilestone() const {
-    return services_.playerData.GetDailyRewardMilestoneOpened(data_.id, data_.tier - 1);
+    return saved_.GetDailyRewardMilestoneOpened(data_.id, data_.tier - 1);
 }
 
 void DailyRewardMilestone::RewardSuccess() {
@@ -61,28 +70,27 @@ void DailyRewardMilestone::RewardSuccess() {
 
 void DailyRewardMilestone::Grant() {
     constexpr auto kCaller = "OnClickBtnGet";
-    EventManager& bus = services_.bus;
 
     Set(data_.opened, true);
-    services_.playerData.SetDailyRewardMilestoneOpened(data_.id, data_.tier, true);
-    services_.playerData.SetDailyRewardMilestoneCanOpen(data_.id, data_.tier, true);
-    services_.resources.ReceiveResourceReward(ToRewardData(data_.Rewards), true, false);
+    saved_.SetDailyRewardMilestoneOpened(data_.id, data_.tier, true);
+    saved_.SetDailyRewardMilestoneCanOpen(data_.id, data_.tier, true);
+    resources_.ReceiveResourceReward(ToRewardData(data_.Rewards), true, false);
 
     DailyRewardFlyItemEvent flight;
     const Vec2 row = view_.landmarks.PositionOf(QString("DailyRewardTier%1").arg(data_.tier));
     for (const RewardElement& reward : data_.Rewards)
         flight.itemList.push_back({reward.RewardType, row, reward.Amount});
-    bus.Broadcast(flight, kCaller);
+    bus_.Broadcast(flight, kCaller);
 
     if (const int next = data_.tier + 1; next <= lastTier_)
-        bus.Broadcast(
+        bus_.Broadcast(
             DailyRewardFillAmountEvent{.amount = static_cast<float>(next) / static_cast<float>(lastTier_),
                                        .tier = next},
             kCaller);
     else
-        bus.Broadcast(DailyRewardHideButtonInLobbyEvent{.isHide = true}, kCaller);
+        bus_.Broadcast(DailyRewardHideButtonInLobbyEvent{.isHide = true}, kCaller);
     ChangeArt({.tier = data_.tier, .opened = true});
-    bus.Broadcast(DailyRewardUpdateButtonInLobbyEvent{}, kCaller);
+    bus_.Broadcast(DailyRewardUpdateButtonInLobbyEvent{}, kCaller);
     store_.analytics.OnEvent("DailyReward_Get");
 }
 

@@ -5,7 +5,10 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class EventManager;
+class GameResourceManager;
+class PlayerDataManager;
 struct DailyRewardChangeArtMilestoneEvent;
 struct StoreModule;
 
@@ -19,12 +22,11 @@ class DailyRewardMilestone final : public ViewModel {
     Q_PROPERTY(bool markedClaimable READ IsMarkedClaimable NOTIFY changed)
     Q_PROPERTY(bool markedClaimed READ IsMarkedClaimed NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    DailyRewardMilestone(Services& services, StoreModule& store, DailyRewardPerTier& data, int tierCount);
+    /// The claims are kept in `saved`; the rewards go to `resources`, and a video is watched from `store`.
+    DailyRewardMilestone(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
+                         GameResourceManager& resources, const Bootstrap& bootstrap, StoreModule& store,
+                         DailyRewardPerTier& data, int tierCount);
 
     void Init();
     Q_INVOKABLE void OnClickBtnGet();
@@ -43,6 +45,10 @@ private:
     void Grant();
     void ChangeArt(const DailyRewardChangeArtMilestoneEvent& event);
 
+    EventManager& bus_;
+    PlayerDataManager& saved_;
+    GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
     StoreModule& store_;
     DailyRewardPerTier& data_;
     int lastTier_;

@@ -13,15 +13,18 @@ constexpr double kFillTime = 0.4;
 
 } // namespace
 
-DailyRewardUI::DailyRewardUI(Services& services, StoreModule& store, DailyRewardManager& manager)
-    : ZLBasePopUp(services), manager_(manager) {
+DailyRewardUI::DailyRewardUI(Services& services, EventManager& bus, NotificationManager& toasts,
+                             PlayerDataManager& saved, GameResourceManager& resources,
+                             const Bootstrap& bootstrap, StoreModule& store, DailyRewardManager& manager)
+    : ZLBasePopUp(services), bus_(bus), toasts_(toasts), manager_(manager) {
     auto& tiers = manager.Data().RewardMilestones;
     for (DailyRewardPerTier& tier : tiers)
-        milestones_.Emplace(services, store, tier, static_cast<int>(tiers.size()));
+        milestones_.Emplace(view_, bus, saved, resources, bootstrap, store, tier,
+                            static_cast<int>(tiers.size()));
 
-    services.bus.AddListener(scope_, this, &DailyRewardUI::FillAmount);
-    services.bus.AddListener<DailyRewardInformReceiveEvent>(scope_, [this](auto&) {
-        services_.toasts.CreateNotification("Get the above reward before getting this reward.");
+    bus.AddListener(scope_, this, &DailyRewardUI::FillAmount);
+    bus.AddListener<DailyRewardInformReceiveEvent>(scope_, [this](auto&) {
+        toasts_.CreateNotification("Get the above reward before getting this reward.");
     });
 }
 
@@ -47,7 +50,7 @@ void DailyRewardUI::UpdateUI() {
 
 void DailyRewardUI::OnClickBtnClose() {
     HideQuietly();
-    services_.toasts.ClearAll();
+    toasts_.ClearAll();
 }
 
 void DailyRewardUI::UpdateTimer() {
@@ -59,8 +62,7 @@ void DailyRewardUI::UpdateTimer() {
 
 void DailyRewardUI::FillAmount(const DailyRewardFillAmountEvent& event) {
     scope_.Play(fill_.To(event.amount, kFillTime));
-    services_.bus.Broadcast(DailyRewardChangeArtMilestoneEvent{.tier = event.tier, .opened = false},
-                            "FillAmount");
+    bus_.Broadcast(DailyRewardChangeArtMilestoneEvent{.tier = event.tier, .opened = false}, "FillAmount");
 }
 
 } // namespace brivane

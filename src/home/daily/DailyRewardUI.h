@@ -9,6 +9,7 @@ namespace brivane {
 
 struct Services;
 class DailyRewardManager;
+class NotificationManager;
 struct DailyRewardFillAmountEvent;
 
 class DailyRewardUI final : public ZLBasePopUp {
@@ -18,7 +19,11 @@ class DailyRewardUI final : public ZLBasePopUp {
     Q_PROPERTY(QString timerText MEMBER timerText_ NOTIFY changed)
 
 public:
-    DailyRewardUI(Services& services, StoreModule& store, DailyRewardManager& manager);
+    /// The rows take `bus`, `saved`, `resources`, `bootstrap` and `store`; a refused claim is told on
+    /// `toasts`.
+    DailyRewardUI(Services& services, EventManager& bus, NotificationManager& toasts,
+                  PlayerDataManager& saved, GameResourceManager& resources, const Bootstrap& bootstrap,
+                  StoreModule& store, DailyRewardManager& manager);
 
     void Show() override;
     void UpdateUI();
@@ -31,6 +36,8 @@ private:
     void UpdateTimer();
     void FillAmount(const DailyRewardFillAmountEvent& event);
 
+    EventManager& bus_;
+    NotificationManager& toasts_;
     DailyRewardManager& manager_;
     ObjectList<DailyRewardMilestone> milestones_;
     TweenedValue fill_;

@@ -1,6 +1,7 @@
 #include "home/hub/HomeScroller.h"
 
 #include "framework/bus/EventManager.h"
+#include "framework/requests/HomeRequests.h"
 #include "home/HomeModule.h"
 #include "home/HomePages.h"
 #include "social/SocialModule.h"
@@ -10,10 +11,10 @@
 
 namespace brivane {
 
-HomeScroller::HomeScroller(Services& services, HomeModule& home)
-    : ScrollSnapRect(services, HomePages::kCount, HomePages::kHome), services_(services), home_(home) {
-    scope_.Listen(services.home.LerpToPage, [this](int page) { LerpToPage(page); });
-    services.bus.AddListener(scope_, this, &HomeScroller::ActiveSwipe);
+HomeScroller::HomeScroller(Services& services, EventManager& bus, HomeRequests& requests, HomeModule& home)
+    : ScrollSnapRect(services, HomePages::kCount, HomePages::kHome), bus_(bus), home_(home) {
+    scope_.Listen(requests.LerpToPage, [this](int page) { LerpToPage(page); });
+    bus_.AddListener(scope_, this, &HomeScroller::ActiveSwipe);
 }
 
 void HomeScroller::LerpToPage(int page) {
@@ -50,7 +51,7 @@ void HomeScroller::ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& 
     // An entity's chest closes in build mode, where there are no tabs to find the way back by.
     SetSwipeEnabled(event.status && !home_.building.screen.IsActive());
     if (event.surfToPageOne)
-        services_.bus.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kHome}, "ActiveSwipe");
+        bus_.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kHome}, "ActiveSwipe");
 }
 
 } // namespace brivane

@@ -5,19 +5,18 @@
 namespace brivane {
 
 struct Services;
+class EventManager;
 struct BuildingFeatureActiveScrollRectSwipeEvent;
 struct HomeModule;
+struct HomeRequests;
 
 /// The five pages. It tells each page's screen when it comes into view and when it leaves.
 class HomeScroller final : public ScrollSnapRect {
     Q_OBJECT
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    HomeScroller(Services& services, HomeModule& home);
+    /// `requests` turns the page; the swipe is switched on `bus`.
+    HomeScroller(Services& services, EventManager& bus, HomeRequests& requests, HomeModule& home);
 
     void LerpToPage(int page) override;
     /// Back to the starting page, at once.
@@ -27,6 +26,7 @@ private:
     void OnPageChanged(int previousPage);
     void ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& event);
 
+    EventManager& bus_;
     HomeModule& home_;
 };
 

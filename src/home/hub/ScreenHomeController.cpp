@@ -1,6 +1,8 @@
 #include "home/hub/ScreenHomeController.h"
 
+#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
+#include "framework/requests/HomeRequests.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -29,8 +31,13 @@ constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
 ScreenHomeController::ScreenHomeController(Services& services, HomeModule& home)
     : Screen(services, Layer::Scene),
+      requests_(services.home),
+      menu_(services.homeMenu),
+      user_(services.user),
+      save_(services.save),
+      saved_(services.playerData),
       home_(home),
-      scroller_(services, home),
+      scroller_(services, services.bus, services.home, home),
       coinBar_(services, services.bus, services.resources, services.shop),
       heartBar_(services, services.bus, services.resources, services.shop) {
     services.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
@@ -60,7 +67,7 @@ void ScreenHomeController::OnClickPlay() {
     // The button is sliding out of the way of building.
     if (buttonsAway_)
         return;
-    services_.home.ShowPopupPlay();
+    requests_.ShowPopupPlay();
 }
 
 void ScreenHomeController::OnClickAvatar() {
@@ -83,7 +90,7 @@ QVariantMap ScreenHomeController::Parts() {
     const auto part = [](QObject& object) { return QVariant::fromValue(&object); };
     return {{"coinBar", part(coinBar_)},
             {"heartBar", part(heartBar_)},
-            {"menu", part(services_.homeMenu)},
+            {"menu", part(menu_)},
             {"shop", part(home_.store.shop.LeftPage())},
             {"leaderboard", part(home_.social.LeaderboardPage())},
             {"clan", part(home_.social.ClanPage())},
@@ -94,38 +101,37 @@ QVariantMap ScreenHomeController::Parts() {
 }
 
 void ScreenHomeController::UpdatePlayButton() {
-    Set(levelText_, QString("LEVEL %1").arg(services_.user.CurrentLevel()));
+    Set(levelText_, QString("LEVEL %1").arg(user_.CurrentLevel()));
     const DataLevel* level = home_.level.game->GetDataLevel();
     Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
 }
 
 void ScreenHomeController::InspectPopupNoads() {
     AdsController& ads = home_.store.ads;
-    const int milestone = services_.save.GetIntValue(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
+    const int milestone = save_.GetIntValue(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
     if (!home_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
         return;
     if (ads.InterstitialDisplayed() == milestone) {
         ads.SetInterstitialDisplayed(0);
         if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
             next != kMilestonesShowPopupNoads.end())
-            services_.save.SetIntValue(kNoAdsMilestone, *next);
-        services_.save.SetBoolValue(kNoAdsOfferWaiting, true);
+            save_.SetIntValue(kNoAdsMilestone, *next);
+        save_.SetBoolValue(kNoAdsOfferWaiting, true);
     }
     // Opened over a gift, the offer would hide the button that the gift and its lesson wait for.
-    if (services_.save.GetBoolValue(kNoAdsOfferWaiting) && !IsLessonAhead()) {
-        services_.save.SetBoolValue(kNoAdsOfferWaiting, false);
-        services_.home.QueuePopup(UITypeEvent::UINoads);
+    if (save_.GetBoolValue(kNoAdsOfferWaiting) && !IsLessonAhead()) {
+        save_.SetBoolValue(kNoAdsOfferWaiting, false);
+        requests_.QueuePopup(UITypeEvent::UINoads);
     }
 }
 
 bool ScreenHomeController::IsLessonAhead() const {
-    const int level = services_.user.CurrentLevel();
-    const PlayerDataManager& saved = services_.playerData;
-    if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL && !saved.GetStatusReceiveBoosterStartgame())
+    const int level = user_.CurrentLevel();
+    if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL && !saved_.GetStatusReceiveBoosterStartgame())
         return true;
     return std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, [&](ResourceType tool) {
         return GameGlobalConfig::GetUnlockLevelOfItemType(tool) == level &&
-               (!saved.GetStatusReceiveBoosterIngame(tool) ||
+               (!saved_.GetStatusReceiveBoosterIngame(tool) ||
                 !home_.level.tutorial->IsDone(ToolLessonOf(tool)));
     });
 }

@@ -8,6 +8,11 @@
 namespace brivane {
 
 struct Services;
+class HomeMenu;
+class PlayerDataManager;
+class SaveLoadGameData;
+class UserController;
+struct HomeRequests;
 
 /// The home screen: its pages, its bars, and the buttons around the model.
 class ScreenHomeController final : public Screen {
@@ -44,6 +49,11 @@ private:
     /// Whether this level still has a gift to claim or a tool to learn.
     bool IsLessonAhead() const;
 
+    HomeRequests& requests_;
+    HomeMenu& menu_;
+    const UserController& user_;
+    SaveLoadGameData& save_;
+    const PlayerDataManager& saved_;
     HomeModule& home_;
     HomeScroller scroller_;
     PlayerCoinBar coinBar_;

@@ -17,25 +17,26 @@ constexpr double kPopupInterval = 0.275;
 
 } // namespace
 
-TrackVisualEffects::TrackVisualEffects(Services& services) : services_(services), scope_(services.scheduler) {
-    HomeRequests& requests = services.home;
-    scope_.Listen(requests.QueuePopup, [this](UITypeEvent type) { popups_.push_back(type); });
-    scope_.Listen(requests.AddConsumableFxDuration,
+TrackVisualEffects::TrackVisualEffects(Scheduler& scheduler, HomeRequests& home, EventManager& bus,
+                                       const UserController& user, const PlayerDataManager& saved)
+    : bus_(bus), user_(user), saved_(saved), scope_(scheduler) {
+    scope_.Listen(home.QueuePopup, [this](UITypeEvent type) { popups_.push_back(type); });
+    scope_.Listen(home.AddConsumableFxDuration,
                   [this](float seconds) { longestFlight_ = std::max(longestFlight_, seconds); });
-    scope_.Listen(requests.AddItemFx, [this](UITypeEvent type, float seconds) {
+    scope_.Listen(home.AddItemFx, [this](UITypeEvent type, float seconds) {
         itemsFx_.push_back({type, seconds});
     });
-    scope_.Listen(requests.RunInturnAnimItems, [this](float delay) { RunInturnAnimItems(delay); });
-    scope_.Listen(requests.ClearCollectedTargetTrack, [this] { countTargetDict_.clear(); });
+    scope_.Listen(home.RunInturnAnimItems, [this](float delay) { RunInturnAnimItems(delay); });
+    scope_.Listen(home.ClearCollectedTargetTrack, [this] { countTargetDict_.clear(); });
 }
 
 void TrackVisualEffects::Start() {
-    const int level = services_.user.CurrentLevel();
+    const int level = user_.CurrentLevel();
     if (level <= GameGlobalConfig::GetUnlockLevelOfItemType(GameGlobalConfig::TOOLS_USED_INGAME.back()))
         popups_.push_back(UITypeEvent::UIUnlockBoosterIngame);
     if (level <= GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL)
         popups_.push_back(UITypeEvent::UIUnlockBoosterPregame);
-    if (level <= PopupRate::kLevel || !services_.playerData.GetStatusShowRatePopup())
+    if (level <= PopupRate::kLevel || !saved_.GetStatusShowRatePopup())
         popups_.push_back(UITypeEvent::UIPopupRate);
     RunInturnAnimItems(0);
 }
@@ -99,7 +100,7 @@ Routine TrackVisualEffects::HopItems() {
 
 void TrackVisualEffects::BlockInput(bool block) {
     if (std::exchange(isBlocking_, block) != block)
-        services_.bus.Broadcast(BlockUserInteractionEvent{.block = block}, "IERunAnims");
+        bus_.Broadcast(BlockUserInteractionEvent{.block = block}, "IERunAnims");
 }
 
 } // namespace brivane

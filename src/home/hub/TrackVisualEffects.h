@@ -8,7 +8,10 @@
 namespace brivane {
 
 class EventItemAnimationBase;
-struct Services;
+class EventManager;
+class PlayerDataManager;
+class Scheduler;
+class UserController;
 
 enum class TargetType { None, Block, Candy, Ice, Bush };
 
@@ -16,7 +19,9 @@ enum class TargetType { None, Block, Candy, Ice, Bush };
 /// reward flights, hopping icons, then popups.
 class TrackVisualEffects {
 public:
-    explicit TrackVisualEffects(Services& services);
+    /// Collects what `home` asks for; input is blocked and released on `bus`.
+    TrackVisualEffects(Scheduler& scheduler, HomeRequests& home, EventManager& bus,
+                       const UserController& user, const PlayerDataManager& saved);
 
     /// Plays back whatever a player of this level may still be owed.
     void Start();
@@ -46,7 +51,9 @@ private:
     Routine HopItems();
     void BlockInput(bool block);
 
-    Services& services_;
+    EventManager& bus_;
+    const UserController& user_;
+    const PlayerDataManager& saved_;
     float longestFlight_ = 0;
     std::vector<ItemFx> itemsFx_;
     std::deque<UITypeEvent> popups_;

@@ -1,5 +1,6 @@
 #include "home/hub/UIHomeController.h"
 
+#include "framework/Services.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/sound/SoundController.h"
@@ -24,10 +25,15 @@ constexpr int kBuildingLessonLevel = 2;
 } // namespace
 
 UIHomeController::UIHomeController(Services& services, HomeModule& home)
-    : services_(services),
+    : scheduler_(services.scheduler),
+      screens_(services.screens),
+      sound_(services.sound),
+      user_(services.user),
+      saved_(services.playerData),
+      save_(services.save),
       home_(home),
       screen_(services, home),
-      sequencer_(services),
+      sequencer_(services.scheduler, services.home, services.bus, services.user, services.playerData),
       scope_(services.scheduler) {
     HomeRequests& requests = services.home;
     scope_.Listen(requests.EnterHome, [this] { EnterHome(); });
@@ -74,7 +80,7 @@ void UIHomeController::Start() {
 }
 
 void UIHomeController::EnterHome() {
-    services_.sound.PlayHomeMusic();
+    sound_.PlayHomeMusic();
     screen_.Show();
     screen_.UpdateHomeUI();
     home_.social.mail.CheckMail();
@@ -93,10 +99,10 @@ void UIHomeController::EnterGameplay() {
 
 /// Popups share one layer with the level's, so those left open at home wait out of sight for the return.
 void UIHomeController::ShelvePopups() {
-    for (Screen* screen : std::vector(services_.screens.Active())) {
+    for (Screen* screen : std::vector(screens_.Active())) {
         if (screen->GetLayer() == Layer::Popup) {
             shelvedPopups_.emplace_back(screen);
-            services_.screens.Remove(*screen);
+            screens_.Remove(*screen);
         }
     }
 }
@@ -104,12 +110,11 @@ void UIHomeController::ShelvePopups() {
 void UIHomeController::RestorePopups() {
     for (Screen* popup : std::exchange(shelvedPopups_, {}))
         if (popup && popup->IsActive())
-            services_.screens.Raise(*popup);
+            screens_.Raise(*popup);
 }
 
 void UIHomeController::SwitchPopups(UITypeEvent type) {
-    const int level = services_.user.CurrentLevel();
-    const PlayerDataManager& saved = services_.playerData;
+    const int level = user_.CurrentLevel();
     switch (type) {
     case UITypeEvent::UINoads:
         home_.store.shop.ShowNoAdsBundlePopup();
@@ -122,11 +127,11 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
         break;
     case UITypeEvent::UIUnlockBoosterPregame:
         if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
-            !saved.GetStatusReceiveBoosterStartgame())
+            !saved_.GetStatusReceiveBoosterStartgame())
             home_.level.unlockBoosterStartgamePopup->Show();
         break;
     case UITypeEvent::UIPopupRate:
-        if (level == PopupRate::kLevel && !saved.GetStatusShowRatePopup())
+        if (level == PopupRate::kLevel && !saved_.GetStatusShowRatePopup())
             home_.popupRate.Show();
         break;
     default:
@@ -136,15 +141,14 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
 
 void UIHomeController::ShowUnlockBoosterIngamePopup() {
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
-        if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == services_.user.CurrentLevel() &&
-            !services_.playerData.GetStatusReceiveBoosterIngame(tool))
+        if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == user_.CurrentLevel() &&
+            !saved_.GetStatusReceiveBoosterIngame(tool))
             home_.level.unlockBoosterIngamePopup->Show(tool);
 }
 
 void UIHomeController::InspectTutorialBuilding() {
     constexpr auto kLesson = TutorialType::BUILDING_FEATURE_HOME;
-    if (services_.user.CurrentLevel() == kBuildingLessonLevel &&
-        !TutorialSaveLoad::IsDoneTutorial(services_.save, kLesson))
+    if (user_.CurrentLevel() == kBuildingLessonLevel && !TutorialSaveLoad::IsDoneTutorial(save_, kLesson))
         home_.level.tutorial->ShowTutorial(kLesson);
 }
 
@@ -161,8 +165,8 @@ void UIHomeController::TryDisplayActionFromQueue() {
 
 QPointer<Screen> UIHomeController::Opening(const std::function<void()>& show) {
     QPointer<Screen> opened;
-    Scope watching(services_.scheduler);
-    watching.Listen(services_.screens.Raised, [&](Screen& screen) {
+    Scope watching(scheduler_);
+    watching.Listen(screens_.Raised, [&](Screen& screen) {
         if (!opened && screen.GetLayer() == Layer::Popup)
             opened = &screen;
     });

@@ -8,6 +8,12 @@
 namespace brivane {
 
 struct Services;
+class PlayerDataManager;
+class SaveLoadGameData;
+class Scheduler;
+class ScreenStack;
+class SoundController;
+class UserController;
 
 /// The seam between home and level, and the one that answers what other modules ask of home.
 class UIHomeController {
@@ -34,7 +40,12 @@ private:
     QPointer<Screen> Opening(const std::function<void()>& show);
     bool IsQueuedPopupOpen() const;
 
-    Services& services_;
+    Scheduler& scheduler_;
+    ScreenStack& screens_;
+    SoundController& sound_;
+    const UserController& user_;
+    const PlayerDataManager& saved_;
+    SaveLoadGameData& save_;
     HomeModule& home_;
     ScreenHomeController screen_;
     TrackVisualEffects sequencer_;

@@ -14,23 +14,23 @@ constexpr double kRenameDelay = 0.25;
 
 } // namespace
 
-EditProfilePopup::EditProfilePopup(Services& services, ProfileController& profile)
-    : ZLBasePopUp(services), profile_(profile) {
-    scope_.Listen(services.user.OnUpdateName, [this] { emit changed(); });
-    services.bus.AddListener<BuildingFeatureAddAvatarButtonEvent>(scope_,
-                                                                  [this](auto&) { emit choicesChanged(); });
+EditProfilePopup::EditProfilePopup(Services& services, UserController& user, PlayerDataManager& saved,
+                                   EventManager& bus, ProfileController& profile)
+    : ZLBasePopUp(services), user_(user), saved_(saved), profile_(profile) {
+    scope_.Listen(user.OnUpdateName, [this] { emit changed(); });
+    bus.AddListener<BuildingFeatureAddAvatarButtonEvent>(scope_, [this](auto&) { emit choicesChanged(); });
 }
 
 void EditProfilePopup::Show() {
-    currentAva_ = services_.user.AvatarId();
-    currentFrame_ = services_.user.BorderId();
+    currentAva_ = user_.AvatarId();
+    currentFrame_ = user_.BorderId();
     showsTick_ = false;
     OpenAvaTab();
     ZLBasePopUp::Show();
     active_.After(kTickDelay, [this] { Set(showsTick_, true); });
 
-    if (!services_.playerData.GetStatusFirstOpenPopupProfile()) {
-        services_.playerData.SetStatusFirstOpenPopupProfile();
+    if (!saved_.GetStatusFirstOpenPopupProfile()) {
+        saved_.SetStatusFirstOpenPopupProfile();
         active_.After(kRenameDelay, [this] { profile_.ShowPopupRename(); });
     }
 }
@@ -44,7 +44,7 @@ void EditProfilePopup::OnClickChangeName() {
 }
 
 QString EditProfilePopup::PlayerName() const {
-    const QString name = services_.user.UserName();
+    const QString name = user_.UserName();
     return name.isEmpty() ? "PLAYER" : name;
 }
 
@@ -64,7 +64,7 @@ void EditProfilePopup::OpenTab(bool isFrameTab) {
 
 bool EditProfilePopup::IsAvatarUnlocked(int index) const {
     const int area = index - NUMBER_OF_AVAILABLE_AVATAR;
-    return area < 0 || services_.playerData.BFGetStatusAvatar(
+    return area < 0 || saved_.BFGetStatusAvatar(
                            static_cast<ResourceType>(static_cast<int>(ResourceType::AVATAR_AREA_1) + area));
 }
 

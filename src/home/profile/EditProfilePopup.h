@@ -6,7 +6,10 @@
 namespace brivane {
 
 struct Services;
+class EventManager;
+class PlayerDataManager;
 class ProfileController;
+class UserController;
 
 /// Lets the player try avatars and frames, which count only once saved.
 class EditProfilePopup final : public ZLBasePopUp {
@@ -23,7 +26,8 @@ class EditProfilePopup final : public ZLBasePopUp {
 public:
     static constexpr int NUMBER_OF_AVAILABLE_AVATAR = 6;
 
-    EditProfilePopup(Services& services, ProfileController& profile);
+    EditProfilePopup(Services& services, UserController& user, PlayerDataManager& saved, EventManager& bus,
+                     ProfileController& profile);
 
     void Show() override;
     Q_INVOKABLE void OpenAvaTab() { OpenTab(false); }
@@ -44,6 +48,8 @@ private:
     void OpenTab(bool isFrameTab);
     bool IsAvatarUnlocked(int index) const;
 
+    UserController& user_;
+    PlayerDataManager& saved_;
     ProfileController& profile_;
     FrameAndNameStyles styles_;
     int currentAva_ = 0;

@@ -8,7 +8,7 @@ namespace brivane {
 void PlayerProfilePopup::ShowMyInfo() {
     // The view follows the player's own name and looks by itself.
     TargetUserInfo mine;
-    mine.targetLevel = services_.user.CurrentLevel();
+    mine.targetLevel = user_.CurrentLevel();
     ShowCard(mine, true);
 }
 

@@ -7,6 +7,7 @@ namespace brivane {
 
 struct Services;
 class ProfileController;
+class UserController;
 
 /// The card of one player.
 class PlayerProfilePopup final : public ZLBasePopUp {
@@ -19,8 +20,8 @@ class PlayerProfilePopup final : public ZLBasePopUp {
     Q_PROPERTY(int level READ Level NOTIFY changed)
 
 public:
-    PlayerProfilePopup(Services& services, ProfileController& profile)
-        : ZLBasePopUp(services), profile_(profile) {}
+    PlayerProfilePopup(Services& services, const UserController& user, ProfileController& profile)
+        : ZLBasePopUp(services), user_(user), profile_(profile) {}
 
     void ShowInfo(const TargetUserInfo& info) { ShowCard(info, false); }
     void ShowMyInfo();
@@ -35,6 +36,7 @@ public:
 private:
     void ShowCard(const TargetUserInfo& info, bool isMine);
 
+    const UserController& user_;
     ProfileController& profile_;
     TargetUserInfo info_;
     bool isMine_ = false;

@@ -6,30 +6,32 @@
 
 namespace brivane {
 
-ProfileController::ProfileController(Services& services, NetModule& net)
-    : services_(services),
+ProfileController::ProfileController(Services& services, UserController& user, PlayerDataManager& saved,
+                                     EventManager& bus, NotificationPopup& message, HomeRequests& home,
+                                     NetModule& net)
+    : user_(user),
       net_(net),
-      popUpEditProfile_(services, *this),
-      popupRename_(services, *this),
-      popUpPlayerInfo_(services, *this),
+      popUpEditProfile_(services, user, saved, bus, *this),
+      popupRename_(services, message, *this),
+      popUpPlayerInfo_(services, user, *this),
       scope_(services.scheduler) {
     scope_.Listen(net.packets.account.ProfileReceived,
                   [this](const TargetUserInfo& info) { popUpPlayerInfo_.ShowInfo(info); });
-    scope_.Listen(services.home.ShowMyProfile, [this] { popUpPlayerInfo_.ShowMyInfo(); });
+    scope_.Listen(home.ShowMyProfile, [this] { popUpPlayerInfo_.ShowMyInfo(); });
 }
 
 void ProfileController::UpdateNewAva(int avaId, int frameId) {
-    services_.user.SetAvatarId(avaId);
-    services_.user.SetBorderId(frameId);
-    if (services_.user.IsLoggedIn())
+    user_.SetAvatarId(avaId);
+    user_.SetBorderId(frameId);
+    if (user_.IsLoggedIn())
         net_.packets.RequestReplaceAvatar(avaId, frameId);
-    services_.user.OnUpdateAva();
+    user_.OnUpdateAva();
 }
 
 void ProfileController::ChangeName(const QString& name) {
-    services_.user.SetUserName(name);
+    user_.SetUserName(name);
     net_.packets.RequestRename(name);
-    services_.user.OnUpdateName();
+    user_.OnUpdateName();
 }
 
 } // namespace brivane

@@ -7,12 +7,20 @@
 namespace brivane {
 
 struct Services;
+struct HomeRequests;
 struct NetModule;
+class EventManager;
+class NotificationPopup;
+class PlayerDataManager;
+class UserController;
 
 /// Changes the player's name and looks, and opens the three profile popups.
 class ProfileController {
 public:
-    ProfileController(Services& services, NetModule& net);
+    /// `services` builds the popups. The looks unlocked are read from `saved`; a refused name is told on
+    /// `message`; `home` asks for the player's own card.
+    ProfileController(Services& services, UserController& user, PlayerDataManager& saved, EventManager& bus,
+                      NotificationPopup& message, HomeRequests& home, NetModule& net);
 
     void ShowEditProfilePopup() { popUpEditProfile_.Show(); }
     void ShowPopupRename() { popupRename_.Show(); }
@@ -21,7 +29,7 @@ public:
     void ChangeName(const QString& name);
 
 private:
-    Services& services_;
+    UserController& user_;
     NetModule& net_;
     EditProfilePopup popUpEditProfile_;
     RenamePopup popupRename_;

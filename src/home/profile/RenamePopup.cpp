@@ -9,9 +9,9 @@ namespace brivane {
 void RenamePopup::SubmitNameChange(const QString& typed) {
     const QString name = Helper::Shorten(typed, kMaxLength);
     if (name.size() < kMinLength) {
-        services_.message.Show("Name must be more than 4 character");
+        message_.Show("Name must be more than 4 character");
     } else if (name.contains(',')) {
-        services_.message.Show("Name must not contain comma");
+        message_.Show("Name must not contain comma");
     } else {
         profile_.ChangeName(name);
         Hide();

@@ -5,6 +5,7 @@
 namespace brivane {
 
 struct Services;
+class NotificationPopup;
 class ProfileController;
 
 class RenamePopup final : public ZLBasePopUp {
@@ -13,7 +14,9 @@ class RenamePopup final : public ZLBasePopUp {
     Q_PROPERTY(QString hint READ Hint CONSTANT)
 
 public:
-    RenamePopup(Services& services, ProfileController& profile) : ZLBasePopUp(services), profile_(profile) {}
+    /// A refused name is told on `message`.
+    RenamePopup(Services& services, NotificationPopup& message, ProfileController& profile)
+        : ZLBasePopUp(services), message_(message), profile_(profile) {}
 
     /// A longer name is cut, as the text field would cut it.
     Q_INVOKABLE void SubmitNameChange(const QString& typed);
@@ -24,6 +27,7 @@ private:
     static constexpr int kMinLength = 5;
     static constexpr int kMaxLength = 16;
 
+    NotificationPopup& message_;
     ProfileController& profile_;
 };
 

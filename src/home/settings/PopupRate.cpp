@@ -7,7 +7,7 @@ namespace brivane {
 
 void PopupRate::Show() {
     ZLBasePopUp::Show();
-    services_.playerData.SetStatusShowRatePopup(true);
+    saved_.SetStatusShowRatePopup(true);
 }
 
 void PopupRate::OnClickYes() {

@@ -6,6 +6,7 @@ namespace brivane {
 
 struct Services;
 class AppRating;
+class PlayerDataManager;
 
 /// Asks, once, for a rating in the store.
 class PopupRate final : public ZLBasePopUp {
@@ -14,12 +15,14 @@ class PopupRate final : public ZLBasePopUp {
 public:
     static constexpr int kLevel = 10;
 
-    PopupRate(Services& services, AppRating& rating) : ZLBasePopUp(services), rating_(rating) {}
+    PopupRate(Services& services, PlayerDataManager& saved, AppRating& rating)
+        : ZLBasePopUp(services), saved_(saved), rating_(rating) {}
 
     void Show() override;
     Q_INVOKABLE void OnClickYes();
 
 private:
+    PlayerDataManager& saved_;
     AppRating& rating_;
 };
 

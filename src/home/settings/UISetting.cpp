@@ -4,10 +4,11 @@
 
 namespace brivane {
 
-UISetting::UISetting(Services& services, PurchaseController& purchases)
+UISetting::UISetting(Services& services, EventManager& bus, PlayerDataManager& settings,
+                     PurchaseController& purchases)
     : ZLBasePopUp(services), purchases_(purchases) {
     for (const auto type : {SettingComponents::Music, SettingComponents::Sound, SettingComponents::Vibration})
-        switches_.Emplace(services, services.bus, services.playerData, type);
+        switches_.Emplace(services, bus, settings, type);
 }
 
 void UISetting::Show() {

@@ -7,6 +7,8 @@
 namespace brivane {
 
 struct Services;
+class EventManager;
+class PlayerDataManager;
 class PurchaseController;
 
 /// The home screen's settings popup.
@@ -15,7 +17,9 @@ class UISetting final : public ZLBasePopUp {
     Q_PROPERTY(QObject* switches READ Switches CONSTANT)
 
 public:
-    UISetting(Services& services, PurchaseController& purchases);
+    /// The switches keep their values in `settings` and tell a change on `bus`.
+    UISetting(Services& services, EventManager& bus, PlayerDataManager& settings,
+              PurchaseController& purchases);
 
     void Show() override;
     Q_INVOKABLE void OnClickBtnClose() { HideQuietly(); }

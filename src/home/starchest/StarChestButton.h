@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Services.h"
 #include "framework/ui/MenuButton.h"
 
 namespace brivane {
@@ -10,9 +9,8 @@ class StarChestButton final : public MenuButton {
     Q_OBJECT
 
 public:
-    explicit StarChestButton(Services& services)
-        : MenuButton(services, services.homeMenu, "StarChestButton", "art/chests/violet",
-                     {MenuSide::Left, 6}) {}
+    StarChestButton(const ViewServices& view, HomeMenu& menu)
+        : MenuButton(view, menu, "StarChestButton", "art/chests/violet", {MenuSide::Left, 6}) {}
 
     void UpdateButton(int points, int required) {
         SetCaption(QString("%1/%2").arg(points).arg(required));

@@ -11,49 +11,56 @@
 
 namespace brivane {
 
-StarChestController::StarChestController(Services& services)
-    : services_(services),
+StarChestController::StarChestController(const ViewServices& view, HomeMenu& menu, const UserController& user,
+                                         SaveLoadGameData& save, NotificationPopup& message, Random& random,
+                                         GameResourceManager& resources, RewardPopups& rewards)
+    : user_(user),
+      save_(save),
+      message_(message),
+      random_(random),
+      resources_(resources),
+      rewards_(rewards),
       config_(StarChestConfig::FromConfig(ConfigNode::Load("config/star_chest.json"))),
-      menuBtn_(services),
-      scope_(services.scheduler) {
+      menuBtn_(view, menu),
+      scope_(view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { OpenChest(); });
 }
 
 void StarChestController::CheckUnlockStarChest() {
-    menuBtn_.SetActive(services_.user.IsStarChestUnlocked());
+    menuBtn_.SetActive(user_.IsStarChestUnlocked());
     menuBtn_.UpdateButton(CurrentPoint(), RequiredPoints());
 }
 
 void StarChestController::AddPoints(int points) {
-    if (!services_.user.IsStarChestUnlocked())
+    if (!user_.IsStarChestUnlocked())
         return;
-    services_.save.SetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
+    save_.SetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
     menuBtn_.UpdateButton(CurrentPoint(), RequiredPoints());
 }
 
 void StarChestController::OpenChest() {
     // A locked chest takes no payment, so it must give nothing.
-    if (!services_.user.IsStarChestUnlocked())
+    if (!user_.IsStarChestUnlocked())
         return;
     const int price = RequiredPoints();
     if (CurrentPoint() < price) {
-        services_.message.Show("Not enough stars!");
+        message_.Show("Not enough stars!");
         return;
     }
-    services_.save.SetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT, SaturatingAdd(OpenChestCount(), 1));
+    save_.SetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT, SaturatingAdd(OpenChestCount(), 1));
     AddPoints(-price);
 
-    const RewardData rewards = config_.DrawRewards(services_.random);
-    services_.resources.ReceiveResourceReward(rewards, false, false);
-    services_.rewards.ShowChestReward(rewards, false, ChestType::Star, 0);
+    const RewardData rewards = config_.DrawRewards(random_);
+    resources_.ReceiveResourceReward(rewards, false, false);
+    rewards_.ShowChestReward(rewards, false, ChestType::Star, 0);
 }
 
 int StarChestController::CurrentPoint() const {
-    return services_.save.GetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT);
+    return save_.GetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT);
 }
 
 int StarChestController::OpenChestCount() const {
-    return services_.save.GetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT);
+    return save_.GetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT);
 }
 
 int StarChestController::RequiredPoints() const {

@@ -5,12 +5,21 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
+class HomeMenu;
+class NotificationPopup;
+class Random;
+class RewardPopups;
+class SaveLoadGameData;
+class UserController;
 
 /// Trades stars for chests of coins and items.
 class StarChestController {
 public:
-    explicit StarChestController(Services& services);
+    /// The points are kept in `save`; a chest is drawn by `random` and paid into `resources`.
+    StarChestController(const ViewServices& view, HomeMenu& menu, const UserController& user,
+                        SaveLoadGameData& save, NotificationPopup& message, Random& random,
+                        GameResourceManager& resources, RewardPopups& rewards);
 
     void CheckUnlockStarChest();
     /// Does nothing while the feature is locked.
@@ -22,7 +31,12 @@ public:
     int RequiredPoints() const;
 
 private:
-    Services& services_;
+    const UserController& user_;
+    SaveLoadGameData& save_;
+    NotificationPopup& message_;
+    Random& random_;
+    GameResourceManager& resources_;
+    RewardPopups& rewards_;
     StarChestConfig config_;
     StarChestButton menuBtn_;
     Scope scope_;
