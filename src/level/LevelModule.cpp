@@ -1,6 +1,7 @@
 #include "level/LevelModule.h"
 
 #include "framework/AppEvents.h"
+#include "framework/Services.h"
 #include "level/board/BoardController.h"
 #include "level/cheat/Cheat.h"
 #include "level/combo/ComboController.h"
@@ -26,27 +27,51 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
     : services(services),
       store(store),
       scope(services.scheduler),
-      camera(std::make_unique<BoardCamera>(services, scope)),
+      camera(std::make_unique<BoardCamera>(services.landmarks, services.decorationRandom, scope)),
       fx(std::make_unique<InGameFxController>(services.decorationRandom, scope)),
       props(std::make_unique<PropLayer>(services.scheduler)),
-      stage{services, scope, *camera, *fx, *props},
-      tutorial(std::make_unique<TutorialManager>(services)),
+      stage{services, services.random, services.decorationRandom, scope, *camera, *fx, *props},
+      tutorial(std::make_unique<TutorialManager>(services, services.save, services.resources, services.user,
+                                                 services.bus)),
       winStreak(std::make_unique<WinStreakController>(services.playerData, store.analytics)),
       board(std::make_unique<BoardController>(stage, *tutorial)),
       combo(std::make_unique<ComboController>(stage, *board)),
-      input(std::make_unique<InputController>(stage, *board, *tutorial)),
-      tools(std::make_unique<ToolController>(stage, *board)),
-      toolPicker(std::make_unique<UIUseBooster>(services, *camera, *board, *tools, *tutorial)),
+      input(std::make_unique<InputController>(stage, services.app, services.user, *board, *tutorial)),
+      tools(std::make_unique<ToolController>(stage, services.resources, *board)),
+      toolPicker(
+          std::make_unique<UIUseBooster>(services, services.resources, *camera, *board, *tools, *tutorial)),
       dice(std::make_unique<DiceController>(stage, *board)),
       showUp(std::make_unique<WinStreakRewardShowUpAnim>(stage, *dice, *winStreak)),
-      cheat(services.isDev ? std::make_unique<Cheat>(services) : nullptr),
-      ui(std::make_unique<UIGamePlay>(stage, store, *board, *combo, *input, *tools, *toolPicker, *dice,
-                                      *tutorial, *winStreak, *showUp, cheat.get())),
-      game(std::make_unique<GameController>(stage, store, *board, *combo, *input, *tools, *toolPicker, *dice,
+      cheat(services.isDev ? std::make_unique<Cheat>(services, services.resources, services.piggyBank)
+                           : nullptr),
+      ending{.store = store,
+             .resources = services.resources,
+             .playerData = services.playerData,
+             .user = services.user,
+             .home = services.home,
+             .piggyBank = services.piggyBank,
+             .bus = services.bus,
+             .vfx = services.vfx,
+             .scenes = services.scenes},
+      ui(std::make_unique<UIGamePlay>(services, stage, services.bus, services.user, services.playerData,
+                                      services.resources, ending, store, *board, *combo, *input, *tools,
+                                      *toolPicker, *dice, *tutorial, *winStreak, *showUp, cheat.get())),
+      game(std::make_unique<GameController>(stage,
+                                            GameController::Framework{.user = services.user,
+                                                                      .playerData = services.playerData,
+                                                                      .resources = services.resources,
+                                                                      .save = services.save,
+                                                                      .home = services.home,
+                                                                      .piggyBank = services.piggyBank},
+                                            store, *board, *combo, *input, *tools, *toolPicker, *dice,
                                             *tutorial, *showUp, *ui, cheat.get())),
-      selectBoosterPopup(std::make_unique<SelectBoosterPopup>(services, store, *game, *winStreak)),
-      unlockBoosterIngamePopup(std::make_unique<UnlockBoosterIngamePopup>(services)),
-      unlockBoosterStartgamePopup(std::make_unique<UnlockBoosterStartgamePopup>(services)),
+      selectBoosterPopup(std::make_unique<SelectBoosterPopup>(
+          services, services.user, services.resources, services.playerData, services.app, services.home,
+          services.clock, store, *game, *winStreak)),
+      unlockBoosterIngamePopup(
+          std::make_unique<UnlockBoosterIngamePopup>(services, services.resources, services.playerData)),
+      unlockBoosterStartgamePopup(
+          std::make_unique<UnlockBoosterStartgamePopup>(services, services.resources, services.playerData)),
       scene_(services.scheduler) {}
 
 LevelModule::~LevelModule() = default;

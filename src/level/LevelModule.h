@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scope.h"
+#include "level/end/EndingLevel.h"
 #include "level/stage/LevelStage.h"
 
 namespace brivane {
@@ -58,6 +59,8 @@ struct LevelModule {
     const std::unique_ptr<WinStreakRewardShowUpAnim> showUp;
     /// Null outside the development configuration.
     const std::unique_ptr<Cheat> cheat;
+    /// What the popups that end a level ask of the flow and the display, which answer it.
+    EndingLevel ending;
     const std::unique_ptr<UIGamePlay> ui;
     const std::unique_ptr<GameController> game;
 

@@ -144,7 +144,8 @@ TEST_F(Tools, ReplayingInMidActionLeavesNothingBehind) {
 TEST_F(Tools, ThePlainButtonOnlySpends) {
     Enter(kMixed);
     LevelModule& module = play.Level();
-    ToolItemButton bow(module.services, module.store, *module.tools, TOOL_ITEM2);
+    ToolItemButton bow(module.services, module.services.resources, module.services.user, module.store,
+                       *module.tools, TOOL_ITEM2);
     for (const int level : {5, 6}) {
         GetServices().user.SetCurrentLevel(level);
         bow.OnClick();

@@ -5,7 +5,6 @@
 #include "board/model/Helper.h"
 #include "board/rules/CollapseStrategy.h"
 #include "board/rules/ShiftStrategy.h"
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/board/ViewParentItem.h"
 #include "level/board/ViewPiece.h"
@@ -38,7 +37,7 @@ BoardController::~BoardController() = default;
 
 void BoardController::InitBoard(const DataLevel& record, const ObjectiveCounts& objectives) {
     objectives_ = &objectives;
-    itemGenerator_ = std::make_unique<ItemGenerator>(record, stage_.services.random);
+    itemGenerator_ = std::make_unique<ItemGenerator>(record, stage_.random);
     viewBoard_ = std::make_unique<ViewBoard>(*this, record.BoardSizeX, record.BoardSizeY);
     viewBoard_->Fill(record.ItemDatas);
     matchFinder_ = std::make_unique<MatchFinder>(*viewBoard_);
@@ -95,7 +94,7 @@ Routine BoardController::IEFillElement(int column) {
 
     if (const int rows = ShiftStrategy::TryShiftDownItemsAt(*viewBoard_, column, true); rows > 0) {
         co_await Seconds(rows * ITEM_SHIFT_DOWN_DURATION_PER_UNIT);
-        stage_.services.sound.PlayBlockDropSound();
+        stage_.view.sound.PlayBlockDropSound();
         viewBoard_->ShiftDownOscillationAt(column);
         co_await Seconds(ITEM_SHIFT_DOWN_OSCILLATION_DURATION);
     }

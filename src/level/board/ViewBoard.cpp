@@ -4,7 +4,6 @@
 #include "board/level/DataLevel.h"
 #include "board/model/Helper.h"
 #include "engine/Random.h"
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewObstacle.h"
@@ -86,7 +85,7 @@ void ViewBoard::SetHighlightRow(int x, bool isOn) {
     if (!IsPositionOnBoard({x, 0}))
         return;
     if (isOn)
-        board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
+        board_.Stage().view.sound.OnTaptic(TypeTaptic::Light);
     for (int y = 0; y < BoardSizeY(); ++y)
         if (CellBackgroundView* tile = Slot({x, y}).BackGroundView())
             tile->SetHighlight(isOn);
@@ -180,8 +179,7 @@ std::optional<double> ViewBoard::TryShuffle() {
 
     double duration = 0;
     for (ViewGridSlot* slot : places) {
-        const auto dealt =
-            blocks.begin() + board_.Stage().services.random.Range(0, static_cast<int>(blocks.size()));
+        const auto dealt = blocks.begin() + board_.Stage().random.Range(0, static_cast<int>(blocks.size()));
         slot->SetItem(*dealt);
         duration = std::max(duration, TweenShuffleToNewPos(**dealt, GetWorldPosition(slot->GridPosition())));
         blocks.erase(dealt);
@@ -193,7 +191,7 @@ double ViewBoard::TweenShuffleToNewPos(ViewParentItem& block, Vec2 target) {
     constexpr double kPause = 0.75;
     const Vec2 from = block.Position();
     const Vec2 sideways{-from.y, from.x};
-    const double wait = kPause + board_.Stage().services.decorationRandom.Range(0.f, 0.35f);
+    const double wait = kPause + board_.Stage().decorationRandom.Range(0.f, 0.35f);
     const double timeIn = 0.1 * DistanceToWhirl(from);
     const double timeOut = 0.0025 * DistanceToWhirl(target);
 

@@ -1,7 +1,6 @@
 #include "level/board/ViewObstacle.h"
 #include "level/board/BoardController.h"
 
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/board/ViewParentItem.h"
 #include "level/stage/InGameFxController.h"
@@ -29,7 +28,7 @@ void ViewObstacle::ShowLayers(QStringList layers) {
 
 void ViewObstacle::PlayHit(const Burst& debris) {
     board_.Stage().fx.PlayFxOneShot(debris, Position());
-    board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
+    board_.Stage().view.sound.OnTaptic(TypeTaptic::Light);
     SetScale(1);
     PlayMotion(PunchScale({0.14f, 0.14f}, 0.3, 12, 0.6f));
 }
@@ -57,7 +56,7 @@ void ViewIcedContainerItem::SetLifted(bool isLifted) {
 
 void ViewIcedContainerItem::OnHit(bool stands) {
     PlayHit(Debris("art/fx/shard", "art/fx/spark"));
-    board_.Stage().services.sound.PlayIceBreak();
+    board_.Stage().view.sound.PlayIceBreak();
     if (stands)
         ResetState();
 }
@@ -82,7 +81,7 @@ void ViewWoodenBoxItem::Hide() {
 
 void ViewWoodenBoxItem::OnHit(bool stands) {
     PlayHit(Debris("art/fx/splinter", "art/fx/puff"));
-    board_.Stage().services.sound.PlayWoodenBreak();
+    board_.Stage().view.sound.PlayWoodenBreak();
     if (stands)
         ResetState();
 }

@@ -2,7 +2,6 @@
 #include "engine/Scope.h"
 
 #include "board/model/Helper.h"
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/board/BoardController.h"
 #include "level/board/ViewSubItem.h"
@@ -64,7 +63,7 @@ void ViewParentItem::OnExpandSubItem() {
 }
 
 void ViewParentItem::ShiftDownOscillation() {
-    board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
+    board_.Stage().view.sound.OnTaptic(TypeTaptic::Light);
 
     // The fall ends in this very frame, and may not have had its last step yet.
     const Vec2 origin = board_.GetViewBoard().GetWorldPosition(GridPosition());

@@ -2,7 +2,6 @@
 #include "engine/Scope.h"
 #include "level/board/BoardController.h"
 
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 
 namespace brivane {
@@ -47,8 +46,8 @@ void ViewSubItem::Strike() {
 }
 
 void ViewSubItem::PlayExplosionFx(Vec2 position) {
-    board_.Stage().services.sound.OnTaptic(TypeTaptic::Light);
-    board_.Stage().services.sound.PlayMergeBlock();
+    board_.Stage().view.sound.OnTaptic(TypeTaptic::Light);
+    board_.Stage().view.sound.PlayMergeBlock();
     ViewPiece::PlayExplosionFx(position);
 }
 

@@ -1,6 +1,5 @@
 #include "level/boosters/DeliveryPlate.h"
 
-#include "framework/Services.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/sound/SoundController.h"
 #include "level/stage/LevelStage.h"
@@ -24,12 +23,12 @@ DeliveryPlate::DeliveryPlate(const LevelStage& stage, Vec2 startPos)
 }
 
 Routine DeliveryPlate::IEMoveIn(Vec2 position) {
-    stage_.services.sound.PlayStartBoosterPlateAppear();
+    stage_.view.sound.PlayStartBoosterPlateAppear();
     co_await plate_->MoveTo(position, kSlideDuration).SetEase(Ease::InOutExpo);
 }
 
 Routine DeliveryPlate::IEMoveOut(Vec2 outPosition) {
-    stage_.services.sound.PlayStartBoosterPlateAppear();
+    stage_.view.sound.PlayStartBoosterPlateAppear();
     co_await plate_->MoveTo(outPosition, kSlideDuration).SetEase(Ease::InBack);
     boosters_.clear();
     plate_.reset();

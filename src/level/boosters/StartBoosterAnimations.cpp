@@ -1,6 +1,5 @@
 #include "level/boosters/StartBoosterAnimations.h"
 
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/board/ViewItem.h"
 #include "level/stage/Impact.h"
@@ -40,7 +39,7 @@ Routine IEPlayTrailFx(const LevelStage& stage, ViewItem& piece, Prop& light) {
     stage.scope.Play(light.ScaleTo(1.4f, 0.12).SetLoops(Tween::kForever, Loop::Yoyo));
     co_await piece.MoveTo(piece.Position() + kBack * 0.2f, kDelayBeforeExplode * 0.25);
     const Shake tremble{.seconds = kDelayBeforeExplode * 0.75, .strength = 0.05f, .vibrato = 100};
-    co_await piece.ShakePosition(tremble, stage.services.decorationRandom).SetEase(Ease::InBack);
+    co_await piece.ShakePosition(tremble, stage.decorationRandom).SetEase(Ease::InBack);
 }
 
 } // namespace
@@ -58,8 +57,8 @@ Routine StartBoosterBoom::IEUseStartBoosterBoom(const LevelStage& stage, PropHan
 
     PlayImpact(stage, endPos, 3.4f);
     onPerform();
-    stage.services.sound.PlayStartBoosterBoomExplode();
-    stage.services.sound.PlayHammerHit();
+    stage.view.sound.PlayStartBoosterBoomExplode();
+    stage.view.sound.PlayHammerHit();
 }
 
 Routine StartBoosterPropeller::IEUseStartBoosterPropeller(const LevelStage& stage, PropHandle propeller,
@@ -68,20 +67,20 @@ Routine StartBoosterPropeller::IEUseStartBoosterPropeller(const LevelStage& stag
     stage.scope.Play(Spin(*propeller, 0.3));
     co_await propeller->MoveTo(startPos, 0.3);
 
-    const Vec2 side = stage.services.decorationRandom.Value() > 0.5f ? kRight : -kRight;
-    stage.services.sound.PlayPropellerFlying();
+    const Vec2 side = stage.decorationRandom.Value() > 0.5f ? kRight : -kRight;
+    stage.view.sound.PlayPropellerFlying();
     co_await propeller->MoveAlongBezier(startPos + side * 5, endPos + side, endPos, kMoveDuration)
         .SetEase(Ease::InSine);
 
     PlayImpact(stage, endPos, 1.7f);
     onPerform();
-    stage.services.sound.PlayHammerHit();
+    stage.view.sound.PlayHammerHit();
 }
 
 Routine StartBoosterLightBall::IEUseStartBoosterLightBall(const LevelStage& stage, PropHandle ball,
                                                           std::vector<ViewItem*> pieces,
                                                           std::function<void()> onPerform) {
-    SoundController& sound = stage.services.sound;
+    SoundController& sound = stage.view.sound;
     const Vec2 centre;
     sound.PlayStartBoosterLightBallCharge();
     stage.scope.Play(ball->ScaleTo(1.3f, kMoveDuration));
@@ -95,12 +94,12 @@ Routine StartBoosterLightBall::IEUseStartBoosterLightBall(const LevelStage& stag
     stage.scope.Play(Spin(*ball, 0.45));
     co_await Seconds(1);
 
-    Scope trails(stage.services.scheduler);
+    Scope trails(stage.view.scheduler);
     for (ViewItem* piece : pieces) {
         sound.PlayStartBoosterLightBallShoot();
         glows.push_back(stage.props.Spawn(kGlow, centre));
         trails.Start(IEPlayTrailFx(stage, *piece, *glows.back()));
-        co_await Seconds(stage.services.decorationRandom.Range(0.075f, 0.15f));
+        co_await Seconds(stage.decorationRandom.Range(0.075f, 0.15f));
     }
     co_await Seconds(kTrailMoveDuration + kDelayBeforeExplode);
 

@@ -1,7 +1,6 @@
 #include "level/boosters/StartBoosterSequence.h"
 
 #include "board/model/Helper.h"
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "framework/utils/ListUtils.h"
 #include "level/board/BoardController.h"
@@ -54,15 +53,15 @@ StartBoosterSequence::StartBoosterSequence(const LevelStage& stage, BoardControl
       board_(board.GetViewBoard()),
       availableItems_(board_.GetAllItems()),
       plate_(stage, kPlateCentre - kRight * 7),
-      flights_(stage.services.scheduler) {}
+      flights_(stage.view.scheduler) {}
 
 Routine StartBoosterSequence::IERun(std::vector<ResourceType> boosters) {
     std::vector<TaskHandle> tasks;
     const auto launch = [&](ResourceType booster, Routine flight) {
         if (std::ranges::count(boosters, booster) == 0)
             return;
-        stage_.services.sound.PlayStartBoosterAppear();
-        stage_.services.sound.OnTaptic(TypeTaptic::Medium);
+        stage_.view.sound.PlayStartBoosterAppear();
+        stage_.view.sound.OnTaptic(TypeTaptic::Medium);
         tasks.push_back(flights_.Start(std::move(flight)));
     };
 
@@ -101,7 +100,7 @@ Routine StartBoosterSequence::IEHandleUseStartBoosterBoom() {
 }
 
 Routine StartBoosterSequence::IEHandleUseStartBoosterPropeller() {
-    ListUtils::Shuffle(availableItems_, stage_.services.random);
+    ListUtils::Shuffle(availableItems_, stage_.random);
     const auto count = std::min<std::ptrdiff_t>(std::ssize(availableItems_),
                                                 BrivaneConstant::START_BOOSTER_PROPELLER_INSTANCE_QUANTITY);
     std::vector<Cell> targets;
@@ -129,7 +128,7 @@ Routine StartBoosterSequence::IEHandleUseStartBoosterPropeller() {
 
 Routine StartBoosterSequence::IEHandleUseStartBoosterLightBall() {
     const std::vector<ISubItem*> pieces = DrawPiecesOfOneColor(
-        availableItems_, BrivaneConstant::START_BOOSTER_LIGHT_BALL_EFFECT_QUANTITY, stage_.services.random);
+        availableItems_, BrivaneConstant::START_BOOSTER_LIGHT_BALL_EFFECT_QUANTITY, stage_.random);
     if (pieces.empty())
         co_return;
     std::vector<ViewItem*> views;
@@ -157,8 +156,7 @@ Cell StartBoosterSequence::ChooseBoomAnchor() const {
         return cell.x < 1 || cell.x > board_.BoardSizeX() - 2 || cell.y < 1 ||
                cell.y > board_.BoardSizeY() - 2;
     });
-    return ListUtils::GetRandomItem(inner.empty() ? availableItems_ : inner, stage_.services.random)
-        ->GridPosition();
+    return ListUtils::GetRandomItem(inner.empty() ? availableItems_ : inner, stage_.random)->GridPosition();
 }
 
 } // namespace brivane

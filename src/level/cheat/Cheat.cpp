@@ -1,6 +1,5 @@
 #include "level/cheat/Cheat.h"
 
-#include "framework/Services.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
 
@@ -19,18 +18,18 @@ void Cheat::WinLevel() {
 }
 
 void Cheat::Heart() {
-    services_.resources.SetResourceQuantity(kHearts, ResourceType::HEART);
+    resources_.SetResourceQuantity(kHearts, ResourceType::HEART);
 }
 
 void Cheat::PiggyBank() {
-    services_.piggyBank.AddCoinToPiggyBank(kPiggyCoins);
+    piggyBank_.AddCoinToPiggyBank(kPiggyCoins);
 }
 
 void Cheat::HackBoosters() {
     using enum ResourceType;
     for (const ResourceType type : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, TOOL_ITEM4, START_BOOSTER1,
                                     START_BOOSTER2, START_BOOSTER3, START_BOOSTER4})
-        services_.resources.SetResourceQuantity(kItems, type);
+        resources_.SetResourceQuantity(kItems, type);
 }
 
 QVariantList Cheat::Actions() {

@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
+struct PiggyBankRequests;
 
 /// The level's test panel, which exists only in the development configuration.
 class Cheat final : public ViewModel {
@@ -14,12 +15,10 @@ class Cheat final : public ViewModel {
     /// Each button's action, the name of an invokable, and its label.
     Q_PROPERTY(QVariantList actions READ Actions CONSTANT)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    explicit Cheat(Services& services) : ViewModel(services), services_(services) {}
+    /// Hands out stock through `resources` and piggy coins through `piggyBank`.
+    Cheat(const ViewServices& view, GameResourceManager& resources, PiggyBankRequests& piggyBank)
+        : ViewModel(view), resources_(resources), piggyBank_(piggyBank) {}
 
     Q_INVOKABLE void Toggle() { Set(isOpen_, !isOpen_); }
     Q_INVOKABLE void NextLevel();
@@ -41,6 +40,8 @@ private:
     static constexpr int kPiggyCoins = 1000;
     static constexpr int kItems = 10;
 
+    GameResourceManager& resources_;
+    PiggyBankRequests& piggyBank_;
     bool isOpen_ = false;
 };
 

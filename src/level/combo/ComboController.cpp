@@ -1,14 +1,13 @@
 #include "level/combo/ComboController.h"
 #include "engine/Scope.h"
 
-#include "framework/Services.h"
 #include "level/board/BoardController.h"
 #include "level/stage/LevelStage.h"
 
 namespace brivane {
 
 ComboController::ComboController(const LevelStage& stage, BoardController& board)
-    : stage_(stage), board_(board), effects_(stage.services.scheduler), scope_(stage.services.scheduler) {
+    : stage_(stage), board_(board), effects_(stage.view.scheduler), scope_(stage.view.scheduler) {
     scope_.Listen(board.BlockDropped, [this] { ResetCombo(); });
     scope_.Listen(board.ChainWaveCleared, [this](Vec2 centre) { ArchiveCombo(centre); });
 }

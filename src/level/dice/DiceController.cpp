@@ -44,7 +44,7 @@ Tween FxArchiveDice::Show(int amount, double seconds) {
 }
 
 DiceController::DiceController(const LevelStage& stage, BoardController& board)
-    : stage_(stage), board_(board), panel_(stage.services), popups_(stage.services.scheduler) {}
+    : stage_(stage), board_(board), panel_(stage.view), popups_(stage.view.scheduler) {}
 
 void DiceController::Setup() {
     dicePointCollected_ = 0;
@@ -66,7 +66,7 @@ Routine DiceController::IEHandleDiceEndGame() {
     std::vector<Cell> freeCells = board_.GetFreePosForDice();
     if (freeCells.empty())
         co_return;
-    Random& random = stage_.services.random;
+    Random& random = stage_.random;
     ListUtils::Shuffle(freeCells, random);
     const int diceCount = DiceCollected();
     // The row counts coins as they land; starting it at the dice count would make it fall back.
@@ -115,13 +115,13 @@ Routine DiceController::IERollDice(int column, int face) {
     stage_.scope.Play(tumble);
     co_await RealSeconds(1.5);
 
-    stage_.services.sound.PlayDiceBreaking();
+    stage_.view.sound.PlayDiceBreaking();
     stage_.fx.PlayFxOneShot(kDiceBreak, die->Position());
     stage_.scope.Start(IEPlayFxCoin(face, die->Position()));
 }
 
 Routine DiceController::IEPlayFxCoin(int amount, Vec2 startPos) {
-    Random& random = stage_.services.decorationRandom;
+    Random& random = stage_.decorationRandom;
     for (int i = 0; i < amount; ++i) {
         co_await Seconds(random.Range(0.05f, 0.1f));
         stage_.scope.Start(IEFlyCoin(startPos + InsideUnitCircle(random) * 0.5f, i % 3 == 0));
@@ -132,7 +132,7 @@ Routine DiceController::IEFlyCoin(Vec2 startPos, bool isPlayFx) {
     const Vec2 endPos = stage_.camera.LandmarkToWorld("levelReward", {0, kStageSize.y * 0.4f});
     const double duration = Distance(startPos, endPos) * 0.085;
     const PropHandle coin = stage_.props.Spawn(kCoin, startPos);
-    coin->SetRotation(stage_.services.decorationRandom.Range(-180.f, 180.f));
+    coin->SetRotation(stage_.decorationRandom.Range(-180.f, 180.f));
     stage_.scope.Play(coin->RotateTo(0, duration * 0.25).SetEase(Ease::InBack));
     stage_.scope.Play(coin->ScaleTo(0.85f, duration).SetEase(Ease::InQuad));
     co_await coin->MoveAlongBezier(startPos - kUp, endPos - kUp * 3, endPos, duration).SetEase(Ease::InQuart);
@@ -141,7 +141,7 @@ Routine DiceController::IEFlyCoin(Vec2 startPos, bool isPlayFx) {
     CoinLanded();
     if (isPlayFx)
         stage_.fx.PlayFxOneShot(kCollectCoin, endPos);
-    stage_.services.sound.PlayCoinReceive();
+    stage_.view.sound.PlayCoinReceive();
 }
 
 } // namespace brivane

@@ -38,7 +38,7 @@ void ContinuePopup::OnClose() {
 }
 
 void ContinuePopup::OnClickCoin() {
-    if (!services_.resources.TryUseCoin(Price(), true)) {
+    if (!level_.resources.TryUseCoin(Price(), true)) {
         qInfo("Show popup thong bao khong du coin");
         return;
     }
@@ -57,7 +57,7 @@ void ContinuePopup::OnVideoReward() {
         Continue(amount_);
         Hide();
     } else if (toggle_ > 0) {
-        services_.resources.SetCoinQuantity(toggle_);
+        level_.resources.SetCoinQuantity(toggle_);
     }
 }
 

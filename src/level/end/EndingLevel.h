@@ -6,12 +6,29 @@
 
 namespace brivane {
 
+class EventManager;
+class GameResourceManager;
+class PlayerDataManager;
+class SceneController;
+class UserController;
+class VFXController;
+struct HomeRequests;
+struct PiggyBankRequests;
 struct StoreModule;
 
-/// The level as the popups that end it see it: the store below, and requests that the level's flow and its
-/// screen, both above the popups, answer.
+/// The level as the popups that end it see it: the store and the parts of the framework below, and requests
+/// that the level's flow and its screen, both above the popups, answer.
 struct EndingLevel {
     StoreModule& store;
+    // What the popups pay, save and show through.
+    GameResourceManager& resources;
+    PlayerDataManager& playerData;
+    UserController& user;
+    HomeRequests& home;
+    PiggyBankRequests& piggyBank;
+    EventManager& bus;
+    VFXController& vfx;
+    SceneController& scenes;
 
     // The flow answers these.
     Signal<> Replay;

@@ -16,14 +16,13 @@ void LevelPopup::ShowRewardedVideo(const QString& placement, std::function<void(
 }
 
 void LevelPopup::FlyCoinsHome(int coinsBefore, const QString& caller) {
-    services_.home.AddConsumableFxDuration(services_.vfx.GetLifeTimeFxFlyingLobby());
-    services_.vfx.ResetVariables();
-    services_.bus.Broadcast(
-        SetupCoinTextAnimationHomeEvent{.previousValue = coinsBefore,
-                                        .currentValue = services_.resources.GetCoinQuantity(),
-                                        .firstPlayAnimation = true},
-        caller);
-    services_.vfx.PlayFlyingCoin3DLobbyV2();
+    level_.home.AddConsumableFxDuration(level_.vfx.GetLifeTimeFxFlyingLobby());
+    level_.vfx.ResetVariables();
+    level_.bus.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = coinsBefore,
+                                                         .currentValue = level_.resources.GetCoinQuantity(),
+                                                         .firstPlayAnimation = true},
+                         caller);
+    level_.vfx.PlayFlyingCoin3DLobbyV2();
 }
 
 } // namespace brivane

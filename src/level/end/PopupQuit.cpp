@@ -8,7 +8,7 @@ namespace brivane {
 
 void PopupQuit::Setup(int diceLose, std::function<void()> actionQuit) {
     Set(diceLose_, diceLose);
-    Set(heartLose_, services_.resources.IsResourceCurrentlyInfinite(ResourceType::HEART)
+    Set(heartLose_, level_.resources.IsResourceCurrentlyInfinite(ResourceType::HEART)
                         ? 0
                         : GameResourceManager::kHeartsPerPlay);
     actionQuit_ = std::move(actionQuit);
@@ -25,8 +25,8 @@ void PopupQuit::OnClickGiveUp() {
     if (actionQuit_)
         actionQuit_();
     level_.GoBackToHome();
-    services_.scenes.UnloadAndReloadGamePlayScene();
-    services_.playerData.IncreaseWinstreak(0);
+    level_.scenes.UnloadAndReloadGamePlayScene();
+    level_.playerData.IncreaseWinstreak(0);
     level_.store.analytics.OnEvent("PopupQuit_Giveup");
 }
 

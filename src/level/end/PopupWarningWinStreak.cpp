@@ -8,7 +8,7 @@ namespace brivane {
 void PopupWarningWinStreak::Warn(std::function<void()> actionGiveUp, std::function<void()> actionClose) {
     actionGiveUp_ = std::move(actionGiveUp);
     actionClose_ = std::move(actionClose);
-    Set(streak_, services_.playerData.GetWinStreak());
+    Set(streak_, level_.playerData.GetWinStreak());
     Show();
 }
 

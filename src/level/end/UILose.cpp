@@ -11,14 +11,14 @@ namespace brivane {
 void UILose::Show() {
     level_.store.analytics.OnLevelEvent("Lose_Level");
     LevelPopup::Show();
-    services_.playerData.IncreaseWinstreak(0);
+    level_.playerData.IncreaseWinstreak(0);
 }
 
 void UILose::OnClickReplay() {
-    if (!services_.resources.TryConsumeHeart(true))
+    if (!level_.resources.TryConsumeHeart(true))
         return;
     HideQuietly();
-    level_.store.ads.ShowInterstitial(services_.user.CurrentLevel());
+    level_.store.ads.ShowInterstitial(level_.user.CurrentLevel());
     level_.Replay();
     level_.store.analytics.OnEvent("UILose_Replay");
 }
@@ -29,18 +29,18 @@ void UILose::OnClickKeepIt() {
 
 void UILose::OnRewardKeepIt() {
     level_.store.analytics.OnEvent("UILose_Keepit");
-    const int coinsBefore = services_.resources.GetCoinQuantity();
-    services_.resources.SetCoinQuantity(CoinLose());
-    services_.resources.SetResourceQuantity(HeartLose(), ResourceType::HEART);
+    const int coinsBefore = level_.resources.GetCoinQuantity();
+    level_.resources.SetCoinQuantity(CoinLose());
+    level_.resources.SetResourceQuantity(HeartLose(), ResourceType::HEART);
     FlyCoinsHome(coinsBefore, "OnRewardKeepIt");
     level_.GoBackToHome();
 }
 
 void UILose::OnClickClose() {
-    services_.home.ClearCollectedTargetTrack();
+    level_.home.ClearCollectedTargetTrack();
     Hide();
     level_.GoBackToHome();
-    level_.store.ads.ShowInterstitial(services_.user.CurrentLevel());
+    level_.store.ads.ShowInterstitial(level_.user.CurrentLevel());
     level_.store.analytics.OnEvent("UILose_Close");
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<std::pair<int, UITypeEvent>, 6> kPopupOfLevel{{
 
 void UIWin::Show() {
     // The win has already raised it.
-    const int level = services_.user.CurrentLevel();
+    const int level = level_.user.CurrentLevel();
     level_.store.analytics.OnLevelEvent("Win_Level");
     level_.store.attribution.LogCompleteLevel(level);
 
@@ -50,7 +50,7 @@ void UIWin::CountUp(QString& label, int to, bool isBonus) {
 
 void UIWin::OnClickNext() {
     NextLevel(0);
-    level_.store.ads.ShowInterstitial(services_.user.CurrentLevel() - 1);
+    level_.store.ads.ShowInterstitial(level_.user.CurrentLevel() - 1);
     level_.store.analytics.OnEvent("UIWin_Next");
 }
 
@@ -63,10 +63,10 @@ void UIWin::OnClickAdsBonus() {
 
 void UIWin::NextLevel(int bonusCoins) {
     QueueHomePopups();
-    const int coinsBefore = services_.resources.GetCoinQuantity();
-    services_.resources.SetCoinQuantity(coinReward_ + bonusCoins);
+    const int coinsBefore = level_.resources.GetCoinQuantity();
+    level_.resources.SetCoinQuantity(coinReward_ + bonusCoins);
     FlyCoinsHome(coinsBefore, "NextLevel");
-    if (services_.user.IsPiggyBankUnlocked())
+    if (level_.user.IsPiggyBankUnlocked())
         FillPiggyBank();
     level_.RewardPaid();
     level_.GoBackToHome();
@@ -74,19 +74,19 @@ void UIWin::NextLevel(int bonusCoins) {
 
 void UIWin::QueueHomePopups() {
     for (const auto& [level, popup] : kPopupOfLevel)
-        if (level == services_.user.CurrentLevel())
-            services_.home.QueuePopup(popup);
+        if (level == level_.user.CurrentLevel())
+            level_.home.QueuePopup(popup);
 }
 
 void UIWin::FillPiggyBank() {
-    PiggyBankRequests& bank = services_.piggyBank;
+    PiggyBankRequests& bank = level_.piggyBank;
     const int before = bank.PiggyCoin();
     bank.AddCoinToPiggyBank(WinReward::kPiggyMultiple * coinReward_);
-    services_.bus.Broadcast(SetupPiggyCoinTextAnimationHomeEvent{.previousValue = before,
-                                                                 .currentValue = bank.PiggyCoin(),
-                                                                 .firstPlayAnimation = true},
-                            "NextLevel");
-    services_.vfx.PlayFlyingPiggyCoin3DLobby();
+    level_.bus.Broadcast(SetupPiggyCoinTextAnimationHomeEvent{.previousValue = before,
+                                                              .currentValue = bank.PiggyCoin(),
+                                                              .firstPlayAnimation = true},
+                         "NextLevel");
+    level_.vfx.PlayFlyingPiggyCoin3DLobby();
 }
 
 } // namespace brivane

@@ -1,7 +1,6 @@
 #include "level/end/WinReward.h"
 
 #include "engine/Saturate.h"
-#include "framework/Services.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/save/SaveKey.h"
@@ -17,28 +16,28 @@ void WinReward::AddCoin() {
 }
 
 void WinReward::Forget() {
-    services_.save.DeleteValue(kUnpaidWinCoins);
+    save_.DeleteValue(kUnpaidWinCoins);
 }
 
 void WinReward::PayLeftOver() {
-    if (!services_.save.HasValue(kUnpaidWinCoins))
+    if (!save_.HasValue(kUnpaidWinCoins))
         return;
     const int coins = Owed();
     Forget();
     if (coins <= 0)
         return;
-    services_.resources.SetCoinQuantity(coins);
-    if (services_.user.IsPiggyBankUnlocked())
-        services_.piggyBank.AddCoinToPiggyBank(Saturate(std::int64_t{coins} * kPiggyMultiple));
+    resources_.SetCoinQuantity(coins);
+    if (user_.IsPiggyBankUnlocked())
+        piggyBank_.AddCoinToPiggyBank(Saturate(std::int64_t{coins} * kPiggyMultiple));
     qInfo("Paid the %d coins of a win that was left before Next", coins);
 }
 
 int WinReward::Owed() const {
-    return services_.save.GetIntValue(kUnpaidWinCoins);
+    return save_.GetIntValue(kUnpaidWinCoins);
 }
 
 void WinReward::Owe(int coins) {
-    services_.save.SetIntValue(kUnpaidWinCoins, coins);
+    save_.SetIntValue(kUnpaidWinCoins, coins);
 }
 
 } // namespace brivane

@@ -2,7 +2,10 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
+class SaveLoadGameData;
+class UserController;
+struct PiggyBankRequests;
 
 /// The coins of a win that the win screen has not paid yet. They are saved in the frame that raises the
 /// level, and grow with each coin from the dice, so that a game closed before Next pays them at its next
@@ -14,7 +17,10 @@ public:
     /// The piggy bank gets this many times the coins.
     static constexpr int kPiggyMultiple = 3;
 
-    explicit WinReward(Services& services) : services_(services) {}
+    /// Owes in `save`, and pays into `resources` and, once `user` has unlocked it, the piggy bank.
+    WinReward(SaveLoadGameData& save, GameResourceManager& resources, const UserController& user,
+              PiggyBankRequests& piggyBank)
+        : save_(save), resources_(resources), user_(user), piggyBank_(piggyBank) {}
 
     void Begin() { Owe(kBaseCoins); }
     void AddCoin();
@@ -27,7 +33,10 @@ private:
     int Owed() const;
     void Owe(int coins);
 
-    Services& services_;
+    SaveLoadGameData& save_;
+    GameResourceManager& resources_;
+    const UserController& user_;
+    PiggyBankRequests& piggyBank_;
 };
 
 } // namespace brivane

@@ -34,13 +34,17 @@ constexpr int kPointsPerCombo = 5;
 
 } // namespace
 
-GameController::GameController(const LevelStage& stage, StoreModule& store, BoardController& board,
-                               ComboController& combo, InputController& input, ToolController& tools,
-                               UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
-                               WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui, Cheat* cheat)
-    : reward(stage.services),
+GameController::GameController(const LevelStage& stage, const Framework& framework, StoreModule& store,
+                               BoardController& board, ComboController& combo, InputController& input,
+                               ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
+                               TutorialManager& tutorial, WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui,
+                               Cheat* cheat)
+    : reward(framework.save, framework.resources, framework.user, framework.piggyBank),
       stage_(stage),
-      services_(stage.services),
+      user_(framework.user),
+      playerData_(framework.playerData),
+      resources_(framework.resources),
+      home_(framework.home),
       store_(store),
       board_(board),
       combo_(combo),
@@ -51,7 +55,7 @@ GameController::GameController(const LevelStage& stage, StoreModule& store, Boar
       tutorial_(tutorial),
       showUp_(showUp),
       ui_(ui),
-      scope_(stage.services.scheduler) {
+      scope_(stage.view.scheduler) {
     scope_.Listen(board.PieceCounted, [this](ObjectiveType type) {
         const int from = GetObjectiveRemain(type);
         ArchiveObjective(type, -1);
@@ -77,7 +81,7 @@ GameController::GameController(const LevelStage& stage, StoreModule& store, Boar
 }
 
 const DataLevel* GameController::GetDataLevel() {
-    return levels.Load(services_.user.CurrentLevel());
+    return levels.Load(user_.CurrentLevel());
 }
 
 void GameController::StartLevel() {
@@ -92,7 +96,7 @@ void GameController::StartLevel() {
     SetupLevelStatus(*record);
     store_.analytics.OnLevelEvent("Init_Level");
     store_.consent.CallTracking();
-    services_.home.ShowBuildingModel(false);
+    home_.ShowBuildingModel(false);
 }
 
 void GameController::SetupLevelStatus(const DataLevel& record) {
@@ -111,7 +115,7 @@ Routine GameController::IEStartLevel() {
     tutorial_.RequestBlockTutorial();
     ui_.Setup(move_, objectives_);
     ui_.BlockInteraction(false);
-    if (services_.user.CurrentLevel() >= 2)
+    if (user_.CurrentLevel() >= 2)
         co_await showUp_.IEWinStreakShowUp(*ui_.ContainerTop());
 
     tutorial_.ReleaseBlockTutorial();
@@ -151,9 +155,9 @@ void GameController::GoBackToHome() {
     ClearLevel();
     ui_.SetActive(false);
     store_.shop.CheckActivateLimitedBundles();
-    services_.home.EnterHome();
-    services_.home.RunInturnAnimItems(0);
-    services_.home.ShowBuildingModel(true);
+    home_.EnterHome();
+    home_.RunInturnAnimItems(0);
+    home_.ShowBuildingModel(true);
 }
 
 void GameController::MadeMove() {
@@ -257,16 +261,16 @@ void GameController::LoseLevel() {
 Routine GameController::IELevelOver(bool won) {
     co_await board_.UntilIdle();
     co_await Seconds(kPauseBeforeEnd);
-    services_.sound.OnTaptic(TypeTaptic::Medium);
+    stage_.view.sound.OnTaptic(TypeTaptic::Medium);
 
     if (won) {
-        services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), 1));
+        user_.SetCurrentLevel(SaturatingAdd(user_.CurrentLevel(), 1));
         // In the same frame, and so the same save, as the raise: a game closed between the two would
         // otherwise keep the jelly and let the level be won again for more.
-        services_.home.UpdateProgressBuilding(std::exchange(jellyWon_, 0));
+        home_.UpdateProgressBuilding(std::exchange(jellyWon_, 0));
         reward.Begin();
-        services_.resources.SetResourceQuantity(1, ResourceType::HEART);
-        services_.playerData.IncreaseWinstreak(1);
+        resources_.SetResourceQuantity(1, ResourceType::HEART);
+        playerData_.IncreaseWinstreak(1);
         // In the frame that raises the level, so that a game closed before the win screen keeps what the win
         // has earned in the events.
         OnLevelEnd({.isPlayerWin = true});
@@ -299,7 +303,7 @@ void GameController::OnDevKey(int key) {
         return WinNow();
     case Qt::Key_B:
         for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
-            services_.resources.SetResourceQuantity(5, tool);
+            resources_.SetResourceQuantity(5, tool);
         return;
     }
 }
@@ -313,7 +317,7 @@ void GameController::WinNow() {
 }
 
 void GameController::StepLevel(int by) {
-    services_.user.SetCurrentLevel(SaturatingAdd(services_.user.CurrentLevel(), by));
+    user_.SetCurrentLevel(SaturatingAdd(user_.CurrentLevel(), by));
     ReplayLevel();
 }
 

@@ -12,14 +12,19 @@ class BoardController;
 class Cheat;
 class ComboController;
 class DiceController;
+class GameResourceManager;
 class InputController;
+class PlayerDataManager;
+class SaveLoadGameData;
 class ToolController;
 class TutorialManager;
 class UIGamePlay;
 class UIUseBooster;
+class UserController;
 class WinStreakRewardShowUpAnim;
+struct HomeRequests;
 struct LevelStage;
-struct Services;
+struct PiggyBankRequests;
 struct StoreModule;
 
 struct LevelEndResult {
@@ -30,11 +35,22 @@ struct LevelEndResult {
 /// Runs one level from its set-up to the win screen or the failure popups.
 class GameController {
 public:
+    /// The parts of the framework that a level's start and end reach.
+    struct Framework {
+        UserController& user;
+        PlayerDataManager& playerData;
+        GameResourceManager& resources;
+        SaveLoadGameData& save;
+        HomeRequests& home;
+        PiggyBankRequests& piggyBank;
+    };
+
     /// Runs on all the level's features, which it takes; `cheat` may be null.
-    GameController(const LevelStage& stage, StoreModule& store, BoardController& board,
-                   ComboController& combo, InputController& input, ToolController& tools,
-                   UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
-                   WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui, Cheat* cheat);
+    GameController(const LevelStage& stage, const Framework& framework, StoreModule& store,
+                   BoardController& board, ComboController& combo, InputController& input,
+                   ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
+                   TutorialManager& tutorial, WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui,
+                   Cheat* cheat);
 
     /// The record of the player's current level; null when it cannot be loaded.
     const DataLevel* GetDataLevel();
@@ -103,7 +119,10 @@ private:
     void PlayOnUnlessLost();
 
     const LevelStage& stage_;
-    Services& services_;
+    UserController& user_;
+    PlayerDataManager& playerData_;
+    GameResourceManager& resources_;
+    HomeRequests& home_;
     StoreModule& store_;
     BoardController& board_;
     ComboController& combo_;

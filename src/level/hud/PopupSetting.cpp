@@ -7,9 +7,10 @@
 
 namespace brivane {
 
-PopupSetting::PopupSetting(Services& services, UIGamePlay& display)
-    : ViewModel(services), services_(services), display_(display) {
-    services.bus.AddListener<SoundSettingChangeEvent>(scope_, [this](const auto&) { emit changed(); });
+PopupSetting::PopupSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+                           UIGamePlay& display)
+    : ViewModel(view), bus_(bus), settings_(settings), display_(display) {
+    bus.AddListener<SoundSettingChangeEvent>(scope_, [this](const auto&) { emit changed(); });
 }
 
 void PopupSetting::SetOpen(bool isOpen) {
@@ -23,30 +24,30 @@ void PopupSetting::OnClickQuit() {
 }
 
 void PopupSetting::OnClickSoundSetting() {
-    services_.playerData.SetSoundSetting(!IsSoundOn());
-    services_.bus.Broadcast(SoundSettingChangeEvent{}, "OnClickSoundSetting");
+    settings_.SetSoundSetting(!IsSoundOn());
+    bus_.Broadcast(SoundSettingChangeEvent{}, "OnClickSoundSetting");
 }
 
 void PopupSetting::OnClickMusicSetting() {
-    services_.playerData.SetMusicSetting(!IsMusicOn());
-    services_.bus.Broadcast(SoundSettingChangeEvent{}, "OnClickMusicSetting");
+    settings_.SetMusicSetting(!IsMusicOn());
+    bus_.Broadcast(SoundSettingChangeEvent{}, "OnClickMusicSetting");
 }
 
 void PopupSetting::OnClickVibrationSetting() {
-    services_.playerData.SetVibrationSetting(!IsVibrationOn());
-    services_.bus.Broadcast(SoundSettingChangeEvent{}, "OnClickVibrationSetting");
+    settings_.SetVibrationSetting(!IsVibrationOn());
+    bus_.Broadcast(SoundSettingChangeEvent{}, "OnClickVibrationSetting");
 }
 
 bool PopupSetting::IsSoundOn() const {
-    return services_.playerData.GetSoundSetting();
+    return settings_.GetSoundSetting();
 }
 
 bool PopupSetting::IsMusicOn() const {
-    return services_.playerData.GetMusicSetting();
+    return settings_.GetMusicSetting();
 }
 
 bool PopupSetting::IsVibrationOn() const {
-    return services_.playerData.GetVibrationSetting();
+    return settings_.GetVibrationSetting();
 }
 
 } // namespace brivane

@@ -4,7 +4,8 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+class PlayerDataManager;
 class UIGamePlay;
 
 /// The in-level settings button and the panel that it folds out, which pauses the level.
@@ -15,12 +16,10 @@ class PopupSetting final : public ViewModel {
     Q_PROPERTY(bool musicOn READ IsMusicOn NOTIFY changed)
     Q_PROPERTY(bool vibrationOn READ IsVibrationOn NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    PopupSetting(Services& services, UIGamePlay& display);
+    /// The switches are kept in `settings`; a change is told on `bus`.
+    PopupSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+                 UIGamePlay& display);
 
     Q_INVOKABLE void OnClickSetting() { SetOpen(!isOpen_); }
     Q_INVOKABLE void OnClickQuit();
@@ -35,6 +34,8 @@ public:
     bool IsVibrationOn() const;
 
 private:
+    EventManager& bus_;
+    PlayerDataManager& settings_;
     UIGamePlay& display_;
     bool isOpen_ = false;
 };

@@ -27,12 +27,16 @@ constexpr std::array<Vec2, 5> kFireworks{{{-2.2f, 3.4f}, {2.3f, 2.8f}, {-1.8f, -
 
 } // namespace
 
-UIGamePlay::UIGamePlay(const LevelStage& stage, StoreModule& store, BoardController& board,
-                       ComboController& combo, InputController& input, ToolController& tools,
-                       UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
-                       WinStreakController& winStreak, WinStreakRewardShowUpAnim& showUp, Cheat* cheat)
-    : Screen(stage.services, Layer::Scene),
+UIGamePlay::UIGamePlay(Services& services, const LevelStage& stage, EventManager& bus, UserController& user,
+                       PlayerDataManager& playerData, GameResourceManager& resources, EndingLevel& ending,
+                       StoreModule& store, BoardController& board, ComboController& combo,
+                       InputController& input, ToolController& tools, UIUseBooster& toolPicker,
+                       DiceController& dice, TutorialManager& tutorial, WinStreakController& winStreak,
+                       WinStreakRewardShowUpAnim& showUp, Cheat* cheat)
+    : Screen(services, Layer::Scene),
       stage_(stage),
+      user_(user),
+      playerData_(playerData),
       board_(board),
       combo_(combo),
       input_(input),
@@ -40,10 +44,10 @@ UIGamePlay::UIGamePlay(const LevelStage& stage, StoreModule& store, BoardControl
       tutorial_(tutorial),
       showUp_(showUp),
       cheat_(cheat),
-      settings_(stage.services, *this),
-      notifications_(stage.services.scheduler),
-      ending_{store},
-      endScreens_(std::make_unique<EndScreens>(stage.services, ending_, winStreak)) {
+      settings_(view_, bus, playerData, *this),
+      notifications_(view_.scheduler),
+      ending_(ending),
+      endScreens_(std::make_unique<EndScreens>(services, ending, winStreak)) {
     scope_.Listen(tools.SlideToolBar, [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
     scope_.Answer(board.ObjectivePosition, [this](ObjectiveType type) { return GetObjectivePosition(type); });
     scope_.Listen(ending_.DeclineContinue, [this](std::function<void()> onClose) {
@@ -51,7 +55,7 @@ UIGamePlay::UIGamePlay(const LevelStage& stage, StoreModule& store, BoardControl
     });
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME) {
         UIBoosterItem& item =
-            uiBoosterItems_.Emplace(stage.services, store, board, tools, toolPicker, tutorial, tool);
+            uiBoosterItems_.Emplace(view_, resources, user, store, board, tools, toolPicker, tutorial, tool);
         scope_.Listen(item.Unavailable, [this] { ShowInGameNotification("Not available!"); });
     }
 }
@@ -67,7 +71,7 @@ void UIGamePlay::Setup(int moves, const ObjectiveCounts& objectives) {
     for (UIBoosterItem& button : uiBoosterItems_.Entries())
         button.Setup();
     dice_.Panel().SetupDice();
-    Set(hasInfiniteMoves_, services_.user.CurrentLevel() < 2);
+    Set(hasInfiniteMoves_, user_.CurrentLevel() < 2);
 }
 
 void UIGamePlay::Clear() {
@@ -135,9 +139,9 @@ void UIGamePlay::ShowLevelComplete(bool isShown) {
 }
 
 Routine UIGamePlay::IEFireworks() {
-    services_.sound.PlayFireworkStart();
+    view_.sound.PlayFireworkStart();
     co_await Seconds(0.65);
-    services_.sound.PlayFireworkExplosion();
+    view_.sound.PlayFireworkExplosion();
     for (const Vec2 position : kFireworks) {
         stage_.fx.PlayFirework(position);
         co_await Seconds(0.2);
@@ -170,7 +174,7 @@ void UIGamePlay::ShowPopupQuit(std::function<void()> actionQuit) {
 
 void UIGamePlay::WarnOfLosingWinStreak(std::function<void()> actionGiveUp,
                                        std::function<void()> actionClose) {
-    if (services_.playerData.GetWinStreak() > 0)
+    if (playerData_.GetWinStreak() > 0)
         endScreens_->warning.Warn(std::move(actionGiveUp), std::move(actionClose));
     else
         actionGiveUp();

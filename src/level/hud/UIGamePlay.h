@@ -17,10 +17,14 @@ class BoardController;
 class Cheat;
 class ComboController;
 class DiceController;
+class EventManager;
+class GameResourceManager;
 class InputController;
+class PlayerDataManager;
 class ToolController;
 class TutorialManager;
 class UIUseBooster;
+class UserController;
 class WinStreakController;
 class WinStreakRewardShowUpAnim;
 struct EndScreens;
@@ -54,9 +58,11 @@ class UIGamePlay final : public Screen {
     Q_PROPERTY(QObject* cheat READ TestPanel CONSTANT)
 
 public:
-    /// `cheat` may be null.
-    UIGamePlay(const LevelStage& stage, StoreModule& store, BoardController& board, ComboController& combo,
-               InputController& input, ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
+    /// `services` is only handed to the screens it is built of; `cheat` may be null.
+    UIGamePlay(Services& services, const LevelStage& stage, EventManager& bus, UserController& user,
+               PlayerDataManager& playerData, GameResourceManager& resources, EndingLevel& ending,
+               StoreModule& store, BoardController& board, ComboController& combo, InputController& input,
+               ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
                TutorialManager& tutorial, WinStreakController& winStreak, WinStreakRewardShowUpAnim& showUp,
                Cheat* cheat);
     ~UIGamePlay() override;
@@ -113,6 +119,8 @@ private:
     Routine IEFireworks();
 
     const LevelStage& stage_;
+    UserController& user_;
+    PlayerDataManager& playerData_;
     BoardController& board_;
     ComboController& combo_;
     InputController& input_;
@@ -132,7 +140,7 @@ private:
     ObjectList<UIBoosterItem> uiBoosterItems_;
     PopupSetting settings_;
     SimplePool<InGameNotification> notifications_;
-    EndingLevel ending_;
+    EndingLevel& ending_;
     std::unique_ptr<EndScreens> endScreens_;
 };
 

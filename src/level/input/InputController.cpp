@@ -21,9 +21,10 @@ constexpr float kEdgeReach = 0.9f;
 
 } // namespace
 
-InputController::InputController(const LevelStage& stage, BoardController& board, TutorialManager& tutorial)
-    : stage_(stage), board_(board), tutorial_(tutorial), scope_(stage.services.scheduler) {
-    scope_.Listen(stage.services.app.PointerReleased, [this] { OnAnyRelease(); });
+InputController::InputController(const LevelStage& stage, AppEvents& app, const UserController& user,
+                                 BoardController& board, TutorialManager& tutorial)
+    : stage_(stage), user_(user), board_(board), tutorial_(tutorial), scope_(stage.view.scheduler) {
+    scope_.Listen(app.PointerReleased, [this] { OnAnyRelease(); });
     blockArrow_.SetActive(false);
 }
 
@@ -47,7 +48,7 @@ Routine InputController::IERequestCreateItem() {
     view_->Show();
     view_->SetActiveJellyEffect(true);
     blockArrow_.SetActive(true);
-    if (stage_.services.user.CurrentLevel() == TutorialSaveLoad::LEVEL_SHOW_DRAG_BLOCK_TUTORIAL)
+    if (user_.CurrentLevel() == TutorialSaveLoad::LEVEL_SHOW_DRAG_BLOCK_TUTORIAL)
         tutorial_.ShowTutorialOnce(TutorialType::DRAG_BLOCK);
 }
 

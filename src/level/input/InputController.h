@@ -8,6 +8,8 @@
 namespace brivane {
 
 class BoardController;
+class UserController;
+struct AppEvents;
 class TutorialManager;
 class ViewParentItem;
 struct LevelStage;
@@ -18,7 +20,9 @@ class InputController final : public QObject {
     Q_PROPERTY(QObject* blockArrow READ BlockArrow CONSTANT)
 
 public:
-    InputController(const LevelStage& stage, BoardController& board, TutorialManager& tutorial);
+    /// Hears every release of the pointer on `app`; the drag lesson's level is told by `user`.
+    InputController(const LevelStage& stage, AppEvents& app, const UserController& user,
+                    BoardController& board, TutorialManager& tutorial);
 
     void SetSpawnPosition(Vec2 position) { spawnPosition_ = position; }
     /// Offers the next block once the board is idle, unless one is waiting or the level is over.
@@ -60,6 +64,7 @@ private:
     void LetGoOfView();
 
     const LevelStage& stage_;
+    const UserController& user_;
     BoardController& board_;
     TutorialManager& tutorial_;
     ViewParentItem* view_ = nullptr;

@@ -1,20 +1,20 @@
 #include "level/prelevel/SelectBoosterButton.h"
 
-#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 #include "level/winstreak/WinStreakController.h"
 
 namespace brivane {
 
-SelectBoosterButton::SelectBoosterButton(Services& services, const WinStreakController& winStreak,
+SelectBoosterButton::SelectBoosterButton(const ViewServices& view, GameResourceManager& resources,
+                                         const UserController& user, const WinStreakController& winStreak,
                                          ResourceType type)
-    : ViewModel(services), services_(services), winStreak_(winStreak), boosterType_(type) {}
+    : ViewModel(view), resources_(resources), user_(user), winStreak_(winStreak), boosterType_(type) {}
 
 void SelectBoosterButton::Enable() {
     boosterSelected_ = false;
     UpdateButton();
-    scope_.Listen(services_.resources.OnResourceUpdate, [this] { UpdateButton(); });
+    scope_.Listen(resources_.OnResourceUpdate, [this] { UpdateButton(); });
 }
 
 void SelectBoosterButton::UpdateButton() {
@@ -35,11 +35,11 @@ void SelectBoosterButton::OnSelectBooster() {
 }
 
 bool SelectBoosterButton::IsLocked() const {
-    return services_.user.CurrentLevel() < UnlockLevel();
+    return user_.CurrentLevel() < UnlockLevel();
 }
 
 bool SelectBoosterButton::IsUnlimited() const {
-    return services_.resources.IsResourceCurrentlyInfinite(boosterType_);
+    return resources_.IsResourceCurrentlyInfinite(boosterType_);
 }
 
 bool SelectBoosterButton::IsWinstreakActive() const {
@@ -47,7 +47,7 @@ bool SelectBoosterButton::IsWinstreakActive() const {
 }
 
 QString SelectBoosterButton::Icon() const {
-    return services_.resources.GetResourceIcon(boosterType_);
+    return resources_.GetResourceIcon(boosterType_);
 }
 
 int SelectBoosterButton::UnlockLevel() const {
@@ -55,11 +55,11 @@ int SelectBoosterButton::UnlockLevel() const {
 }
 
 int SelectBoosterButton::Quantity() const {
-    return services_.resources.GetResourceQuantity(boosterType_);
+    return resources_.GetResourceQuantity(boosterType_);
 }
 
 QString SelectBoosterButton::FreeText() const {
-    return IsUnlimited() ? services_.resources.GetResourceRemainInfiniteTimeText(boosterType_) : "win streak";
+    return IsUnlimited() ? resources_.GetResourceRemainInfiniteTimeText(boosterType_) : "win streak";
 }
 
 void SelectBoosterButton::CheckStillUnlimited() {

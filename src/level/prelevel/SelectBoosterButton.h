@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
+class UserController;
 class WinStreakController;
 
 /// One start booster's toggle in the pre-level popup.
@@ -23,12 +24,9 @@ class SelectBoosterButton final : public ViewModel {
     /// Why it is free: the unlimited time left, or the streak.
     Q_PROPERTY(QString freeText READ FreeText NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    SelectBoosterButton(Services& services, const WinStreakController& winStreak, ResourceType type);
+    SelectBoosterButton(const ViewServices& view, GameResourceManager& resources, const UserController& user,
+                        const WinStreakController& winStreak, ResourceType type);
 
     /// Starts unselected, and follows the player's stock until disabled.
     void Enable();
@@ -58,6 +56,8 @@ public:
 private:
     void CheckStillUnlimited();
 
+    GameResourceManager& resources_;
+    const UserController& user_;
     const WinStreakController& winStreak_;
     ResourceType boosterType_;
     bool boosterSelected_ = false;

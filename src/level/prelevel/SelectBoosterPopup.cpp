@@ -1,6 +1,7 @@
 #include "level/prelevel/SelectBoosterPopup.h"
 
 #include "engine/Saturate.h"
+#include "engine/WallClock.h"
 #include "framework/AppEvents.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
@@ -20,15 +21,24 @@ constexpr auto kOfferPlacement = "WatchVideo_Play_With_Boosters_Start_Game";
 
 } // namespace
 
-SelectBoosterPopup::SelectBoosterPopup(Services& services, StoreModule& store, GameController& game,
+SelectBoosterPopup::SelectBoosterPopup(Services& services, const UserController& user,
+                                       GameResourceManager& resources, PlayerDataManager& playerData,
+                                       AppEvents& app, HomeRequests& home, const WallClock& clock,
+                                       StoreModule& store, GameController& game,
                                        const WinStreakController& winStreak)
     : ZLBasePopUp(services),
+      user_(user),
+      resources_(resources),
+      playerData_(playerData),
+      app_(app),
+      home_(home),
+      clock_(clock),
       store_(store),
       game_(game),
       winStreak_(winStreak),
-      winStreakPopupPlay_(services, winStreak, *this) {
+      winStreakPopupPlay_(view_, playerData, winStreak, *this) {
     for (const ResourceType type : GameGlobalConfig::BOOSTERS_USED_INGAME)
-        scope_.Listen(boosterButtons_.Emplace(services, winStreak, type).OnBuyWanted,
+        scope_.Listen(boosterButtons_.Emplace(view_, resources, user, winStreak, type).OnBuyWanted,
                       [this](ResourceType wanted) {
                           Hide();
                           store_.buyToolBoosterPopup.Show(wanted);
@@ -39,11 +49,11 @@ void SelectBoosterPopup::Show() {
     const DataLevel* level = game_.GetDataLevel();
     Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
     winStreakPopupPlay_.HideIntroduction();
-    Set(showsWinStreak_, services_.user.CurrentLevel() >= GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL);
+    Set(showsWinStreak_, user_.CurrentLevel() >= GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL);
     if (showsWinStreak_)
         winStreakPopupPlay_.Displaying();
     else
-        SetupTarget(game_.levels.GetTargetAtLevel(services_.user.CurrentLevel()));
+        SetupTarget(game_.levels.GetTargetAtLevel(user_.CurrentLevel()));
     if (!IsActive())
         OnEnable();
     ZLBasePopUp::Show();
@@ -60,7 +70,7 @@ void SelectBoosterPopup::UpdateAllButtonBooster() {
 }
 
 void SelectBoosterPopup::PlayLevel() {
-    if (!services_.resources.TryConsumeHeart(true))
+    if (!resources_.TryConsumeHeart(true))
         return Hide();
 
     std::vector<ResourceType> boosters;
@@ -70,7 +80,7 @@ void SelectBoosterPopup::PlayLevel() {
             continue;
         boosters.push_back(button.BoosterType());
         if (!button.IsAlwaysActive())
-            services_.resources.SetResourceQuantity(-1, button.BoosterType());
+            resources_.SetResourceQuantity(-1, button.BoosterType());
     }
     for (const ResourceType bonus : winStreak_.GetStreakResourceBonus())
         if (std::ranges::find(boosters, bonus) == boosters.end())
@@ -80,7 +90,7 @@ void SelectBoosterPopup::PlayLevel() {
 
 void SelectBoosterPopup::OnClickUseBoostersButton() {
     // The heart is taken only with the reward, so that a video that fails or is cut short costs nothing.
-    if (!services_.resources.HasHeart()) {
+    if (!resources_.HasHeart()) {
         store_.addHeartPopup.Show();
         return Hide();
     }
@@ -91,9 +101,9 @@ void SelectBoosterPopup::OnEnable() {
     for (SelectBoosterButton& button : boosterButtons_.Entries())
         button.Enable();
     ResetIfNewDay();
-    Set(levelText_, QString("LEVEL %1").arg(services_.user.CurrentLevel()));
+    Set(levelText_, QString("LEVEL %1").arg(user_.CurrentLevel()));
     InspectUseBoostersButton();
-    active_.Listen(services_.app.FocusChanged, [this](bool) {
+    active_.Listen(app_.FocusChanged, [this](bool) {
         ResetIfNewDay();
         InspectUseBoostersButton();
     });
@@ -109,16 +119,16 @@ void SelectBoosterPopup::SetupTarget(const DataLevel* level) {
 }
 
 void SelectBoosterPopup::ResetIfNewDay() {
-    if (services_.playerData.PlaygameWithBoostersGetDate() == Today())
+    if (playerData_.PlaygameWithBoostersGetDate() == Today())
         return;
-    services_.playerData.PlaygameWithBoostersSetNumberOfAdViews(0);
-    services_.playerData.PlaygameWithBoostersSetDate(Today());
+    playerData_.PlaygameWithBoostersSetNumberOfAdViews(0);
+    playerData_.PlaygameWithBoostersSetDate(Today());
 }
 
 void SelectBoosterPopup::InspectUseBoostersButton() {
     const int limit = store_.ads.ads3Boosters;
     const int remaining =
-        Saturate(std::int64_t{limit} - services_.playerData.PlaygameWithBoostersGetNumberOfAdViews());
+        Saturate(std::int64_t{limit} - playerData_.PlaygameWithBoostersGetNumberOfAdViews());
     QStringList icons;
     for (const SelectBoosterButton& button : boosterButtons_.Entries())
         if (!button.IsAlwaysActive())
@@ -127,17 +137,17 @@ void SelectBoosterPopup::InspectUseBoostersButton() {
     Set(chanceRemainingText_, QString("%1/%2").arg(remaining).arg(limit));
     Set(offerIcons_, icons);
     Set(showsOffer_, limit > 0 && remaining > 0 && showsWinStreak_ && !icons.isEmpty() &&
-                         services_.playerData.GetWinStreak() < PlayerDataManager::kMaxWinStreak);
+                         playerData_.GetWinStreak() < PlayerDataManager::kMaxWinStreak);
 }
 
 void SelectBoosterPopup::RewardSuccess() {
     if (game_.IsLevelStarted())
         return;
-    if (!services_.resources.TryConsumeHeart(true))
+    if (!resources_.TryConsumeHeart(true))
         return Hide();
 
     store_.analytics.OnEvent(kOfferPlacement);
-    PlayerDataManager& saved = services_.playerData;
+    PlayerDataManager& saved = playerData_;
     const int views = SaturatingAdd(saved.PlaygameWithBoostersGetNumberOfAdViews(), 1);
     saved.PlaygameWithBoostersSetNumberOfAdViews(std::min(views, store_.ads.ads3Boosters));
     saved.PlaygameWithBoostersSetDate(Today());
@@ -147,12 +157,12 @@ void SelectBoosterPopup::RewardSuccess() {
 
 void SelectBoosterPopup::EnterLevel(std::vector<ResourceType> boosters) {
     game_.boostersUsed = std::move(boosters);
-    services_.home.EnterGameplay();
+    home_.EnterGameplay();
     Hide();
 }
 
 QString SelectBoosterPopup::Today() const {
-    const auto days = std::chrono::floor<std::chrono::days>(services_.clock.Now()).time_since_epoch();
+    const auto days = std::chrono::floor<std::chrono::days>(clock_.Now()).time_since_epoch();
     return QDate(1970, 1, 1).addDays(days.count()).toString(Qt::ISODate);
 }
 

@@ -10,6 +10,12 @@ namespace brivane {
 
 struct Services;
 class GameController;
+class GameResourceManager;
+class PlayerDataManager;
+class UserController;
+class WallClock;
+struct AppEvents;
+struct HomeRequests;
 struct DataLevel;
 struct StoreModule;
 
@@ -39,7 +45,10 @@ class SelectBoosterPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* winStreakPanel READ WinStreakPanel CONSTANT)
 
 public:
-    SelectBoosterPopup(Services& services, StoreModule& store, GameController& game,
+    /// `home` takes the player into the level; `clock` tells the day that the video offer counts on.
+    SelectBoosterPopup(Services& services, const UserController& user, GameResourceManager& resources,
+                       PlayerDataManager& playerData, AppEvents& app, HomeRequests& home,
+                       const WallClock& clock, StoreModule& store, GameController& game,
                        const WinStreakController& winStreak);
 
     void Show() override;
@@ -64,6 +73,12 @@ private:
     void EnterLevel(std::vector<ResourceType> boosters);
     QString Today() const;
 
+    const UserController& user_;
+    GameResourceManager& resources_;
+    PlayerDataManager& playerData_;
+    AppEvents& app_;
+    HomeRequests& home_;
+    const WallClock& clock_;
     StoreModule& store_;
     GameController& game_;
     const WinStreakController& winStreak_;

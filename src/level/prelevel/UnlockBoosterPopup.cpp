@@ -12,7 +12,7 @@ void UnlockBoosterPopup::OnGet() {
     std::vector<ResourceReward> rewards;
     for (const ResourceType gift : gifts_)
         rewards.emplace_back(gift, kQuantity);
-    services_.resources.ReceiveResourceReward(std::move(rewards), /*showPopup=*/true, /*fallback=*/false);
+    resources_.ReceiveResourceReward(std::move(rewards), /*showPopup=*/true, /*fallback=*/false);
     MarkReceived();
 }
 
@@ -23,13 +23,13 @@ void UnlockBoosterPopup::Offer(std::vector<ResourceType> gifts, const QString& t
     description_ = description;
     icons_.clear();
     for (const ResourceType gift : gifts_)
-        icons_.push_back(services_.resources.GetResourceIcon(gift));
+        icons_.push_back(resources_.GetResourceIcon(gift));
     emit changed();
     ZLBasePopUp::Show();
 }
 
 void UnlockBoosterIngamePopup::Show(ResourceType type) {
-    const ToolBoosterConfigSO* config = services_.resources.GetToolBoosterConfig(type);
+    const ToolBoosterConfigSO* config = resources_.GetToolBoosterConfig(type);
     if (!config)
         return qCritical("Tool booster config is null");
     resourceType_ = type;
@@ -37,7 +37,7 @@ void UnlockBoosterIngamePopup::Show(ResourceType type) {
 }
 
 void UnlockBoosterIngamePopup::MarkReceived() {
-    services_.playerData.SetStatusReceiveBoosterIngame(resourceType_, true);
+    playerData_.SetStatusReceiveBoosterIngame(resourceType_, true);
 }
 
 void UnlockBoosterStartgamePopup::Show() {
@@ -47,7 +47,7 @@ void UnlockBoosterStartgamePopup::Show() {
 }
 
 void UnlockBoosterStartgamePopup::MarkReceived() {
-    services_.playerData.SetStatusReceiveBoosterStartgame(true);
+    playerData_.SetStatusReceiveBoosterStartgame(true);
 }
 
 } // namespace brivane

@@ -5,6 +5,9 @@
 
 namespace brivane {
 
+class GameResourceManager;
+class PlayerDataManager;
+
 /// The one-time gift that comes with a newly unlocked item.
 class UnlockBoosterPopup : public ZLBasePopUp {
     Q_OBJECT
@@ -14,7 +17,9 @@ class UnlockBoosterPopup : public ZLBasePopUp {
     Q_PROPERTY(QString quantityText READ QuantityText CONSTANT)
 
 public:
-    using ZLBasePopUp::ZLBasePopUp;
+    /// The gift comes from `resources`; `playerData` keeps that it was received.
+    UnlockBoosterPopup(Services& services, GameResourceManager& resources, PlayerDataManager& playerData)
+        : ZLBasePopUp(services), resources_(resources), playerData_(playerData) {}
 
     Q_INVOKABLE void OnGet();
     QString QuantityText() const { return QString("x%1").arg(kQuantity); }
@@ -22,6 +27,9 @@ public:
 protected:
     void Offer(std::vector<ResourceType> gifts, const QString& title, const QString& description);
     virtual void MarkReceived() = 0;
+
+    GameResourceManager& resources_;
+    PlayerDataManager& playerData_;
 
 private:
     static constexpr int kQuantity = 2;

@@ -1,16 +1,15 @@
 #include "level/prelevel/WinStreakPopupPlay.h"
 
-#include "framework/Services.h"
 #include "framework/save/PlayerDataManager.h"
 #include "level/prelevel/SelectBoosterPopup.h"
 #include "level/winstreak/WinStreakController.h"
 
 namespace brivane {
 
-WinStreakPopupPlay::WinStreakPopupPlay(Services& services, const WinStreakController& winStreak,
-                                       SelectBoosterPopup& popup)
-    : ViewModel(services),
-      playerData_(services.playerData),
+WinStreakPopupPlay::WinStreakPopupPlay(const ViewServices& view, const PlayerDataManager& playerData,
+                                       const WinStreakController& winStreak, SelectBoosterPopup& popup)
+    : ViewModel(view),
+      playerData_(playerData),
       winStreak_(winStreak),
       popupPlaygame_(popup),
       initInfoStreakPopupPlaygame_(winStreak),

@@ -8,7 +8,6 @@ namespace brivane {
 
 class PlayerDataManager;
 class SelectBoosterPopup;
-struct Services;
 class WinStreakController;
 
 /// A panel that explains the streak by the first tiers of the table in use.
@@ -56,7 +55,8 @@ class WinStreakPopupPlay final : public ViewModel {
     Q_PROPERTY(QObject* information READ Information CONSTANT)
 
 public:
-    WinStreakPopupPlay(Services& services, const WinStreakController& winStreak, SelectBoosterPopup& popup);
+    WinStreakPopupPlay(const ViewServices& view, const PlayerDataManager& playerData,
+                       const WinStreakController& winStreak, SelectBoosterPopup& popup);
 
     void Displaying();
     Q_INVOKABLE void DisplayingIntroduction();

@@ -22,7 +22,7 @@ constexpr float kGiftSpacing = 420;
 
 WinStreakRewardShowUpAnim::WinStreakRewardShowUpAnim(const LevelStage& stage, DiceController& dice,
                                                      WinStreakController& winStreak)
-    : ViewModel(stage.services), stage_(stage), dice_(dice), winStreak_(winStreak) {
+    : ViewModel(stage.view), stage_(stage), dice_(dice), winStreak_(winStreak) {
     Hide();
 }
 

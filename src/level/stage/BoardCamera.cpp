@@ -1,7 +1,6 @@
 #include "level/stage/BoardCamera.h"
 
 #include "engine/Scope.h"
-#include "framework/Services.h"
 #include "framework/ui/Landmarks.h"
 #include "framework/ui/ViewModel.h"
 
@@ -48,15 +47,14 @@ Vec2 BoardCamera::StageToWorld(Vec2 stage) const {
 }
 
 Vec2 BoardCamera::LandmarkToWorld(const QString& name, Vec2 stageFallback) const {
-    return StageToWorld(services_.landmarks.PositionOf(name, stageFallback));
+    return StageToWorld(landmarks_.PositionOf(name, stageFallback));
 }
 
 void BoardCamera::Shake() {
     // From rest, or overlapping shakes would leave the board off centre.
     KillTweens();
     SetPosition({});
-    scope_.Play(
-        ShakePosition({.seconds = 0.35, .strength = 0.15f, .vibrato = 50}, services_.decorationRandom));
+    scope_.Play(ShakePosition({.seconds = 0.35, .strength = 0.15f, .vibrato = 50}, decorationRandom_));
 }
 
 } // namespace brivane

@@ -7,8 +7,9 @@
 
 namespace brivane {
 
+class Landmarks;
+class Random;
 class Scope;
-struct Services;
 
 /// Maps the board's world (cells from its centre, y up) onto the stage. Its position is the shake.
 class BoardCamera final : public Node {
@@ -19,7 +20,9 @@ class BoardCamera final : public Node {
     Q_PROPERTY(QPointF origin READ Origin NOTIFY moved)
 
 public:
-    BoardCamera(Services& services, Scope& scope) : services_(services), scope_(scope) {}
+    /// Finds views' landmarks in `landmarks`; a shake plays on `scope` and draws on `decorationRandom`.
+    BoardCamera(const Landmarks& landmarks, Random& decorationRandom, Scope& scope)
+        : landmarks_(landmarks), decorationRandom_(decorationRandom), scope_(scope) {}
 
     /// Frames a board whose bounds reach `extents` from its centre.
     void SetupCamera(Vec2 extents);
@@ -39,7 +42,8 @@ signals:
     void framed();
 
 private:
-    Services& services_;
+    const Landmarks& landmarks_;
+    Random& decorationRandom_;
     Scope& scope_;
     Vec2 viewport_ = kStageSize;
     Vec2 extents_;

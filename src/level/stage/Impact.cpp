@@ -1,6 +1,5 @@
 #include "level/stage/Impact.h"
 
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/stage/BoardCamera.h"
 #include "level/stage/InGameFxController.h"
@@ -16,7 +15,7 @@ void PlayImpact(const LevelStage& stage, Vec2 position, float size) {
     }};
     stage.fx.PlayFxOneShot(burst, position);
     stage.camera.Shake();
-    stage.services.sound.OnTaptic(TypeTaptic::Medium);
+    stage.view.sound.OnTaptic(TypeTaptic::Medium);
 }
 
 } // namespace brivane

@@ -2,7 +2,6 @@
 
 #include "engine/EnumName.h"
 #include "engine/Scope.h"
-#include "framework/Services.h"
 
 #include <numbers>
 

@@ -1,7 +1,6 @@
 #include "level/tools/ToolAnimations.h"
 
 #include "engine/Scope.h"
-#include "framework/Services.h"
 #include "framework/sound/SoundController.h"
 #include "level/stage/Impact.h"
 #include "level/stage/InGameFxController.h"
@@ -51,7 +50,7 @@ Routine ToolHammer::IEUseHammer(const LevelStage& stage, Vec2 start, Vec2 end,
 
     PlayImpact(stage, end, 2.6f);
     onPerform();
-    stage.services.sound.PlayHammerHit();
+    stage.view.sound.PlayHammerHit();
     stage.scope.Play(hammer->ScaleTo(kStartScale, kMoveDuration).SetEase(Ease::InBack));
     stage.scope.Play(hammer->RotateTo(-35, kMoveDuration).SetEase(Ease::InSine));
     co_await hammer
@@ -84,7 +83,7 @@ Routine ToolBow::IEUseBow(const LevelStage& stage, Vec2 start, Vec2 end,
     stage.scope.Play(bow->PunchScale({-0.35f, 0.1f}, 0.4).SetDelay(0.85 * kMoveDuration));
     stage.scope.Play(target->PunchScale({-0.2f, 0.25f}, 0.4).SetDelay(kMoveDuration));
 
-    SoundController& sound = stage.services.sound;
+    SoundController& sound = stage.view.sound;
     Tween shot;
     shot.InsertCallback(0.35 * kMoveDuration, [&sound] { sound.PlayArrowStart(); })
         .InsertCallback(0.7 * kMoveDuration, [&sound] { sound.PlayArrowHit(); })
@@ -111,7 +110,7 @@ Routine ToolCannon::IEUseCannon(const LevelStage& stage, const Signal<Vec2>& sli
     stage.scope.Play(barrel->ScaleTo(1, 0.4).SetEase(Ease::OutElastic));
     PlayImpact(stage, end + kUp * 1.3f, 1.8f);
     onShoot();
-    stage.services.sound.PlayCannonFire();
+    stage.view.sound.PlayCannonFire();
     co_await carriage->MoveTo(start, kMoveDuration).SetEase(Ease::OutBack);
     slideToolBar(kUp);
 }
@@ -140,7 +139,7 @@ Routine ToolShuffle::IEPerformShuffle(const LevelStage& stage, Vec2 start, Vec2 
         stage.scope.Play(
             prop->ScaleTo(0, 0.25).SetEase(Ease::InBack).SetDelay(kMoveDuration + kSpinDuration - 0.25));
     }
-    stage.services.sound.PlayShuffle();
+    stage.view.sound.PlayShuffle();
     co_await FlyFromBar(*dial, end);
 
     const Burst sparkle{{{.art = "art/kit/sparkle", .count = 3, .size = 0.4f, .speed = 6, .spin = 200}}};
@@ -148,7 +147,7 @@ Routine ToolShuffle::IEPerformShuffle(const LevelStage& stage, Vec2 start, Vec2 
     sparkles.AppendCallback([&] { stage.fx.PlayFxOneShot(sparkle, end); }).AppendInterval(0.1);
     stage.scope.Play(sparkles.SetLoops(Tween::kForever).SetTarget(dial->TweenLifetime()));
     co_await arrows->RotateTo(-5 * 360, kSpinDuration).SetEase(Ease::InOutSine);
-    stage.services.sound.OnTaptic(TypeTaptic::Medium);
+    stage.view.sound.OnTaptic(TypeTaptic::Medium);
 }
 
 } // namespace brivane

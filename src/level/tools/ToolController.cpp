@@ -1,7 +1,6 @@
 #include "level/tools/ToolController.h"
 
 #include "engine/Scope.h"
-#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 #include "level/board/BoardController.h"
 #include "level/stage/BoardCamera.h"
@@ -59,7 +58,7 @@ bool ToolController::TryUseBoosterShuffle() {
 }
 
 void ToolController::OnAfterUseTool(ResourceType tool) {
-    stage_.services.resources.SetResourceQuantity(-1, tool);
+    resources_.SetResourceQuantity(-1, tool);
 }
 
 Routine ToolController::IDestroyByShape(Cell target) {
@@ -92,7 +91,7 @@ Routine ToolController::IEDestroyVertical(Cell target) {
         strike.HitWhere([bulletY](Vec2 position) { return position.y < bulletY; });
     };
     // The ball has a scope of its own here, so that it cannot outlive the strike.
-    Scope shot(stage_.services.scheduler);
+    Scope shot(stage_.view.scheduler);
     const std::function<void()> fire = [&] {
         shot.Start(ToolCannon::IEFlyBullet(stage_, stand, sky, pierce));
     };

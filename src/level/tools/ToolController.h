@@ -8,12 +8,15 @@
 namespace brivane {
 
 class BoardController;
+class GameResourceManager;
 struct LevelStage;
 
 /// What the four tools do to the board. A tool costs no move, raises no combo and runs no lose check.
 class ToolController {
 public:
-    ToolController(const LevelStage& stage, BoardController& board) : stage_(stage), board_(board) {}
+    /// A use is paid from the stock in `resources`.
+    ToolController(const LevelStage& stage, GameResourceManager& resources, BoardController& board)
+        : stage_(stage), resources_(resources), board_(board) {}
 
     bool CheckToolAvailable(ResourceType tool) const;
     /// The plus, row or column that a tool aimed at `target` covers; nothing for any other item.
@@ -42,6 +45,7 @@ private:
     Vec2 PositionOfButton(ResourceType tool) const;
 
     const LevelStage& stage_;
+    GameResourceManager& resources_;
     BoardController& board_;
 };
 

@@ -5,9 +5,10 @@
 
 namespace brivane {
 
-ToolItemButton::ToolItemButton(Services& services, StoreModule& store, ToolController& tools,
+ToolItemButton::ToolItemButton(const ViewServices& view, GameResourceManager& resources,
+                               const UserController& user, StoreModule& store, ToolController& tools,
                                ResourceType type)
-    : ToolSlot(services, type), store_(store), tools_(tools) {
+    : ToolSlot(view, resources, user, type), store_(store), tools_(tools) {
     ReloadBoosterDisplay();
 }
 

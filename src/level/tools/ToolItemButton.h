@@ -5,7 +5,6 @@
 
 namespace brivane {
 
-struct Services;
 class ToolController;
 struct StoreModule;
 
@@ -14,7 +13,8 @@ class ToolItemButton final : public ToolSlot {
     Q_OBJECT
 
 public:
-    ToolItemButton(Services& services, StoreModule& store, ToolController& tools, ResourceType type);
+    ToolItemButton(const ViewServices& view, GameResourceManager& resources, const UserController& user,
+                   StoreModule& store, ToolController& tools, ResourceType type);
 
     bool IsShown() const {
         return std::ranges::count(GameGlobalConfig::TOOLS_USED_INGAME, BoosterType()) > 0;

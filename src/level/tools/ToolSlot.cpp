@@ -1,14 +1,14 @@
 #include "level/tools/ToolSlot.h"
 
-#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
 
 namespace brivane {
 
-ToolSlot::ToolSlot(Services& services, ResourceType type)
-    : ViewModel(services), services_(services), type_(type) {
-    scope_.Listen(services.resources.OnResourceUpdate, [this] { emit changed(); });
+ToolSlot::ToolSlot(const ViewServices& view, GameResourceManager& resources, const UserController& user,
+                   ResourceType type)
+    : ViewModel(view), resources_(resources), user_(user), type_(type) {
+    scope_.Listen(resources.OnResourceUpdate, [this] { emit changed(); });
 }
 
 void ToolSlot::ReloadBoosterDisplay() {
@@ -17,15 +17,15 @@ void ToolSlot::ReloadBoosterDisplay() {
 }
 
 QString ToolSlot::Icon() const {
-    return services_.resources.GetResourceIcon(type_);
+    return resources_.GetResourceIcon(type_);
 }
 
 bool ToolSlot::IsLocked() const {
-    return services_.user.CurrentLevel() < UnlockLevel();
+    return user_.CurrentLevel() < UnlockLevel();
 }
 
 int ToolSlot::Quantity() const {
-    return services_.resources.GetResourceQuantity(type_);
+    return resources_.GetResourceQuantity(type_);
 }
 
 } // namespace brivane

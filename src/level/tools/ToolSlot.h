@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
+class UserController;
 
 /// A button that shows a tool's lock or its stock.
 class ToolSlot : public ViewModel {
@@ -17,12 +18,10 @@ class ToolSlot : public ViewModel {
     Q_PROPERTY(bool locked MEMBER showsLock_ NOTIFY changed)
     Q_PROPERTY(int quantity READ Quantity NOTIFY changed)
 
-protected:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    ToolSlot(Services& services, ResourceType type);
+    /// The stock is read from `resources`, the lock from the player's level in `user`.
+    ToolSlot(const ViewServices& view, GameResourceManager& resources, const UserController& user,
+             ResourceType type);
 
     /// The stock is followed by itself; call this when the player's level may have changed.
     void ReloadBoosterDisplay();
@@ -35,7 +34,11 @@ public:
     bool IsLocked() const;
     int Quantity() const;
 
+protected:
+    GameResourceManager& resources_;
+
 private:
+    const UserController& user_;
     ResourceType type_;
     bool showsLock_ = true;
 };

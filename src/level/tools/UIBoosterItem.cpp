@@ -9,11 +9,11 @@
 
 namespace brivane {
 
-UIBoosterItem::UIBoosterItem(Services& services, StoreModule& store, BoardController& board,
+UIBoosterItem::UIBoosterItem(const ViewServices& view, GameResourceManager& resources,
+                             const UserController& user, StoreModule& store, BoardController& board,
                              ToolController& tools, UIUseBooster& toolPicker, TutorialManager& tutorial,
                              ResourceType type)
-    : ToolSlot(services, type),
-      services_(services),
+    : ToolSlot(view, resources, user, type),
       store_(store),
       board_(board),
       tools_(tools),
@@ -32,7 +32,7 @@ void UIBoosterItem::OnClick() {
 }
 
 int UIBoosterItem::UnlockLevel() const {
-    const ToolBoosterConfigSO* config = services_.resources.GetToolBoosterConfig(BoosterType());
+    const ToolBoosterConfigSO* config = resources_.GetToolBoosterConfig(BoosterType());
     return config ? config->LevelUnlock : GameGlobalConfig::GetUnlockLevelOfItemType(BoosterType());
 }
 

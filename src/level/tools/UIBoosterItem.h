@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class BoardController;
 class ToolController;
 class TutorialManager;
@@ -15,13 +14,10 @@ struct StoreModule;
 class UIBoosterItem final : public ToolSlot {
     Q_OBJECT
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    UIBoosterItem(Services& services, StoreModule& store, BoardController& board, ToolController& tools,
-                  UIUseBooster& toolPicker, TutorialManager& tutorial, ResourceType type);
+    UIBoosterItem(const ViewServices& view, GameResourceManager& resources, const UserController& user,
+                  StoreModule& store, BoardController& board, ToolController& tools, UIUseBooster& toolPicker,
+                  TutorialManager& tutorial, ResourceType type);
 
     /// At the start of a level: also queues the tool's lesson when that is due.
     void Setup();

@@ -8,13 +8,18 @@
 
 namespace brivane {
 
-UIUseBooster::UIUseBooster(Services& services, BoardCamera& camera, BoardController& board,
-                           ToolController& tools, TutorialManager& tutorial)
-    : Screen(services, Layer::Scene), camera_(camera), board_(board), tools_(tools), tutorial_(tutorial) {}
+UIUseBooster::UIUseBooster(Services& services, const GameResourceManager& resources, BoardCamera& camera,
+                           BoardController& board, ToolController& tools, TutorialManager& tutorial)
+    : Screen(services, Layer::Scene),
+      resources_(resources),
+      camera_(camera),
+      board_(board),
+      tools_(tools),
+      tutorial_(tutorial) {}
 
 void UIUseBooster::Show(ResourceType tool) {
     selectedBoosterType_ = tool;
-    if (const ToolBoosterConfigSO* config = services_.resources.GetToolBoosterConfig(tool)) {
+    if (const ToolBoosterConfigSO* config = resources_.GetToolBoosterConfig(tool)) {
         toolName_ = config->itemName;
         usage_ = config->usageDescription;
         icon_ = config->GetIconSprite();

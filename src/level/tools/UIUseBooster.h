@@ -6,9 +6,9 @@
 
 namespace brivane {
 
-struct Services;
 class BoardCamera;
 class BoardController;
+class GameResourceManager;
 class ToolController;
 class TutorialManager;
 class ViewGridSlot;
@@ -26,8 +26,8 @@ class UIUseBooster final : public Screen {
     Q_PROPERTY(QObject* camera READ Camera CONSTANT)
 
 public:
-    UIUseBooster(Services& services, BoardCamera& camera, BoardController& board, ToolController& tools,
-                 TutorialManager& tutorial);
+    UIUseBooster(Services& services, const GameResourceManager& resources, BoardCamera& camera,
+                 BoardController& board, ToolController& tools, TutorialManager& tutorial);
 
     void Show(ResourceType tool);
     Q_INVOKABLE void Hide();
@@ -44,6 +44,7 @@ private:
     void SetHighLightGrids(bool isOn);
     bool IsGridPosValid(Cell cell) const;
 
+    const GameResourceManager& resources_;
     BoardCamera& camera_;
     BoardController& board_;
     ToolController& tools_;

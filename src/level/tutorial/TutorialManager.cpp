@@ -15,9 +15,13 @@ constexpr std::array kDragBlockToColumns{0, 5, 4};
 
 } // namespace
 
-TutorialManager::TutorialManager(Services& services)
+TutorialManager::TutorialManager(Services& services, SaveLoadGameData& save,
+                                 const GameResourceManager& resources, const UserController& user,
+                                 EventManager& bus)
     : ViewModel(services),
-      services_(services),
+      save_(save),
+      resources_(resources),
+      user_(user),
       infoBox_(services),
       arrowBox_(services),
       explainCandy_(services, "art/tutorial/candy", "CANDY",
@@ -27,16 +31,16 @@ TutorialManager::TutorialManager(Services& services)
       explainWoodenBox_(
           services, "art/tutorial/box", "WOOD BLOCK",
           "Make a Blast next to a <b><color=#007BFF>Wood Block</color></b> to remove each Wood Bar"),
-      heldLessons_(services.scheduler) {
-    services.bus.AddListener(scope_, this, &TutorialManager::VDeactiveTutorial);
+      heldLessons_(view_.scheduler) {
+    bus.AddListener(scope_, this, &TutorialManager::VDeactiveTutorial);
 }
 
 bool TutorialManager::IsDone(TutorialType type) const {
-    return TutorialSaveLoad::IsDoneTutorial(services_.save, type);
+    return TutorialSaveLoad::IsDoneTutorial(save_, type);
 }
 
 void TutorialManager::SetDone(TutorialType type) {
-    TutorialSaveLoad::SetDoneTutorial(services_.save, type);
+    TutorialSaveLoad::SetDoneTutorial(save_, type);
 }
 
 void TutorialManager::ShowTutorial(TutorialType type) {
@@ -71,8 +75,8 @@ void TutorialManager::DoneCurrentDragTargetIndex() {
 }
 
 bool TutorialManager::IsToolLessonDue(ResourceType tool) const {
-    const ToolBoosterConfigSO* config = services_.resources.GetToolBoosterConfig(tool);
-    return config && config->LevelUnlock == services_.user.CurrentLevel() && !IsDone(ToolLessonOf(tool));
+    const ToolBoosterConfigSO* config = resources_.GetToolBoosterConfig(tool);
+    return config && config->LevelUnlock == user_.CurrentLevel() && !IsDone(ToolLessonOf(tool));
 }
 
 Routine TutorialManager::IEShowTutorial(TutorialType type) {
@@ -124,7 +128,7 @@ void TutorialManager::HideDragMarkers() {
 
 void TutorialManager::ShowToolLesson(TutorialType type) {
     const auto tool = static_cast<ResourceType>(type);
-    if (const ToolBoosterConfigSO* config = services_.resources.GetToolBoosterConfig(tool))
+    if (const ToolBoosterConfigSO* config = resources_.GetToolBoosterConfig(tool))
         infoBox_.Setup(ResourceTypeName(tool), config->usageDescription);
 }
 

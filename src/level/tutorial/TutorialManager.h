@@ -10,6 +10,10 @@
 
 namespace brivane {
 
+class EventManager;
+class GameResourceManager;
+class SaveLoadGameData;
+class UserController;
 struct Services;
 struct VDeactiveTutorialBuildingEvent;
 
@@ -21,12 +25,12 @@ class TutorialManager final : public ViewModel {
     Q_PROPERTY(int moveHereColumn MEMBER moveHereColumn_ NOTIFY changed)
     Q_PROPERTY(bool showsDragHint MEMBER showsDragHint_ NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    explicit TutorialManager(Services& services);
+    /// `services` is only handed to the screens of the lessons. What is done is kept in `save`; a tool's
+    /// lesson is due by its unlock level in `resources` and the player's in `user`; `bus` tells when home's
+    /// lesson ends.
+    TutorialManager(Services& services, SaveLoadGameData& save, const GameResourceManager& resources,
+                    const UserController& user, EventManager& bus);
 
     bool IsDone(TutorialType type) const;
     void SetDone(TutorialType type);
@@ -65,6 +69,9 @@ private:
     void ShowBuildingStep(TutorialType type);
     void VDeactiveTutorial(const VDeactiveTutorialBuildingEvent&);
 
+    SaveLoadGameData& save_;
+    const GameResourceManager& resources_;
+    const UserController& user_;
     std::set<TutorialType> tutorialInProcess_;
     int requestBlockTutorial_ = 0;
     std::size_t activeIndex_ = 0;
