@@ -154,6 +154,8 @@ chance='\bQRandomGenerator(64)?\b|\bQUuid::createUuid|\brandom_device\b|\bstd::\
 chance+='|\b(mt19937(_64)?|minstd_rand0?|ranlux(24|48)(_base)?|knuth_b)\b'
 chance+='|\b(default_random|linear_congruential|mersenne_twister|subtract_with_carry|discard_block|independent_bits|shuffle_order)_engine\b'
 chance+="|${c_call}s?rand(om)?\\(|\\bMath\\.random\\("
+# The C library's other sources, which no seed of ours repeats.
+chance+='|\b(arc4random(_uniform|_buf)?|[delmnj]rand48|s?random_r|rand_r|getrandom|getentropy)\s*\('
 if grep_code "$chance" --include='*.cpp' --include='*.h' --include='*.qml' --include='*.js' src tests bench fuzz |
     grep -vE '^src/engine/Random\.(h|cpp):'; then
     echo "Chance comes from engine/Random, seeded from outside." >&2
@@ -247,16 +249,34 @@ loops = re.compile(r"\bloops\s*:\s*([^;}\n]*)")
 endless = re.compile(r"^(Animation\.Infinite|-\d+)$")
 pauses = re.compile(r"\bSight\.pauses\s*:\s*([^;}\n]*)")
 # A handler that starts it again through a function of its own is beyond a look at the lines, and left to review.
-# Starting another animation is no restart: a call names the one it starts, or none for the animation itself.
-restart = re.compile(r"\bon(Finished|Stopped|RunningChanged)\s*:|\bfunction\s+on(Finished|Stopped|RunningChanged)\s*\([^)]*\)")
+# Starting another animation is no restart: a call names the one it starts, or none for the animation itself. A
+# sequence's script, or a handler of one of its parts, that starts the sequence starts itself again too.
+restart = re.compile(
+    r"\bon(Finished|Stopped|RunningChanged)\s*:|\bfunction\s+on(Finished|Stopped|RunningChanged)\s*\([^)]*\)|\bscript\s*:"
+)
 starts = re.compile(r"(?:\b(\w+)\s*\.\s*)?\b(?:(?:start|restart)\s*\(|running\s*=\s*true\b)")
-names = re.compile(r"\b(?:id|target)\s*:\s*(\w+)")
+# A target reached through another, as `root.spin`, is named by its last part, as a call to start it is.
+names = re.compile(r"\b(?:id|target)\s*:\s*(?:\w+\s*\.\s*)*(\w+)")
+ids = re.compile(r"\bid\s*:\s*(\w+)")
+
+def holding_animations(lines, number):
+    """The ids of the animations whose braces hold the given line."""
+    found, level = set(), indent(lines[number])
+    for other in range(number - 1, -1, -1):
+        line = lines[other]
+        if line.strip() and indent(line) < level:
+            level = indent(line)
+            child = next((below for below in range(other + 1, number + 1) if lines[below].strip()), number)
+            if re.search(r"\b[A-Z]\w*Animation\b[^{]*\{", line):
+                found.update(ids.findall(line + "\n" + "\n".join(block_of(lines, child))))
+    return found
 
 def restarts(lines, number, match):
-    """Whether a handler starts its own animation: the one it is in, or a Connections' target."""
+    """Whether a handler starts its own animation: the one it is in, one that holds it, or a Connections' target."""
     line = lines[number]
     one_line = re.search(r"\w\s*\{", line[: match.start()])
     own = {"this", *names.findall(line if one_line else "\n".join(block_of(lines, number)))}
+    own |= holding_animations(lines, number)
     return any(call[1] is None or call[1] in own for call in starts.finditer(handler_body(lines, number, match.end())))
 # These draw every frame without an animation's pause; frame-by-frame work follows ui.frame, slow
 # decoration AmbientTime.

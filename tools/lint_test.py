@@ -133,6 +133,7 @@ CASES = [
     ("C's srandom", REFUSED, {"tests/a/ATest.cpp": "    srandom(1);\n"}),
     ("C's random in an index", REFUSED, {"src/net/a/A.cpp": "const int n = faces[random() % 6];\n"}),
     ("C's random times a number", REFUSED, {"src/net/a/A.cpp": "const long n = 2 * random();\n"}),
+    ("the C library's other generators", REFUSED, {"src/net/a/A.cpp": "const auto n = arc4random_uniform(6);\n"}),
     ("a method named random", PASSES, {"src/net/a/A.h": "Random& random();\nRandom* random(int seed);\n"}),
     ("QML's random", REFUSED, {"src/level/board/A.qml": QML_HEAD + "    x: Math.random()\n}\n"}),
     ("our seeded stream", PASSES, {"src/net/a/A.cpp": "Random random(1);\nconst int n = services.random.Range(0, 9);\n"}),
@@ -230,6 +231,42 @@ CASES = [
             "src/home/a/A.qml": QML_HEAD
             + "    NumberAnimation { id: spin }\n    Connections {\n        target: spin\n"
             + "        function onFinished()\n        {\n            spin.start()\n        }\n    }\n}\n"
+        },
+    ),
+    (
+        "a function that restarts a target it reaches through another",
+        REFUSED,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    Connections {\n        target: root.spin\n"
+            + "        function onFinished() {\n            root.spin.start()\n        }\n    }\n}\n"
+        },
+    ),
+    (
+        "a part that starts its sequence again",
+        REFUSED,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    SequentialAnimation {\n        id: bob\n        NumberAnimation {\n"
+            + "            onFinished: bob.start()\n        }\n    }\n}\n"
+        },
+    ),
+    (
+        "a sequence's script that starts it again",
+        REFUSED,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    SequentialAnimation {\n        id: bob\n        NumberAnimation {}\n"
+            + "        ScriptAction { script: bob.restart() }\n    }\n}\n"
+        },
+    ),
+    (
+        "a sequence's script that starts another",
+        PASSES,
+        {
+            "src/home/a/A.qml": QML_HEAD
+            + "    NumberAnimation { id: fall }\n    SequentialAnimation {\n        id: rise\n        NumberAnimation {}\n"
+            + "        ScriptAction { script: fall.start() }\n    }\n}\n"
         },
     ),
     (
