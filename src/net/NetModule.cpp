@@ -6,10 +6,10 @@ namespace brivane {
 
 NetModule::NetModule(Services& services, Random& identities)
     : socket(services.scheduler),
-      packets(services, socket),
+      packets({services.user, services.save, services.resources, services.clock, services.message}, socket),
       country(services.user),
-      login(services, socket, packets),
-      wins(services, packets, login, identities) {}
+      login(services.scheduler, services.clock, services.app, services.save, services.user, socket, packets),
+      wins(services.scheduler, services.save, services.user, packets, login, identities) {}
 
 void NetModule::Start() {
     country.UpdateCountry();

@@ -1,5 +1,6 @@
 #include "store/StoreModule.h"
 
+#include "framework/Services.h"
 #include "platform/Platform.h"
 #include "store/standins/AdBanner.h"
 #include "store/standins/AdSheet.h"
@@ -21,15 +22,21 @@ struct StoreModule::StandInSheets {
 };
 
 StoreModule::StoreModule(Services& services, Platform& platform)
-    : attribution(services, platform.attribution, platform.ads),
-      analytics(services, platform.analytics, platform.remoteConfig, ads, attribution),
-      ads(services, platform.ads, analytics, attribution),
-      notifications(services, platform.notifications),
+    : attribution(services.scheduler, services.save, platform.attribution, platform.ads),
+      analytics(services.save, services.user, platform.analytics, platform.remoteConfig, ads, attribution),
+      ads(services.scheduler, services.save, platform.ads, analytics, attribution),
+      notifications(services.scheduler, services.clock, services.app, services.decorationRandom,
+                    services.sound, platform.notifications),
       rating(services.save, platform.review),
-      purchases(services, platform.billing, analytics, attribution),
-      shop(services, purchases, ads, levelRequests),
-      addHeartPopup(services, shop, ads, analytics, levelRequests, socialRequests),
-      buyToolBoosterPopup(services, ads, analytics, levelRequests),
+      purchases(services.scheduler, platform.billing, analytics, attribution),
+      shop(services,
+           {services.scheduler, services.save, services.user, services.clock, services.resources,
+            services.home, services.shop, services.bootstrap, services.homeMenu},
+           purchases, ads, levelRequests),
+      addHeartPopup(services,
+                    {services.resources, services.bootstrap, services.user, services.toasts, services.shop},
+                    shop, ads, analytics, levelRequests, socialRequests),
+      buyToolBoosterPopup(services, services.resources, ads, analytics, levelRequests),
       sheets_(std::make_unique<StandInSheets>(services, platform)) {}
 
 StoreModule::~StoreModule() = default;

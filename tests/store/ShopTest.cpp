@@ -166,8 +166,11 @@ TEST_F(Shop, ALimitedBundleCountsDownButIsNeverSold) {
     bundle.bundleName = "Flash Sale";
     bundle.coinAmount = 70;
     Controller().ActivateLimitedBundle(bundle.bundleName, clock.Now() + std::chrono::seconds{10});
-    LimitedBundleMenuButton button(GetServices(), Controller(), bundle);
-    LimitedBundlePopup popup(GetServices(), Controller(), bundle);
+    Services& services = GetServices();
+    LimitedBundleMenuButton button(services, services.homeMenu, services.save, services.clock, Controller(),
+                                   bundle);
+    LimitedBundlePopup popup(services, services.resources, services.bootstrap, services.save, services.clock,
+                             Controller(), bundle);
     Step(1);
     EXPECT_EQ(button.Caption(), "08s");
 

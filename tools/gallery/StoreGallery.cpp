@@ -41,9 +41,11 @@ TEST_F(Gallery, ShopPanel) {
     QMetaObject::invokeMethod(Find("ShopPanel/list"), "positionViewAtEnd");
     Snap("ShopPanel-coins");
 
-    LimitedBundleShopItem limited(GetServices(), store.shop, WeekendTreat(*this));
+    Services& services = GetServices();
+    LimitedBundleShopItem limited(services, services.resources, services.bootstrap, services.save,
+                                  services.clock, store.shop, WeekendTreat(*this));
     SeasonPassShopItem pass(
-        GetServices(), store.shop,
+        services, services.resources, services.bootstrap, store.shop,
         {.bundleName = "Season Pass", .sprite = "art/shop/season_pass", .defaultPrice = "$9.99"},
         store.seasonPassRequests);
     auto* panel = static_cast<ShopPanel*>(GetServices().screens.FindActive("ShopPanel"));
@@ -65,7 +67,9 @@ TEST_F(Gallery, ShopPage) {
 TEST_F(Gallery, OfferPopups) {
     LaunchAtLevel(13);
     ShopController& shop = GetGame().Store().shop;
-    LimitedBundlePopup limited(GetServices(), shop, WeekendTreat(*this));
+    Services& services = GetServices();
+    LimitedBundlePopup limited(services, services.resources, services.bootstrap, services.save,
+                               services.clock, shop, WeekendTreat(*this));
     const auto snap = [this](const QString& popup) {
         Step(0.5);
         Snap(popup);

@@ -1,7 +1,6 @@
 #include "net/account/LoginLoop.h"
 
 #include "framework/AppEvents.h"
-#include "framework/Services.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "net/connection/CSocket.h"
@@ -17,13 +16,16 @@ constexpr double kMailGateSeconds = 300;
 
 } // namespace
 
-LoginLoop::LoginLoop(Services& services, CSocket& socket, CPacketHandler& packets)
-    : services_(services),
-      user_(services.user),
+LoginLoop::LoginLoop(Scheduler& scheduler, const WallClock& clock, AppEvents& app, SaveLoadGameData& save,
+                     UserController& user, CSocket& socket, CPacketHandler& packets)
+    : clock_(clock),
+      app_(app),
+      save_(save),
+      user_(user),
       socket_(socket),
       packets_(packets),
-      mailGate_(services.scheduler),
-      scope_(services.scheduler) {
+      mailGate_(scheduler),
+      scope_(scheduler) {
     scope_.Listen(socket.Connected, [this](ConnectType type) {
         packets_.ForgetReportsInFlight();
         if (type == ConnectType::CT_AUTO_REGISTER)
@@ -43,12 +45,12 @@ LoginLoop::LoginLoop(Services& services, CSocket& socket, CPacketHandler& packet
 
 void LoginLoop::Start() {
     scope_.Start(StartLogin());
-    user_.LastOnlineDate = services_.save.GetDateValue(SaveKey::LAST_ONLINE_DATE);
-    services_.save.SetDateValue(SaveKey::LAST_ONLINE_DATE, services_.clock.Now());
+    user_.LastOnlineDate = save_.GetDateValue(SaveKey::LAST_ONLINE_DATE);
+    save_.SetDateValue(SaveKey::LAST_ONLINE_DATE, clock_.Now());
 
     scope_.EachPhysicsStep([this] { socket_.ProcessQueue(); }, Clock::Real);
-    scope_.Listen(services_.app.Quitting, [this] { socket_.Close(); });
-    scope_.Listen(services_.app.DevKeyPressed, [this](int key) {
+    scope_.Listen(app_.Quitting, [this] { socket_.Close(); });
+    scope_.Listen(app_.DevKeyPressed, [this](int key) {
         if (key == Qt::Key_B && user_.IsLogined)
             packets_.RequestTest();
     });

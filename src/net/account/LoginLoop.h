@@ -6,13 +6,17 @@ namespace brivane {
 
 class CPacketHandler;
 class CSocket;
+class SaveLoadGameData;
+class Scheduler;
 class UserController;
-struct Services;
+class WallClock;
+struct AppEvents;
 
 /// Keeps the player logged in from the level that unlocks it, and drives the socket.
 class LoginLoop {
 public:
-    LoginLoop(Services& services, CSocket& socket, CPacketHandler& packets);
+    LoginLoop(Scheduler& scheduler, const WallClock& clock, AppEvents& app, SaveLoadGameData& save,
+              UserController& user, CSocket& socket, CPacketHandler& packets);
     void Start();
 
     void Login();
@@ -34,7 +38,9 @@ public:
 private:
     Routine StartLogin();
 
-    Services& services_;
+    const WallClock& clock_;
+    AppEvents& app_;
+    SaveLoadGameData& save_;
     UserController& user_;
     CSocket& socket_;
     CPacketHandler& packets_;

@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
-#include "framework/Services.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
@@ -39,8 +38,14 @@ void Append(std::string& text, std::int64_t value) {
 
 } // namespace
 
-WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& login, Random& identities)
-    : services_(services), packets_(packets), identities_(identities), scope_(services.scheduler) {
+WinReports::WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserController& user,
+                       CPacketHandler& packets, LoginLoop& login, Random& identities)
+    : scheduler_(scheduler),
+      save_(save),
+      user_(user),
+      packets_(packets),
+      identities_(identities),
+      scope_(scheduler) {
     Load();
     scope_.Listen(login.LoggedIn, [this] { OnLoggedIn(); });
     scope_.Listen(login.LoggedOut, [this] { OnLoggedOut(); });
@@ -50,13 +55,13 @@ WinReports::WinReports(Services& services, CPacketHandler& packets, LoginLoop& l
 void WinReports::Add(int levelMode) {
     // Below the level that opens the link the player has no account to count for, and keeping those wins
     // would flood the first login with hundreds of reports.
-    if (!services_.user.IsLoginUnlocked())
+    if (!user_.IsLoginUnlocked())
         return;
     std::int64_t identity = 0;
     while (identity == 0)
         identity = static_cast<std::int64_t>(identities_.Next() >> 1);
     waiting_.push_back({.identity = identity, .levelMode = levelMode});
-    if (waiting_.size() > kMostWaiting && !(waiting_.front().isSent && services_.user.IsLogined)) {
+    if (waiting_.size() > kMostWaiting && !(waiting_.front().isSent && user_.IsLogined)) {
         qCWarning(netLog, "A won level waited too long for the server and is given up");
         waiting_.pop_front();
     }
@@ -93,7 +98,7 @@ void WinReports::OnLoggedOut() {
 }
 
 void WinReports::SendWindow() {
-    if (!services_.user.IsLogined || inFlight_ > 0)
+    if (!user_.IsLogined || inFlight_ > 0)
         return;
     DropAnswered();
     for (Win& win : waiting_) {
@@ -142,7 +147,7 @@ void WinReports::SaveWindow() {
     // after every window; for any other, what was sent must be in the save before its answer can come.
     constexpr double kLeastSecondsApart = 1;
     if (!packets_.CountsEachWinOnce() || waiting_.size() <= kWindow ||
-        services_.scheduler.RealTime() - lastSaveTime_ >= kLeastSecondsApart)
+        scheduler_.RealTime() - lastSaveTime_ >= kLeastSecondsApart)
         Save();
     else
         isSaveBehind_ = true;
@@ -153,7 +158,7 @@ void WinReports::DropAnswered() {
 }
 
 void WinReports::Load() {
-    const QString text = services_.save.GetStringValue(kUnreportedWins);
+    const QString text = save_.GetStringValue(kUnreportedWins);
     if (text.isEmpty())
         return;
     const nlohmann::json list = nlohmann::json::parse(text.toStdString(), nullptr, false);
@@ -196,10 +201,10 @@ void WinReports::Load() {
 
 void WinReports::Save() {
     isSaveBehind_ = false;
-    lastSaveTime_ = services_.scheduler.RealTime();
+    lastSaveTime_ = scheduler_.RealTime();
     DropAnswered();
     if (waiting_.empty())
-        return services_.save.DeleteValue(kUnreportedWins);
+        return save_.DeleteValue(kUnreportedWins);
     // Written by hand: with a long list this runs once per window, and a general writer is several times
     // slower.
     std::string text = "[";
@@ -220,7 +225,7 @@ void WinReports::Save() {
         text += "},";
     }
     text.back() = ']';
-    services_.save.SetStringValue(kUnreportedWins, QString::fromStdString(text));
+    save_.SetStringValue(kUnreportedWins, QString::fromStdString(text));
 }
 
 } // namespace brivane

@@ -10,7 +10,9 @@ namespace brivane {
 class CPacketHandler;
 class LoginLoop;
 class Random;
-struct Services;
+class SaveLoadGameData;
+class Scheduler;
+class UserController;
 
 /// Brings every won level to the server, however long it takes. A win waits in the save until the server
 /// answers its report. Each is known by an identity drawn when it is won, which no restored or copied save
@@ -26,7 +28,8 @@ public:
     /// The most that wait; past it the oldest is given up.
     static constexpr std::size_t kMostWaiting = 100'000;
 
-    WinReports(Services& services, CPacketHandler& packets, LoginLoop& login, Random& identities);
+    WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserController& user,
+               CPacketHandler& packets, LoginLoop& login, Random& identities);
 
     void Add(int levelMode);
     int WaitingCount() const { return static_cast<int>(waiting_.size()); }
@@ -56,7 +59,9 @@ private:
     void Load();
     void Save();
 
-    Services& services_;
+    Scheduler& scheduler_;
+    SaveLoadGameData& save_;
+    const UserController& user_;
     CPacketHandler& packets_;
     Random& identities_;
     std::deque<Win> waiting_;

@@ -1,4 +1,3 @@
-#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
@@ -35,7 +34,7 @@ void LogSeason(CPacket& packet) {
 } // namespace
 
 void CPacketHandler::RequestAutoRegister() {
-    UserController& user = services_.user;
+    UserController& user = user_;
     if (!user.UserId().isEmpty() && !user.UserPassWord().isEmpty())
         return RequestLogin(user.UserId(), user.UserPassWord());
 
@@ -121,12 +120,12 @@ void CPacketHandler::RequestTest() {
 }
 
 CPacket CPacketHandler::ProfilePacket(MessageId id) {
-    UserController& user = services_.user;
-    const int hasPass = services_.save.GetBoolValue(SaveKey::SEASON_PASS_PURCHASED);
+    UserController& user = user_;
+    const int hasPass = save_.GetBoolValue(SaveKey::SEASON_PASS_PURCHASED);
     CPacket packet(id);
-    for (const int value : {user.FirstTryWin(), 0, 0, user.CountTop1Tournament(), user.CurrentScore(),
-                            services_.resources.GetCoinQuantity(), user.AvatarId(), user.BorderId(),
-                            user.CurrentLevel(), 0, hasPass})
+    for (const int value :
+         {user.FirstTryWin(), 0, 0, user.CountTop1Tournament(), user.CurrentScore(),
+          resources_.GetCoinQuantity(), user.AvatarId(), user.BorderId(), user.CurrentLevel(), 0, hasPass})
         packet.WriteInt(value);
     return packet;
 }
@@ -144,7 +143,7 @@ void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
     qCInfo(netLog, "UserId = %s", qUtf8Printable(userId));
     qCInfo(netLog, "RealName = %s", qUtf8Printable(realName));
 
-    UserController& user = services_.user;
+    UserController& user = user_;
     user.SetUserId(userId);
     user.SetUserPassWord(password);
     if (user.UserName() != realName)
@@ -155,7 +154,7 @@ void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessLoginResult(CPacket& packet) {
-    UserController& user = services_.user;
+    UserController& user = user_;
     const int result = packet.ReadInt();
     if (result == kUnknownAccount) {
         user.SetUserId({});
@@ -194,11 +193,11 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
 
 void CPacketHandler::ProcessGetInfoProfileUser(CPacket& packet) {
     if (packet.ReadInt() == kAccepted)
-        account.ProfileReceived(FieldByField::ReadProfile(packet, services_.clock));
+        account.ProfileReceived(FieldByField::ReadProfile(packet, clock_));
 }
 
 void CPacketHandler::ProcessRecountry(CPacket& packet) {
-    UserController& user = services_.user;
+    UserController& user = user_;
     if (packet.ReadInt() == kAccepted) {
         user.SetCountryCode(packet.ReadString(CCommon::COUNTRY_LENGTH));
         qCInfo(netLog, "Update Country success: %s", qUtf8Printable(user.CountryCode()));

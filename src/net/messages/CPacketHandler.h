@@ -8,13 +8,33 @@
 namespace brivane {
 
 class CSocket;
-struct Services;
+class GameResourceManager;
+class NotificationPopup;
+class SaveLoadGameData;
+class UserController;
+class WallClock;
 
 /// Every message of the protocol: a `Request…` writes one and a `Process…` handles one, in a source file
 /// for each family. No request checks the connection or the login.
 class CPacketHandler {
 public:
-    CPacketHandler(Services& services, CSocket& socket) : services_(services), socket_(socket) {}
+    /// What the answers read and change.
+    struct Uses {
+        UserController& user;
+        const SaveLoadGameData& save;
+        GameResourceManager& resources;
+        const WallClock& clock;
+        /// Says what the server refused.
+        NotificationPopup& message;
+    };
+
+    CPacketHandler(const Uses& uses, CSocket& socket)
+        : user_(uses.user),
+          save_(uses.save),
+          resources_(uses.resources),
+          clock_(uses.clock),
+          message_(uses.message),
+          socket_(socket) {}
 
     /// A packet that cannot be read is logged and dropped.
     void OnReceive(CPacket packet);
@@ -154,7 +174,11 @@ private:
     void ProcessGetAllMail(CPacket& packet);
     void ProcessClaimRewardMail(CPacket& packet);
 
-    Services& services_;
+    UserController& user_;
+    const SaveLoadGameData& save_;
+    GameResourceManager& resources_;
+    const WallClock& clock_;
+    NotificationPopup& message_;
     CSocket& socket_;
     bool linkingAccount_ = false;
     /// The identity of each report written to this link and not yet answered, oldest first; answers come in

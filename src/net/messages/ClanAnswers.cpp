@@ -1,4 +1,3 @@
-#include "framework/Services.h"
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/text/TimeUtils.h"
@@ -19,14 +18,14 @@ constexpr int kRefused = -1;
 
 void CPacketHandler::Refuse(const char* logLine, const QString& notice) {
     qCInfo(netLog, "%s", logLine);
-    services_.message.Show(notice);
+    message_.Show(notice);
 }
 
 void CPacketHandler::ProcessCreateClan(CPacket& packet) {
     if (packet.ReadInt() == kRefused)
         return Refuse("tao clan that bai");
     RequestCheckUserClan();
-    services_.resources.SetCoinQuantity(-GameGlobalConfig::CREATE_CLAN_COST);
+    resources_.SetCoinQuantity(-GameGlobalConfig::CREATE_CLAN_COST);
 }
 
 void CPacketHandler::ProcessGetClanList(CPacket& packet) {
@@ -89,7 +88,7 @@ void CPacketHandler::ProcessSendNewChatClanGroup(CPacket& packet) {
 
 void CPacketHandler::ProcessRequestCallHelpClan(CPacket& packet) {
     const std::optional<UtcTime> time = ParseDateText(packet.ReadText());
-    clan.HelpCalled(time ? TimeUtils::ConvertServerToLocalTime(services_.clock, *time) : kMinDate);
+    clan.HelpCalled(time ? TimeUtils::ConvertServerToLocalTime(clock_, *time) : kMinDate);
 }
 
 void CPacketHandler::ProcessRequestSendHelpClan(CPacket&) {
@@ -104,7 +103,7 @@ void CPacketHandler::ProcessUserTakeHelpClan(CPacket& packet) {
     if (kOutcomes.contains(result))
         qCInfo(netLog, "%s", kOutcomes.at(result));
     if (result == kAccepted)
-        services_.resources.SetResourceQuantity(1, ResourceType::HEART);
+        resources_.SetResourceQuantity(1, ResourceType::HEART);
     clan.HelpTaken(helpId);
 }
 

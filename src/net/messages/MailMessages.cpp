@@ -1,4 +1,3 @@
-#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 #include "net/connection/CSocket.h"
 #include "net/messages/CPacketHandler.h"
@@ -19,7 +18,7 @@ void CPacketHandler::RequestClaimRewardMail(int mailId) {
 void CPacketHandler::ProcessGetRewardOnServer(CPacket& packet) {
     const QString text = packet.ReadText();
     qCInfo(netLog, "reward: %s", qUtf8Printable(text));
-    services_.resources.ReceiveResourceReward(ParseRewardText(text, OnBadItem::Skip), true, false);
+    resources_.ReceiveResourceReward(ParseRewardText(text, OnBadItem::Skip), true, false);
 }
 
 void CPacketHandler::ProcessGetAllMail(CPacket& packet) {

@@ -1,4 +1,3 @@
-#include "framework/Services.h"
 #include "framework/user/UserController.h"
 #include "net/connection/CSocket.h"
 #include "net/messages/CPacketHandler.h"
@@ -86,7 +85,7 @@ void CPacketHandler::ProcessGetRewardTournament(CPacket& packet) {
 void CPacketHandler::ProcessGetRankTournament(CPacket& packet) {
     Guarded(packet, [&] {
         const auto rows = MessagePack::ReadList<UserRankData>(packet);
-        if (const auto own = std::ranges::find(rows, services_.user.UserId(), &UserRankData::UserId);
+        if (const auto own = std::ranges::find(rows, user_.UserId(), &UserRankData::UserId);
             own != rows.end())
             leaderboard.OwnRankReceived(*own);
         leaderboard.RankingReceived(rows);

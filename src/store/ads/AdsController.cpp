@@ -2,7 +2,6 @@
 
 #include "engine/Saturate.h"
 #include "engine/Scheduler.h"
-#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -25,16 +24,17 @@ void RunOnce(AdsController::Action& pending) {
 
 } // namespace
 
-AdsController::AdsController(Services& services, IAdService& service, AnalyticsController& analytics,
-                             AttributionTracking& attribution)
-    : services_(services),
+AdsController::AdsController(Scheduler& scheduler, SaveLoadGameData& save, IAdService& service,
+                             AnalyticsController& analytics, AttributionTracking& attribution)
+    : scheduler_(scheduler),
+      save_(save),
       service_(service),
       analytics_(analytics),
       attribution_(attribution),
       idConfig_(AdsIdConfig::FromConfig(ConfigNode::Load("config/ads.json"))),
       interstitial_{service.Interstitial(), idConfig_.interstitialId},
       rewarded_{service.Rewarded(), idConfig_.rewardedId},
-      scope_(services.scheduler) {}
+      scope_(scheduler) {}
 
 void AdsController::Start() {
     scope_.EachFrame([this](const Frame& frame) { timeUpdate_ += frame.gameDelta; });
@@ -67,11 +67,11 @@ void AdsController::DelayAd(int seconds) {
 }
 
 int AdsController::InterstitialDisplayed() const {
-    return services_.save.GetIntValue(SavedKeys::kInterstitialDisplayed);
+    return save_.GetIntValue(SavedKeys::kInterstitialDisplayed);
 }
 
 void AdsController::SetInterstitialDisplayed(int count) {
-    services_.save.SetIntValue(SavedKeys::kInterstitialDisplayed, count);
+    save_.SetIntValue(SavedKeys::kInterstitialDisplayed, count);
 }
 
 void AdsController::ShowRewardedVideo(Action onSuccess, Action onFail) {
@@ -129,7 +129,7 @@ void AdsController::Load(const Placement& placement) {
 }
 
 void AdsController::BeginShowing(const Placement& placement) {
-    services_.scheduler.SetTimeScale(0);
+    scheduler_.SetTimeScale(0);
     adShowing_ = true;
     placement.ad.Show();
 }
@@ -137,7 +137,7 @@ void AdsController::BeginShowing(const Placement& placement) {
 void AdsController::EndShowing(const Placement& placement) {
     adShowing_ = false;
     timeUpdate_ = 0;
-    services_.scheduler.SetTimeScale(1);
+    scheduler_.SetTimeScale(1);
     Load(placement);
 }
 
@@ -156,7 +156,7 @@ void AdsController::ReportImpression(const AdInfo& impression) {
 }
 
 bool AdsController::OwnsNoAds() const {
-    return services_.save.GetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED);
+    return save_.GetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED);
 }
 
 } // namespace brivane

@@ -9,16 +9,17 @@ class AnalyticsController;
 class AttributionTracking;
 class IAdService;
 class IFullScreenAd;
+class SaveLoadGameData;
+class Scheduler;
 struct AdInfo;
-struct Services;
 
 /// Keeps advertisements loaded, decides when one may interrupt, and stops game time while it does.
 class AdsController {
 public:
     using Action = std::function<void()>;
 
-    AdsController(Services& services, IAdService& service, AnalyticsController& analytics,
-                  AttributionTracking& attribution);
+    AdsController(Scheduler& scheduler, SaveLoadGameData& save, IAdService& service,
+                  AnalyticsController& analytics, AttributionTracking& attribution);
     void Start();
 
     /// `level` is the one just played. `callback` runs only if an advertisement was shown and closed.
@@ -71,7 +72,8 @@ private:
     bool IsIntervalOver() const { return timeUpdate_ > durationLoadInterstitial + kTimeEpsilon; }
     bool OwnsNoAds() const;
 
-    Services& services_;
+    Scheduler& scheduler_;
+    SaveLoadGameData& save_;
     IAdService& service_;
     AnalyticsController& analytics_;
     AttributionTracking& attribution_;

@@ -1,7 +1,6 @@
 #include "store/analytics/AnalyticsController.h"
 
 #include "engine/EnumName.h"
-#include "framework/Services.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
@@ -38,7 +37,7 @@ void AnalyticsController::OnEvent(const QString& nameEvent) {
 
 void AnalyticsController::OnLevelEvent(const QString& nameEvent) {
     OnEvent(nameEvent);
-    if (const int level = services_.user.CurrentLevel(); level <= kLastNumberedLevel)
+    if (const int level = user_.CurrentLevel(); level <= kLastNumberedLevel)
         OnEvent(nameEvent + '_' + QString::number(level));
 }
 
@@ -75,8 +74,8 @@ QVariantMap AnalyticsController::Defaults() const {
                          {"config_test_bool", false}};
     // A value that the server stops sending stays as it was last fetched.
     for (const SavedKeys::Pattern<0>& key : {kBonusGoldAds, kAds3Boosters, kWinStreakRewardType})
-        if (services_.save.HasValue(key))
-            defaults[key.text] = services_.save.GetIntValue(key);
+        if (save_.HasValue(key))
+            defaults[key.text] = save_.GetIntValue(key);
     return defaults;
 }
 
@@ -134,7 +133,7 @@ std::optional<int> AnalyticsController::ReadAndSaveRemote(const SavedKeys::Patte
                                                           int max) {
     const std::optional<int> value = ReadRemote(key.text, min, max);
     if (value)
-        services_.save.SetIntValue(key, *value);
+        save_.SetIntValue(key, *value);
     return value;
 }
 

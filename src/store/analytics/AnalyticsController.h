@@ -11,16 +11,22 @@ class AdsController;
 class AttributionTracking;
 class IAnalytics;
 class IRemoteConfig;
+class SaveLoadGameData;
+class UserController;
 enum class DependencyStatus;
 struct FetchResult;
-struct Services;
 
 /// Logs the game's events, and hands the remote configuration to those it concerns.
 class AnalyticsController {
 public:
-    AnalyticsController(Services& services, IAnalytics& service, IRemoteConfig& remote, AdsController& ads,
-                        AttributionTracking& attribution)
-        : services_(services), service_(service), remote_(remote), ads_(ads), attribution_(attribution) {}
+    AnalyticsController(SaveLoadGameData& save, const UserController& user, IAnalytics& service,
+                        IRemoteConfig& remote, AdsController& ads, AttributionTracking& attribution)
+        : save_(save),
+          user_(user),
+          service_(service),
+          remote_(remote),
+          ads_(ads),
+          attribution_(attribution) {}
     void Start();
     /// Puts the interstitial interval back to the account's default.
     void Initialize();
@@ -51,7 +57,8 @@ private:
     std::optional<int> ReadRemote(const char* key, int min, int max) const;
     std::optional<int> ReadAndSaveRemote(const SavedKeys::Pattern<0>& key, int min, int max);
 
-    Services& services_;
+    SaveLoadGameData& save_;
+    const UserController& user_;
     IAnalytics& service_;
     IRemoteConfig& remote_;
     AdsController& ads_;

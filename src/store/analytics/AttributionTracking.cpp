@@ -1,6 +1,5 @@
 #include "store/analytics/AttributionTracking.h"
 
-#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
@@ -26,14 +25,15 @@ QString AdType(AdFormat format) {
 
 } // namespace
 
-AttributionTracking::AttributionTracking(Services& services, IAttribution& service, IAdService& ads)
-    : googleIapFee(services.save.GetIntValue(kGoogleFee, kDefaultFee)),
-      iosIapFee(services.save.GetIntValue(kIosFee, kDefaultFee)),
-      services_(services),
+AttributionTracking::AttributionTracking(Scheduler& scheduler, SaveLoadGameData& save, IAttribution& service,
+                                         IAdService& ads)
+    : googleIapFee(save.GetIntValue(kGoogleFee, kDefaultFee)),
+      iosIapFee(save.GetIntValue(kIosFee, kDefaultFee)),
+      save_(save),
       service_(service),
       ads_(ads),
       developerKey_(ConfigNode::Load("config/attribution.json")["developerKey"].String()),
-      scope_(services.scheduler) {}
+      scope_(scheduler) {}
 
 void AttributionTracking::Start() {
     scope_.Listen(service_.ConversionReported, [](const QString& name, const QString& content) {
@@ -68,9 +68,9 @@ void AttributionTracking::TrackInAppPurchaseRevenue(double value, const QString&
 
 void AttributionTracking::LogCompleteLevel(int level) {
     const SavedKeys::Name sentKey = Filled(kMilestoneSent, level);
-    if (!std::ranges::binary_search(kMilestoneLevels, level) || services_.save.GetBoolValue(sentKey))
+    if (!std::ranges::binary_search(kMilestoneLevels, level) || save_.GetBoolValue(sentKey))
         return;
-    services_.save.SetBoolValue(sentKey, true);
+    save_.SetBoolValue(sentKey, true);
     LogEvent(QString("win_level_%1").arg(level), {});
 }
 
@@ -83,8 +83,8 @@ void AttributionTracking::LogEvent(const QString& eventName, const EventParamete
 }
 
 void AttributionTracking::SaveFee() {
-    services_.save.SetIntValue(kGoogleFee, googleIapFee);
-    services_.save.SetIntValue(kIosFee, iosIapFee);
+    save_.SetIntValue(kGoogleFee, googleIapFee);
+    save_.SetIntValue(kIosFee, iosIapFee);
 }
 
 void AttributionTracking::OnDeepLink(const DeepLink& link) {
@@ -101,10 +101,10 @@ void AttributionTracking::OnDeepLink(const DeepLink& link) {
 void AttributionTracking::AcceptCampaign(const QString& campaign) {
     qCDebug(storeLog, "Deeplink User:%s", qUtf8Printable(campaign));
     if (campaign.isEmpty() || campaign.contains("event") ||
-        campaign == services_.save.GetStringValue(kDeepLinkCampaign))
+        campaign == save_.GetStringValue(kDeepLinkCampaign))
         return;
-    services_.save.SetStringValue(kDeepLinkCampaign, campaign);
-    services_.save.SetBoolValue(kDeepLinkUpdated, true);
+    save_.SetStringValue(kDeepLinkCampaign, campaign);
+    save_.SetBoolValue(kDeepLinkUpdated, true);
 }
 
 } // namespace brivane

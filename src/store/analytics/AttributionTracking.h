@@ -7,14 +7,15 @@ namespace brivane {
 
 class IAdService;
 class IAttribution;
+class SaveLoadGameData;
+class Scheduler;
 struct AdInfo;
 struct DeepLink;
-struct Services;
 
 /// Remembers the campaign that brought the player, and reports revenue and milestones against it.
 class AttributionTracking {
 public:
-    AttributionTracking(Services& services, IAttribution& service, IAdService& ads);
+    AttributionTracking(Scheduler& scheduler, SaveLoadGameData& save, IAttribution& service, IAdService& ads);
     void Start();
 
     void InitAdRevenueTracking();
@@ -35,7 +36,7 @@ private:
     void OnDeepLink(const DeepLink& link);
     void AcceptCampaign(const QString& campaign);
 
-    Services& services_;
+    SaveLoadGameData& save_;
     IAttribution& service_;
     IAdService& ads_;
     QString developerKey_;

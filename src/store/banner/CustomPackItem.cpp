@@ -17,11 +17,11 @@ void CustomPackItem::UpdateContent(int bundleId) {
 std::unique_ptr<ShopItem> CustomPackItem::CreateItem(int bundleId) {
     const ShopConfigSO& config = shop_.ShopConfig();
     if (bundleId == config.starterBundle.bundleId)
-        return std::make_unique<StarterBundleShopItem>(services_, shop_);
+        return std::make_unique<StarterBundleShopItem>(view_, resources_, bootstrap_, shop_);
     if (bundleId == config.specialAdsBundle.bundleId)
-        return std::make_unique<SpecialAdsBundleShopItem>(services_, shop_);
+        return std::make_unique<SpecialAdsBundleShopItem>(view_, resources_, bootstrap_, shop_);
     if (const NormalBundleConfig* bundle = config.FindNormalBundle(bundleId))
-        return std::make_unique<NormalBundleShopItem>(services_, shop_, *bundle);
+        return std::make_unique<NormalBundleShopItem>(view_, resources_, bootstrap_, shop_, *bundle);
     return nullptr;
 }
 

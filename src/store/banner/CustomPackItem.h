@@ -4,19 +4,15 @@
 
 namespace brivane {
 
-struct Services;
-
 /// One page of the banner: a live shop item.
 class CustomPackItem final : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(QObject* shopItem READ Item NOTIFY changed)
 
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    CustomPackItem(Services& services, ShopController& shop)
-        : ViewModel(services), services_(services), shop_(shop) {}
+    CustomPackItem(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                   ShopController& shop)
+        : ViewModel(view), resources_(resources), bootstrap_(bootstrap), shop_(shop) {}
 
     /// An id that the banner cannot show leaves the page empty.
     void UpdateContent(int bundleId);
@@ -26,6 +22,8 @@ public:
 private:
     std::unique_ptr<ShopItem> CreateItem(int bundleId);
 
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
     ShopController& shop_;
     std::unique_ptr<ShopItem> shopItem_;
 };

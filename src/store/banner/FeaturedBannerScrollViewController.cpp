@@ -1,6 +1,5 @@
 #include "store/banner/FeaturedBannerScrollViewController.h"
 
-#include "framework/Services.h"
 #include "framework/resources/GameResourceManager.h"
 
 namespace brivane {
@@ -11,15 +10,17 @@ constexpr double kPageTime = 4;
 
 } // namespace
 
-FeaturedBannerScrollViewController::FeaturedBannerScrollViewController(Services& services,
+FeaturedBannerScrollViewController::FeaturedBannerScrollViewController(const ViewServices& view,
+                                                                       GameResourceManager& resources,
+                                                                       const Bootstrap& bootstrap,
                                                                        ShopController& shop,
                                                                        PrioritizeShop prioritizeShop)
-    : services_(services),
+    : resources_(resources),
       shop_(shop),
       prioritizeShop_(prioritizeShop),
-      bundleScrollView_(services, shop),
-      scope_(services.scheduler),
-      shown_(services.scheduler) {
+      bundleScrollView_(view, resources, bootstrap, shop),
+      scope_(view.scheduler),
+      shown_(view.scheduler) {
     scope_.Listen(shop_.OnPackagePurchased, [this](const QString&) { UpdateScrollView(); });
 }
 
@@ -29,13 +30,13 @@ void FeaturedBannerScrollViewController::Show() {
 
 void FeaturedBannerScrollViewController::Hide() {
     shown_.Clear();
-    services_.resources.CountNormalBundlePurchased = 0;
+    resources_.CountNormalBundlePurchased = 0;
 }
 
 void FeaturedBannerScrollViewController::UpdateScrollView() {
     const std::vector<int> ids = shop_.GetFeaturedBundleIdsByPriorityForBanner(prioritizeShop_);
     if (shop_.CheckNormalBundle(ids.front()))
-        ++services_.resources.CountNormalBundlePurchased;
+        ++resources_.CountNormalBundlePurchased;
     bundleScrollView_.UpdateData(ids);
     bundleScrollView_.SelectCell(0);
 }

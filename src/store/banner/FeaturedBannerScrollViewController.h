@@ -4,13 +4,16 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class GameResourceManager;
 
 /// Advertises the bundle that best answers a shortage, and after each purchase the next best. It hears
 /// of purchases while hidden too, so one made elsewhere moves the next showing on.
 class FeaturedBannerScrollViewController {
 public:
-    FeaturedBannerScrollViewController(Services& services, ShopController& shop,
+    /// `resources` keeps the count that moves the banner on.
+    FeaturedBannerScrollViewController(const ViewServices& view, GameResourceManager& resources,
+                                       const Bootstrap& bootstrap, ShopController& shop,
                                        PrioritizeShop prioritizeShop);
 
     void Show();
@@ -25,7 +28,7 @@ public:
 private:
     void TurnPage();
 
-    Services& services_;
+    GameResourceManager& resources_;
     ShopController& shop_;
     PrioritizeShop prioritizeShop_;
     MyScrollView bundleScrollView_;

@@ -13,7 +13,7 @@ void MyScrollView::UpdateData(const std::vector<int>& bundleIds) {
     while (cells_.Count() > count)
         cells_.Remove(cells_[count]);
     while (cells_.Count() < count)
-        cells_.Emplace(services_, shop_);
+        cells_.Emplace(view_, resources_, bootstrap_, shop_);
     for (int page = 0; page < count; ++page)
         cells_[page].UpdateContent(bundleIds[page]);
 }

@@ -6,8 +6,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Bundles side by side, one in view at a time.
 class MyScrollView final : public ViewModel {
     Q_OBJECT
@@ -15,12 +13,10 @@ class MyScrollView final : public ViewModel {
     /// The page in view, with a fraction while it scrolls.
     Q_PROPERTY(QObject* position READ Position CONSTANT)
 
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    MyScrollView(Services& services, ShopController& shop)
-        : ViewModel(services), services_(services), shop_(shop) {}
+    MyScrollView(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                 ShopController& shop)
+        : ViewModel(view), resources_(resources), bootstrap_(bootstrap), shop_(shop) {}
 
     void UpdateData(const std::vector<int>& bundleIds);
     /// Ignores a page that does not exist or is selected already.
@@ -35,6 +31,8 @@ public:
     Signal<int> OnSelectionChanged;
 
 private:
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
     ShopController& shop_;
     ObjectList<CustomPackItem> cells_;
     TweenedValue position_;

@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "framework/AppEvents.h"
-#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/sound/SoundController.h"
 #include "framework/utils/ListUtils.h"
@@ -17,11 +16,16 @@ constexpr auto kPermission = "android.permission.POST_NOTIFICATIONS";
 
 } // namespace
 
-NotificationController::NotificationController(Services& services, INotifications& service)
-    : services_(services),
+NotificationController::NotificationController(Scheduler& scheduler, const WallClock& clock, AppEvents& app,
+                                               Random& decorationRandom, const SoundController& sound,
+                                               INotifications& service)
+    : clock_(clock),
+      app_(app),
+      decorationRandom_(decorationRandom),
+      sound_(sound),
       service_(service),
       messageData_(NotifyMessageData::FromConfig(ConfigNode::Load("config/notifications.json"))),
-      scope_(services.scheduler) {}
+      scope_(scheduler) {}
 
 void NotificationController::Start() {
     CancelAllNotification();
@@ -29,8 +33,8 @@ void NotificationController::Start() {
                               .name = "Notification Channel",
                               .description = "Generic Notification Channel",
                               .importance = NotificationChannel::Importance::High});
-    scope_.Listen(services_.app.Quitting, [this] { RegisterNotification(); });
-    scope_.Listen(services_.app.FocusChanged, [this](bool hasFocus) {
+    scope_.Listen(app_.Quitting, [this] { RegisterNotification(); });
+    scope_.Listen(app_.FocusChanged, [this](bool hasFocus) {
         if (hasFocus)
             qCDebug(storeLog, "Focus");
         else
@@ -50,7 +54,7 @@ void NotificationController::RegisterNotification() {
         if (variants.empty())
             continue;
         // Worded afresh each time the window is left, so never from play's stream.
-        const NoticeMessage& variant = ListUtils::GetRandomItem(variants, services_.decorationRandom);
+        const NoticeMessage& variant = ListUtils::GetRandomItem(variants, decorationRandom_);
         ScheduleNotification(variant.tittle, variant.message, std::chrono::days{day});
     }
 }
@@ -62,14 +66,14 @@ void NotificationController::CancelAllNotification() {
 void NotificationController::ScheduleNotification(const QString& title, const QString& message,
                                                   TimeSpan delay) {
     qCDebug(storeLog, "%s", qUtf8Printable(message));
-    if (!services_.sound.IsNotifyOn())
+    if (!sound_.IsNotifyOn())
         return;
     qCDebug(storeLog) << "Time Wait:" << delay / std::chrono::seconds{1} << "s";
     service_.Schedule({.channelId = NOTIFICATION_CHANNEL_ID,
                        .title = title,
                        .text = message,
                        .largeIcon = "icon_0",
-                       .fireTime = services_.clock.Now() + delay});
+                       .fireTime = clock_.Now() + delay});
 }
 
 } // namespace brivane

@@ -7,14 +7,19 @@
 namespace brivane {
 
 class INotifications;
-struct Services;
+class Random;
+class Scheduler;
+class SoundController;
+struct AppEvents;
 
 /// Leaves reminders behind whenever the player goes away.
 class NotificationController {
 public:
     static constexpr auto NOTIFICATION_CHANNEL_ID = "notification_channel";
 
-    NotificationController(Services& services, INotifications& service);
+    /// `decorationRandom` words the reminders.
+    NotificationController(Scheduler& scheduler, const WallClock& clock, AppEvents& app,
+                           Random& decorationRandom, const SoundController& sound, INotifications& service);
     void Start();
 
     void RequestAuthNoti();
@@ -25,7 +30,10 @@ public:
     void ScheduleNotification(const QString& title, const QString& message, TimeSpan delay);
 
 private:
-    Services& services_;
+    const WallClock& clock_;
+    AppEvents& app_;
+    Random& decorationRandom_;
+    const SoundController& sound_;
     INotifications& service_;
     NotifyMessageData messageData_;
     Scope scope_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Services.h"
 #include "framework/ui/MenuButton.h"
 #include "store/shop/ShopController.h"
 
@@ -26,8 +25,9 @@ public:
                 &ShopController::ShowSpecialAdsBundlePopup};
     }
 
-    BundleMenuButton(Services& services, ShopController& shop, const Offer& offer, QString icon)
-        : MenuButton(services, services.homeMenu, offer.name, std::move(icon), {MenuSide::Left, offer.order}),
+    BundleMenuButton(const ViewServices& view, HomeMenu& menu, ShopController& shop, const Offer& offer,
+                     QString icon)
+        : MenuButton(view, menu, offer.name, std::move(icon), {MenuSide::Left, offer.order}),
           shop_(shop),
           offer_(offer) {
         SetCaption(offer.caption);

@@ -6,16 +6,15 @@
 
 namespace brivane {
 
-struct Services;
-
 class LimitedBundleMenuButton final : public MenuButton {
 public:
-    LimitedBundleMenuButton(Services& services, ShopController& shop, const LimitedBundleConfig& bundle)
-        : MenuButton(services, services.homeMenu, "LimitedBundleMenuButton", bundle.sprite,
-                     {MenuSide::Left, 4}),
+    LimitedBundleMenuButton(const ViewServices& view, HomeMenu& menu, const SaveLoadGameData& save,
+                            const WallClock& clock, ShopController& shop, const LimitedBundleConfig& bundle)
+        : MenuButton(view, menu, "LimitedBundleMenuButton", bundle.sprite, {MenuSide::Left, 4}),
           shop_(shop),
           bundleConfig_(bundle),
-          countdown_(services, bundle.bundleName, [this](const QString& text) { SetCaption(text); }) {
+          countdown_(view.scheduler, save, clock, bundle.bundleName,
+                     [this](const QString& text) { SetCaption(text); }) {
         scope_.Listen(Clicked, [this] { OpenPopup(); });
         UpdateEndTime();
     }

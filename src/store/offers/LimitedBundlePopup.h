@@ -5,15 +5,17 @@
 
 namespace brivane {
 
-struct Services;
-
 class LimitedBundlePopup final : public OfferPopup {
     Q_OBJECT
     Q_PROPERTY(QString sprite MEMBER sprite_ CONSTANT)
 
 public:
-    LimitedBundlePopup(Services& services, ShopController& shop, const LimitedBundleConfig& bundle)
-        : OfferPopup(services, std::make_unique<LimitedBundleShopItem>(services, shop, bundle),
+    LimitedBundlePopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                       const SaveLoadGameData& save, const WallClock& clock, ShopController& shop,
+                       const LimitedBundleConfig& bundle)
+        : OfferPopup(services,
+                     std::make_unique<LimitedBundleShopItem>(services, resources, bootstrap, save, clock,
+                                                             shop, bundle),
                      LimitedBundleShopItem::kRefusal),
           sprite_(bundle.popupSprite.isEmpty() ? bundle.sprite : bundle.popupSprite) {}
 

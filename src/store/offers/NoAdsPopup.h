@@ -5,14 +5,13 @@
 
 namespace brivane {
 
-struct Services;
-
 class NoAdsPopup final : public OfferPopup {
     Q_OBJECT
 
 public:
-    NoAdsPopup(Services& services, ShopController& shop)
-        : OfferPopup(services, std::make_unique<NoAdsBundleShopItem>(services, shop),
+    NoAdsPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+               ShopController& shop)
+        : OfferPopup(services, std::make_unique<NoAdsBundleShopItem>(services, resources, bootstrap, shop),
                      NoAdsBundleShopItem::kRefusal) {}
 };
 

@@ -6,14 +6,14 @@
 
 namespace brivane {
 
-struct Services;
-
 class SpecialAdsPopup final : public OfferPopup {
     Q_OBJECT
 
 public:
-    SpecialAdsPopup(Services& services, ShopController& shop)
-        : OfferPopup(services, std::make_unique<SpecialAdsBundleShopItem>(services, shop),
+    SpecialAdsPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                    ShopController& shop)
+        : OfferPopup(services,
+                     std::make_unique<SpecialAdsBundleShopItem>(services, resources, bootstrap, shop),
                      NoAdsBundleShopItem::kRefusal) {}
 };
 

@@ -5,14 +5,13 @@
 
 namespace brivane {
 
-struct Services;
-
 class StarterBundlePopup final : public OfferPopup {
     Q_OBJECT
 
 public:
-    StarterBundlePopup(Services& services, ShopController& shop)
-        : OfferPopup(services, std::make_unique<StarterBundleShopItem>(services, shop),
+    StarterBundlePopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                       ShopController& shop)
+        : OfferPopup(services, std::make_unique<StarterBundleShopItem>(services, resources, bootstrap, shop),
                      StarterBundleShopItem::kRefusal) {}
 };
 

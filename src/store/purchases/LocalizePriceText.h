@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class PurchaseController;
 
 /// A price: the default until the store has given its own.
@@ -13,8 +12,8 @@ class LocalizePriceText final : public ViewModel {
     Q_PROPERTY(QString text READ Text NOTIFY changed)
 
 public:
-    LocalizePriceText(Services& services, const PurchaseController& purchases)
-        : ViewModel(services), purchases_(purchases) {}
+    LocalizePriceText(const ViewServices& view, const PurchaseController& purchases)
+        : ViewModel(view), purchases_(purchases) {}
 
     void SetPackageId(const QString& packId, const QString& defaultPrice);
 

@@ -1,6 +1,5 @@
 #include "store/purchases/PurchaseController.h"
 
-#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "store/ApplicationId.h"
 #include "store/StoreLog.h"
@@ -17,9 +16,9 @@ QString ShortId(QString productId) {
 
 } // namespace
 
-PurchaseController::PurchaseController(Services& services, IBilling& billing, AnalyticsController& analytics,
-                                       AttributionTracking& attribution)
-    : billing_(billing), analytics_(analytics), attribution_(attribution), scope_(services.scheduler) {
+PurchaseController::PurchaseController(Scheduler& scheduler, IBilling& billing,
+                                       AnalyticsController& analytics, AttributionTracking& attribution)
+    : billing_(billing), analytics_(analytics), attribution_(attribution), scope_(scheduler) {
     scope_.Listen(billing.Initialized, [this] { OnInitialized(); });
     scope_.Listen(billing.InitializeFailed, [](const QString& reason, const QString& message) {
         qCWarning(storeLog, "Init Purchase Failed:%s-%s", qUtf8Printable(reason), qUtf8Printable(message));

@@ -9,7 +9,7 @@ namespace brivane {
 
 class AnalyticsController;
 class AttributionTracking;
-struct Services;
+class Scheduler;
 
 /// The game's one link to the store's billing. It sees that whatever is paid for is granted exactly once.
 class PurchaseController {
@@ -18,7 +18,7 @@ public:
 
     static constexpr auto ProductBP = "zerlit.game.puzzlegame.battlepass";
 
-    PurchaseController(Services& services, IBilling& billing, AnalyticsController& analytics,
+    PurchaseController(Scheduler& scheduler, IBilling& billing, AnalyticsController& analytics,
                        AttributionTracking& attribution);
 
     /// Call it before the store is initialised. `unclaimedGrant` runs for a purchase that arrives with no

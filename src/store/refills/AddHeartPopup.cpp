@@ -14,26 +14,29 @@ namespace brivane {
 
 using enum ResourceType;
 
-AddHeartPopup::AddHeartPopup(Services& services, ShopController& shop, AdsController& ads,
+AddHeartPopup::AddHeartPopup(Services& services, const Uses& uses, ShopController& shop, AdsController& ads,
                              AnalyticsController& analytics, LevelRequests& levelRequests,
                              SocialRequests& socialRequests)
     : ZLBasePopUp(services),
+      resources_(uses.resources),
+      user_(uses.user),
+      toasts_(uses.toasts),
       ads_(ads),
       analytics_(analytics),
       levelRequests_(levelRequests),
       socialRequests_(socialRequests),
-      banner_(services, shop, PrioritizeShop::Heart) {
-    scope_.Listen(services.shop.ShowAddHeartPopup, [this] { Show(); });
+      banner_(services, uses.resources, uses.bootstrap, shop, PrioritizeShop::Heart) {
+    scope_.Listen(uses.requests.ShowAddHeartPopup, [this] { Show(); });
 }
 
 void AddHeartPopup::Show() {
     if (!IsActive()) {
         active_.Every(
             1, [this] { RefreshAll(); }, Clock::Real);
-        active_.Listen(services_.resources.OnResourceUpdate, [this] { RefreshHearts(); });
+        active_.Listen(resources_.OnResourceUpdate, [this] { RefreshHearts(); });
         banner_.Show();
     }
-    Set(price_, services_.resources.GetResourcePrice(HEART));
+    Set(price_, resources_.GetResourcePrice(HEART));
     RefreshAll();
     ZLBasePopUp::Show();
     if (levelRequests_.IsLevelStarted())
@@ -42,7 +45,7 @@ void AddHeartPopup::Show() {
 
 void AddHeartPopup::OnClose() {
     banner_.Hide();
-    services_.toasts.ClearAll();
+    toasts_.ClearAll();
     if (levelRequests_.IsLevelStarted())
         ads_.ShowBannerAds();
 }
@@ -50,8 +53,8 @@ void AddHeartPopup::OnClose() {
 void AddHeartPopup::OnBuyHeart() {
     if (IsFull())
         SayFull();
-    else if (services_.resources.TryUseCoin(price_, /*showShop=*/true))
-        AddHearts(services_.resources.MaxHeart(), "Buy_Heart_UseCoin");
+    else if (resources_.TryUseCoin(price_, /*showShop=*/true))
+        AddHearts(resources_.MaxHeart(), "Buy_Heart_UseCoin");
 }
 
 void AddHeartPopup::OnWatchAd() {
@@ -67,26 +70,26 @@ void AddHeartPopup::OnFree() {
 
 void AddHeartPopup::RefreshAll() {
     RefreshHearts();
-    const bool isClanMember = services_.user.IsClanUnlocked() && socialRequests_.IsInClan();
+    const bool isClanMember = user_.IsClanUnlocked() && socialRequests_.IsInClan();
     Set(helpCount_, isClanMember ? socialRequests_.CountHelpListCanTake() : 0);
 }
 
 void AddHeartPopup::RefreshHearts() {
-    Set(coolDown_, services_.resources.GetRemainTimeUntilNextHeartRecoveryText());
-    Set(heartCount_, services_.resources.GetResourceValueText(HEART));
+    Set(coolDown_, resources_.GetRemainTimeUntilNextHeartRecoveryText());
+    Set(heartCount_, resources_.GetResourceValueText(HEART));
     Set(isFull_, IsFull());
 }
 
 bool AddHeartPopup::IsFull() const {
-    return services_.resources.GetResourceQuantity(HEART) >= services_.resources.MaxHeart();
+    return resources_.GetResourceQuantity(HEART) >= resources_.MaxHeart();
 }
 
 void AddHeartPopup::SayFull() {
-    services_.toasts.CreateNotification("Heart is full!", services_.landmarks.PositionOf("heartNotify"));
+    toasts_.CreateNotification("Heart is full!", view_.landmarks.PositionOf("heartNotify"));
 }
 
 void AddHeartPopup::AddHearts(int count, const QString& event) {
-    services_.resources.SetResourceQuantity(count, HEART);
+    resources_.SetResourceQuantity(count, HEART);
     analytics_.OnEvent(event);
     Hide();
 }

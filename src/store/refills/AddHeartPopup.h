@@ -5,11 +5,15 @@
 
 namespace brivane {
 
-struct Services;
 class AdsController;
 class AnalyticsController;
+class Bootstrap;
+class GameResourceManager;
+class NotificationManager;
 class ShopController;
+class UserController;
 struct LevelRequests;
+struct ShopRequests;
 struct SocialRequests;
 
 /// Hearts for coins, for a video or from the clan, with a bundle on offer below.
@@ -25,7 +29,16 @@ class AddHeartPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* banner READ Banner CONSTANT)
 
 public:
-    AddHeartPopup(Services& services, ShopController& shop, AdsController& ads,
+    /// What the popup reads and changes beyond the store.
+    struct Uses {
+        GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        const UserController& user;
+        NotificationManager& toasts;
+        ShopRequests& requests;
+    };
+
+    AddHeartPopup(Services& services, const Uses& uses, ShopController& shop, AdsController& ads,
                   AnalyticsController& analytics, LevelRequests& levelRequests,
                   SocialRequests& socialRequests);
 
@@ -47,6 +60,9 @@ private:
     void SayFull();
     void AddHearts(int count, const QString& event);
 
+    GameResourceManager& resources_;
+    const UserController& user_;
+    NotificationManager& toasts_;
     AdsController& ads_;
     AnalyticsController& analytics_;
     LevelRequests& levelRequests_;

@@ -7,14 +7,19 @@
 
 namespace brivane {
 
-BuyToolBoosterPopup::BuyToolBoosterPopup(Services& services, AdsController& ads,
-                                         AnalyticsController& analytics, LevelRequests& levelRequests)
-    : ZLBasePopUp(services), ads_(ads), analytics_(analytics), levelRequests_(levelRequests) {
-    scope_.Listen(services.resources.OnResourceUpdate, [this] { UpdateBuyButton(); });
+BuyToolBoosterPopup::BuyToolBoosterPopup(Services& services, GameResourceManager& resources,
+                                         AdsController& ads, AnalyticsController& analytics,
+                                         LevelRequests& levelRequests)
+    : ZLBasePopUp(services),
+      resources_(resources),
+      ads_(ads),
+      analytics_(analytics),
+      levelRequests_(levelRequests) {
+    scope_.Listen(resources.OnResourceUpdate, [this] { UpdateBuyButton(); });
 }
 
 void BuyToolBoosterPopup::Show(ResourceType type) {
-    const GameResourceManager& resources = services_.resources;
+    const GameResourceManager& resources = resources_;
     const ToolBoosterConfigSO* config = resources.GetToolBoosterConfig(type);
     if (!config) {
         qCritical("%s is neither a tool nor a start booster.", qPrintable(ResourceTypeName(type)));
@@ -38,9 +43,9 @@ void BuyToolBoosterPopup::OnClose() {
 }
 
 void BuyToolBoosterPopup::OnBuy() {
-    if (!services_.resources.TryUseCoin(coinNeed_, /*showShop=*/true))
+    if (!resources_.TryUseCoin(coinNeed_, /*showShop=*/true))
         return;
-    services_.resources.SetResourceQuantity(CountBuyCoin(), resourceType_);
+    resources_.SetResourceQuantity(CountBuyCoin(), resourceType_);
     Finish("BuyTool_UseCoin_" + ResourceTypeName(resourceType_));
 }
 
@@ -49,14 +54,14 @@ void BuyToolBoosterPopup::OnWatchAds() {
 }
 
 void BuyToolBoosterPopup::UpdateBuyButton() {
-    Set(isAffordable_, services_.resources.GetCoinQuantity() >= coinNeed_);
+    Set(isAffordable_, resources_.GetCoinQuantity() >= coinNeed_);
 }
 
 void BuyToolBoosterPopup::OnVideoPaid() {
     if (videoCoins_ > 0)
-        services_.resources.SetCoinQuantity(videoCoins_);
+        resources_.SetCoinQuantity(videoCoins_);
     else if (videoCoins_ == 0)
-        services_.resources.SetResourceQuantity(CountBuyVideo(), resourceType_);
+        resources_.SetResourceQuantity(CountBuyVideo(), resourceType_);
     Finish("BuyTool_WatchVideo_" + (videoCoins_ > 0 ? "Coin" : ResourceTypeName(resourceType_)));
 }
 

@@ -5,9 +5,9 @@
 
 namespace brivane {
 
-struct Services;
 class AdsController;
 class AnalyticsController;
+class GameResourceManager;
 struct LevelRequests;
 
 /// More of a tool or start booster that has run out, for coins or for a video.
@@ -24,8 +24,8 @@ class BuyToolBoosterPopup final : public ZLBasePopUp {
     Q_PROPERTY(int videoCoins MEMBER videoCoins_ NOTIFY changed)
 
 public:
-    BuyToolBoosterPopup(Services& services, AdsController& ads, AnalyticsController& analytics,
-                        LevelRequests& levelRequests);
+    BuyToolBoosterPopup(Services& services, GameResourceManager& resources, AdsController& ads,
+                        AnalyticsController& analytics, LevelRequests& levelRequests);
 
     using ZLBasePopUp::Show;
     void Show(ResourceType type);
@@ -42,6 +42,7 @@ private:
     void OnVideoPaid();
     void Finish(const QString& event);
 
+    GameResourceManager& resources_;
     AdsController& ads_;
     AnalyticsController& analytics_;
     LevelRequests& levelRequests_;

@@ -1,26 +1,27 @@
 #include "store/shop/LimitedBundleCountdown.h"
 
-#include "framework/Services.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/text/GlobalFunction.h"
 
 namespace brivane {
 
-LimitedBundleCountdown::LimitedBundleCountdown(Services& services, QString bundleName,
+LimitedBundleCountdown::LimitedBundleCountdown(Scheduler& scheduler, const SaveLoadGameData& save,
+                                               const WallClock& clock, QString bundleName,
                                                std::function<void(const QString&)> show)
-    : services_(services),
+    : save_(save),
+      clock_(clock),
       bundleName_(std::move(bundleName)),
       show_(std::move(show)),
-      scope_(services.scheduler) {}
+      scope_(scheduler) {}
 
 void LimitedBundleCountdown::Restart() {
     scope_.Clear();
-    scope_.Start(Run(services_.save.GetLimitedBundleEndTime(bundleName_)));
+    scope_.Start(Run(save_.GetLimitedBundleEndTime(bundleName_)));
 }
 
 Routine LimitedBundleCountdown::Run(DateTime endTime) {
-    while (services_.clock.Now() < endTime) {
-        show_(GlobalFunction::ToReadableString(endTime - services_.clock.Now()));
+    while (clock_.Now() < endTime) {
+        show_(GlobalFunction::ToReadableString(endTime - clock_.Now()));
         co_await RealSeconds(1);
     }
     show_("Ended");

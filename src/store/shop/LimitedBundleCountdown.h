@@ -7,12 +7,14 @@
 
 namespace brivane {
 
-struct Services;
+class SaveLoadGameData;
+class Scheduler;
 
 /// The time that a limited bundle has left, told once a second until it is "Ended".
 class LimitedBundleCountdown {
 public:
-    LimitedBundleCountdown(Services& services, QString bundleName, std::function<void(const QString&)> show);
+    LimitedBundleCountdown(Scheduler& scheduler, const SaveLoadGameData& save, const WallClock& clock,
+                           QString bundleName, std::function<void(const QString&)> show);
 
     /// Reads the saved end date anew.
     void Restart();
@@ -20,7 +22,8 @@ public:
 private:
     Routine Run(DateTime endTime);
 
-    Services& services_;
+    const SaveLoadGameData& save_;
+    const WallClock& clock_;
     QString bundleName_;
     std::function<void(const QString&)> show_;
     Scope scope_;

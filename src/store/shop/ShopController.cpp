@@ -30,14 +30,16 @@ const Bundle* FindPackage(const std::vector<Bundle>& bundles, const QString& pac
 } // namespace
 
 struct ShopController::Views {
-    Views(Services& services, ShopController& shop)
-        : shopPanel(services, shop),
-          leftPage(services, shop),
-          starterPopup(services, shop),
-          noAdsPopup(services, shop),
-          specialAdsPopup(services, shop),
-          starterButton(services, shop, BundleMenuButton::Starter(), shop.ShopConfig().starterBundle.sprite),
-          specialButton(services, shop, BundleMenuButton::Special(), shop.ShopConfig().noAdsBundle.sprite) {}
+    Views(Services& services, const Uses& uses, ShopController& shop)
+        : shopPanel(services, uses.resources, uses.bootstrap, shop),
+          leftPage(services, uses.resources, uses.bootstrap, shop),
+          starterPopup(services, uses.resources, uses.bootstrap, shop),
+          noAdsPopup(services, uses.resources, uses.bootstrap, shop),
+          specialAdsPopup(services, uses.resources, uses.bootstrap, shop),
+          starterButton(services, uses.homeMenu, shop, BundleMenuButton::Starter(),
+                        shop.ShopConfig().starterBundle.sprite),
+          specialButton(services, uses.homeMenu, shop, BundleMenuButton::Special(),
+                        shop.ShopConfig().noAdsBundle.sprite) {}
 
     ShopPanel shopPanel;
     ShopPage leftPage;
@@ -48,17 +50,21 @@ struct ShopController::Views {
     BundleMenuButton specialButton;
 };
 
-ShopController::ShopController(Services& services, PurchaseController& purchases, AdsController& ads,
-                               LevelRequests& levelRequests)
-    : services_(services),
+ShopController::ShopController(Services& services, const Uses& uses, PurchaseController& purchases,
+                               AdsController& ads, LevelRequests& levelRequests)
+    : save_(uses.save),
+      user_(uses.user),
+      clock_(uses.clock),
+      resources_(uses.resources),
+      home_(uses.home),
       purchases_(purchases),
       ads_(ads),
       levelRequests_(levelRequests),
       shopConfig_(ShopConfigSO::FromConfig(ConfigNode::Load("config/shop.json"))),
-      views_(std::make_unique<Views>(services, *this)),
-      scope_(services.scheduler) {
+      views_(std::make_unique<Views>(services, uses, *this)),
+      scope_(uses.scheduler) {
     RegisterProducts();
-    scope_.Listen(services.shop.ShowShop, [this] { ShowShop(); });
+    scope_.Listen(uses.requests.ShowShop, [this] { ShowShop(); });
 }
 
 ShopController::~ShopController() = default;
@@ -106,7 +112,7 @@ void ShopController::OnPackageBought(const QString& packageId) {
     qCInfo(storeLog, "Successfully purchased package %s", qUtf8Printable(packageId));
     if (packageId == shopConfig_.starterBundle.packageId) {
         Receive(shopConfig_.starterBundle.Contents());
-        services_.save.SetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED, true);
+        save_.SetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED, true);
         RefreshOffers();
         views_->starterPopup.Hide();
     } else if (packageId == shopConfig_.noAdsBundle.packageId) {
@@ -121,22 +127,22 @@ void ShopController::OnPackageBought(const QString& packageId) {
 }
 
 bool ShopController::IsStarterBundleAvailable() const {
-    return !services_.save.GetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED) &&
-           services_.user.CurrentLevel() >= shopConfig_.starterBundle.unlockLevel;
+    return !save_.GetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED) &&
+           user_.CurrentLevel() >= shopConfig_.starterBundle.unlockLevel;
 }
 
 bool ShopController::IsNoAdsOrSpecialAdsBundleAvailable() const {
-    return !services_.save.GetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED);
+    return !save_.GetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED);
 }
 
 void ShopController::ActivateLimitedBundle(const QString& bundleName, DateTime endTime) {
-    services_.save.SetLimitedBundleEndTime(endTime, bundleName);
+    save_.SetLimitedBundleEndTime(endTime, bundleName);
 }
 
 void ShopController::OnPurchaseLimitedBundle(const LimitedBundleConfig& bundle) {
-    SaveLoadGameData& save = services_.save;
+    SaveLoadGameData& save = save_;
     Receive(bundle.Contents());
-    save.SetLimitedBundleEndTime(services_.clock.Now(), bundle.bundleName);
+    save.SetLimitedBundleEndTime(clock_.Now(), bundle.bundleName);
     save.SetLimitedBundleBuyCount(SaturatingAdd(save.GetLimitedBundleBuyCount(bundle.bundleName), 1),
                                   bundle.bundleName);
     RefreshOffers();
@@ -148,7 +154,7 @@ void ShopController::RegisterProducts() {
                             std::optional<SaveKey> ownedFlag = {}) {
         purchases_.RegisterProduct({bundle.packageId, bundle.bundleName, bundle.defaultPrice, type},
                                    [this, &bundle, ownedFlag] {
-                                       if (!ownedFlag || !services_.save.GetBoolValue(*ownedFlag))
+                                       if (!ownedFlag || !save_.GetBoolValue(*ownedFlag))
                                            GrantPackage(bundle.packageId);
                                    });
     };
@@ -168,12 +174,12 @@ void ShopController::GrantPackage(const QString& packageId) {
 }
 
 void ShopController::Receive(const RewardData& contents) {
-    services_.resources.ReceiveResourceReward(contents, /*showPopup=*/true, /*fallback=*/false);
+    resources_.ReceiveResourceReward(contents, /*showPopup=*/true, /*fallback=*/false);
 }
 
 void ShopController::GrantNoAds(const OfferBundleConfig& offer, ZLBasePopUp& popup) {
     Receive(offer.Contents());
-    services_.save.SetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED, true);
+    save_.SetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED, true);
     ads_.HideBannerAds();
     RefreshOffers();
     popup.Hide();
@@ -182,7 +188,7 @@ void ShopController::GrantNoAds(const OfferBundleConfig& offer, ZLBasePopUp& pop
 void ShopController::RefreshOffers() {
     views_->shopPanel.Page()->RefreshShop();
     UpdateShowButtons();
-    services_.home.RefreshHomeUI();
+    home_.RefreshHomeUI();
 }
 
 } // namespace brivane

@@ -8,16 +8,38 @@
 namespace brivane {
 
 class AdsController;
+class Bootstrap;
+class GameResourceManager;
+class HomeMenu;
 class PurchaseController;
+class SaveLoadGameData;
+class Scheduler;
+class UserController;
 class ViewModel;
 class ZLBasePopUp;
-struct Services;
+struct HomeRequests;
 struct LevelRequests;
+struct Services;
+struct ShopRequests;
 
 /// Sells the bundles, grants what was bought, and chooses what to feature. It owns the shop's screens.
 class ShopController {
 public:
-    ShopController(Services& services, PurchaseController& purchases, AdsController& ads,
+    /// What the shop reads and changes, and beside it what draws its screens and buttons.
+    struct Uses {
+        Scheduler& scheduler;
+        SaveLoadGameData& save;
+        const UserController& user;
+        const WallClock& clock;
+        GameResourceManager& resources;
+        HomeRequests& home;
+        ShopRequests& requests;
+        const Bootstrap& bootstrap;
+        HomeMenu& homeMenu;
+    };
+
+    /// `services` is handed only to the screens that the shop owns.
+    ShopController(Services& services, const Uses& uses, PurchaseController& purchases, AdsController& ads,
                    LevelRequests& levelRequests);
     ~ShopController();
     void Start();
@@ -73,7 +95,11 @@ private:
     Bundles OffersForSale() const;
     Bundles RankedFor(PrioritizeShop shortage) const;
 
-    Services& services_;
+    SaveLoadGameData& save_;
+    const UserController& user_;
+    const WallClock& clock_;
+    GameResourceManager& resources_;
+    HomeRequests& home_;
     PurchaseController& purchases_;
     AdsController& ads_;
     LevelRequests& levelRequests_;

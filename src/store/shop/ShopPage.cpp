@@ -9,8 +9,9 @@
 
 namespace brivane {
 
-ShopPage::ShopPage(Services& services, ShopController& shop)
-    : ViewModel(services), services_(services), shop_(shop) {
+ShopPage::ShopPage(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                   ShopController& shop)
+    : ViewModel(view), resources_(resources), bootstrap_(bootstrap), shop_(shop) {
     InitShopItems(shop.ShopConfig());
 }
 
@@ -41,13 +42,15 @@ void ShopPage::OnActivateLimitedBundle(int bundleId) {
 }
 
 void ShopPage::InitShopItems(const ShopConfigSO& config) {
-    shopItems_.push_back(std::make_unique<StarterBundleShopItem>(services_, shop_));
-    shopItems_.push_back(std::make_unique<SpecialAdsBundleShopItem>(services_, shop_));
-    shopItems_.push_back(std::make_unique<NoAdsBundleShopItem>(services_, shop_));
+    shopItems_.push_back(std::make_unique<StarterBundleShopItem>(view_, resources_, bootstrap_, shop_));
+    shopItems_.push_back(std::make_unique<SpecialAdsBundleShopItem>(view_, resources_, bootstrap_, shop_));
+    shopItems_.push_back(std::make_unique<NoAdsBundleShopItem>(view_, resources_, bootstrap_, shop_));
     for (const NormalBundleConfig& bundle : config.normalBundles)
-        shopItems_.push_back(std::make_unique<NormalBundleShopItem>(services_, shop_, bundle));
+        shopItems_.push_back(
+            std::make_unique<NormalBundleShopItem>(view_, resources_, bootstrap_, shop_, bundle));
     for (const CoinBundleConfig& bundle : config.coinBundles)
-        shopItems_.push_back(std::make_unique<CoinBundleShopItem>(services_, shop_, bundle));
+        shopItems_.push_back(
+            std::make_unique<CoinBundleShopItem>(view_, resources_, bootstrap_, shop_, bundle));
 }
 
 void ShopPage::ShowOnly(const std::function<bool(const ShopItem&)>& isShown) {

@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 struct ShopRow {
     Q_GADGET
     Q_PROPERTY(QObject* shopItem MEMBER shopItem)
@@ -21,11 +19,9 @@ class ShopPage final : public ViewModel {
     Q_PROPERTY(QObject* rows READ Rows CONSTANT)
     Q_PROPERTY(bool featured MEMBER isFeatured_ NOTIFY changed)
 
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    ShopPage(Services& services, ShopController& shop);
+    ShopPage(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
+             ShopController& shop);
 
     void ShowFeaturedBundles();
     Q_INVOKABLE void ShowAllBundles();
@@ -39,6 +35,8 @@ private:
     void InitShopItems(const ShopConfigSO& config);
     void ShowOnly(const std::function<bool(const ShopItem&)>& isShown);
 
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
     ShopController& shop_;
     std::vector<std::unique_ptr<ShopItem>> shopItems_;
     RowModel<ShopRow> rows_;

@@ -4,9 +4,13 @@
 
 namespace brivane {
 
-ShopPanel::ShopPanel(Services& services, ShopController& shop)
-    : Screen(services, Layer::Popup), shop_(shop), page_(services, shop) {
-    scope_.Listen(services.resources.OnResourceUpdate, [this] { ShowCoins(); });
+ShopPanel::ShopPanel(Services& services, GameResourceManager& resources, const Bootstrap& bootstrap,
+                     ShopController& shop)
+    : Screen(services, Layer::Popup),
+      resources_(resources),
+      shop_(shop),
+      page_(services, resources, bootstrap, shop) {
+    scope_.Listen(resources.OnResourceUpdate, [this] { ShowCoins(); });
 }
 
 void ShopPanel::Show() {
@@ -21,7 +25,7 @@ void ShopPanel::SetContainerHeight(int height) {
 }
 
 void ShopPanel::ShowCoins() {
-    Set(coins_, services_.resources.GetCoinQuantityText());
+    Set(coins_, resources_.GetCoinQuantityText());
 }
 
 } // namespace brivane

@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The shop as a whole screen, over home or over a level.
 class ShopPanel final : public Screen {
     Q_OBJECT
@@ -14,7 +12,8 @@ class ShopPanel final : public Screen {
     Q_PROPERTY(QString coins MEMBER coins_ NOTIFY changed)
 
 public:
-    ShopPanel(Services& services, ShopController& shop);
+    ShopPanel(Services& services, GameResourceManager& resources, const Bootstrap& bootstrap,
+              ShopController& shop);
 
     void Show();
     Q_INVOKABLE void Hide() { SetActive(false); }
@@ -26,6 +25,7 @@ public:
 private:
     void ShowCoins();
 
+    const GameResourceManager& resources_;
     ShopController& shop_;
     ShopPage page_;
     QString coins_;

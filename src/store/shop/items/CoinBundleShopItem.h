@@ -4,14 +4,13 @@
 
 namespace brivane {
 
-struct Services;
-
 class CoinBundleShopItem final : public ShopItem {
     Q_OBJECT
 
 public:
-    CoinBundleShopItem(Services& services, ShopController& shop, const CoinBundleConfig& bundle)
-        : ShopItem(services, shop, bundle) {}
+    CoinBundleShopItem(const ViewServices& view, const GameResourceManager& resources,
+                       const Bootstrap& bootstrap, ShopController& shop, const CoinBundleConfig& bundle)
+        : ShopItem(view, resources, bootstrap, shop, bundle) {}
 };
 
 } // namespace brivane

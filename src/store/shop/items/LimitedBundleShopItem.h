@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 class LimitedBundleShopItem final : public ShopItem {
     Q_OBJECT
     Q_PROPERTY(QColor nameColor MEMBER nameColor_ CONSTANT)
@@ -15,10 +13,13 @@ class LimitedBundleShopItem final : public ShopItem {
 public:
     static constexpr auto kRefusal = "Limited bundle expired. Cannot purchased!";
 
-    LimitedBundleShopItem(Services& services, ShopController& shop, const LimitedBundleConfig& bundle)
-        : ShopItem(services, shop, bundle, bundle.rewards, kRefusal),
+    LimitedBundleShopItem(const ViewServices& view, const GameResourceManager& resources,
+                          const Bootstrap& bootstrap, const SaveLoadGameData& save, const WallClock& clock,
+                          ShopController& shop, const LimitedBundleConfig& bundle)
+        : ShopItem(view, resources, bootstrap, shop, bundle, bundle.rewards, kRefusal),
           nameColor_(bundle.packageNameTextColor),
-          countdown_(services, bundle.bundleName, [this](const QString& text) { Set(timer_, text); }) {
+          countdown_(view.scheduler, save, clock, bundle.bundleName,
+                     [this](const QString& text) { Set(timer_, text); }) {
         if (bundle.percentOff > 0)
             tag_ = QString("%1% Off").arg(bundle.percentOff);
         UpdateEndTime();

@@ -4,16 +4,15 @@
 
 namespace brivane {
 
-struct Services;
-
 class NoAdsBundleShopItem final : public ShopItem {
     Q_OBJECT
 
 public:
     static constexpr auto kRefusal = "Cannot purchased no ads pack!";
 
-    NoAdsBundleShopItem(Services& services, ShopController& shop)
-        : ShopItem(services, shop, shop.ShopConfig().noAdsBundle, {}, kRefusal) {}
+    NoAdsBundleShopItem(const ViewServices& view, const GameResourceManager& resources,
+                        const Bootstrap& bootstrap, ShopController& shop)
+        : ShopItem(view, resources, bootstrap, shop, shop.ShopConfig().noAdsBundle, {}, kRefusal) {}
 
     bool IsForSale() const override { return shop_.IsNoAdsOrSpecialAdsBundleAvailable(); }
 };

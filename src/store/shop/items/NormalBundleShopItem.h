@@ -4,15 +4,14 @@
 
 namespace brivane {
 
-struct Services;
-
 class NormalBundleShopItem final : public ShopItem {
     Q_OBJECT
 
 public:
-    NormalBundleShopItem(Services& services, ShopController& shop, const NormalBundleConfig& bundle,
+    NormalBundleShopItem(const ViewServices& view, const GameResourceManager& resources,
+                         const Bootstrap& bootstrap, ShopController& shop, const NormalBundleConfig& bundle,
                          bool isTagOn = false)
-        : ShopItem(services, shop, bundle, bundle.Extras()) {
+        : ShopItem(view, resources, bootstrap, shop, bundle, bundle.Extras()) {
         if (isTagOn)
             tag_ = "Popular";
     }

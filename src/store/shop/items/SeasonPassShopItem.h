@@ -5,16 +5,15 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Sells nothing itself, but leads to the pass's own offer.
 class SeasonPassShopItem final : public ShopItem {
     Q_OBJECT
 
 public:
-    SeasonPassShopItem(Services& services, ShopController& shop, const ShopBundleConfig& bundle,
+    SeasonPassShopItem(const ViewServices& view, const GameResourceManager& resources,
+                       const Bootstrap& bootstrap, ShopController& shop, const ShopBundleConfig& bundle,
                        SeasonPassRequests& seasonPass)
-        : ShopItem(services, shop, bundle), seasonPass_(seasonPass) {}
+        : ShopItem(view, resources, bootstrap, shop, bundle), seasonPass_(seasonPass) {}
 
     void OnBuy() override { seasonPass_.ShowPopupBuyBP(); }
     bool IsForSale() const override { return false; }

@@ -1,6 +1,5 @@
 #include "store/shop/items/ShopItem.h"
 
-#include "framework/Services.h"
 #include "framework/rewards/RewardItem.h"
 #include "store/StoreLog.h"
 
@@ -12,9 +11,10 @@ constexpr std::size_t kRewardSlots = 8;
 
 } // namespace
 
-ShopItem::ShopItem(Services& services, ShopController& shop, const ShopBundleConfig& bundle,
-                   std::vector<ResourceReward> rewards, const char* refusal)
-    : ViewModel(services),
+ShopItem::ShopItem(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                   ShopController& shop, const ShopBundleConfig& bundle, std::vector<ResourceReward> rewards,
+                   const char* refusal)
+    : ViewModel(view),
       shop_(shop),
       packageId_(bundle.packageId),
       bundleId_(bundle.bundleId),
@@ -22,12 +22,12 @@ ShopItem::ShopItem(Services& services, ShopController& shop, const ShopBundleCon
       sprite_(bundle.sprite),
       coins_(bundle.coinAmount),
       refusal_(refusal),
-      priceTxt_(services, shop.Purchases()) {
+      priceTxt_(view, shop.Purchases()) {
     // The bundle's own picture stands for that one.
     std::erase_if(rewards,
                   [](const ResourceReward& reward) { return reward.rewardType == ResourceType::NO_ADS; });
     rewards.resize(std::min(rewards.size(), kRewardSlots));
-    rewardItems_ = RewardItem::ListOf(services.resources, services.bootstrap, rewards);
+    rewardItems_ = RewardItem::ListOf(resources, bootstrap, rewards);
     priceTxt_.SetPackageId(bundle.packageId, bundle.defaultPrice);
 }
 

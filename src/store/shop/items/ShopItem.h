@@ -7,7 +7,8 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class GameResourceManager;
 
 /// One bundle on display, with its price and its buy button.
 class ShopItem : public ViewModel {
@@ -30,8 +31,10 @@ public:
 
 protected:
     /// `refusal` is logged when it is asked for while not for sale.
-    ShopItem(Services& services, ShopController& shop, const ShopBundleConfig& bundle,
-             std::vector<ResourceReward> rewards = {}, const char* refusal = "");
+    /// `resources` and `bootstrap` draw the rewards.
+    ShopItem(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
+             ShopController& shop, const ShopBundleConfig& bundle, std::vector<ResourceReward> rewards = {},
+             const char* refusal = "");
 
     ShopController& shop_;
     /// The ribbon on the card's corner; empty for none.

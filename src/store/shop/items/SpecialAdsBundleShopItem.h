@@ -4,14 +4,13 @@
 
 namespace brivane {
 
-struct Services;
-
 class SpecialAdsBundleShopItem final : public ShopItem {
     Q_OBJECT
 
 public:
-    SpecialAdsBundleShopItem(Services& services, ShopController& shop)
-        : ShopItem(services, shop, shop.ShopConfig().specialAdsBundle,
+    SpecialAdsBundleShopItem(const ViewServices& view, const GameResourceManager& resources,
+                             const Bootstrap& bootstrap, ShopController& shop)
+        : ShopItem(view, resources, bootstrap, shop, shop.ShopConfig().specialAdsBundle,
                    shop.ShopConfig().specialAdsBundle.rewards, "Cannot purchased special no ads pack!") {
         tag_ = "No Ads";
     }

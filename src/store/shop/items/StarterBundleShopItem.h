@@ -4,17 +4,16 @@
 
 namespace brivane {
 
-struct Services;
-
 class StarterBundleShopItem final : public ShopItem {
     Q_OBJECT
 
 public:
     static constexpr auto kRefusal = "Cannot purchased starter pack!";
 
-    StarterBundleShopItem(Services& services, ShopController& shop)
-        : ShopItem(services, shop, shop.ShopConfig().starterBundle, shop.ShopConfig().starterBundle.rewards,
-                   kRefusal) {
+    StarterBundleShopItem(const ViewServices& view, const GameResourceManager& resources,
+                          const Bootstrap& bootstrap, ShopController& shop)
+        : ShopItem(view, resources, bootstrap, shop, shop.ShopConfig().starterBundle,
+                   shop.ShopConfig().starterBundle.rewards, kRefusal) {
         tag_ = "Only Once";
     }
 
