@@ -203,6 +203,12 @@ if grep_code "^\\s*\\.?import\\s+[\"']" --include='*.qml' --include='*.js' src |
     echo "QML imports our modules by name, as Brivane.<Module>, never a folder by its path." >&2
     exit 1
 fi
+# So does a QML file loaded by its path, as a Loader's source.
+if grep_code "[\"'][^\"']*\\.qml[\"']" --include='*.qml' --include='*.js' src |
+    grep -vE "[\"']qrc:/(\\.?[^\"'.])*\\.qml[\"']"; then
+    echo "QML uses our own components by name; a file loaded by its path is a resource's, and climbs nowhere." >&2
+    exit 1
+fi
 
 # Endless decoration stands still while nobody sees it, so that a still screen draws nothing; slow decoration
 # moves on AmbientTime instead. Sight.pauses is the one way an animation stands still unseen, so an endless one

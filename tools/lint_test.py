@@ -53,6 +53,21 @@ CASES = [
     ("a folder imported in single quotes", REFUSED, {"src/level/board/A.qml": "import '../../framework/kit'\n"}),
     ("a resource's path that climbs", REFUSED, {"src/framework/a/A.qml": 'import "qrc:/qml/Brivane/framework/../home"\n'}),
     ("a resource imported by its path", PASSES, {"src/level/board/A.qml": 'import "qrc:/qml/Brivane/framework"\n'}),
+    (
+        "a file loaded by its path",
+        REFUSED,
+        {"src/framework/a/A.qml": QML_HEAD + '    Loader { source: "../../home/hub/HomeScroller.qml" }\n}\n'},
+    ),
+    (
+        "a file of a module above loaded as a resource",
+        REFUSED,
+        {"src/framework/a/A.qml": QML_HEAD + '    Loader { source: "qrc:/qml/Brivane/home/hub/HomeScroller.qml" }\n}\n'},
+    ),
+    (
+        "a file of a module below loaded as a resource",
+        PASSES,
+        {"src/home/a/A.qml": QML_HEAD + '    Loader { source: "qrc:/qml/Brivane/framework/kit/Panel.qml" }\n}\n'},
+    ),
     ("the server outside app", REFUSED, {"src/store/a/A.cpp": '#include "server/GameServer.h"\n'}),
     ("the server in app", PASSES, {"src/app/A.cpp": '#include "server/GameServer.h"\n'}),
     # A feature takes what it uses.
