@@ -1,13 +1,13 @@
 #include "app/BuiltInServer.h"
 
-#include "framework/Services.h"
 #include "net/NetModule.h"
 #include "server/LocalServer.h"
 
 namespace brivane {
 
-BuiltInServer::BuiltInServer(Services& services, NetModule& net, const GameOptions& options)
-    : clock_(services.clock), net_(net), options_(options), scope_(services.scheduler) {
+BuiltInServer::BuiltInServer(Scheduler& scheduler, const WallClock& clock, NetModule& net,
+                             const GameOptions& options)
+    : clock_(clock), net_(net), options_(options), scope_(scheduler) {
     scope_.Listen(net.login.AboutToConnect, [this] {
         try {
             if (!server_)

@@ -6,14 +6,14 @@
 namespace brivane {
 
 class LocalServer;
+class Scheduler;
 class WallClock;
 struct NetModule;
-struct Services;
 
 /// The stand-in server inside the game. It starts with the first login, and keeps its state beside the save.
 class BuiltInServer {
 public:
-    BuiltInServer(Services& services, NetModule& net, const GameOptions& options);
+    BuiltInServer(Scheduler& scheduler, const WallClock& clock, NetModule& net, const GameOptions& options);
     ~BuiltInServer();
 
     /// Null until it has started.

@@ -26,7 +26,7 @@ Game::Game(const GameOptions& options, const WallClock& clock)
     if (options.server)
         net_->socket.SetEndpoint(options.server->host, options.server->port);
     else
-        builtInServer_ = std::make_unique<BuiltInServer>(services, *net_, options);
+        builtInServer_ = std::make_unique<BuiltInServer>(scheduler_, clock, *net_, options);
 
     store_ = std::make_unique<StoreModule>(services, *platform_);
 

@@ -3,6 +3,7 @@
 #include "app/Timing.h"
 #include "engine/EnumName.h"
 #include "framework/AppEvents.h"
+#include "framework/Services.h"
 #include "framework/ui/ArtProvider.h"
 #include "framework/ui/OutlinedText.h"
 #include "framework/ui/Screen.h"
@@ -34,7 +35,8 @@ void RegisterOnce() {
 } // namespace
 
 GameWindow::GameWindow(Services& services)
-    : services_(services),
+    : app_(services.app),
+      isDev_(services.isDev),
       bridge_(services.scheduler, services.landmarks, services.sound, services.strings, services.user,
               services.decorationRandom),
       scope_(services.scheduler) {
@@ -89,16 +91,16 @@ bool GameWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
-        services_.app.PointerReleased();
+        app_.PointerReleased();
         break;
     case QEvent::KeyPress:
         if (const auto* key = static_cast<QKeyEvent*>(event);
-            services_.isDev && !key->isAccepted() && !key->isAutoRepeat())
-            services_.app.DevKeyPressed(key->key());
+            isDev_ && !key->isAccepted() && !key->isAutoRepeat())
+            app_.DevKeyPressed(key->key());
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        services_.app.FocusChanged(event->type() == QEvent::FocusIn);
+        app_.FocusChanged(event->type() == QEvent::FocusIn);
         break;
     default:
         break;

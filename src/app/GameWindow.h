@@ -11,6 +11,7 @@
 namespace brivane {
 
 class Screen;
+struct AppEvents;
 struct Services;
 
 /// Draws a game's active screens and passes its input on.
@@ -38,7 +39,9 @@ private:
     QQmlComponent& ComponentFor(const QUrl& url);
     void FitStage();
 
-    Services& services_;
+    AppEvents& app_;
+    /// The development configuration passes on the keys that its test panels read.
+    bool isDev_;
     UiBridge bridge_;
     QQmlEngine engine_;
     std::map<QUrl, std::unique_ptr<QQmlComponent>> components_;

@@ -44,7 +44,7 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
       toasts(services),
       blocker(services),
       rewards(services),
-      vfx(services),
+      vfx(services, decorationRandom, bus, home, resources, bootstrap),
       autoSave(scheduler, save, scenes, message, strings) {
     RouteBoardLogToQt();
 }

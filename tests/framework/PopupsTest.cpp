@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(Popups, ACloseCallbackRunsOnceAndMayReopenThePopupWithAnother) {
-    RewardPopup popup(GetServices());
+    Services& services = GetServices();
+    RewardPopup popup(services, services.resources, services.bootstrap);
     std::string calls;
     popup.Show([&] { calls += "replaced "; });
     popup.Show([&] {
@@ -43,7 +44,8 @@ TEST_F(Popups, ACloseCallbackRunsOnceAndMayReopenThePopupWithAnother) {
 TEST_F(Popups, APopupCallsBackOnceHoweverItCloses) {
     auto& audio = static_cast<SilentAudioOutput&>(*GetGame().GetPlatform().audio);
     const QString click = AudioClipPreset::PathOf(AudioClip::defaultButtonSound);
-    RewardPopup reward(GetServices());
+    Services& services = GetServices();
+    RewardPopup reward(services, services.resources, services.bootstrap);
     UISetting& settings = GetGame().Home().settings;
     PopupBuyBPSuccess& bought = GetGame().Events().progressions.seasonPass.popupBuySuccess;
     ClanInfoPopup& clanInfo = GetGame().Social().clans.popupClanInfo;

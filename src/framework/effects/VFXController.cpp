@@ -25,11 +25,18 @@ Vec2 InsideUnitCircle(Random& random) {
     return Direction(random.Value()) * reach;
 }
 
-VFXController::VFXController(Services& services)
+VFXController::VFXController(Services& services, Random& decorationRandom, EventManager& bus,
+                             HomeRequests& home, const GameResourceManager& resources,
+                             const Bootstrap& bootstrap)
     : Screen(services, Layer::Effects),
-      sprites_(services.scheduler),
-      lobbyCoin_({services.scheduler, *this, services.decorationRandom, services.sound}),
-      fillHeart_({services.scheduler, *this, services.decorationRandom, services.sound}) {}
+      decorationRandom_(decorationRandom),
+      bus_(bus),
+      home_(home),
+      resources_(resources),
+      bootstrap_(bootstrap),
+      sprites_(view_.scheduler),
+      lobbyCoin_({view_.scheduler, *this, decorationRandom, view_.sound}),
+      fillHeart_({view_.scheduler, *this, decorationRandom, view_.sound}) {}
 
 void VFXController::PlayFlyingCoin3DLobbyV2() {
     LaunchCoins(1, [this](int, Vec2 start) { PlayFlyingCoin3DLobby(start); });
@@ -39,7 +46,7 @@ void VFXController::PlayFlyingCoin3DLobby(Vec2 start) {
     FlyCoin(start, "coinCounter", {},
             [this, startsCounter = std::exchange(onlyOnceIncreaseCoinTextAnimation_, false)] {
                 if (startsCounter)
-                    services_.bus.Broadcast(RunCoinTextAnimationHomeEvent{}, "IEIncreaseCoinTextAnimation");
+                    bus_.Broadcast(RunCoinTextAnimationHomeEvent{}, "IEIncreaseCoinTextAnimation");
             });
 }
 
@@ -47,7 +54,7 @@ void VFXController::PlayFlyingPiggyCoin3DLobby() {
     LaunchCoins(-1, [this](int number, Vec2 start) {
         const auto onArrival = [this, number] {
             if (number == 0)
-                services_.bus.Broadcast(RunPiggyCoinTextAnimationHomeEvent{}, "PlayFlyingPiggyCoin3DLobby");
+                bus_.Broadcast(RunPiggyCoinTextAnimationHomeEvent{}, "PlayFlyingPiggyCoin3DLobby");
         };
         FlyCoin(start, "piggyCounter", onArrival, {});
     });
@@ -55,7 +62,7 @@ void VFXController::PlayFlyingPiggyCoin3DLobby() {
 
 void VFXController::PlayFxRefillHeart(int amount, std::function<void()> callback) {
     fillHeart_.Setup(amount);
-    fillHeart_.Play({}, services_.landmarks.PositionOf("heartCounter"), std::move(callback));
+    fillHeart_.Play({}, view_.landmarks.PositionOf("heartCounter"), std::move(callback));
 }
 
 void VFXController::PlayOneShot(FlyingFx& fx, Vec2 start, Vec2 target, std::function<void()> onArrival,
@@ -80,7 +87,7 @@ void VFXController::SpawnFlyUpRewardItemFX(Vec2 position, const RewardData& data
 void VFXController::Sparkle(Vec2 position) {
     constexpr int kSparks = 4;
     constexpr double kTime = 0.45;
-    const float firstTurn = services_.decorationRandom.Value();
+    const float firstTurn = decorationRandom_.Value();
     for (int i = 0; i < kSparks; ++i) {
         Sprite& spark = SpawnSprite("art/kit/sparkle", 64, position);
         const Vec2 end = position + Direction(firstTurn + static_cast<float>(i) / kSparks) * 95;
@@ -113,15 +120,15 @@ void VFXController::LaunchCoins(float side, const std::function<void(int, Vec2)>
     // The scatter is narrowed sideways, to keep every coin on the stage.
     for (int number = 0; number < kNumberOfCoin; ++number)
         scope_.After(kStartDelay + kDelayBetweenEachCoin * number, [=, this] {
-            const Vec2 offset = InsideUnitCircle(services_.decorationRandom) * kScatter;
+            const Vec2 offset = InsideUnitCircle(decorationRandom_) * kScatter;
             launch(number, (centre + Vec2{offset.x / 2, offset.y}) * FlyingTarget3D::kUnit);
         });
 }
 
 void VFXController::FlyCoin(Vec2 start, const QString& landmark, std::function<void()> onArrival,
                             std::function<void()> onComplete) {
-    services_.home.AddConsumableFxDuration(static_cast<float>(lobbyCoin_.LifeTime()));
-    const Vec2 target = services_.landmarks.PositionOf(landmark, {0, kStageSize.y / 2});
+    home_.AddConsumableFxDuration(static_cast<float>(lobbyCoin_.LifeTime()));
+    const Vec2 target = view_.landmarks.PositionOf(landmark, {0, kStageSize.y / 2});
     PlayOneShot(lobbyCoin_, start, target, std::move(onArrival), std::move(onComplete));
 }
 
@@ -129,7 +136,7 @@ Routine VFXController::FlyUp(Vec2 position, RewardData data) {
     constexpr double kAnimTime = 3.35;
     constexpr double kFadeDelay = 0.15;
     for (const ResourceReward& reward : data.Rewards()) {
-        const RewardItem look = RewardItem::From(services_.resources, services_.bootstrap, reward);
+        const RewardItem look = RewardItem::From(resources_, bootstrap_, reward);
         Sprite& label = SpawnSprite(look.icon, 130, position, look.text);
         scope_.Play(label.FadeTo(0, kAnimTime - kFadeDelay).SetDelay(kFadeDelay));
         scope_.Play(

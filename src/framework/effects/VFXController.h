@@ -9,6 +9,10 @@
 
 namespace brivane {
 
+class Bootstrap;
+class EventManager;
+class GameResourceManager;
+struct HomeRequests;
 struct Services;
 
 Vec2 InsideUnitCircle(Random& random);
@@ -19,7 +23,9 @@ class VFXController final : public Screen {
     Q_PROPERTY(QObject* sprites READ Sprites CONSTANT)
 
 public:
-    explicit VFXController(Services& services);
+    /// `decorationRandom` scatters and turns the flights; `home` hears how long they keep the counters busy.
+    VFXController(Services& services, Random& decorationRandom, EventManager& bus, HomeRequests& home,
+                  const GameResourceManager& resources, const Bootstrap& bootstrap);
 
     /// Lets the next coin flight start the counter.
     void ResetVariables() { onlyOnceIncreaseCoinTextAnimation_ = true; }
@@ -52,6 +58,11 @@ private:
                  std::function<void()> onComplete);
     Routine FlyUp(Vec2 position, RewardData data);
 
+    Random& decorationRandom_;
+    EventManager& bus_;
+    HomeRequests& home_;
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
     SimplePool<Sprite> sprites_;
     FlyingTarget3D lobbyCoin_;
     FlyingFillHeart fillHeart_;

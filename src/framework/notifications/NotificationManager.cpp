@@ -10,7 +10,7 @@ NotificationManager::NotificationManager(Services& services)
       lastNotifyTime_(services.scheduler.GameTime()) {}
 
 void NotificationManager::CreateNotification(const QString& message, Vec2 position) {
-    const double now = services_.scheduler.GameTime();
+    const double now = view_.scheduler.GameTime();
     if (now - lastNotifyTime_ < 1 - kTimeEpsilon)
         return;
     lastNotifyTime_ = now;

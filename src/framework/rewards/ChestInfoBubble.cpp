@@ -16,14 +16,14 @@ void ChestInfoBubble::Show(Vec2 position, const RewardData& rewards) {
     active_.Clear();
     bubble_.SetPosition(position);
     bubble_.SetScale(0);
-    rewards_ = RewardItem::ListOf(services_.resources, services_.bootstrap, rewards);
+    rewards_ = RewardItem::ListOf(resources_, bootstrap_, rewards);
     emit changed();
     SetActive(true);
     active_.Play(bubble_.ScaleTo(1, 0.25));
 
     // The release of the tap that opened or moved the bubble does not count.
-    active_.Listen(services_.app.PointerReleased, [this, shownIn = services_.scheduler.FrameCount()] {
-        if (services_.scheduler.FrameCount() != shownIn)
+    active_.Listen(app_.PointerReleased, [this, shownIn = view_.scheduler.FrameCount()] {
+        if (view_.scheduler.FrameCount() != shownIn)
             Hide();
     });
 }

@@ -8,6 +8,9 @@
 
 namespace brivane {
 
+class Bootstrap;
+class GameResourceManager;
+struct AppEvents;
 struct Services;
 
 /// A speech bubble that previews what a chest holds, until the next tap.
@@ -20,7 +23,10 @@ class ChestInfoBubble final : public Screen {
     Q_PROPERTY(bool opensUp READ OpensUp NOTIFY changed)
 
 public:
-    explicit ChestInfoBubble(Services& services) : Screen(services, Layer::Popup) {}
+    /// A tap anywhere that `app` hears hides it.
+    ChestInfoBubble(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                    AppEvents& app)
+        : Screen(services, Layer::Popup), resources_(resources), bootstrap_(bootstrap), app_(app) {}
 
     void Show(Vec2 position, const RewardData& rewards);
     void Hide() { SetActive(false); }
@@ -31,6 +37,9 @@ public:
     bool OpensUp() const;
 
 private:
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
+    AppEvents& app_;
     Node bubble_;
     QVariantList rewards_;
 };

@@ -18,8 +18,7 @@ void OpenChestPopup::InitOpenChestPopup(const RewardData& data, bool fallback, C
 
     chestType_ = chestType;
     const auto& sprites =
-        services_.bootstrap.GetChestSpritePack(chestType, chestType == ChestType::Building ? 0 : chestId)
-            .sprites;
+        bootstrap_.GetChestSpritePack(chestType, chestType == ChestType::Building ? 0 : chestId).sprites;
     Set(pictures_, QStringList(sprites.begin(), sprites.end()));
     Set(isOpened_, false);
     opening_.Stop();
@@ -32,9 +31,8 @@ void OpenChestPopup::Close() {
     RewardPopup::Close();
     if (!wasShowing || IsActive() || chestType_ != ChestType::Building)
         return;
-    services_.bus.Broadcast(BuildingFeatureActiveNextArtEvent{}, "Close");
-    services_.bus.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true, .surfToPageOne = true},
-                            "Close");
+    bus_.Broadcast(BuildingFeatureActiveNextArtEvent{}, "Close");
+    bus_.Broadcast(BuildingFeatureActiveScrollRectSwipeEvent{.status = true, .surfToPageOne = true}, "Close");
 }
 
 Tween OpenChestPopup::Opening() {
@@ -47,7 +45,7 @@ Tween OpenChestPopup::Opening() {
         .Append(chest_.ScaleTo({1.18f, 0.8f}, kCrouchTime))
         .AppendCallback([this] {
             Set(isOpened_, true);
-            services_.sound.PlayCoinDisplaying();
+            view_.sound.PlayCoinDisplaying();
         })
         .Append(chest_.ScaleTo(1, 0.6).SetEase(Ease::OutElastic));
 }

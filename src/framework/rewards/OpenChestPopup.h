@@ -5,6 +5,7 @@
 
 namespace brivane {
 
+class EventManager;
 struct Services;
 
 /// A chest or a gift box that rattles, bursts open and throws out its rewards.
@@ -15,7 +16,9 @@ class OpenChestPopup final : public RewardPopup {
     Q_PROPERTY(QObject* chest READ Chest CONSTANT)
 
 public:
-    explicit OpenChestPopup(Services& services) : RewardPopup(services, {0, -300}, {0, 130}, true) {}
+    OpenChestPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                   EventManager& bus)
+        : RewardPopup(services, resources, bootstrap, {0, -300}, {0, 130}, true), bus_(bus) {}
 
     void InitOpenChestPopup(const RewardData& data, bool fallback, ChestType chestType, int chestId);
     void Close() override;
@@ -28,6 +31,7 @@ public:
 private:
     Tween Opening();
 
+    EventManager& bus_;
     ChestType chestType_ = ChestType::Default;
     QStringList pictures_{"", "", ""};
     bool isOpened_ = false;

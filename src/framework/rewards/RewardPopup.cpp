@@ -14,12 +14,15 @@ constexpr float kRowHeight = 260;
 
 } // namespace
 
-RewardPopup::RewardPopup(Services& services, Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp)
+RewardPopup::RewardPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                         Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp)
     : ZLBasePopUp(services),
+      bootstrap_(bootstrap),
+      resources_(resources),
       spawnItemPos_(spawnItemPos),
       endItemPos_(endItemPos),
       rowsGoUp_(rowsGoUp),
-      rollOut_(services.scheduler) {}
+      rollOut_(view_.scheduler) {}
 
 void RewardPopup::InitPopup(const RewardData& data, bool fallback, bool animRollOut) {
     rollOut_.Clear();
@@ -66,7 +69,7 @@ void RewardPopup::RollOutItems(double delay) {
 }
 
 void RewardPopup::ShowReward(Sprite& item, const ResourceReward& reward) const {
-    const RewardItem look = RewardItem::From(services_.resources, services_.bootstrap, reward);
+    const RewardItem look = RewardItem::From(resources_, bootstrap_, reward);
     item.SetLook(look.icon, kItemSize, look.text);
 }
 
@@ -83,7 +86,7 @@ bool RewardPopup::ConvertToFallback() {
     bool hasChanged = false;
     for (int i = 0; i < items_.Count(); ++i) {
         const ResourceReward& reward = rewardData_.Rewards()[i];
-        const ResourceReward paid = services_.resources.GetFallbackReward(reward.rewardType, reward.quantity);
+        const ResourceReward paid = resources_.GetFallbackReward(reward.rewardType, reward.quantity);
         if (reward.isInfinite || paid.rewardType == reward.rewardType)
             continue;
         ShowReward(items_[i], paid);

@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+class Bootstrap;
+class GameResourceManager;
 struct Services;
 
 /// Shows rewards that have been granted already.
@@ -16,7 +18,9 @@ class RewardPopup : public ZLBasePopUp {
     Q_PROPERTY(bool canClose READ CanClose NOTIFY changed)
 
 public:
-    explicit RewardPopup(Services& services) : RewardPopup(services, {0, -420}, {0, 60}, false) {}
+    /// `resources` and `bootstrap` draw the rewards and tell what a locked one pays instead.
+    RewardPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap)
+        : RewardPopup(services, resources, bootstrap, {0, -420}, {0, 60}, false) {}
 
     /// With `fallback`, the first close turns any locked item into what was paid for it.
     void InitPopup(const RewardData& data, bool fallback, bool animRollOut);
@@ -28,7 +32,10 @@ public:
     bool CanClose() const { return canClose_; }
 
 protected:
-    RewardPopup(Services& services, Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp);
+    RewardPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+                Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp);
+
+    const Bootstrap& bootstrap_;
 
     /// Hides the items, and forbids closing, until they have flown out `delay` seconds from now.
     void RollOutItems(double delay);
@@ -39,6 +46,7 @@ private:
     Vec2 PlaceOf(int index) const;
     bool ConvertToFallback();
 
+    const GameResourceManager& resources_;
     Vec2 spawnItemPos_;
     Vec2 endItemPos_;
     bool rowsGoUp_;

@@ -5,9 +5,9 @@
 namespace brivane {
 
 RewardPopups::RewardPopups(Services& services)
-    : popupReward_(services),
-      popupChestReward_(services),
-      chestInfoBubble_(services),
+    : popupReward_(services, services.resources, services.bootstrap),
+      popupChestReward_(services, services.resources, services.bootstrap, services.bus),
+      chestInfoBubble_(services, services.resources, services.bootstrap, services.app),
       scope_(services.scheduler) {
     scope_.Listen(services.resources.OnShowReward,
                   [this](const RewardData& data, bool fallback) { ShowReward(data, fallback); });

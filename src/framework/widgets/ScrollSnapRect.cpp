@@ -1,7 +1,6 @@
 #include "framework/widgets/ScrollSnapRect.h"
 
 #include "engine/Scheduler.h"
-#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/ui/Stage.h"
 
@@ -17,11 +16,11 @@ constexpr float kRubberBand = 0.55f;
 
 } // namespace
 
-ScrollSnapRect::ScrollSnapRect(Services& services, int pageCount, int startingPage)
-    : ViewModel(services), pageCount_(pageCount), pageWidth_(kStageSize.x) {
+ScrollSnapRect::ScrollSnapRect(const ViewServices& view, EventManager& bus, int pageCount, int startingPage)
+    : ViewModel(view), pageCount_(pageCount), pageWidth_(kStageSize.x) {
     SetPage(startingPage);
-    services.bus.AddListener<BuildingFeatureSetPageEvent>(
-        scope_, [this](const auto& event) { LerpToPage(event.pageIndex); });
+    bus.AddListener<BuildingFeatureSetPageEvent>(scope_,
+                                                 [this](const auto& event) { LerpToPage(event.pageIndex); });
 }
 
 void ScrollSnapRect::SetPage(int page) {

@@ -4,7 +4,7 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
 
 /// A row of pages that snaps to the nearest after a drag, and turns one on a quick swipe.
 class ScrollSnapRect : public ViewModel {
@@ -15,7 +15,8 @@ class ScrollSnapRect : public ViewModel {
     Q_PROPERTY(bool swipeEnabled READ IsSwipeEnabled NOTIFY changed)
 
 public:
-    ScrollSnapRect(Services& services, int pageCount, int startingPage = 0);
+    /// `bus` carries the requests to turn to a page.
+    ScrollSnapRect(const ViewServices& view, EventManager& bus, int pageCount, int startingPage = 0);
 
     /// Jumps there. Page numbers are clamped.
     void SetPage(int page);
