@@ -1,14 +1,16 @@
 #include "social/SocialModule.h"
 
+#include "framework/Services.h"
 #include "net/NetModule.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
 
 SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& store)
-    : userBubble(services, net.packets),
+    : userBubble(services, net.packets, services.app),
       clans(services, net.packets, userBubble),
-      leaderboard(services, net.packets, clans.MyClan(), userBubble),
+      leaderboard(services, net.packets, clans.MyClan(), userBubble, services.user, services.resources,
+                  services.bootstrap, services.message, services.rewards, services.decorationRandom),
       mail(services, net.packets),
       scope_(services.scheduler) {
     scope_.Listen(net.login.LoggedIn, [this] {

@@ -1,15 +1,14 @@
 #include "social/clan/ClanLink.h"
 
-#include "framework/Services.h"
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/user/UserController.h"
 
 namespace brivane {
 
-bool ReachesServer(Services& services) {
-    if (services.user.IsLogined)
+bool ReachesServer(const UserController& user, NotificationPopup& message) {
+    if (user.IsLogined)
         return true;
-    services.message.Show("No connection!");
+    message.Show("No connection!");
     return false;
 }
 

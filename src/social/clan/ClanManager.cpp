@@ -16,11 +16,13 @@ constexpr int kCoinsForHelping = 10;
 } // namespace
 
 ClanManager::ClanManager(Services& services, CPacketHandler& packets, ClickUserBubble& bubble)
-    : popupClanHelpList(services, packets, myClan_),
-      popupClanInfo(services, packets, myClan_, bubble),
+    : popupClanHelpList(services, packets, myClan_, services.resources, services.user, services.message),
+      popupClanInfo(services, packets, myClan_, bubble, services.user, services.bootstrap, services.message,
+                    services.home),
       clanUI(services, packets, *this),
       events(services, packets, myClan_),
-      services_(services),
+      user_(services.user),
+      resources_(services.resources),
       packets_(packets),
       scope_(services.scheduler) {
     ListenToServer();
@@ -36,7 +38,7 @@ void ClanManager::Start() {
 void ClanManager::RequestClan(bool isNow) {
     if (!isRequestClan_ && !isNow)
         return;
-    if (!services_.user.IsLogined)
+    if (!user_.IsLogined)
         return;
     clanUI.ShowLoading();
     packets_.RequestCheckUserClan();
@@ -44,7 +46,7 @@ void ClanManager::RequestClan(bool isNow) {
 
 void ClanManager::OnLoggedIn() {
     const bool isLinkBack = std::exchange(isLinkLost_, false);
-    if ((isLinkBack || clanUI.IsInView()) && services_.user.IsClanUnlocked())
+    if ((isLinkBack || clanUI.IsInView()) && user_.IsClanUnlocked())
         RequestClan(false);
 }
 
@@ -73,12 +75,12 @@ void ClanManager::ListenToServer() {
         clanUI.ShowClanChat(messages);
         OnClanCheckAnswered();
     });
-    scope_.Listen(server.HelpSent, [this] { services_.resources.SetCoinQuantity(kCoinsForHelping); });
+    scope_.Listen(server.HelpSent, [this] { resources_.SetCoinQuantity(kCoinsForHelping); });
 }
 
 void ClanManager::CheckClan() {
     isRequestClan_ = true;
-    if (services_.user.IsClanUnlocked())
+    if (user_.IsClanUnlocked())
         RequestClan(false);
 }
 

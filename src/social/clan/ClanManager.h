@@ -9,10 +9,13 @@
 namespace brivane {
 
 struct Services;
+class GameResourceManager;
+class UserController;
 
 /// Keeps the player's clan in step with the server, and owns the clan's screens.
 class ClanManager {
 public:
+    /// `services` builds the clan's screens, and hands each the parts it uses.
     ClanManager(Services& services, CPacketHandler& packets, ClickUserBubble& bubble);
 
     void Start();
@@ -42,7 +45,8 @@ private:
     void ResetMyClanInfo();
     void OnClanCheckAnswered();
 
-    Services& services_;
+    const UserController& user_;
+    GameResourceManager& resources_;
     CPacketHandler& packets_;
     ClanInfoCls myClan_;
     bool isRequestClan_ = true;

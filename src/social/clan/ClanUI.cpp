@@ -8,12 +8,14 @@ namespace brivane {
 
 ClanUI::ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans)
     : ViewModel(services),
-      services_(services),
-      panelListClan(services, packets),
-      panelSearchClan(services, packets),
-      panelCreateClan(services, packets),
-      panelClanChat(services, packets, clans.MyClan(), clans.popupClanHelpList),
-      clans_(clans) {}
+      panelListClan(services, packets, services.user, services.bootstrap, services.message),
+      panelSearchClan(services, packets, services.user, services.bootstrap, services.message),
+      panelCreateClan(services, packets, services.resources, services.user, services.bootstrap,
+                      services.message),
+      panelClanChat(services, packets, clans.MyClan(), clans.popupClanHelpList, services.app, services.save,
+                    services.clock, services.user, services.bootstrap, services.message),
+      clans_(clans),
+      user_(services.user) {}
 
 void ClanUI::Start() {
     panelClanChat.Start();
@@ -71,7 +73,7 @@ QObject* ClanUI::Page() {
 }
 
 void ClanUI::CheckUnlock() {
-    Set(isLocked_, !services_.user.IsClanUnlocked());
+    Set(isLocked_, !user_.IsClanUnlocked());
 }
 
 void ClanUI::FinishLoading(bool isInChat) {

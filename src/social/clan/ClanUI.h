@@ -8,7 +8,6 @@
 
 namespace brivane {
 
-struct Services;
 class ClanManager;
 
 /// The home screen's clan page: the lobby's three tabs, or the chat of the player's clan.
@@ -21,11 +20,9 @@ class ClanUI final : public ViewModel {
     Q_PROPERTY(int tab MEMBER tab_ NOTIFY changed)
     Q_PROPERTY(QObject* page READ Page NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
+    /// Gives each panel the parts of `services` that it uses; only the create panel's logo popup, a screen,
+    /// is built on the whole.
     ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans);
 
     void Start();
@@ -55,6 +52,7 @@ private:
     void ChangePage(const std::function<void()>& change);
 
     ClanManager& clans_;
+    const UserController& user_;
     bool isLocked_ = true;
     bool isLoading_ = false;
     bool isInView_ = false;

@@ -1,7 +1,6 @@
 #include "social/leaderboard/LeaderboardController.h"
 
 #include "engine/Saturate.h"
-#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
@@ -17,13 +16,17 @@ constexpr auto kWorldBoard = "All";
 
 } // namespace
 
-LeaderboardController::LeaderboardController(Services& services, CPacketHandler& packets,
-                                             const ClanInfoCls& myClan, ClickUserBubble& bubble)
+LeaderboardController::LeaderboardController(const ViewServices& view, CPacketHandler& packets,
+                                             const ClanInfoCls& myClan, ClickUserBubble& bubble,
+                                             UserController& user, GameResourceManager& resources,
+                                             const Bootstrap& bootstrap, NotificationPopup& message,
+                                             RewardPopups& rewardPopups, Random& decorationRandom)
     : rewards(TournamentRewardConfigSO::FromConfig(ConfigNode::Load("config/tournament_rewards.json"))),
-      screen(services, packets, *this, myClan, bubble),
-      services_(services),
+      screen(view, packets, *this, myClan, bubble, user, bootstrap, message, rewardPopups, decorationRandom),
       packets_(packets),
-      scope_(services.scheduler) {
+      user_(user),
+      resources_(resources),
+      scope_(view.scheduler) {
     ListenToServer();
 }
 
@@ -42,7 +45,7 @@ void LeaderboardController::ConnectScoreWorldLeaderBoard() {
 }
 
 void LeaderboardController::ConnectScoreLocationLeaderBoard() {
-    const QString country = services_.user.CountryCode();
+    const QString country = user_.CountryCode();
     if (BeginRequest(isRequestLeaderBoardLocation_))
         packets_.RequestGetRankScore(country.isEmpty() ? kWorldBoard : country);
 }
@@ -63,12 +66,12 @@ void LeaderboardController::RequestClanLeaderBoard() {
 }
 
 void LeaderboardController::RequestGetMileRewardTournament(int rewardId) {
-    if (services_.user.IsLogined)
+    if (user_.IsLogined)
         packets_.RequestGetRewardTournament(rewardId, tournament_.seasonId);
 }
 
 void LeaderboardController::RequestGetRewardTopOldSeason() {
-    if (!services_.user.IsLogined || oldSeasonCoolDown_.IsRunning() || mySeasonOldId_ < 0 || myOldRank_ <= 0)
+    if (!user_.IsLogined || oldSeasonCoolDown_.IsRunning() || mySeasonOldId_ < 0 || myOldRank_ <= 0)
         return;
     oldSeasonCoolDown_ = scope_.After(kHour, [] {});
     packets_.RequestGetRewardTournament(TournamentInfo::kTopRewardId, mySeasonOldId_);
@@ -112,7 +115,7 @@ void LeaderboardController::ListenToServer() {
 bool LeaderboardController::BeginRequest(bool isDue) {
     if (isDue)
         screen.ToggleLoading(true);
-    return isDue && services_.user.IsLogined;
+    return isDue && user_.IsLogined;
 }
 
 void LeaderboardController::SetTournamentInfo(const TournamentInfo& info) {
@@ -128,12 +131,12 @@ void LeaderboardController::ReceiveTournamentReward(int rewardId, int rank) {
     if (rewardId == TournamentInfo::kTopRewardId) {
         mySeasonOldId_ = myOldRank_ = -1;
         if (rank == 1)
-            services_.user.SetCountTop1Tournament(SaturatingAdd(services_.user.CountTop1Tournament(), 1));
+            user_.SetCountTop1Tournament(SaturatingAdd(user_.CountTop1Tournament(), 1));
         qDebug("season ended. reward rank %d", rank);
         won = rewards.GetRewardTopTournament(rank);
     }
     if (won.Count() > 0)
-        services_.resources.ReceiveResourceReward(won, true, false);
+        resources_.ReceiveResourceReward(won, true, false);
     screen.panelTournament.ShowMilestoneClaimed(rewardId);
 }
 

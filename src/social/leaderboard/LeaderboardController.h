@@ -6,13 +6,15 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
 
 /// Decides when each ranking may be fetched, keeps the player's tournament, and grants its rewards.
 class LeaderboardController {
 public:
-    LeaderboardController(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
-                          ClickUserBubble& bubble);
+    LeaderboardController(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
+                          ClickUserBubble& bubble, UserController& user, GameResourceManager& resources,
+                          const Bootstrap& bootstrap, NotificationPopup& message, RewardPopups& rewardPopups,
+                          Random& decorationRandom);
 
     void Start();
 
@@ -41,8 +43,9 @@ private:
     void SetTournamentInfo(const TournamentInfo& info);
     void ReceiveTournamentReward(int rewardId, int rank);
 
-    Services& services_;
     CPacketHandler& packets_;
+    UserController& user_;
+    GameResourceManager& resources_;
     TournamentInfo tournament_;
     int myScore_ = 0;
     int mySeasonOldId_ = -1;

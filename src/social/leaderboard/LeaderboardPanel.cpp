@@ -11,7 +11,7 @@ void LeaderboardPanel::TopBarChangeTab(int index) {
 }
 
 void LeaderboardPanel::OnClickUser(const QString& userId, QPointF position) {
-    if (!userId.trimmed().isEmpty() && userId != services_.user.UserId())
+    if (!userId.trimmed().isEmpty() && userId != user_.UserId())
         bubble_.Show(userId, ToVec2(position), false);
 }
 

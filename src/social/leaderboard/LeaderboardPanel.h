@@ -4,23 +4,20 @@
 
 namespace brivane {
 
-struct Services;
 class CPacketHandler;
 class ClickUserBubble;
 class LeaderboardController;
+class UserController;
 
 /// One tab of the leaderboard page, which may have tabs of its own.
 class LeaderboardPanel : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(int tab MEMBER currentTab_ NOTIFY changed)
 
-protected:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    LeaderboardPanel(Services& services, LeaderboardController& controller, ClickUserBubble& bubble)
-        : ViewModel(services), services_(services), controller_(controller), bubble_(bubble) {}
+    LeaderboardPanel(const ViewServices& view, LeaderboardController& controller, ClickUserBubble& bubble,
+                     const UserController& user)
+        : ViewModel(view), controller_(controller), user_(user), bubble_(bubble) {}
 
     /// Asks for the list of the current tab.
     virtual void Show() = 0;
@@ -29,6 +26,7 @@ public:
 
 protected:
     LeaderboardController& controller_;
+    const UserController& user_;
     int currentTab_ = 0;
 
 private:

@@ -6,14 +6,16 @@
 
 namespace brivane {
 
-LeaderboardUI::LeaderboardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
-                             const ClanInfoCls& myClan, ClickUserBubble& bubble)
-    : ViewModel(services),
-      services_(services),
-      panelTournament(services, packets, controller, bubble),
-      panelLeaderBoard(services, packets, controller, bubble),
-      panelClanLeaderBoard(services, packets, controller, bubble, myClan),
-      bubble_(bubble) {}
+LeaderboardUI::LeaderboardUI(const ViewServices& view, CPacketHandler& packets,
+                             LeaderboardController& controller, const ClanInfoCls& myClan,
+                             ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
+                             NotificationPopup& message, RewardPopups& rewards, Random& decorationRandom)
+    : ViewModel(view),
+      panelTournament(view, packets, controller, bubble, user, bootstrap, rewards, decorationRandom),
+      panelLeaderBoard(view, packets, controller, bubble, user, bootstrap),
+      panelClanLeaderBoard(view, packets, controller, bubble, myClan, user, bootstrap, message),
+      bubble_(bubble),
+      user_(user) {}
 
 void LeaderboardUI::Show() {
     CheckUnlock();
@@ -41,7 +43,7 @@ LeaderboardPanel* LeaderboardUI::Panel() {
 }
 
 void LeaderboardUI::CheckUnlock() {
-    Set(isLocked_, !services_.user.IsLeaderBoardUnlocked());
+    Set(isLocked_, !user_.IsLeaderBoardUnlocked());
 }
 
 } // namespace brivane

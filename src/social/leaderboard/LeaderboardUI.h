@@ -6,8 +6,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The home screen's leaderboard page, with its three tabs.
 class LeaderboardUI final : public ViewModel {
     Q_OBJECT
@@ -17,13 +15,11 @@ class LeaderboardUI final : public ViewModel {
     Q_PROPERTY(int tab MEMBER currentTab_ NOTIFY changed)
     Q_PROPERTY(QObject* panel READ Panel NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    LeaderboardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
-                  const ClanInfoCls& myClan, ClickUserBubble& bubble);
+    LeaderboardUI(const ViewServices& view, CPacketHandler& packets, LeaderboardController& controller,
+                  const ClanInfoCls& myClan, ClickUserBubble& bubble, const UserController& user,
+                  const Bootstrap& bootstrap, NotificationPopup& message, RewardPopups& rewards,
+                  Random& decorationRandom);
 
     void Start() { CheckUnlock(); }
     void Show();
@@ -42,6 +38,7 @@ private:
     void CheckUnlock();
 
     ClickUserBubble& bubble_;
+    const UserController& user_;
     bool isLocked_ = true;
     bool isLoading_ = false;
     int currentTab_ = 0;

@@ -7,10 +7,15 @@
 
 namespace brivane {
 
-PanelClanLeaderBoardUI::PanelClanLeaderBoardUI(Services& services, CPacketHandler& packets,
+PanelClanLeaderBoardUI::PanelClanLeaderBoardUI(const ViewServices& view, CPacketHandler& packets,
                                                LeaderboardController& controller, ClickUserBubble& bubble,
-                                               const ClanInfoCls& myClan)
-    : LeaderboardPanel(services, controller, bubble), packets_(packets), myClan_(myClan) {
+                                               const ClanInfoCls& myClan, const UserController& user,
+                                               const Bootstrap& bootstrap, NotificationPopup& message)
+    : LeaderboardPanel(view, controller, bubble, user),
+      packets_(packets),
+      myClan_(myClan),
+      bootstrap_(bootstrap),
+      message_(message) {
     scope_.Listen(packets.leaderboard.ClanBoardReceived,
                   std::bind_front(&PanelClanLeaderBoardUI::UpdateClanLeaderboard, this));
 }
@@ -20,14 +25,14 @@ void PanelClanLeaderBoardUI::Show() {
 }
 
 void PanelClanLeaderBoardUI::ShowClanInfo(int clanId) {
-    if (ReachesServer(services_))
+    if (ReachesServer(user_, message_))
         packets_.RequestClanInfoWithID(clanId);
 }
 
 void PanelClanLeaderBoardUI::UpdateClanLeaderboard(const std::vector<ClanInfo>& clans) {
     std::vector<ClanRow> rows;
     for (int rank = 0; const ClanInfo& clan : clans)
-        rows.push_back(RankedClanRow(services_, rank++, clan, clan.TotalStar, myClan_.clanId));
+        rows.push_back(RankedClanRow(bootstrap_, rank++, clan, clan.TotalStar, myClan_.clanId));
     clans_.Assign(std::move(rows));
 }
 

@@ -6,7 +6,8 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class NotificationPopup;
 struct ClanInfoCls;
 
 class PanelClanLeaderBoardUI final : public LeaderboardPanel {
@@ -14,8 +15,10 @@ class PanelClanLeaderBoardUI final : public LeaderboardPanel {
     Q_PROPERTY(QObject* clans READ Clans CONSTANT)
 
 public:
-    PanelClanLeaderBoardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
-                           ClickUserBubble& bubble, const ClanInfoCls& myClan);
+    PanelClanLeaderBoardUI(const ViewServices& view, CPacketHandler& packets,
+                           LeaderboardController& controller, ClickUserBubble& bubble,
+                           const ClanInfoCls& myClan, const UserController& user, const Bootstrap& bootstrap,
+                           NotificationPopup& message);
 
     void Show() override;
     Q_INVOKABLE void ShowClanInfo(int clanId);
@@ -27,6 +30,8 @@ private:
 
     CPacketHandler& packets_;
     const ClanInfoCls& myClan_;
+    const Bootstrap& bootstrap_;
+    NotificationPopup& message_;
     RowModel<ClanRow> clans_;
 };
 

@@ -1,15 +1,15 @@
 #include "social/leaderboard/PanelLeaderBoardUI.h"
 
-#include "framework/Services.h"
 #include "framework/user/UserController.h"
 #include "net/messages/CPacketHandler.h"
 #include "social/leaderboard/LeaderboardController.h"
 
 namespace brivane {
 
-PanelLeaderBoardUI::PanelLeaderBoardUI(Services& services, CPacketHandler& packets,
-                                       LeaderboardController& controller, ClickUserBubble& bubble)
-    : LeaderboardPanel(services, controller, bubble), services_(services) {
+PanelLeaderBoardUI::PanelLeaderBoardUI(const ViewServices& view, CPacketHandler& packets,
+                                       LeaderboardController& controller, ClickUserBubble& bubble,
+                                       const UserController& user, const Bootstrap& bootstrap)
+    : LeaderboardPanel(view, controller, bubble, user), bootstrap_(bootstrap) {
     scope_.Listen(packets.leaderboard.WorldBoardReceived,
                   [this](const auto& players) { Fill(world_, players); });
     scope_.Listen(packets.leaderboard.CountryBoardReceived, [this](const auto& players) {
@@ -31,7 +31,7 @@ void PanelLeaderBoardUI::Fill(RowModel<RankingRow>& board, const std::vector<Use
         return;
     std::vector<RankingRow> rows;
     for (const UserRankData& player : players) {
-        rows.push_back(RankingRow::From(services_, player));
+        rows.push_back(RankingRow::From(bootstrap_, user_, player));
         if (player.IsCollectionTitle == 1)
             rows.back().clan.logo.clear();
     }
@@ -39,7 +39,7 @@ void PanelLeaderBoardUI::Fill(RowModel<RankingRow>& board, const std::vector<Use
 }
 
 void PanelLeaderBoardUI::UpdateCountryName() {
-    const QString name = services_.user.CountryName();
+    const QString name = user_.CountryName();
     Set(countryName_, name.isEmpty() ? "Country" : name);
 }
 

@@ -6,7 +6,7 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 
 /// The best players of the world, and of the player's country.
 class PanelLeaderBoardUI final : public LeaderboardPanel {
@@ -15,13 +15,9 @@ class PanelLeaderBoardUI final : public LeaderboardPanel {
     Q_PROPERTY(QObject* country READ Country CONSTANT)
     Q_PROPERTY(QString countryName MEMBER countryName_ NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    PanelLeaderBoardUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
-                       ClickUserBubble& bubble);
+    PanelLeaderBoardUI(const ViewServices& view, CPacketHandler& packets, LeaderboardController& controller,
+                       ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap);
 
     void Show() override;
 
@@ -32,6 +28,7 @@ private:
     void Fill(RowModel<RankingRow>& board, const std::vector<UserRankData>& players);
     void UpdateCountryName();
 
+    const Bootstrap& bootstrap_;
     RowModel<RankingRow> world_;
     RowModel<RankingRow> country_;
     QString countryName_;

@@ -34,9 +34,15 @@ QString ChestForRank(const Bootstrap& bootstrap, int rank) {
 
 } // namespace
 
-PanelTournamentUI::PanelTournamentUI(Services& services, CPacketHandler& packets,
-                                     LeaderboardController& controller, ClickUserBubble& bubble)
-    : LeaderboardPanel(services, controller, bubble), services_(services), podium_(VacantPodium()) {
+PanelTournamentUI::PanelTournamentUI(const ViewServices& view, CPacketHandler& packets,
+                                     LeaderboardController& controller, ClickUserBubble& bubble,
+                                     const UserController& user, const Bootstrap& bootstrap,
+                                     RewardPopups& rewards, Random& decorationRandom)
+    : LeaderboardPanel(view, controller, bubble, user),
+      bootstrap_(bootstrap),
+      rewards_(rewards),
+      decorationRandom_(decorationRandom),
+      podium_(VacantPodium()) {
     scope_.Listen(packets.leaderboard.RankingReceived,
                   std::bind_front(&PanelTournamentUI::UpdateRankTournament, this));
     scope_.Listen(packets.leaderboard.HistoryReceived,
@@ -69,12 +75,12 @@ void PanelTournamentUI::OnClickMilestone(int rewardId, QPointF position) {
         MyScore() >= MilestoneScore(rewardId - 1))
         controller_.RequestGetMileRewardTournament(rewardId);
     else
-        services_.rewards.ShowChestInfo(ToVec2(position), controller_.rewards.GetRewardMileData(rewardId));
+        rewards_.ShowChestInfo(ToVec2(position), controller_.rewards.GetRewardMileData(rewardId));
 }
 
 void PanelTournamentUI::OnClickChest(int rank, QPointF position) {
-    services_.rewards.ShowChestInfo(ToVec2(position),
-                                    controller_.rewards.GetRewardTopTournament(SaturatingAdd(rank, 1)));
+    rewards_.ShowChestInfo(ToVec2(position),
+                           controller_.rewards.GetRewardTopTournament(SaturatingAdd(rank, 1)));
 }
 
 QString PanelTournamentUI::SeasonText() const {
@@ -98,8 +104,8 @@ double PanelTournamentUI::BarWidth() const {
 void PanelTournamentUI::UpdateRankTournament(const std::vector<UserRankData>& players) {
     std::vector<RankingRow> rows;
     for (const UserRankData& player : players) {
-        rows.push_back(RankingRow::From(services_, player));
-        rows.back().chest = ChestForRank(services_.bootstrap, player.Rank);
+        rows.push_back(RankingRow::From(bootstrap_, user_, player));
+        rows.back().chest = ChestForRank(bootstrap_, player.Rank);
     }
     while (rows.size() < kMinPlaces)
         rows.push_back(VacantRow(static_cast<int>(rows.size())));
@@ -119,7 +125,7 @@ void PanelTournamentUI::UpdateHistoryTournament(const std::vector<UserRankData>&
                                 {winner.SeasonId, QString("Season %1").arg(winner.SeasonId), VacantPodium()});
         // Unlike everywhere else, the server counts these ranks from 1.
         if (winner.Rank >= 1 && winner.Rank <= kPodiumSize)
-            card->places[winner.Rank - 1] = QVariant::fromValue(RankingRow::From(services_, winner));
+            card->places[winner.Rank - 1] = QVariant::fromValue(RankingRow::From(bootstrap_, user_, winner));
     }
     seasons_.Assign(std::move(cards));
 }
@@ -141,9 +147,9 @@ void PanelTournamentUI::UpdateMilestones() {
 
 RankingRow PanelTournamentUI::VacantRow(int rank) const {
     return {.rank = rank,
-            .place = RankPlace::Of(services_.bootstrap, rank),
+            .place = RankPlace::Of(bootstrap_, rank),
             .player = {.name = rank < kPodiumSize ? "Finding Opponents" : "Finding Opponent",
-                       .frameId = services_.decorationRandom.Range(0, kVacantFrameCount)}};
+                       .frameId = decorationRandom_.Range(0, kVacantFrameCount)}};
 }
 
 int PanelTournamentUI::MilestoneScore(int index) const {

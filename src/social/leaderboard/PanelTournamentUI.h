@@ -6,7 +6,9 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class Random;
+class RewardPopups;
 
 struct UIRewardMilestone {
     Q_GADGET
@@ -48,13 +50,10 @@ class PanelTournamentUI final : public LeaderboardPanel {
     Q_PROPERTY(QObject* ranking READ Ranking CONSTANT)
     Q_PROPERTY(QObject* seasons READ Seasons CONSTANT)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    PanelTournamentUI(Services& services, CPacketHandler& packets, LeaderboardController& controller,
-                      ClickUserBubble& bubble);
+    PanelTournamentUI(const ViewServices& view, CPacketHandler& packets, LeaderboardController& controller,
+                      ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
+                      RewardPopups& rewards, Random& decorationRandom);
 
     void Show() override;
     void UpdateSeason();
@@ -79,6 +78,10 @@ private:
     RankingRow VacantRow(int rank) const;
     int MilestoneScore(int index) const;
 
+    const Bootstrap& bootstrap_;
+    RewardPopups& rewards_;
+    /// Only the vacant places' frames.
+    Random& decorationRandom_;
     std::array<int, 3> shownStatus_{};
     RowModel<UIRewardMilestone> milestones_;
     QVariantList podium_;

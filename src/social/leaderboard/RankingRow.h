@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class UserController;
 struct UserRankData;
 
 struct RankedPlayersClan {
@@ -35,7 +36,7 @@ struct RankingRow {
     Q_PROPERTY(bool isVacant MEMBER isVacant)
 
 public:
-    static RankingRow From(const Services& services, const UserRankData& data);
+    static RankingRow From(const Bootstrap& bootstrap, const UserController& user, const UserRankData& data);
 
     int rank = 0;
     RankPlace place;

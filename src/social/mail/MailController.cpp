@@ -12,10 +12,10 @@ constexpr double kSecondsBetweenLists = 300;
 } // namespace
 
 MailController::MailController(Services& services, CPacketHandler& packets)
-    : services_(services),
+    : user_(services.user),
       packets_(packets),
       menuBtn_(services, services.homeMenu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
-      popup_(services, packets),
+      popup_(services, packets, services.clock, services.resources, services.bootstrap),
       scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowMailBoxPopup(); });
     scope_.Listen(packets.mail.MailsReceived, std::bind_front(&MailController::UpdateMails, this));
@@ -27,11 +27,11 @@ MailController::MailController(Services& services, CPacketHandler& packets)
 
 void MailController::Start() {
     menuBtn_.SetCaption("Mail");
-    menuBtn_.SetActive(services_.user.IsMailUnlocked());
+    menuBtn_.SetActive(user_.IsMailUnlocked());
 }
 
 void MailController::CheckMail() {
-    menuBtn_.SetActive(services_.user.IsMailUnlocked());
+    menuBtn_.SetActive(user_.IsMailUnlocked());
     if (menuBtn_.IsActive() && !coolDown_.IsRunning())
         packets_.RequestGetAllMail();
 }

@@ -6,10 +6,12 @@
 namespace brivane {
 
 struct Services;
+class UserController;
 
 /// The mailbox's home button, and when the mails are fetched.
 class MailController {
 public:
+    /// `services` builds the mailbox popup, and hands it the parts it uses.
     MailController(Services& services, CPacketHandler& packets);
 
     void Start();
@@ -22,7 +24,7 @@ private:
     void UpdateMails(const std::vector<MailCls>& mails);
     void UpdateBadge();
 
-    Services& services_;
+    const UserController& user_;
     CPacketHandler& packets_;
     MenuButton menuBtn_;
     MailPopup popup_;

@@ -7,7 +7,7 @@ namespace brivane {
 
 void MailDetailPopup::ShowMail(const MailCls& mail) {
     mail_ = mail;
-    rewards_ = RewardItem::ListOf(services_.resources, services_.bootstrap, mail.mailRewards);
+    rewards_ = RewardItem::ListOf(resources_, bootstrap_, mail.mailRewards);
     emit changed();
     Show();
 }

@@ -7,8 +7,9 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class CPacketHandler;
+class GameResourceManager;
 
 class MailDetailPopup final : public ZLBasePopUp {
     Q_OBJECT
@@ -18,7 +19,9 @@ class MailDetailPopup final : public ZLBasePopUp {
     Q_PROPERTY(bool canClaim READ CanClaim NOTIFY changed)
 
 public:
-    MailDetailPopup(Services& services, CPacketHandler& packets) : ZLBasePopUp(services), packets_(packets) {}
+    MailDetailPopup(Services& services, CPacketHandler& packets, const GameResourceManager& resources,
+                    const Bootstrap& bootstrap)
+        : ZLBasePopUp(services), packets_(packets), resources_(resources), bootstrap_(bootstrap) {}
 
     void ShowMail(const MailCls& mail);
     void CheckUpdateClaimReward(int mailId, int claimed);
@@ -31,6 +34,8 @@ public:
 
 private:
     CPacketHandler& packets_;
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
     MailCls mail_;
     QVariantList rewards_;
 };

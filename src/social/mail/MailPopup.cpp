@@ -62,7 +62,7 @@ void MailPopup::UpdateAges() {
 }
 
 QString MailPopup::AgeOf(const MailCls& mail) const {
-    return StringFormatCls::GetTimeAgo(TimeUtils::Now(services_.clock) - mail.createTime);
+    return StringFormatCls::GetTimeAgo(TimeUtils::Now(clock_) - mail.createTime);
 }
 
 } // namespace brivane

@@ -5,7 +5,7 @@
 
 namespace brivane {
 
-struct Services;
+class WallClock;
 
 struct ItemMail {
     Q_GADGET
@@ -26,8 +26,12 @@ class MailPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* rows READ Rows CONSTANT)
 
 public:
-    MailPopup(Services& services, CPacketHandler& packets)
-        : ZLBasePopUp(services), packets_(packets), popupMailDetail_(services, packets) {}
+    MailPopup(Services& services, CPacketHandler& packets, const WallClock& clock,
+              const GameResourceManager& resources, const Bootstrap& bootstrap)
+        : ZLBasePopUp(services),
+          packets_(packets),
+          clock_(clock),
+          popupMailDetail_(services, packets, resources, bootstrap) {}
 
     void Show() override;
     /// Unclaimed mails go on top, the last received first.
@@ -46,6 +50,7 @@ private:
     QString AgeOf(const MailCls& mail) const;
 
     CPacketHandler& packets_;
+    const WallClock& clock_;
     MailDetailPopup popupMailDetail_;
     /// In the order of the rows.
     std::deque<MailCls> mails_;

@@ -1,6 +1,5 @@
 #include "social/widgets/ClanRow.h"
 
-#include "framework/Services.h"
 #include "framework/config/Bootstrap.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/text/StringFormatCls.h"
@@ -8,12 +7,12 @@
 
 namespace brivane {
 
-ClanRow RankedClanRow(const Services& services, int rank, const ClanInfo& clan, int score, int myClanId) {
+ClanRow RankedClanRow(const Bootstrap& bootstrap, int rank, const ClanInfo& clan, int score, int myClanId) {
     return {.clanId = clan.ClanId,
             .name = clan.ClanName,
-            .logo = services.bootstrap.GetClanLogoSprite(clan.ClanLogo),
+            .logo = bootstrap.GetClanLogoSprite(clan.ClanLogo),
             .members = ClanCapacityText(clan.MemberCount),
-            .place = RankPlace::Of(services.bootstrap, rank),
+            .place = RankPlace::Of(bootstrap, rank),
             .score = StringFormatCls::NumberFormat(score),
             .isOwn = clan.ClanId == myClanId};
 }

@@ -30,9 +30,9 @@ public:
 };
 
 struct ClanInfo;
-struct Services;
+class Bootstrap;
 
-ClanRow RankedClanRow(const Services& services, int rank, const ClanInfo& clan, int score, int myClanId);
+ClanRow RankedClanRow(const Bootstrap& bootstrap, int rank, const ClanInfo& clan, int score, int myClanId);
 /// "12/50"
 QString ClanCapacityText(int memberCount);
 

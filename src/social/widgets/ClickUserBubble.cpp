@@ -20,9 +20,9 @@ constexpr float kDistanceX = 125;
 
 } // namespace
 
-ClickUserBubble::ClickUserBubble(Services& services, CPacketHandler& packets)
+ClickUserBubble::ClickUserBubble(Services& services, CPacketHandler& packets, AppEvents& app)
     : Screen(services, Layer::Popup), packets_(packets) {
-    scope_.Listen(services.app.PointerReleased, [this] {
+    scope_.Listen(app.PointerReleased, [this] {
         if (!std::exchange(isNextUser_, false))
             Hide();
     });

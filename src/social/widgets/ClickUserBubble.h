@@ -4,7 +4,7 @@
 
 namespace brivane {
 
-struct Services;
+struct AppEvents;
 class CPacketHandler;
 
 /// The actions that open beside a tapped player. The next tap, wherever it lands, closes them.
@@ -16,7 +16,7 @@ class ClickUserBubble final : public Screen {
     Q_PROPERTY(bool hasLeaderActions MEMBER hasLeaderActions_ NOTIFY changed)
 
 public:
-    ClickUserBubble(Services& services, CPacketHandler& packets);
+    ClickUserBubble(Services& services, CPacketHandler& packets, AppEvents& app);
 
     /// Call it from the click on the player.
     void Show(const QString& userId, Vec2 position, bool enableClanLeaderAction);

@@ -22,14 +22,24 @@ constexpr int kMaxWaitingHearts = 10;
 
 } // namespace
 
-ClanChatPanel::ClanChatPanel(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
-                             const HelpListPopup& helpList)
-    : ViewModel(services), services_(services), packets_(packets), myClan_(myClan), helpList_(helpList) {
+ClanChatPanel::ClanChatPanel(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
+                             const HelpListPopup& helpList, AppEvents& app, SaveLoadGameData& save,
+                             const WallClock& clock, const UserController& user, const Bootstrap& bootstrap,
+                             NotificationPopup& message)
+    : ViewModel(view),
+      packets_(packets),
+      myClan_(myClan),
+      helpList_(helpList),
+      save_(save),
+      clock_(clock),
+      user_(user),
+      bootstrap_(bootstrap),
+      message_(message) {
     scope_.Listen(packets.clan.ChatReceived, std::bind_front(&ClanChatPanel::UpdateNewMessage, this));
     scope_.Listen(packets.clan.ChatUpdated, std::bind_front(&ClanChatPanel::UpdateMessage, this));
     scope_.Listen(packets.clan.ChatRemoved, std::bind_front(&ClanChatPanel::RemoveMessage, this));
     scope_.Listen(packets.clan.HelpCalled, std::bind_front(&ClanChatPanel::UpdateLastTimeCallHelp, this));
-    scope_.Listen(services.app.DevKeyPressed, [this](int key) {
+    scope_.Listen(app.DevKeyPressed, [this](int key) {
         if (key == Qt::Key_Space)
             emit scrollToNewest();
     });
@@ -37,14 +47,14 @@ ClanChatPanel::ClanChatPanel(Services& services, CPacketHandler& packets, const 
 
 void ClanChatPanel::Start() {
     // A call that cannot be read was never made, as far as the wait goes.
-    UpdateLastTimeCallHelp(services_.save.GetStartTimeValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, kMinDate));
+    UpdateLastTimeCallHelp(save_.GetStartTimeValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, kMinDate));
     scope_.EachFrame([this](const Frame&) { UpdateHelpWait(); });
     scope_.Every(
         1, [this] { UpdateAges(); }, Clock::Real);
 }
 
 void ClanChatPanel::UpdateInfo(int idLogo, const QString& clanName) {
-    Set(logo_, services_.bootstrap.GetClanLogoSprite(idLogo));
+    Set(logo_, bootstrap_.GetClanLogoSprite(idLogo));
     Set(clanName_, clanName);
 }
 
@@ -67,7 +77,7 @@ void ClanChatPanel::SetDraft(const QString& text) {
 
 void ClanChatPanel::OnClickNewMessage() {
     if (draft_.count(' ') < draft_.size()) {
-        if (!ReachesServer(services_))
+        if (!ReachesServer(user_, message_))
             return;
         packets_.RequestSendNewChatClanGroup(draft_);
     }
@@ -76,21 +86,21 @@ void ClanChatPanel::OnClickNewMessage() {
 
 void ClanChatPanel::OnClickRequestCallHelpClan() {
     // The button is disabled while the six hours run, but the rule belongs here.
-    if (activeTimeCallHelp_ > services_.clock.Now() || !ReachesServer(services_))
+    if (activeTimeCallHelp_ > clock_.Now() || !ReachesServer(user_, message_))
         return;
     if (helpList_.CountHelpListCanTake() < kMaxWaitingHearts)
         packets_.RequestCallHelpClan();
     else
-        services_.message.Show("Maximum free hearts reached!");
+        message_.Show("Maximum free hearts reached!");
 }
 
 void ClanChatPanel::OnClickSendHelp(int chatId) {
-    if (myClan_.Exists() && ReachesServer(services_))
+    if (myClan_.Exists() && ReachesServer(user_, message_))
         packets_.RequestSendHelpClan(myClan_.clanId, chatId);
 }
 
 void ClanChatPanel::OnClickShowInfoClan() {
-    if (myClan_.Exists() && ReachesServer(services_))
+    if (myClan_.Exists() && ReachesServer(user_, message_))
         packets_.RequestClanInfoWithID(myClan_.clanId);
 }
 
@@ -101,7 +111,7 @@ void ClanChatPanel::UpdateNewMessage(const ClanChat& chat) {
 }
 
 void ClanChatPanel::UpdateMessage(const ClanChat& chat) {
-    const QString myId = services_.user.UserId();
+    const QString myId = user_.UserId();
     const auto kindAndId = [&](const ClanChat& of) {
         return std::tuple(of.UserName == myId, of.CallHelp.has_value(), of.Id);
     };
@@ -118,13 +128,13 @@ void ClanChatPanel::RemoveMessage(int chatId) {
 }
 
 void ClanChatPanel::UpdateLastTimeCallHelp(DateTime time) {
-    services_.save.SetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, time);
+    save_.SetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, time);
     activeTimeCallHelp_ = time + kHelpCallWait;
     UpdateHelpWait();
 }
 
 void ClanChatPanel::UpdateHelpWait() {
-    const TimeSpan left = activeTimeCallHelp_ - services_.clock.Now();
+    const TimeSpan left = activeTimeCallHelp_ - clock_.Now();
     Set(helpWait_, left > TimeSpan::zero() ? StringFormatCls::GetTimeCoolDown(left) : QString());
 }
 
@@ -133,11 +143,11 @@ void ClanChatPanel::UpdateAges() {
 }
 
 QString ClanChatPanel::AgeOf(const ClanChat& chat) const {
-    return StringFormatCls::GetTimeAgo(TimeUtils::Now(services_.clock) - chat.CreateTime);
+    return StringFormatCls::GetTimeAgo(TimeUtils::Now(clock_) - chat.CreateTime);
 }
 
 ClanChatItem ClanChatPanel::RowFor(const ClanChat& chat) const {
-    const QString myId = services_.user.UserId();
+    const QString myId = user_.UserId();
     ClanChatItem row{.chatId = chat.Id,
                      .player = ListedPlayer::FromClan(chat, myId),
                      .message = chat.Message,

@@ -8,8 +8,13 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class CPacketHandler;
+class NotificationPopup;
+class SaveLoadGameData;
+class UserController;
+class WallClock;
+struct AppEvents;
 class HelpListPopup;
 struct ClanInfoCls;
 
@@ -45,13 +50,11 @@ class ClanChatPanel final : public ViewModel {
     /// The time until the next call for help; empty once it is allowed.
     Q_PROPERTY(QString helpWait MEMBER helpWait_ NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    ClanChatPanel(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
-                  const HelpListPopup& helpList);
+    ClanChatPanel(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
+                  const HelpListPopup& helpList, AppEvents& app, SaveLoadGameData& save,
+                  const WallClock& clock, const UserController& user, const Bootstrap& bootstrap,
+                  NotificationPopup& message);
 
     void Start();
     void UpdateInfo(int idLogo, const QString& clanName);
@@ -86,6 +89,11 @@ private:
     CPacketHandler& packets_;
     const ClanInfoCls& myClan_;
     const HelpListPopup& helpList_;
+    SaveLoadGameData& save_;
+    const WallClock& clock_;
+    const UserController& user_;
+    const Bootstrap& bootstrap_;
+    NotificationPopup& message_;
     QString clanName_;
     QString logo_;
     std::vector<ClanChat> messages_;

@@ -8,8 +8,15 @@
 
 namespace brivane {
 
-HelpListPopup::HelpListPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan)
-    : ZLBasePopUp(services), packets_(packets), myClan_(myClan) {
+HelpListPopup::HelpListPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+                             const GameResourceManager& resources, const UserController& user,
+                             NotificationPopup& message)
+    : ZLBasePopUp(services),
+      packets_(packets),
+      myClan_(myClan),
+      resources_(resources),
+      user_(user),
+      message_(message) {
     scope_.Listen(packets.clan.HelpListReceived, std::bind_front(&HelpListPopup::SetListHelp, this));
     scope_.Listen(packets.clan.HelpReceived, [this](const ClanUserHelp& help) {
         listHelp_.Append({help.Id, help.RealName});
@@ -20,13 +27,12 @@ HelpListPopup::HelpListPopup(Services& services, CPacketHandler& packets, const 
 void HelpListPopup::OnClickSendHelp(int helpId) {
     // Hearts on their way count too: one that arrived above the cap would be used up and lost.
     const auto otherHeartsComing = std::ssize(collecting_) - collecting_.contains(helpId);
-    GameResourceManager& resources = services_.resources;
-    if (resources.GetResourceQuantity(ResourceType::HEART) + otherHeartsComing >= resources.MaxHeart()) {
-        services_.message.Show("Heart is full!");
+    if (resources_.GetResourceQuantity(ResourceType::HEART) + otherHeartsComing >= resources_.MaxHeart()) {
+        message_.Show("Heart is full!");
         return;
     }
     // Nothing counts as on its way that was never sent.
-    if (!ReachesServer(services_))
+    if (!ReachesServer(user_, message_))
         return;
     collecting_.insert(helpId);
     packets_.RequestUserTakeHelpClan(myClan_.clanId, helpId);

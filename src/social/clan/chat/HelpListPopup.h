@@ -7,8 +7,10 @@
 
 namespace brivane {
 
-struct Services;
 class CPacketHandler;
+class GameResourceManager;
+class NotificationPopup;
+class UserController;
 struct ClanInfoCls;
 struct ClanUserHelp;
 
@@ -28,7 +30,9 @@ class HelpListPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* entries READ Entries CONSTANT)
 
 public:
-    HelpListPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan);
+    HelpListPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+                  const GameResourceManager& resources, const UserController& user,
+                  NotificationPopup& message);
 
     int CountHelpListCanTake() const { return listHelp_.Count(); }
     /// Collects one heart.
@@ -44,6 +48,9 @@ private:
 
     CPacketHandler& packets_;
     const ClanInfoCls& myClan_;
+    const GameResourceManager& resources_;
+    const UserController& user_;
+    NotificationPopup& message_;
     RowModel<ItemUserHelpClan> listHelp_;
     /// The entries asked for and not yet answered. A fresh list forgets those that never will be.
     std::set<int> collecting_;

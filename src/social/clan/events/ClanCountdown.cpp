@@ -1,13 +1,13 @@
 #include "social/clan/events/ClanCountdown.h"
 
-#include "framework/Services.h"
 #include "framework/text/TimeUtils.h"
 #include "net/protocol/WireDate.h"
 
 namespace brivane {
 
-ClanCountdown::ClanCountdown(Services& services, Format format, std::function<void(const QString&)> setLabel)
-    : clock_(services.clock), format_(format), setLabel_(std::move(setLabel)), scope_(services.scheduler) {}
+ClanCountdown::ClanCountdown(Scheduler& scheduler, const WallClock& clock, Format format,
+                             std::function<void(const QString&)> setLabel)
+    : clock_(clock), format_(format), setLabel_(std::move(setLabel)), scope_(scheduler) {}
 
 void ClanCountdown::Restart(UtcTime endTime) {
     nextTick_.Stop();

@@ -7,14 +7,15 @@
 
 namespace brivane {
 
-struct Services;
+class Scheduler;
 
 /// Writes the time left of a clan event into a label once a second, and then "Finished".
 class ClanCountdown {
 public:
     using Format = QString (*)(TimeSpan);
 
-    ClanCountdown(Services& services, Format format, std::function<void(const QString&)> setLabel);
+    ClanCountdown(Scheduler& scheduler, const WallClock& clock, Format format,
+                  std::function<void(const QString&)> setLabel);
 
     void Restart(UtcTime endTime);
 

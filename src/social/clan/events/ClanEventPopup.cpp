@@ -9,10 +9,16 @@
 
 namespace brivane {
 
-ClanEventPopup::ClanEventPopup(Services& services, ClanEvents& events)
+ClanEventPopup::ClanEventPopup(Services& services, ClanEvents& events, const UserController& user,
+                               const Bootstrap& bootstrap, const GameResourceManager& resources,
+                               RewardPopups& rewards, const WallClock& clock)
     : ZLBasePopUp(services),
       events_(events),
-      countdown_(services, StringFormatCls::GetTimeCoolDown,
+      bootstrap_(bootstrap),
+      resources_(resources),
+      user_(user),
+      rewards_(rewards),
+      countdown_(view_.scheduler, clock, StringFormatCls::GetTimeCoolDown,
                  [this](const QString& text) { Set(timerText_, text); }) {}
 
 void ClanEventPopup::ClaimReward() {
@@ -20,7 +26,7 @@ void ClanEventPopup::ClaimReward() {
 }
 
 void ClanEventPopup::ShowChestInfo(int milestone, QPointF position) {
-    services_.rewards.ShowChestInfo(ToVec2(position), events_.GetMilestonePreview(milestone));
+    rewards_.ShowChestInfo(ToVec2(position), events_.GetMilestonePreview(milestone));
 }
 
 void ClanEventPopup::UpdateTimer() {
@@ -57,14 +63,14 @@ void ClanEventPopup::ShowStanding(std::vector<ItemUserClanEvent> members, int sc
 }
 
 std::vector<ItemUserClanEvent> ClanEventPopup::MemberRows(const std::vector<ClanUserInfo>& members) const {
-    const QString myId = services_.user.UserId();
+    const QString myId = user_.UserId();
     std::vector<ItemUserClanEvent> rows;
     for (int rank = 0; rank < std::ssize(members); ++rank)
         rows.push_back(
-            {.place = RankPlace::Of(services_.bootstrap, rank),
+            {.place = RankPlace::Of(bootstrap_, rank),
              .player = ListedPlayer::FromClan(members[rank], myId),
              .score = members[rank].ClanUserRaceScore,
-             .rewards = RewardItem::ListOf(services_.resources, services_.bootstrap,
+             .rewards = RewardItem::ListOf(resources_, bootstrap_,
                                            events_.GetRewardRankClanUser(events_.ClanSeasonId(), rank))});
     return rows;
 }

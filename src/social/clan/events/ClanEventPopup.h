@@ -9,8 +9,11 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class ClanEvents;
+class GameResourceManager;
+class RewardPopups;
+class UserController;
 
 struct ItemUserClanEvent {
     Q_GADGET
@@ -54,7 +57,9 @@ class ClanEventPopup : public ZLBasePopUp {
     Q_PROPERTY(QObject* members READ Members CONSTANT)
 
 public:
-    ClanEventPopup(Services& services, ClanEvents& events);
+    ClanEventPopup(Services& services, ClanEvents& events, const UserController& user,
+                   const Bootstrap& bootstrap, const GameResourceManager& resources, RewardPopups& rewards,
+                   const WallClock& clock);
 
     virtual void UpdateMilestones() = 0;
 
@@ -73,10 +78,14 @@ protected:
     std::vector<ItemUserClanEvent> MemberRows(const std::vector<ClanUserInfo>& members) const;
 
     ClanEvents& events_;
+    const Bootstrap& bootstrap_;
+    const GameResourceManager& resources_;
     bool isLoading_ = false;
     int score_ = 0;
 
 private:
+    const UserController& user_;
+    RewardPopups& rewards_;
     QString timerText_;
     ClanCountdown countdown_;
     double progress_ = 0;

@@ -22,21 +22,27 @@ constexpr std::chrono::days kClaimPeriod{2};
 } // namespace
 
 ClanEvents::ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan)
-    : services_(services),
-      packets_(packets),
+    : packets_(packets),
+      user_(services.user),
+      clock_(services.clock),
+      resources_(services.resources),
+      rewards_(services.rewards),
+      message_(services.message),
       myClan_(myClan),
       config_(ClanEventConfig::FromConfig(ConfigNode::Load("config/clan_events.json"))),
       btnClanEvent_(services, services.homeMenu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
       btnClanTournament_(services, services.homeMenu, "ClanTournamentButton", "art/clan/tournament",
                          {MenuSide::Right, 7}),
-      buttonTimer_(services, GlobalFunction::ToReadableString,
+      buttonTimer_(services.scheduler, services.clock, GlobalFunction::ToReadableString,
                    [this](const QString& text) {
                        btnClanEvent_.SetCaption(text);
                        btnClanTournament_.SetCaption(text);
                    }),
-      popupClanEventInternal_(services, *this),
-      popupClanTournament_(services, *this),
-      popupClanTournamentComplete_(services),
+      popupClanEventInternal_(services, *this, services.user, services.bootstrap, services.resources,
+                              services.rewards, services.clock),
+      popupClanTournament_(services, *this, services.user, services.bootstrap, services.resources,
+                           services.rewards, services.clock),
+      popupClanTournamentComplete_(services, services.resources, services.bootstrap),
       scope_(services.scheduler) {
     for (MenuButton* button : {&btnClanEvent_, &btnClanTournament_})
         scope_.Listen(button->Clicked, [this] { OnClickClanTournament(); });
@@ -114,16 +120,16 @@ void ClanEvents::ListenToServer() {
 }
 
 void ClanEvents::OnClickClanTournament() {
-    if (!services_.user.IsLogined) {
+    if (!user_.IsLogined) {
         qInfo("You are not logged in");
         return;
     }
     if (!myClan_.Exists()) {
-        services_.message.Show("Not yet in clan");
+        message_.Show("Not yet in clan");
         return;
     }
     SeasonPopup().Show();
-    if (season_.ETime < TimeUtils::Now(services_.clock) && CanClaimRewardRankClanTournament())
+    if (season_.ETime < TimeUtils::Now(clock_) && CanClaimRewardRankClanTournament())
         packets_.RequestGetRewardTopClanTournament(myClan_.clanId);
 }
 
@@ -141,8 +147,8 @@ void ClanEvents::OnSeasonChanged() {
 }
 
 void ClanEvents::CheckShowClanEvent() {
-    const bool isOpen = services_.user.IsLogined && services_.user.IsClanUnlocked() &&
-                        season_.ETime >= TimeUtils::Now(services_.clock) - kClaimPeriod &&
+    const bool isOpen = user_.IsLogined && user_.IsClanUnlocked() &&
+                        season_.ETime >= TimeUtils::Now(clock_) - kClaimPeriod &&
                         CanClaimRewardRankClanTournament();
     btnClanEvent_.SetActive(isOpen && ClanSeasonId() <= 0 && config_.enableClanEvent);
     btnClanTournament_.SetActive(isOpen && ClanSeasonId() > 0 && config_.enableClanTournament);
@@ -171,7 +177,7 @@ void ClanEvents::ReceiveClanTopReward(int seasonId, int eventRank, int tournamen
         GrantInChest(GetRewardRankClanUser(seasonId, eventRank - 1), eventRank - 1);
     if (tournamentRank > 0) {
         const RewardData rewards = GetRewardTopRankClanTournament(tournamentRank - 1);
-        services_.resources.ReceiveResourceReward(rewards, false, false);
+        resources_.ReceiveResourceReward(rewards, false, false);
         popupClanTournamentComplete_.InitPopup(tournamentRank, myClan_.clanLogo, rewards);
     }
 }
@@ -179,12 +185,12 @@ void ClanEvents::ReceiveClanTopReward(int seasonId, int eventRank, int tournamen
 void ClanEvents::GrantInChest(const RewardData& rewards, int chestId) {
     if (rewards.Count() == 0)
         return;
-    services_.resources.ReceiveResourceReward(rewards, false, false);
-    services_.rewards.ShowChestReward(rewards, false, ChestType::Race, chestId);
+    resources_.ReceiveResourceReward(rewards, false, false);
+    rewards_.ShowChestReward(rewards, false, ChestType::Race, chestId);
 }
 
 bool ClanEvents::RequestStanding(bool isAllowed, void (CPacketHandler::*request)(int)) {
-    if (!services_.user.IsLogined || !myClan_.Exists())
+    if (!user_.IsLogined || !myClan_.Exists())
         return true;
     if (isAllowed)
         (packets_.*request)(myClan_.clanId);

@@ -10,12 +10,17 @@ namespace brivane {
 
 struct Services;
 class CPacketHandler;
+class GameResourceManager;
+class NotificationPopup;
+class RewardPopups;
+class UserController;
 struct ClanInfoCls;
 
 /// The event that the player's clan takes part in: the weekly event in season 0, a tournament in a later
 /// one. It owns their home buttons and popups, and grants what the server confirms.
 class ClanEvents {
 public:
+    /// `services` builds the popups, and hands each the parts it uses.
     ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan);
 
     void Start();
@@ -55,8 +60,12 @@ private:
     bool CanClaimRewardRankClanTournament() const;
     ClanEventPopup& SeasonPopup();
 
-    Services& services_;
     CPacketHandler& packets_;
+    const UserController& user_;
+    const WallClock& clock_;
+    GameResourceManager& resources_;
+    RewardPopups& rewards_;
+    NotificationPopup& message_;
     const ClanInfoCls& myClan_;
     const ClanEventConfig config_;
     ClanTournamentInfo season_;

@@ -17,7 +17,7 @@ void ClanTournamentCompletePopup::InitPopup(int rank, int clanLogo, const Reward
     active_.Clear();
     items_.Clear();
     btnClose_.SetActive(false);
-    Set(logo_, services_.bootstrap.GetClanLogoSprite(clanLogo));
+    Set(logo_, bootstrap_.GetClanLogoSprite(clanLogo));
     Set(rankReached_, QString("Your clan reached Top %1!").arg(rank));
     SetActive(true);
     active_.Start(FlyInRewards(rewards));
@@ -25,8 +25,7 @@ void ClanTournamentCompletePopup::InitPopup(int rank, int clanLogo, const Reward
 
 Routine ClanTournamentCompletePopup::FlyInRewards(RewardData rewards) {
     for (int i = 0; i < rewards.Count(); ++i) {
-        Node& item =
-            items_.Emplace(RewardItem::From(services_.resources, services_.bootstrap, rewards.Rewards()[i]));
+        Node& item = items_.Emplace(RewardItem::From(resources_, bootstrap_, rewards.Rewards()[i]));
         item.SetPosition(kPosStart);
         const Vec2 stop = kPosStop + kCalculator.GetItemPosition(i, rewards.Count());
         active_.Play(item.MoveTo(stop, 0.5).SetEase(Ease::InOutBack));

@@ -8,7 +8,8 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
+class GameResourceManager;
 
 /// A prize on its way out of the trophy.
 class ClanPrizeNode final : public Node {
@@ -31,7 +32,9 @@ class ClanTournamentCompletePopup final : public Screen {
     Q_PROPERTY(QObject* closeButton READ CloseButton CONSTANT)
 
 public:
-    explicit ClanTournamentCompletePopup(Services& services) : Screen(services, Layer::Popup) {}
+    ClanTournamentCompletePopup(Services& services, const GameResourceManager& resources,
+                                const Bootstrap& bootstrap)
+        : Screen(services, Layer::Popup), resources_(resources), bootstrap_(bootstrap) {}
 
     void InitPopup(int rank, int clanLogo, const RewardData& rewards);
     Q_INVOKABLE void Hide() { SetActive(false); }
@@ -42,6 +45,8 @@ public:
 private:
     Routine FlyInRewards(RewardData rewards);
 
+    const GameResourceManager& resources_;
+    const Bootstrap& bootstrap_;
     QString logo_;
     QString rankReached_;
     ObjectList<ClanPrizeNode> items_;

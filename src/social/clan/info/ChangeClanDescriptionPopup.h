@@ -7,13 +7,17 @@
 
 namespace brivane {
 
+class NotificationPopup;
+class UserController;
+
 class ChangeClanDescriptionPopup final : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
     Q_PROPERTY(int maxLength READ MaxLength CONSTANT)
 
 public:
-    using ZLBasePopUp::ZLBasePopUp;
+    ChangeClanDescriptionPopup(Services& services, const UserController& user, NotificationPopup& message)
+        : ZLBasePopUp(services), user_(user), message_(message) {}
 
     void Edit(const QString& description) {
         Set(description_, description);
@@ -22,7 +26,7 @@ public:
 
     /// Without a link the popup stays open with its text, rather than show a text the server never got.
     Q_INVOKABLE void OnClickChangeDes(const QString& text) {
-        if (!ReachesServer(services_))
+        if (!ReachesServer(user_, message_))
             return;
         Submitted(Helper::Shorten(text, ClanTextLimits::kDescription));
         Hide();
@@ -33,6 +37,8 @@ public:
     Signal<const QString&> Submitted;
 
 private:
+    const UserController& user_;
+    NotificationPopup& message_;
     QString description_;
 };
 

@@ -20,12 +20,17 @@ constexpr int kClanPage = 4;
 } // namespace
 
 ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
-                             ClickUserBubble& bubble)
+                             ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
+                             NotificationPopup& message, HomeRequests& home)
     : ZLBasePopUp(services),
       packets_(packets),
       myClan_(myClan),
       bubble_(bubble),
-      popupClanReDescription_(services) {
+      user_(user),
+      bootstrap_(bootstrap),
+      message_(message),
+      home_(home),
+      popupClanReDescription_(services, user, message) {
     // Quiet, since the server closes it too.
     clicksOnHide_ = false;
     ClanSignals& server = packets.clan;
@@ -49,13 +54,13 @@ void ClanInfoPopup::OnClose() {
 // The buttons are shown only when these hold; they are checked again, since the clan may have changed.
 
 void ClanInfoPopup::OnClickJoinClan() {
-    if (!CanJoin() || !ReachesServer(services_))
+    if (!CanJoin() || !ReachesServer(user_, message_))
         return;
     // A second press before the answer would be refused, as if the clan were full.
     join_.Take();
     emit changed();
     packets_.RequestJoinClan(clan_.ClanId);
-    services_.home.LerpToPage(kClanPage);
+    home_.LerpToPage(kClanPage);
 }
 
 void ClanInfoPopup::Refresh() {
@@ -81,7 +86,7 @@ void ClanInfoPopup::OnClickUser(const QString& userId, QPointF position) {
 }
 
 QString ClanInfoPopup::Logo() const {
-    return services_.bootstrap.GetClanLogoSprite(clan_.ClanLogo);
+    return bootstrap_.GetClanLogoSprite(clan_.ClanLogo);
 }
 
 QString ClanInfoPopup::CreateTime() const {
@@ -98,7 +103,7 @@ bool ClanInfoPopup::IsOwnClan() const {
 
 bool ClanInfoPopup::CanJoin() const {
     return !join_.IsTaken() && !IsOwnClan() && !myClan_.Exists() &&
-           services_.user.CurrentLevel() >= clan_.RequiredLevel;
+           user_.CurrentLevel() >= clan_.RequiredLevel;
 }
 
 void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
@@ -121,10 +126,10 @@ void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
             description_ = clan_.ClanDescription;
         emit changed();
     }
-    const QString myId = services_.user.UserId();
+    const QString myId = user_.UserId();
     std::vector<ClanMemberInfoItem> rows;
     for (int rank = 0; const ClanUserInfo& member : data.listMember)
-        rows.push_back({.place = RankPlace::Of(services_.bootstrap, rank++),
+        rows.push_back({.place = RankPlace::Of(bootstrap_, rank++),
                         .player = ListedPlayer::FromClan(member, myId),
                         .level = member.GameLevel,
                         .isLeader = member.UserName == clan_.ClanLeader});
@@ -150,7 +155,7 @@ void ClanInfoPopup::RequestClanReDescription(const QString& description) {
 }
 
 bool ClanInfoPopup::IsLedByPlayer() const {
-    return clan_.ClanLeader == services_.user.UserId();
+    return clan_.ClanLeader == user_.UserId();
 }
 
 } // namespace brivane

@@ -11,10 +11,11 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class CPacketHandler;
 class ClickUserBubble;
 struct ClanInfoCls;
+struct HomeRequests;
 
 struct ClanMemberInfoItem {
     Q_GADGET
@@ -47,7 +48,8 @@ class ClanInfoPopup final : public ZLBasePopUp {
 
 public:
     ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
-                  ClickUserBubble& bubble);
+                  ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
+                  NotificationPopup& message, HomeRequests& home);
 
     /// Asks again for the clan shown, so that an open popup keeps up with it. Closes nothing: the answer
     /// fills the popup in place, and does not bring back one closed meanwhile.
@@ -83,6 +85,10 @@ private:
     CPacketHandler& packets_;
     const ClanInfoCls& myClan_;
     ClickUserBubble& bubble_;
+    const UserController& user_;
+    const Bootstrap& bootstrap_;
+    NotificationPopup& message_;
+    HomeRequests& home_;
     ChangeClanDescriptionPopup popupClanReDescription_;
     /// As the server has confirmed it.
     ClanInfo clan_;

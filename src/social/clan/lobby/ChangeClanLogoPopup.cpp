@@ -10,7 +10,7 @@ void ChangeClanLogoPopup::OnClickChooseLogo(int logoId) {
 }
 
 QStringList ChangeClanLogoPopup::Logos() const {
-    const std::vector<QString>& logos = services_.bootstrap.clanLogoSpriteList;
+    const std::vector<QString>& logos = bootstrap_.clanLogoSpriteList;
     return {logos.begin(), logos.end()};
 }
 

@@ -4,18 +4,24 @@
 
 namespace brivane {
 
+class Bootstrap;
+
 class ChangeClanLogoPopup final : public ZLBasePopUp {
     Q_OBJECT
     Q_PROPERTY(QStringList logos READ Logos CONSTANT)
 
 public:
-    using ZLBasePopUp::ZLBasePopUp;
+    ChangeClanLogoPopup(Services& services, const Bootstrap& bootstrap)
+        : ZLBasePopUp(services), bootstrap_(bootstrap) {}
 
     Q_INVOKABLE void OnClickChooseLogo(int logoId);
 
     QStringList Logos() const;
 
     Signal<int> LogoChosen;
+
+private:
+    const Bootstrap& bootstrap_;
 };
 
 } // namespace brivane

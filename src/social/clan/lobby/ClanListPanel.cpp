@@ -1,6 +1,5 @@
 #include "social/clan/lobby/ClanListPanel.h"
 
-#include "framework/Services.h"
 #include "framework/config/Bootstrap.h"
 #include "net/messages/CPacketHandler.h"
 #include "social/clan/ClanLink.h"
@@ -12,7 +11,7 @@ void ClanListPanel::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) 
     for (const ClanBasicInfoData& clan : clans)
         rows.push_back({.clanId = clan.clanId,
                         .name = clan.clanName,
-                        .logo = services_.bootstrap.GetClanLogoSprite(clan.logoId),
+                        .logo = bootstrap_.GetClanLogoSprite(clan.logoId),
                         .members = ClanCapacityText(clan.memberCount)});
     clans_.Assign(std::move(rows));
     isAwaited_ = false;
@@ -20,7 +19,7 @@ void ClanListPanel::UpdateClanList(const std::vector<ClanBasicInfoData>& clans) 
 }
 
 void ClanListPanel::OnClickView(int clanId) {
-    if (ReachesServer(services_))
+    if (ReachesServer(user_, message_))
         packets_.RequestClanInfoWithID(clanId);
 }
 

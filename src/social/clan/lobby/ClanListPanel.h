@@ -6,8 +6,10 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class CPacketHandler;
+class NotificationPopup;
+class UserController;
 struct ClanBasicInfoData;
 
 /// Clans that the player might join.
@@ -17,13 +19,10 @@ class ClanListPanel : public ViewModel {
     /// Nothing to list, and no list on its way.
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)
 
-protected:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    ClanListPanel(Services& services, CPacketHandler& packets)
-        : ViewModel(services), services_(services), packets_(packets) {}
+    ClanListPanel(const ViewServices& view, CPacketHandler& packets, const UserController& user,
+                  const Bootstrap& bootstrap, NotificationPopup& message)
+        : ViewModel(view), packets_(packets), message_(message), user_(user), bootstrap_(bootstrap) {}
 
     /// Until the next `UpdateClanList`, the list is not known to be empty.
     void AwaitList() { Set(isAwaited_, true); }
@@ -36,8 +35,11 @@ public:
 
 protected:
     CPacketHandler& packets_;
+    NotificationPopup& message_;
 
 private:
+    const UserController& user_;
+    const Bootstrap& bootstrap_;
     RowModel<ClanRow> clans_;
     bool isAwaited_ = false;
 };

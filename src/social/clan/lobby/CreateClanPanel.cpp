@@ -10,8 +10,16 @@
 
 namespace brivane {
 
-CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets)
-    : ViewModel(services), services_(services), popupChangeClanLogo(services), packets_(packets) {
+CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets,
+                                 const GameResourceManager& resources, const UserController& user,
+                                 const Bootstrap& bootstrap, NotificationPopup& message)
+    : ViewModel(services),
+      popupChangeClanLogo(services, bootstrap),
+      packets_(packets),
+      resources_(resources),
+      user_(user),
+      bootstrap_(bootstrap),
+      message_(message) {
     scope_.Listen(popupChangeClanLogo.LogoChosen, [this](int logoId) { Set(idLogoCur_, logoId); });
 }
 
@@ -44,10 +52,10 @@ void CreateClanPanel::OnClickCreateClan() {
     if (create_.IsTaken())
         return;
     if (name_.trimmed().isEmpty()) {
-        services_.message.Show("Clan name is empty");
-    } else if (services_.resources.GetCoinQuantity() < Cost()) {
-        services_.message.Show("Not enough coin");
-    } else if (ReachesServer(services_)) {
+        message_.Show("Clan name is empty");
+    } else if (resources_.GetCoinQuantity() < Cost()) {
+        message_.Show("Not enough coin");
+    } else if (ReachesServer(user_, message_)) {
         create_.Take();
         emit changed();
         packets_.RequestCreateClan(name_, idLogoCur_, description_, requiredLevelCur_);
@@ -55,7 +63,7 @@ void CreateClanPanel::OnClickCreateClan() {
 }
 
 QString CreateClanPanel::Logo() const {
-    return services_.bootstrap.GetClanLogoSprite(idLogoCur_);
+    return bootstrap_.GetClanLogoSprite(idLogoCur_);
 }
 
 void CreateClanPanel::StepRequiredLevel(int step) {

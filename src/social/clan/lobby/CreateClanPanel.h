@@ -7,8 +7,10 @@
 
 namespace brivane {
 
-struct Services;
 class CPacketHandler;
+class GameResourceManager;
+class NotificationPopup;
+class UserController;
 
 class CreateClanPanel final : public ViewModel {
     Q_OBJECT
@@ -21,12 +23,10 @@ class CreateClanPanel final : public ViewModel {
     Q_PROPERTY(int cost READ Cost CONSTANT)
     Q_PROPERTY(bool canCreate READ CanCreate NOTIFY changed)
 
-private:
-    /// The whole framework, until this view model takes by name the parts it uses.
-    Services& services_;
-
 public:
-    CreateClanPanel(Services& services, CPacketHandler& packets);
+    /// `services` only builds the logo popup, a screen of its own.
+    CreateClanPanel(Services& services, CPacketHandler& packets, const GameResourceManager& resources,
+                    const UserController& user, const Bootstrap& bootstrap, NotificationPopup& message);
 
     /// Each time the page comes into view.
     void OnShown();
@@ -57,6 +57,10 @@ private:
     void StepRequiredLevel(int step);
 
     CPacketHandler& packets_;
+    const GameResourceManager& resources_;
+    const UserController& user_;
+    const Bootstrap& bootstrap_;
+    NotificationPopup& message_;
     QString name_;
     QString description_;
     QString requiredLevelText_ = "1";

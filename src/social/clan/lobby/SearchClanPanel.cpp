@@ -6,12 +6,14 @@
 
 namespace brivane {
 
-SearchClanPanel::SearchClanPanel(Services& services, CPacketHandler& packets)
-    : ClanListPanel(services, packets), services_(services) {
+SearchClanPanel::SearchClanPanel(const ViewServices& view, CPacketHandler& packets,
+                                 const UserController& user, const Bootstrap& bootstrap,
+                                 NotificationPopup& message)
+    : ClanListPanel(view, packets, user, bootstrap, message) {
     scope_.Listen(packets.clan.SearchResultReceived, [this](const std::vector<ClanBasicInfoData>& clans) {
         UpdateClanList(clans);
         if (clans.empty())
-            services_.message.Show("No clan found!");
+            message_.Show("No clan found!");
     });
 }
 
@@ -21,7 +23,7 @@ void SearchClanPanel::SetQuery(const QString& text) {
 
 void SearchClanPanel::OnClickSearchClan() {
     if (query_.isEmpty())
-        services_.message.Show("No clan founded!");
+        message_.Show("No clan founded!");
     else
         packets_.RequestSearchClanByNameClan(query_);
 }
