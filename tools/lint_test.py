@@ -102,6 +102,9 @@ CASES = [
         REFUSED,
         {"src/home/HomeModule.h": "", "src/home/hub/UIHomeController.h": '#include "home/HomeModule.h"\n'},
     ),
+    # Only the files that assemble a module take the whole of Services.
+    ("a feature that includes all the services", REFUSED, {"src/store/shop/A.cpp": '#include "framework/Services.h"\n'}),
+    ("a module that includes all the services", PASSES, {"src/store/StoreModule.cpp": '#include "framework/Services.h"\n'}),
     ("a level feature that includes a later one", REFUSED, {"src/level/board/A.cpp": '#include "level/flow/B.h"\n'}),
     ("a level feature that includes the next", REFUSED, {"src/level/stage/A.h": '#include "level/tutorial/B.h"\n'}),
     ("a level feature that includes an earlier one", PASSES, {"src/level/flow/A.cpp": '#include "level/board/B.h"\n'}),

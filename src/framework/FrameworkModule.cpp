@@ -42,8 +42,8 @@ FrameworkModule::FrameworkModule(Scheduler& scheduler, const WallClock& clock, R
       system(scheduler, scenes, save, home),
       message(services),
       toasts(services),
-      blocker(services),
-      rewards(services),
+      blocker(services, bus),
+      rewards(services, resources, bootstrap, bus, app),
       vfx(services, decorationRandom, bus, home, resources, bootstrap),
       autoSave(scheduler, save, scenes, message, strings) {
     RouteBoardLogToQt();

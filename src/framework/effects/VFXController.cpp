@@ -25,10 +25,10 @@ Vec2 InsideUnitCircle(Random& random) {
     return Direction(random.Value()) * reach;
 }
 
-VFXController::VFXController(Services& services, Random& decorationRandom, EventManager& bus,
+VFXController::VFXController(const ViewServices& view, Random& decorationRandom, EventManager& bus,
                              HomeRequests& home, const GameResourceManager& resources,
                              const Bootstrap& bootstrap)
-    : Screen(services, Layer::Effects),
+    : Screen(view, Layer::Effects),
       decorationRandom_(decorationRandom),
       bus_(bus),
       home_(home),

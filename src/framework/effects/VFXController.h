@@ -13,7 +13,6 @@ class Bootstrap;
 class EventManager;
 class GameResourceManager;
 struct HomeRequests;
-struct Services;
 
 Vec2 InsideUnitCircle(Random& random);
 
@@ -24,7 +23,7 @@ class VFXController final : public Screen {
 
 public:
     /// `decorationRandom` scatters and turns the flights; `home` hears how long they keep the counters busy.
-    VFXController(Services& services, Random& decorationRandom, EventManager& bus, HomeRequests& home,
+    VFXController(const ViewServices& view, Random& decorationRandom, EventManager& bus, HomeRequests& home,
                   const GameResourceManager& resources, const Bootstrap& bootstrap);
 
     /// Lets the next coin flight start the counter.

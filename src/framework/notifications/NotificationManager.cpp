@@ -4,10 +4,8 @@
 
 namespace brivane {
 
-NotificationManager::NotificationManager(Services& services)
-    : Screen(services, Layer::Toast),
-      pool_(services.scheduler),
-      lastNotifyTime_(services.scheduler.GameTime()) {}
+NotificationManager::NotificationManager(const ViewServices& view)
+    : Screen(view, Layer::Toast), pool_(view.scheduler), lastNotifyTime_(view.scheduler.GameTime()) {}
 
 void NotificationManager::CreateNotification(const QString& message, Vec2 position) {
     const double now = view_.scheduler.GameTime();

@@ -6,15 +6,13 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Toasts that fade slowly, at most one a second.
 class NotificationManager final : public Screen {
     Q_OBJECT
     Q_PROPERTY(QObject* toasts READ Toasts CONSTANT)
 
 public:
-    explicit NotificationManager(Services& services);
+    explicit NotificationManager(const ViewServices& view);
 
     /// A toast is centred across the stage, at the height of `position`.
     void CreateNotification(const QString& message, Vec2 position = {});

@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// One line of message that fades in and out. A new message takes over from the last.
 class NotificationPopup final : public Screen {
     Q_OBJECT
@@ -14,7 +12,7 @@ class NotificationPopup final : public Screen {
     Q_PROPERTY(QObject* group READ Group CONSTANT)
 
 public:
-    explicit NotificationPopup(Services& services) : Screen(services, Layer::Toast) {}
+    explicit NotificationPopup(const ViewServices& view) : Screen(view, Layer::Toast) {}
 
     void Show(const QString& message);
 

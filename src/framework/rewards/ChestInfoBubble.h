@@ -11,7 +11,6 @@ namespace brivane {
 class Bootstrap;
 class GameResourceManager;
 struct AppEvents;
-struct Services;
 
 /// A speech bubble that previews what a chest holds, until the next tap.
 class ChestInfoBubble final : public Screen {
@@ -24,9 +23,9 @@ class ChestInfoBubble final : public Screen {
 
 public:
     /// A tap anywhere that `app` hears hides it.
-    ChestInfoBubble(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
-                    AppEvents& app)
-        : Screen(services, Layer::Popup), resources_(resources), bootstrap_(bootstrap), app_(app) {}
+    ChestInfoBubble(const ViewServices& view, const GameResourceManager& resources,
+                    const Bootstrap& bootstrap, AppEvents& app)
+        : Screen(view, Layer::Popup), resources_(resources), bootstrap_(bootstrap), app_(app) {}
 
     void Show(Vec2 position, const RewardData& rewards);
     void Hide() { SetActive(false); }

@@ -6,7 +6,6 @@
 namespace brivane {
 
 class EventManager;
-struct Services;
 
 /// A chest or a gift box that rattles, bursts open and throws out its rewards.
 class OpenChestPopup final : public RewardPopup {
@@ -16,9 +15,9 @@ class OpenChestPopup final : public RewardPopup {
     Q_PROPERTY(QObject* chest READ Chest CONSTANT)
 
 public:
-    OpenChestPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+    OpenChestPopup(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
                    EventManager& bus)
-        : RewardPopup(services, resources, bootstrap, {0, -300}, {0, 130}, true), bus_(bus) {}
+        : RewardPopup(view, resources, bootstrap, {0, -300}, {0, 130}, true), bus_(bus) {}
 
     void InitOpenChestPopup(const RewardData& data, bool fallback, ChestType chestType, int chestId);
     void Close() override;

@@ -14,9 +14,9 @@ constexpr float kRowHeight = 260;
 
 } // namespace
 
-RewardPopup::RewardPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
-                         Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp)
-    : ZLBasePopUp(services),
+RewardPopup::RewardPopup(const ViewServices& view, const GameResourceManager& resources,
+                         const Bootstrap& bootstrap, Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp)
+    : ZLBasePopUp(view),
       bootstrap_(bootstrap),
       resources_(resources),
       spawnItemPos_(spawnItemPos),

@@ -9,7 +9,6 @@ namespace brivane {
 
 class Bootstrap;
 class GameResourceManager;
-struct Services;
 
 /// Shows rewards that have been granted already.
 class RewardPopup : public ZLBasePopUp {
@@ -19,8 +18,8 @@ class RewardPopup : public ZLBasePopUp {
 
 public:
     /// `resources` and `bootstrap` draw the rewards and tell what a locked one pays instead.
-    RewardPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap)
-        : RewardPopup(services, resources, bootstrap, {0, -420}, {0, 60}, false) {}
+    RewardPopup(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap)
+        : RewardPopup(view, resources, bootstrap, {0, -420}, {0, 60}, false) {}
 
     /// With `fallback`, the first close turns any locked item into what was paid for it.
     void InitPopup(const RewardData& data, bool fallback, bool animRollOut);
@@ -32,7 +31,7 @@ public:
     bool CanClose() const { return canClose_; }
 
 protected:
-    RewardPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+    RewardPopup(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
                 Vec2 spawnItemPos, Vec2 endItemPos, bool rowsGoUp);
 
     const Bootstrap& bootstrap_;

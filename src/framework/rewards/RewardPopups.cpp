@@ -4,12 +4,13 @@
 
 namespace brivane {
 
-RewardPopups::RewardPopups(Services& services)
-    : popupReward_(services, services.resources, services.bootstrap),
-      popupChestReward_(services, services.resources, services.bootstrap, services.bus),
-      chestInfoBubble_(services, services.resources, services.bootstrap, services.app),
-      scope_(services.scheduler) {
-    scope_.Listen(services.resources.OnShowReward,
+RewardPopups::RewardPopups(const ViewServices& view, GameResourceManager& resources,
+                           const Bootstrap& bootstrap, EventManager& bus, AppEvents& app)
+    : popupReward_(view, resources, bootstrap),
+      popupChestReward_(view, resources, bootstrap, bus),
+      chestInfoBubble_(view, resources, bootstrap, app),
+      scope_(view.scheduler) {
+    scope_.Listen(resources.OnShowReward,
                   [this](const RewardData& data, bool fallback) { ShowReward(data, fallback); });
 }
 

@@ -5,12 +5,11 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The three ways in which any feature shows rewards. They only show; granting is the caller's.
 class RewardPopups {
 public:
-    explicit RewardPopups(Services& services);
+    RewardPopups(const ViewServices& view, GameResourceManager& resources, const Bootstrap& bootstrap,
+                 EventManager& bus, AppEvents& app);
 
     RewardPopup& ShowReward(const RewardData& data, bool fallback);
     OpenChestPopup& ShowChestReward(const RewardData& data, bool fallback, ChestType chestType, int chestId);

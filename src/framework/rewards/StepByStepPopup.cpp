@@ -2,8 +2,8 @@
 
 namespace brivane {
 
-StepByStepPopup::StepByStepPopup(Services& services, std::vector<ItemToScale> itemToScale)
-    : ZLBasePopUp(services), itemToScale_(std::move(itemToScale)) {
+StepByStepPopup::StepByStepPopup(const ViewServices& view, std::vector<ItemToScale> itemToScale)
+    : ZLBasePopUp(view), itemToScale_(std::move(itemToScale)) {
     // With a parent, so that QML never takes a step for its own.
     for (std::size_t i = 0; i < itemToScale_.size(); ++i)
         steps_.Emplace(this);

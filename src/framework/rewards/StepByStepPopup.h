@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 enum class StepByStepType { Arrow, Info, FinalButton };
 
 struct ItemToScale {
@@ -21,7 +19,7 @@ class StepByStepPopup : public ZLBasePopUp {
     Q_OBJECT
 
 public:
-    StepByStepPopup(Services& services, std::vector<ItemToScale> itemToScale);
+    StepByStepPopup(const ViewServices& view, std::vector<ItemToScale> itemToScale);
 
     /// While it is open, this only brings it to the front.
     void Show() override;

@@ -6,15 +6,13 @@
 
 namespace brivane {
 
-struct Services;
-
 class LoadingScreenUI final : public Screen {
     Q_OBJECT
     Q_PROPERTY(float progress READ Progress NOTIFY changed)
     Q_PROPERTY(QString progressText READ ProgressText NOTIFY changed)
 
 public:
-    explicit LoadingScreenUI(Services& services) : Screen(services, Layer::Loading) {}
+    explicit LoadingScreenUI(const ViewServices& view) : Screen(view, Layer::Loading) {}
 
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }

@@ -4,8 +4,8 @@
 
 namespace brivane {
 
-SceneController::SceneController(Services& services)
-    : scheduler_(services.scheduler), loadingScreenUI_(services), scope_(services.scheduler) {}
+SceneController::SceneController(const ViewServices& view)
+    : scheduler_(view.scheduler), loadingScreenUI_(view), scope_(view.scheduler) {}
 
 void SceneController::MainStreamAsyncLoad(const QString& sceneName, bool showLoadingScreen,
                                           LoadSceneMode mode) {

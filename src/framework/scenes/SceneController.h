@@ -6,8 +6,6 @@
 
 namespace brivane {
 
-struct Services;
-
 enum class LoadSceneMode { Single, Additive };
 
 /// Loads the game's scenes, behind the loading screen when asked.
@@ -23,7 +21,7 @@ public:
         std::function<void()> unload;
     };
 
-    explicit SceneController(Services& services);
+    explicit SceneController(const ViewServices& view);
 
     void AddScene(const QString& name, Scene scene) { scenes_[name] = {std::move(scene)}; }
 

@@ -4,8 +4,9 @@
 
 namespace brivane {
 
-BlockUserInteraction::BlockUserInteraction(Services& services) : Screen(services, Layer::Blocker) {
-    services.bus.AddListener(scope_, this, &BlockUserInteraction::Block);
+BlockUserInteraction::BlockUserInteraction(const ViewServices& view, EventManager& bus)
+    : Screen(view, Layer::Blocker) {
+    bus.AddListener(scope_, this, &BlockUserInteraction::Block);
 }
 
 void BlockUserInteraction::Block(const BlockUserInteractionEvent& event) {

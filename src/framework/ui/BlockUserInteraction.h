@@ -5,14 +5,14 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
 
 /// An invisible cover that swallows input while any `BlockUserInteractionEvent` is outstanding.
 class BlockUserInteraction final : public Screen {
     Q_OBJECT
 
 public:
-    explicit BlockUserInteraction(Services& services);
+    BlockUserInteraction(const ViewServices& view, EventManager& bus);
 
 private:
     void Block(const BlockUserInteractionEvent& event);

@@ -14,8 +14,7 @@ class Screen : public ViewModel {
     Q_OBJECT
 
 public:
-    Screen(Services& services, Layer layer)
-        : ViewModel(services), services_(services), active_(services.scheduler), layer_(layer) {}
+    Screen(const ViewServices& view, Layer layer) : ViewModel(view), active_(view.scheduler), layer_(layer) {}
     ~Screen() override;
 
     bool IsActive() const { return isActive_; }
@@ -30,9 +29,6 @@ protected:
     /// Runs as an active screen is deactivated, whoever deactivates it.
     virtual void OnDeactivated() {}
 
-    /// The whole framework, which screens still take; each is to take what it uses instead, as view models
-    /// do.
-    Services& services_;
     /// Cleared whenever the screen is deactivated.
     Scope active_;
 

@@ -6,8 +6,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Base of every popup: it opens with a sound and a scale-in, and closes with a callback. The popup's own
 /// cleanup and the callback run however the popup closes, so that nothing it put up stays and a caller
 /// waiting for it is never left waiting.
@@ -16,7 +14,7 @@ class ZLBasePopUp : public Screen {
     Q_PROPERTY(QObject* panel READ Panel CONSTANT)
 
 public:
-    explicit ZLBasePopUp(Services& services) : Screen(services, Layer::Popup) {}
+    explicit ZLBasePopUp(const ViewServices& view) : Screen(view, Layer::Popup) {}
 
     virtual void Show();
     /// `onClose` runs once, as the popup next closes.

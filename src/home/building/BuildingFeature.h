@@ -8,7 +8,6 @@
 
 namespace brivane {
 
-struct Services;
 class EventManager;
 class GameResourceManager;
 class NotificationManager;
@@ -21,16 +20,16 @@ struct HomeRequests;
 
 /// Home building: the pieces of jelly cleared in levels go into ten desserts, one layer at a time.
 struct BuildingFeature {
-    /// `services` builds the views; the rest is named by the parts that use it.
-    BuildingFeature(Services& services, EventManager& bus, PlayerDataManager& saved,
+    /// `view` builds the views; the rest is named by the parts that use it.
+    BuildingFeature(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
                     GameResourceManager& resources, RewardPopups& rewards, NotificationManager& toasts,
                     Random& decorationRandom, HomeRequests& home, const UserController& user,
                     VFXController& vfx)
-        : controller(services, bus, saved, resources, rewards, toasts, decorationRandom, home),
-          buildButton(services, bus, user, vfx, *this),
-          screen(services, bus, *this),
-          collection(services, bus, saved, *this),
-          intro(services, home, screen) {}
+        : controller(view, bus, saved, resources, rewards, toasts, decorationRandom, home),
+          buildButton(view, bus, user, vfx, *this),
+          screen(view, bus, *this),
+          collection(view, bus, saved, *this),
+          intro(view, home, screen) {}
 
     void Start() {
         controller.Start();

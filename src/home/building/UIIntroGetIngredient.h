@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class BuildingFeatureUI;
 struct HomeRequests;
 
@@ -14,8 +13,8 @@ class UIIntroGetIngredient final : public ZLBasePopUp {
 
 public:
     /// Play is asked of `home`.
-    UIIntroGetIngredient(Services& services, HomeRequests& home, BuildingFeatureUI& buildingFeatureUI)
-        : ZLBasePopUp(services), home_(home), buildingFeatureUI_(buildingFeatureUI) {}
+    UIIntroGetIngredient(const ViewServices& view, HomeRequests& home, BuildingFeatureUI& buildingFeatureUI)
+        : ZLBasePopUp(view), home_(home), buildingFeatureUI_(buildingFeatureUI) {}
 
     Q_INVOKABLE void OnClickBtnPlay();
 

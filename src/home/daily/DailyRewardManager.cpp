@@ -45,7 +45,7 @@ std::optional<DateTime> ParseDate(const QString& text) {
 
 } // namespace
 
-DailyRewardManager::DailyRewardManager(Services& services, HomeMenu& menu, const UserController& user,
+DailyRewardManager::DailyRewardManager(const ViewServices& view, HomeMenu& menu, const UserController& user,
                                        SaveLoadGameData& save, PlayerDataManager& saved,
                                        const WallClock& clock, const SceneController& scenes,
                                        HomeRequests& home, EventManager& bus, NotificationManager& toasts,
@@ -57,9 +57,9 @@ DailyRewardManager::DailyRewardManager(Services& services, HomeMenu& menu, const
       scenes_(scenes),
       home_(home),
       data_(ConfigNode::Load("config/daily_reward.json"), saved),
-      popup_(services, bus, toasts, saved, resources, bootstrap, store, *this),
-      menuButton_(services, menu, "DailyRewardMenuButton", "art/home/daily_reward", {MenuSide::Left, 0}),
-      scope_(services.scheduler) {
+      popup_(view, bus, toasts, saved, resources, bootstrap, store, *this),
+      menuButton_(view, menu, "DailyRewardMenuButton", "art/home/daily_reward", {MenuSide::Left, 0}),
+      scope_(view.scheduler) {
     menuButton_.SetCaption("Daily");
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
     bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });

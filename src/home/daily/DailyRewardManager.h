@@ -7,7 +7,6 @@
 
 namespace brivane {
 
-struct Services;
 class HomeMenu;
 class SaveLoadGameData;
 class SceneController;
@@ -21,12 +20,13 @@ public:
     /// The button shows from this level; the cycle runs from the next.
     static constexpr int LEVEL_UNLOCK = 3;
 
-    /// `services` builds the popup and the button. The cycle is kept in `save` and counted on `clock`; the
+    /// `view` builds the popup and the button. The cycle is kept in `save` and counted on `clock`; the
     /// popup's rows take `saved`, `bus`, `toasts`, `resources`, `bootstrap` and `store`.
-    DailyRewardManager(Services& services, HomeMenu& menu, const UserController& user, SaveLoadGameData& save,
-                       PlayerDataManager& saved, const WallClock& clock, const SceneController& scenes,
-                       HomeRequests& home, EventManager& bus, NotificationManager& toasts,
-                       GameResourceManager& resources, const Bootstrap& bootstrap, StoreModule& store);
+    DailyRewardManager(const ViewServices& view, HomeMenu& menu, const UserController& user,
+                       SaveLoadGameData& save, PlayerDataManager& saved, const WallClock& clock,
+                       const SceneController& scenes, HomeRequests& home, EventManager& bus,
+                       NotificationManager& toasts, GameResourceManager& resources,
+                       const Bootstrap& bootstrap, StoreModule& store);
 
     void Start();
     void ShowPanel() { popup_.Show(); }

@@ -13,10 +13,10 @@ constexpr double kFillTime = 0.4;
 
 } // namespace
 
-DailyRewardUI::DailyRewardUI(Services& services, EventManager& bus, NotificationManager& toasts,
+DailyRewardUI::DailyRewardUI(const ViewServices& view, EventManager& bus, NotificationManager& toasts,
                              PlayerDataManager& saved, GameResourceManager& resources,
                              const Bootstrap& bootstrap, StoreModule& store, DailyRewardManager& manager)
-    : ZLBasePopUp(services), bus_(bus), toasts_(toasts), manager_(manager) {
+    : ZLBasePopUp(view), bus_(bus), toasts_(toasts), manager_(manager) {
     auto& tiers = manager.Data().RewardMilestones;
     for (DailyRewardPerTier& tier : tiers)
         milestones_.Emplace(view_, bus, saved, resources, bootstrap, store, tier,

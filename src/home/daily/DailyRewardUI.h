@@ -7,7 +7,6 @@
 
 namespace brivane {
 
-struct Services;
 class DailyRewardManager;
 class NotificationManager;
 struct DailyRewardFillAmountEvent;
@@ -21,7 +20,7 @@ class DailyRewardUI final : public ZLBasePopUp {
 public:
     /// The rows take `bus`, `saved`, `resources`, `bootstrap` and `store`; a refused claim is told on
     /// `toasts`.
-    DailyRewardUI(Services& services, EventManager& bus, NotificationManager& toasts,
+    DailyRewardUI(const ViewServices& view, EventManager& bus, NotificationManager& toasts,
                   PlayerDataManager& saved, GameResourceManager& resources, const Bootstrap& bootstrap,
                   StoreModule& store, DailyRewardManager& manager);
 

@@ -11,8 +11,9 @@
 
 namespace brivane {
 
-HomeScroller::HomeScroller(Services& services, EventManager& bus, HomeRequests& requests, HomeModule& home)
-    : ScrollSnapRect(services, bus, HomePages::kCount, HomePages::kHome), bus_(bus), home_(home) {
+HomeScroller::HomeScroller(const ViewServices& view, EventManager& bus, HomeRequests& requests,
+                           HomeModule& home)
+    : ScrollSnapRect(view, bus, HomePages::kCount, HomePages::kHome), bus_(bus), home_(home) {
     scope_.Listen(requests.LerpToPage, [this](int page) { LerpToPage(page); });
     bus_.AddListener(scope_, this, &HomeScroller::ActiveSwipe);
 }

@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class EventManager;
 struct BuildingFeatureActiveScrollRectSwipeEvent;
 struct HomeModule;
@@ -16,7 +15,7 @@ class HomeScroller final : public ScrollSnapRect {
 
 public:
     /// `requests` turns the page; the swipe is switched on `bus`.
-    HomeScroller(Services& services, EventManager& bus, HomeRequests& requests, HomeModule& home);
+    HomeScroller(const ViewServices& view, EventManager& bus, HomeRequests& requests, HomeModule& home);
 
     void LerpToPage(int page) override;
     /// Back to the starting page, at once.

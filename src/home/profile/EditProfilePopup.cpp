@@ -14,9 +14,9 @@ constexpr double kRenameDelay = 0.25;
 
 } // namespace
 
-EditProfilePopup::EditProfilePopup(Services& services, UserController& user, PlayerDataManager& saved,
+EditProfilePopup::EditProfilePopup(const ViewServices& view, UserController& user, PlayerDataManager& saved,
                                    EventManager& bus, ProfileController& profile)
-    : ZLBasePopUp(services), user_(user), saved_(saved), profile_(profile) {
+    : ZLBasePopUp(view), user_(user), saved_(saved), profile_(profile) {
     scope_.Listen(user.OnUpdateName, [this] { emit changed(); });
     bus.AddListener<BuildingFeatureAddAvatarButtonEvent>(scope_, [this](auto&) { emit choicesChanged(); });
 }

@@ -5,7 +5,6 @@
 
 namespace brivane {
 
-struct Services;
 class EventManager;
 class PlayerDataManager;
 class ProfileController;
@@ -26,8 +25,8 @@ class EditProfilePopup final : public ZLBasePopUp {
 public:
     static constexpr int NUMBER_OF_AVAILABLE_AVATAR = 6;
 
-    EditProfilePopup(Services& services, UserController& user, PlayerDataManager& saved, EventManager& bus,
-                     ProfileController& profile);
+    EditProfilePopup(const ViewServices& view, UserController& user, PlayerDataManager& saved,
+                     EventManager& bus, ProfileController& profile);
 
     void Show() override;
     Q_INVOKABLE void OpenAvaTab() { OpenTab(false); }

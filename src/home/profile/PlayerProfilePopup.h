@@ -5,7 +5,6 @@
 
 namespace brivane {
 
-struct Services;
 class ProfileController;
 class UserController;
 
@@ -20,8 +19,8 @@ class PlayerProfilePopup final : public ZLBasePopUp {
     Q_PROPERTY(int level READ Level NOTIFY changed)
 
 public:
-    PlayerProfilePopup(Services& services, const UserController& user, ProfileController& profile)
-        : ZLBasePopUp(services), user_(user), profile_(profile) {}
+    PlayerProfilePopup(const ViewServices& view, const UserController& user, ProfileController& profile)
+        : ZLBasePopUp(view), user_(user), profile_(profile) {}
 
     void ShowInfo(const TargetUserInfo& info) { ShowCard(info, false); }
     void ShowMyInfo();

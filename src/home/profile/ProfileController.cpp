@@ -6,15 +6,15 @@
 
 namespace brivane {
 
-ProfileController::ProfileController(Services& services, UserController& user, PlayerDataManager& saved,
+ProfileController::ProfileController(const ViewServices& view, UserController& user, PlayerDataManager& saved,
                                      EventManager& bus, NotificationPopup& message, HomeRequests& home,
                                      NetModule& net)
     : user_(user),
       net_(net),
-      popUpEditProfile_(services, user, saved, bus, *this),
-      popupRename_(services, message, *this),
-      popUpPlayerInfo_(services, user, *this),
-      scope_(services.scheduler) {
+      popUpEditProfile_(view, user, saved, bus, *this),
+      popupRename_(view, message, *this),
+      popUpPlayerInfo_(view, user, *this),
+      scope_(view.scheduler) {
     scope_.Listen(net.packets.account.ProfileReceived,
                   [this](const TargetUserInfo& info) { popUpPlayerInfo_.ShowInfo(info); });
     scope_.Listen(home.ShowMyProfile, [this] { popUpPlayerInfo_.ShowMyInfo(); });

@@ -6,7 +6,6 @@
 
 namespace brivane {
 
-struct Services;
 struct HomeRequests;
 struct NetModule;
 class EventManager;
@@ -17,10 +16,10 @@ class UserController;
 /// Changes the player's name and looks, and opens the three profile popups.
 class ProfileController {
 public:
-    /// `services` builds the popups. The looks unlocked are read from `saved`; a refused name is told on
+    /// `view` builds the popups. The looks unlocked are read from `saved`; a refused name is told on
     /// `message`; `home` asks for the player's own card.
-    ProfileController(Services& services, UserController& user, PlayerDataManager& saved, EventManager& bus,
-                      NotificationPopup& message, HomeRequests& home, NetModule& net);
+    ProfileController(const ViewServices& view, UserController& user, PlayerDataManager& saved,
+                      EventManager& bus, NotificationPopup& message, HomeRequests& home, NetModule& net);
 
     void ShowEditProfilePopup() { popUpEditProfile_.Show(); }
     void ShowPopupRename() { popupRename_.Show(); }

@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class NotificationPopup;
 class ProfileController;
 
@@ -15,8 +14,8 @@ class RenamePopup final : public ZLBasePopUp {
 
 public:
     /// A refused name is told on `message`.
-    RenamePopup(Services& services, NotificationPopup& message, ProfileController& profile)
-        : ZLBasePopUp(services), message_(message), profile_(profile) {}
+    RenamePopup(const ViewServices& view, NotificationPopup& message, ProfileController& profile)
+        : ZLBasePopUp(view), message_(message), profile_(profile) {}
 
     /// A longer name is cut, as the text field would cut it.
     Q_INVOKABLE void SubmitNameChange(const QString& typed);

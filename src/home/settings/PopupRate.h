@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class AppRating;
 class PlayerDataManager;
 
@@ -15,8 +14,8 @@ class PopupRate final : public ZLBasePopUp {
 public:
     static constexpr int kLevel = 10;
 
-    PopupRate(Services& services, PlayerDataManager& saved, AppRating& rating)
-        : ZLBasePopUp(services), saved_(saved), rating_(rating) {}
+    PopupRate(const ViewServices& view, PlayerDataManager& saved, AppRating& rating)
+        : ZLBasePopUp(view), saved_(saved), rating_(rating) {}
 
     void Show() override;
     Q_INVOKABLE void OnClickYes();

@@ -4,11 +4,11 @@
 
 namespace brivane {
 
-UISetting::UISetting(Services& services, EventManager& bus, PlayerDataManager& settings,
+UISetting::UISetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
                      PurchaseController& purchases)
-    : ZLBasePopUp(services), purchases_(purchases) {
+    : ZLBasePopUp(view), purchases_(purchases) {
     for (const auto type : {SettingComponents::Music, SettingComponents::Sound, SettingComponents::Vibration})
-        switches_.Emplace(services, bus, settings, type);
+        switches_.Emplace(view, bus, settings, type);
 }
 
 void UISetting::Show() {

@@ -6,7 +6,6 @@
 
 namespace brivane {
 
-struct Services;
 class EventManager;
 class PlayerDataManager;
 class PurchaseController;
@@ -18,7 +17,7 @@ class UISetting final : public ZLBasePopUp {
 
 public:
     /// The switches keep their values in `settings` and tell a change on `bus`.
-    UISetting(Services& services, EventManager& bus, PlayerDataManager& settings,
+    UISetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
               PurchaseController& purchases);
 
     void Show() override;

@@ -4,8 +4,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The offer to carry on after a failure, for coins or a video.
 class ContinuePopup : public LevelPopup {
     Q_OBJECT
@@ -29,8 +27,8 @@ public:
 
 protected:
     /// `name` is the failure's in analytics events.
-    ContinuePopup(Services& services, EndingLevel& level, QString name, int amount)
-        : LevelPopup(services, level), name_(std::move(name)), amount_(amount) {}
+    ContinuePopup(const ViewServices& view, EndingLevel& level, QString name, int amount)
+        : LevelPopup(view, level), name_(std::move(name)), amount_(amount) {}
 
     virtual void Continue(int amount) = 0;
 

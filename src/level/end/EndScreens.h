@@ -9,17 +9,15 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The popups by which a level ends.
 struct EndScreens {
-    EndScreens(Services& services, EndingLevel& level, WinStreakController& winStreak)
-        : win(services, level),
-          lose(services, level),
-          outOfMove(services, level),
-          outOfSpace(services, level),
-          quit(services, level),
-          warning(services, level, winStreak) {}
+    EndScreens(const ViewServices& view, EndingLevel& level, WinStreakController& winStreak)
+        : win(view, level),
+          lose(view, level),
+          outOfMove(view, level),
+          outOfSpace(view, level),
+          quit(view, level),
+          warning(view, level, winStreak) {}
 
     /// Without a sound.
     void CloseAll() {

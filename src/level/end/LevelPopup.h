@@ -5,14 +5,12 @@
 
 namespace brivane {
 
-struct Services;
-
 /// A popup over a level.
 class LevelPopup : public ZLBasePopUp {
     Q_OBJECT
 
 public:
-    LevelPopup(Services& services, EndingLevel& level) : ZLBasePopUp(services), level_(level) {}
+    LevelPopup(const ViewServices& view, EndingLevel& level) : ZLBasePopUp(view), level_(level) {}
 
 protected:
     /// `onReward` runs only if the popup is still open when the video has paid.

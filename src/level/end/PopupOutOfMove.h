@@ -5,13 +5,12 @@
 
 namespace brivane {
 
-struct Services;
-
 class PopupOutOfMove final : public ContinuePopup {
     Q_OBJECT
 
 public:
-    PopupOutOfMove(Services& services, EndingLevel& level) : ContinuePopup(services, level, "OutOfMove", 5) {}
+    PopupOutOfMove(const ViewServices& view, EndingLevel& level)
+        : ContinuePopup(view, level, "OutOfMove", 5) {}
 
 private:
     void Continue(int moves) override {

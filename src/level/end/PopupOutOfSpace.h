@@ -5,14 +5,12 @@
 
 namespace brivane {
 
-struct Services;
-
 class PopupOutOfSpace final : public ContinuePopup {
     Q_OBJECT
 
 public:
-    PopupOutOfSpace(Services& services, EndingLevel& level)
-        : ContinuePopup(services, level, "OutOfSpace", 2) {}
+    PopupOutOfSpace(const ViewServices& view, EndingLevel& level)
+        : ContinuePopup(view, level, "OutOfSpace", 2) {}
 
 private:
     void Continue(int rows) override {

@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class WinStreakController;
 
 /// Shows the win streak that giving up would lose.
@@ -18,8 +17,8 @@ class PopupWarningWinStreak final : public LevelPopup {
     Q_PROPERTY(QString thumbnail READ Thumbnail NOTIFY changed)
 
 public:
-    PopupWarningWinStreak(Services& services, EndingLevel& level, WinStreakController& winStreak)
-        : LevelPopup(services, level), winStreak_(winStreak) {}
+    PopupWarningWinStreak(const ViewServices& view, EndingLevel& level, WinStreakController& winStreak)
+        : LevelPopup(view, level), winStreak_(winStreak) {}
 
     /// Either action may be empty.
     void Warn(std::function<void()> actionGiveUp, std::function<void()> actionClose);

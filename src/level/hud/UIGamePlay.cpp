@@ -27,13 +27,13 @@ constexpr std::array<Vec2, 5> kFireworks{{{-2.2f, 3.4f}, {2.3f, 2.8f}, {-1.8f, -
 
 } // namespace
 
-UIGamePlay::UIGamePlay(Services& services, const LevelStage& stage, EventManager& bus, UserController& user,
-                       PlayerDataManager& playerData, GameResourceManager& resources, EndingLevel& ending,
-                       StoreModule& store, BoardController& board, ComboController& combo,
-                       InputController& input, ToolController& tools, UIUseBooster& toolPicker,
-                       DiceController& dice, TutorialManager& tutorial, WinStreakController& winStreak,
-                       WinStreakRewardShowUpAnim& showUp, Cheat* cheat)
-    : Screen(services, Layer::Scene),
+UIGamePlay::UIGamePlay(const ViewServices& view, const LevelStage& stage, EventManager& bus,
+                       UserController& user, PlayerDataManager& playerData, GameResourceManager& resources,
+                       EndingLevel& ending, StoreModule& store, BoardController& board,
+                       ComboController& combo, InputController& input, ToolController& tools,
+                       UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
+                       WinStreakController& winStreak, WinStreakRewardShowUpAnim& showUp, Cheat* cheat)
+    : Screen(view, Layer::Scene),
       stage_(stage),
       user_(user),
       playerData_(playerData),
@@ -47,7 +47,7 @@ UIGamePlay::UIGamePlay(Services& services, const LevelStage& stage, EventManager
       settings_(view_, bus, playerData, *this),
       notifications_(view_.scheduler),
       ending_(ending),
-      endScreens_(std::make_unique<EndScreens>(services, ending, winStreak)) {
+      endScreens_(std::make_unique<EndScreens>(view, ending, winStreak)) {
     scope_.Listen(tools.SlideToolBar, [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
     scope_.Answer(board.ObjectivePosition, [this](ObjectiveType type) { return GetObjectivePosition(type); });
     scope_.Listen(ending_.DeclineContinue, [this](std::function<void()> onClose) {

@@ -58,8 +58,8 @@ class UIGamePlay final : public Screen {
     Q_PROPERTY(QObject* cheat READ TestPanel CONSTANT)
 
 public:
-    /// `services` is only handed to the screens it is built of; `cheat` may be null.
-    UIGamePlay(Services& services, const LevelStage& stage, EventManager& bus, UserController& user,
+    /// `view` is only handed to the screens it is built of; `cheat` may be null.
+    UIGamePlay(const ViewServices& view, const LevelStage& stage, EventManager& bus, UserController& user,
                PlayerDataManager& playerData, GameResourceManager& resources, EndingLevel& ending,
                StoreModule& store, BoardController& board, ComboController& combo, InputController& input,
                ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,

@@ -21,12 +21,12 @@ constexpr auto kOfferPlacement = "WatchVideo_Play_With_Boosters_Start_Game";
 
 } // namespace
 
-SelectBoosterPopup::SelectBoosterPopup(Services& services, const UserController& user,
+SelectBoosterPopup::SelectBoosterPopup(const ViewServices& view, const UserController& user,
                                        GameResourceManager& resources, PlayerDataManager& playerData,
                                        AppEvents& app, HomeRequests& home, const WallClock& clock,
                                        StoreModule& store, GameController& game,
                                        const WinStreakController& winStreak)
-    : ZLBasePopUp(services),
+    : ZLBasePopUp(view),
       user_(user),
       resources_(resources),
       playerData_(playerData),

@@ -8,7 +8,6 @@
 
 namespace brivane {
 
-struct Services;
 class GameController;
 class GameResourceManager;
 class PlayerDataManager;
@@ -46,7 +45,7 @@ class SelectBoosterPopup final : public ZLBasePopUp {
 
 public:
     /// `home` takes the player into the level; `clock` tells the day that the video offer counts on.
-    SelectBoosterPopup(Services& services, const UserController& user, GameResourceManager& resources,
+    SelectBoosterPopup(const ViewServices& view, const UserController& user, GameResourceManager& resources,
                        PlayerDataManager& playerData, AppEvents& app, HomeRequests& home,
                        const WallClock& clock, StoreModule& store, GameController& game,
                        const WinStreakController& winStreak);

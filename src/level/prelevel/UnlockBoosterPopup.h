@@ -18,8 +18,9 @@ class UnlockBoosterPopup : public ZLBasePopUp {
 
 public:
     /// The gift comes from `resources`; `playerData` keeps that it was received.
-    UnlockBoosterPopup(Services& services, GameResourceManager& resources, PlayerDataManager& playerData)
-        : ZLBasePopUp(services), resources_(resources), playerData_(playerData) {}
+    UnlockBoosterPopup(const ViewServices& view, GameResourceManager& resources,
+                       PlayerDataManager& playerData)
+        : ZLBasePopUp(view), resources_(resources), playerData_(playerData) {}
 
     Q_INVOKABLE void OnGet();
     QString QuantityText() const { return QString("x%1").arg(kQuantity); }

@@ -8,9 +8,10 @@
 
 namespace brivane {
 
-UIUseBooster::UIUseBooster(Services& services, const GameResourceManager& resources, BoardCamera& camera,
-                           BoardController& board, ToolController& tools, TutorialManager& tutorial)
-    : Screen(services, Layer::Scene),
+UIUseBooster::UIUseBooster(const ViewServices& view, const GameResourceManager& resources,
+                           BoardCamera& camera, BoardController& board, ToolController& tools,
+                           TutorialManager& tutorial)
+    : Screen(view, Layer::Scene),
       resources_(resources),
       camera_(camera),
       board_(board),

@@ -26,7 +26,7 @@ class UIUseBooster final : public Screen {
     Q_PROPERTY(QObject* camera READ Camera CONSTANT)
 
 public:
-    UIUseBooster(Services& services, const GameResourceManager& resources, BoardCamera& camera,
+    UIUseBooster(const ViewServices& view, const GameResourceManager& resources, BoardCamera& camera,
                  BoardController& board, ToolController& tools, TutorialManager& tutorial);
 
     void Show(ResourceType tool);

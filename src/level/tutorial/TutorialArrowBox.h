@@ -6,8 +6,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Dims the home screen around the Build button, and points at it.
 class TutorialArrowBox final : public Screen {
     Q_OBJECT
@@ -16,7 +14,7 @@ class TutorialArrowBox final : public Screen {
     Q_PROPERTY(QVariant arrowPoint MEMBER arrowPoint_ NOTIFY changed)
 
 public:
-    explicit TutorialArrowBox(Services& services) : Screen(services, Layer::Scene) {}
+    explicit TutorialArrowBox(const ViewServices& view) : Screen(view, Layer::Scene) {}
 
     /// The arrow follows a moment later, since the button may be on the move.
     void Show() {

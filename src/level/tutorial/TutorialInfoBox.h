@@ -4,8 +4,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Dims everything but one button, and says what it is for.
 class TutorialInfoBox final : public Screen {
     Q_OBJECT
@@ -14,7 +12,7 @@ class TutorialInfoBox final : public Screen {
     Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
 
 public:
-    explicit TutorialInfoBox(Services& services) : Screen(services, Layer::Scene) {}
+    explicit TutorialInfoBox(const ViewServices& view) : Screen(view, Layer::Scene) {}
 
     void Setup(const QString& target, const QString& description) {
         Set(target_, target);

@@ -15,21 +15,21 @@ constexpr std::array kDragBlockToColumns{0, 5, 4};
 
 } // namespace
 
-TutorialManager::TutorialManager(Services& services, SaveLoadGameData& save,
+TutorialManager::TutorialManager(const ViewServices& view, SaveLoadGameData& save,
                                  const GameResourceManager& resources, const UserController& user,
                                  EventManager& bus)
-    : ViewModel(services),
+    : ViewModel(view),
       save_(save),
       resources_(resources),
       user_(user),
-      infoBox_(services),
-      arrowBox_(services),
-      explainCandy_(services, "art/tutorial/candy", "CANDY",
+      infoBox_(view),
+      arrowBox_(view),
+      explainCandy_(view, "art/tutorial/candy", "CANDY",
                     "Make a <b><color=#007BFF>Candy</color></b> full to collect it!"),
-      explainIced_(services, "art/tutorial/ice", "ICED BLOCK",
+      explainIced_(view, "art/tutorial/ice", "ICED BLOCK",
                    "Make a Blast next to an <b><color=#007BFF>Ice</color></b> 3 times to break it!"),
       explainWoodenBox_(
-          services, "art/tutorial/box", "WOOD BLOCK",
+          view, "art/tutorial/box", "WOOD BLOCK",
           "Make a Blast next to a <b><color=#007BFF>Wood Block</color></b> to remove each Wood Bar"),
       heldLessons_(view_.scheduler) {
     bus.AddListener(scope_, this, &TutorialManager::VDeactiveTutorial);

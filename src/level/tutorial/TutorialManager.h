@@ -14,7 +14,6 @@ class EventManager;
 class GameResourceManager;
 class SaveLoadGameData;
 class UserController;
-struct Services;
 struct VDeactiveTutorialBuildingEvent;
 
 /// Runs the lessons. Whoever meets the situation starts one, having checked that it is not done.
@@ -26,10 +25,10 @@ class TutorialManager final : public ViewModel {
     Q_PROPERTY(bool showsDragHint MEMBER showsDragHint_ NOTIFY changed)
 
 public:
-    /// `services` is only handed to the screens of the lessons. What is done is kept in `save`; a tool's
+    /// `view` is only handed to the screens of the lessons. What is done is kept in `save`; a tool's
     /// lesson is due by its unlock level in `resources` and the player's in `user`; `bus` tells when home's
     /// lesson ends.
-    TutorialManager(Services& services, SaveLoadGameData& save, const GameResourceManager& resources,
+    TutorialManager(const ViewServices& view, SaveLoadGameData& save, const GameResourceManager& resources,
                     const UserController& user, EventManager& bus);
 
     bool IsDone(TutorialType type) const;

@@ -2,9 +2,9 @@
 
 namespace brivane {
 
-TutorialPopupExplainObjective::TutorialPopupExplainObjective(Services& services, QString picture,
+TutorialPopupExplainObjective::TutorialPopupExplainObjective(const ViewServices& view, QString picture,
                                                              QString title, QString description)
-    : Screen(services, Layer::Popup),
+    : Screen(view, Layer::Popup),
       picture_(std::move(picture)),
       title_(std::move(title)),
       description_(std::move(description)) {}

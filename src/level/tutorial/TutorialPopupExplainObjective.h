@@ -4,8 +4,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Explains an obstacle the first time the player meets it.
 class TutorialPopupExplainObjective final : public Screen {
     Q_OBJECT
@@ -15,7 +13,8 @@ class TutorialPopupExplainObjective final : public Screen {
     Q_PROPERTY(bool showsContent MEMBER showsContent_ NOTIFY changed)
 
 public:
-    TutorialPopupExplainObjective(Services& services, QString picture, QString title, QString description);
+    TutorialPopupExplainObjective(const ViewServices& view, QString picture, QString title,
+                                  QString description);
 
     /// Takes the input at once, but leaves the player a second to look at the board.
     void Setup(std::function<void()> onClickContinue);

@@ -10,13 +10,13 @@ class LimitedBundlePopup final : public OfferPopup {
     Q_PROPERTY(QString sprite MEMBER sprite_ CONSTANT)
 
 public:
-    LimitedBundlePopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
-                       const SaveLoadGameData& save, const WallClock& clock, ShopController& shop,
-                       const LimitedBundleConfig& bundle)
-        : OfferPopup(services,
-                     std::make_unique<LimitedBundleShopItem>(services, resources, bootstrap, save, clock,
-                                                             shop, bundle),
-                     LimitedBundleShopItem::kRefusal),
+    LimitedBundlePopup(const ViewServices& view, const GameResourceManager& resources,
+                       const Bootstrap& bootstrap, const SaveLoadGameData& save, const WallClock& clock,
+                       ShopController& shop, const LimitedBundleConfig& bundle)
+        : OfferPopup(
+              view,
+              std::make_unique<LimitedBundleShopItem>(view, resources, bootstrap, save, clock, shop, bundle),
+              LimitedBundleShopItem::kRefusal),
           sprite_(bundle.popupSprite.isEmpty() ? bundle.sprite : bundle.popupSprite) {}
 
     void Show() override {

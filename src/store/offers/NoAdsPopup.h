@@ -9,9 +9,9 @@ class NoAdsPopup final : public OfferPopup {
     Q_OBJECT
 
 public:
-    NoAdsPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
+    NoAdsPopup(const ViewServices& view, const GameResourceManager& resources, const Bootstrap& bootstrap,
                ShopController& shop)
-        : OfferPopup(services, std::make_unique<NoAdsBundleShopItem>(services, resources, bootstrap, shop),
+        : OfferPopup(view, std::make_unique<NoAdsBundleShopItem>(view, resources, bootstrap, shop),
                      NoAdsBundleShopItem::kRefusal) {}
 };
 

@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Base of the popups that sell one bundle. The shop hides one when its bundle has been granted.
 class OfferPopup : public ZLBasePopUp {
     Q_OBJECT
@@ -19,8 +17,8 @@ public:
 
 protected:
     /// `refusal` is logged when the offer is asked for while not for sale.
-    OfferPopup(Services& services, std::unique_ptr<ShopItem> offer, const char* refusal)
-        : ZLBasePopUp(services), offer_(std::move(offer)), refusal_(refusal) {}
+    OfferPopup(const ViewServices& view, std::unique_ptr<ShopItem> offer, const char* refusal)
+        : ZLBasePopUp(view), offer_(std::move(offer)), refusal_(refusal) {}
 
 private:
     std::unique_ptr<ShopItem> offer_;

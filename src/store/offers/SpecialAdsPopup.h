@@ -10,10 +10,9 @@ class SpecialAdsPopup final : public OfferPopup {
     Q_OBJECT
 
 public:
-    SpecialAdsPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
-                    ShopController& shop)
-        : OfferPopup(services,
-                     std::make_unique<SpecialAdsBundleShopItem>(services, resources, bootstrap, shop),
+    SpecialAdsPopup(const ViewServices& view, const GameResourceManager& resources,
+                    const Bootstrap& bootstrap, ShopController& shop)
+        : OfferPopup(view, std::make_unique<SpecialAdsBundleShopItem>(view, resources, bootstrap, shop),
                      NoAdsBundleShopItem::kRefusal) {}
 };
 

@@ -9,9 +9,9 @@ class StarterBundlePopup final : public OfferPopup {
     Q_OBJECT
 
 public:
-    StarterBundlePopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
-                       ShopController& shop)
-        : OfferPopup(services, std::make_unique<StarterBundleShopItem>(services, resources, bootstrap, shop),
+    StarterBundlePopup(const ViewServices& view, const GameResourceManager& resources,
+                       const Bootstrap& bootstrap, ShopController& shop)
+        : OfferPopup(view, std::make_unique<StarterBundleShopItem>(view, resources, bootstrap, shop),
                      StarterBundleShopItem::kRefusal) {}
 };
 

@@ -14,10 +14,10 @@ namespace brivane {
 
 using enum ResourceType;
 
-AddHeartPopup::AddHeartPopup(Services& services, const Uses& uses, ShopController& shop, AdsController& ads,
-                             AnalyticsController& analytics, LevelRequests& levelRequests,
+AddHeartPopup::AddHeartPopup(const ViewServices& view, const Uses& uses, ShopController& shop,
+                             AdsController& ads, AnalyticsController& analytics, LevelRequests& levelRequests,
                              SocialRequests& socialRequests)
-    : ZLBasePopUp(services),
+    : ZLBasePopUp(view),
       resources_(uses.resources),
       user_(uses.user),
       toasts_(uses.toasts),
@@ -25,7 +25,7 @@ AddHeartPopup::AddHeartPopup(Services& services, const Uses& uses, ShopControlle
       analytics_(analytics),
       levelRequests_(levelRequests),
       socialRequests_(socialRequests),
-      banner_(services, uses.resources, uses.bootstrap, shop, PrioritizeShop::Heart) {
+      banner_(view, uses.resources, uses.bootstrap, shop, PrioritizeShop::Heart) {
     scope_.Listen(uses.requests.ShowAddHeartPopup, [this] { Show(); });
 }
 

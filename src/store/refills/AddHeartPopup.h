@@ -38,7 +38,7 @@ public:
         ShopRequests& requests;
     };
 
-    AddHeartPopup(Services& services, const Uses& uses, ShopController& shop, AdsController& ads,
+    AddHeartPopup(const ViewServices& view, const Uses& uses, ShopController& shop, AdsController& ads,
                   AnalyticsController& analytics, LevelRequests& levelRequests,
                   SocialRequests& socialRequests);
 

@@ -7,10 +7,10 @@
 
 namespace brivane {
 
-BuyToolBoosterPopup::BuyToolBoosterPopup(Services& services, GameResourceManager& resources,
+BuyToolBoosterPopup::BuyToolBoosterPopup(const ViewServices& view, GameResourceManager& resources,
                                          AdsController& ads, AnalyticsController& analytics,
                                          LevelRequests& levelRequests)
-    : ZLBasePopUp(services),
+    : ZLBasePopUp(view),
       resources_(resources),
       ads_(ads),
       analytics_(analytics),

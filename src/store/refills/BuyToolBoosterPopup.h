@@ -24,7 +24,7 @@ class BuyToolBoosterPopup final : public ZLBasePopUp {
     Q_PROPERTY(int videoCoins MEMBER videoCoins_ NOTIFY changed)
 
 public:
-    BuyToolBoosterPopup(Services& services, GameResourceManager& resources, AdsController& ads,
+    BuyToolBoosterPopup(const ViewServices& view, GameResourceManager& resources, AdsController& ads,
                         AnalyticsController& analytics, LevelRequests& levelRequests);
 
     using ZLBasePopUp::Show;

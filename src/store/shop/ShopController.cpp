@@ -30,15 +30,15 @@ const Bundle* FindPackage(const std::vector<Bundle>& bundles, const QString& pac
 } // namespace
 
 struct ShopController::Views {
-    Views(Services& services, const Uses& uses, ShopController& shop)
-        : shopPanel(services, uses.resources, uses.bootstrap, shop),
-          leftPage(services, uses.resources, uses.bootstrap, shop),
-          starterPopup(services, uses.resources, uses.bootstrap, shop),
-          noAdsPopup(services, uses.resources, uses.bootstrap, shop),
-          specialAdsPopup(services, uses.resources, uses.bootstrap, shop),
-          starterButton(services, uses.homeMenu, shop, BundleMenuButton::Starter(),
+    Views(const ViewServices& view, const Uses& uses, ShopController& shop)
+        : shopPanel(view, uses.resources, uses.bootstrap, shop),
+          leftPage(view, uses.resources, uses.bootstrap, shop),
+          starterPopup(view, uses.resources, uses.bootstrap, shop),
+          noAdsPopup(view, uses.resources, uses.bootstrap, shop),
+          specialAdsPopup(view, uses.resources, uses.bootstrap, shop),
+          starterButton(view, uses.homeMenu, shop, BundleMenuButton::Starter(),
                         shop.ShopConfig().starterBundle.sprite),
-          specialButton(services, uses.homeMenu, shop, BundleMenuButton::Special(),
+          specialButton(view, uses.homeMenu, shop, BundleMenuButton::Special(),
                         shop.ShopConfig().noAdsBundle.sprite) {}
 
     ShopPanel shopPanel;
@@ -50,7 +50,7 @@ struct ShopController::Views {
     BundleMenuButton specialButton;
 };
 
-ShopController::ShopController(Services& services, const Uses& uses, PurchaseController& purchases,
+ShopController::ShopController(const ViewServices& view, const Uses& uses, PurchaseController& purchases,
                                AdsController& ads, LevelRequests& levelRequests)
     : save_(uses.save),
       user_(uses.user),
@@ -61,7 +61,7 @@ ShopController::ShopController(Services& services, const Uses& uses, PurchaseCon
       ads_(ads),
       levelRequests_(levelRequests),
       shopConfig_(ShopConfigSO::FromConfig(ConfigNode::Load("config/shop.json"))),
-      views_(std::make_unique<Views>(services, uses, *this)),
+      views_(std::make_unique<Views>(view, uses, *this)),
       scope_(uses.scheduler) {
     RegisterProducts();
     scope_.Listen(uses.requests.ShowShop, [this] { ShowShop(); });

@@ -19,8 +19,8 @@ class ViewModel;
 class ZLBasePopUp;
 struct HomeRequests;
 struct LevelRequests;
-struct Services;
 struct ShopRequests;
+struct ViewServices;
 
 /// Sells the bundles, grants what was bought, and chooses what to feature. It owns the shop's screens.
 class ShopController {
@@ -38,9 +38,9 @@ public:
         HomeMenu& homeMenu;
     };
 
-    /// `services` is handed only to the screens that the shop owns.
-    ShopController(Services& services, const Uses& uses, PurchaseController& purchases, AdsController& ads,
-                   LevelRequests& levelRequests);
+    /// `view` is handed only to the screens that the shop owns.
+    ShopController(const ViewServices& view, const Uses& uses, PurchaseController& purchases,
+                   AdsController& ads, LevelRequests& levelRequests);
     ~ShopController();
     void Start();
 

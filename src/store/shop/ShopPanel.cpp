@@ -4,12 +4,12 @@
 
 namespace brivane {
 
-ShopPanel::ShopPanel(Services& services, GameResourceManager& resources, const Bootstrap& bootstrap,
+ShopPanel::ShopPanel(const ViewServices& view, GameResourceManager& resources, const Bootstrap& bootstrap,
                      ShopController& shop)
-    : Screen(services, Layer::Popup),
+    : Screen(view, Layer::Popup),
       resources_(resources),
       shop_(shop),
-      page_(services, resources, bootstrap, shop) {
+      page_(view, resources, bootstrap, shop) {
     scope_.Listen(resources.OnResourceUpdate, [this] { ShowCoins(); });
 }
 

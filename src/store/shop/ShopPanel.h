@@ -12,7 +12,7 @@ class ShopPanel final : public Screen {
     Q_PROPERTY(QString coins MEMBER coins_ NOTIFY changed)
 
 public:
-    ShopPanel(Services& services, GameResourceManager& resources, const Bootstrap& bootstrap,
+    ShopPanel(const ViewServices& view, GameResourceManager& resources, const Bootstrap& bootstrap,
               ShopController& shop);
 
     void Show();

@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The face of the local banner.
 class AdBanner final : public Screen {
     Q_OBJECT
@@ -16,7 +14,7 @@ public:
     /// The level's screens keep their controls out of this much of the stage's bottom.
     static constexpr int kHeight = 100;
 
-    AdBanner(Services& services, LocalAdService& ads) : Screen(services, Layer::Sheet) {
+    AdBanner(const ViewServices& view, LocalAdService& ads) : Screen(view, Layer::Sheet) {
         scope_.Listen(ads.BannerShownChanged, [this](bool isShown) { SetActive(isShown); });
     }
 

@@ -4,7 +4,7 @@
 
 namespace brivane {
 
-AdSheet::AdSheet(Services& services, LocalFullScreenAd& ad) : Screen(services, Layer::Sheet), ad_(ad) {
+AdSheet::AdSheet(const ViewServices& view, LocalFullScreenAd& ad) : Screen(view, Layer::Sheet), ad_(ad) {
     scope_.Listen(ad.Changed, [this] {
         Set(secondsLeft_, ad_.SecondsLeft());
         SetActive(ad_.IsOnScreen());

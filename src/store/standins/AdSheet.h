@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class LocalFullScreenAd;
 
 /// The face of one local full-screen placement.
@@ -15,7 +14,7 @@ class AdSheet final : public Screen {
     Q_PROPERTY(int secondsLeft MEMBER secondsLeft_ NOTIFY changed)
 
 public:
-    AdSheet(Services& services, LocalFullScreenAd& ad);
+    AdSheet(const ViewServices& view, LocalFullScreenAd& ad);
 
     Q_INVOKABLE void Close();
 

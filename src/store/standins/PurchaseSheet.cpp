@@ -4,8 +4,8 @@
 
 namespace brivane {
 
-PurchaseSheet::PurchaseSheet(Services& services, LocalBilling& billing)
-    : Screen(services, Layer::Sheet), billing_(billing) {
+PurchaseSheet::PurchaseSheet(const ViewServices& view, LocalBilling& billing)
+    : Screen(view, Layer::Sheet), billing_(billing) {
     scope_.Listen(billing.OrderChanged, [this] { Refresh(); });
 }
 

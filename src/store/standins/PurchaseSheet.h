@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-struct Services;
 class LocalBilling;
 
 /// The face of the local billing: Buy or Cancel, with no money involved.
@@ -15,7 +14,7 @@ class PurchaseSheet final : public Screen {
     Q_PROPERTY(bool awaitingAnswer MEMBER isAwaitingAnswer_ NOTIFY changed)
 
 public:
-    PurchaseSheet(Services& services, LocalBilling& billing);
+    PurchaseSheet(const ViewServices& view, LocalBilling& billing);
 
     Q_INVOKABLE void Answer(bool buys);
 
