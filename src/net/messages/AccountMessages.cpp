@@ -34,19 +34,18 @@ void LogSeason(CPacket& packet) {
 } // namespace
 
 void CPacketHandler::RequestAutoRegister() {
-    UserController& user = user_;
-    if (!user.UserId().isEmpty() && !user.UserPassWord().isEmpty())
-        return RequestLogin(user.UserId(), user.UserPassWord());
+    if (!user_.UserId().isEmpty() && !user_.UserPassWord().isEmpty())
+        return RequestLogin(user_.UserId(), user_.UserPassWord());
 
-    qCInfo(netLog, "username %s", qUtf8Printable(user.UserId()));
+    qCInfo(netLog, "username %s", qUtf8Printable(user_.UserId()));
     socket_.Send(CPacket(MT_AUTO_REGISTER)
-                     .WriteString(user.UserId(), CCommon::MAX_USERNAME_LENGTH)
-                     .WriteString(user.UserName(), CCommon::REAL_NAME_LENGTH)
-                     .WriteString(user.CountryCode(), CCommon::COUNTRY_LENGTH)
-                     .WriteInt(user.CurrentScore())
-                     .WriteInt(user.CurrentLevel())
-                     .WriteInt(user.AvatarId())
-                     .WriteInt(user.BorderId()));
+                     .WriteString(user_.UserId(), CCommon::MAX_USERNAME_LENGTH)
+                     .WriteString(user_.UserName(), CCommon::REAL_NAME_LENGTH)
+                     .WriteString(user_.CountryCode(), CCommon::COUNTRY_LENGTH)
+                     .WriteInt(user_.CurrentScore())
+                     .WriteInt(user_.CurrentLevel())
+                     .WriteInt(user_.AvatarId())
+                     .WriteInt(user_.BorderId()));
 }
 
 void CPacketHandler::RequestLogin(const QString& userName, const QString& password) {
@@ -120,12 +119,11 @@ void CPacketHandler::RequestTest() {
 }
 
 CPacket CPacketHandler::ProfilePacket(MessageId id) {
-    UserController& user = user_;
     const int hasPass = save_.GetBoolValue(SaveKey::SEASON_PASS_PURCHASED);
     CPacket packet(id);
     for (const int value :
-         {user.FirstTryWin(), 0, 0, user.CountTop1Tournament(), user.CurrentScore(),
-          resources_.GetCoinQuantity(), user.AvatarId(), user.BorderId(), user.CurrentLevel(), 0, hasPass})
+         {user_.FirstTryWin(), 0, 0, user_.CountTop1Tournament(), user_.CurrentScore(),
+          resources_.GetCoinQuantity(), user_.AvatarId(), user_.BorderId(), user_.CurrentLevel(), 0, hasPass})
         packet.WriteInt(value);
     return packet;
 }
@@ -143,22 +141,20 @@ void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
     qCInfo(netLog, "UserId = %s", qUtf8Printable(userId));
     qCInfo(netLog, "RealName = %s", qUtf8Printable(realName));
 
-    UserController& user = user_;
-    user.SetUserId(userId);
-    user.SetUserPassWord(password);
-    if (user.UserName() != realName)
-        RequestRename(user.UserName());
+    user_.SetUserId(userId);
+    user_.SetUserPassWord(password);
+    if (user_.UserName() != realName)
+        RequestRename(user_.UserName());
     RequestUpdateProfile();
     // A server need not log a newcomer in by itself, so the account just given is used at once.
     RequestLogin(userId, password);
 }
 
 void CPacketHandler::ProcessLoginResult(CPacket& packet) {
-    UserController& user = user_;
     const int result = packet.ReadInt();
     if (result == kUnknownAccount) {
-        user.SetUserId({});
-        user.SetUserPassWord({});
+        user_.SetUserId({});
+        user_.SetUserPassWord({});
         return;
     }
     if (result != kAccepted) {
@@ -182,10 +178,10 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     countsEachWinOnce_ = packet.Unread() > 0 && packet.ReadInt() == kCountsEachWinOnce;
 
     // The profile on the device is the true one.
-    if (user.UserName() != realName)
-        RequestRename(user.UserName());
-    if (user.AvatarId() != avatarId || user.BorderId() != borderId)
-        RequestReplaceAvatar(user.AvatarId(), user.BorderId());
+    if (user_.UserName() != realName)
+        RequestRename(user_.UserName());
+    if (user_.AvatarId() != avatarId || user_.BorderId() != borderId)
+        RequestReplaceAvatar(user_.AvatarId(), user_.BorderId());
     // An answer can outlive its connection in the queue, and being logged in would stop the login loop.
     if (socket_.IsConnected())
         account.LoggedIn();
@@ -197,13 +193,12 @@ void CPacketHandler::ProcessGetInfoProfileUser(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessRecountry(CPacket& packet) {
-    UserController& user = user_;
     if (packet.ReadInt() == kAccepted) {
-        user.SetCountryCode(packet.ReadString(CCommon::COUNTRY_LENGTH));
-        qCInfo(netLog, "Update Country success: %s", qUtf8Printable(user.CountryCode()));
+        user_.SetCountryCode(packet.ReadString(CCommon::COUNTRY_LENGTH));
+        qCInfo(netLog, "Update Country success: %s", qUtf8Printable(user_.CountryCode()));
     } else {
-        user.SetCountryCode({});
-        user.SetCountryName({});
+        user_.SetCountryCode({});
+        user_.SetCountryName({});
     }
 }
 
