@@ -59,7 +59,7 @@ struct LevelModule {
     const std::unique_ptr<WinStreakRewardShowUpAnim> showUp;
     /// Null outside the development configuration.
     const std::unique_ptr<Cheat> cheat;
-    /// What the popups that end a level ask of the flow and the display, which answer it.
+    /// The level as the popups that end it see it; the flow and the display answer what they ask.
     EndingLevel ending;
     const std::unique_ptr<UIGamePlay> ui;
     const std::unique_ptr<GameController> game;
