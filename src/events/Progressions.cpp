@@ -1,5 +1,6 @@
 #include "events/Progressions.h"
 
+#include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/save/PlayerDataManager.h"
@@ -11,16 +12,84 @@
 
 namespace brivane {
 
+namespace {
+
+PiggyBankController::Parts PiggyBankPartsOf(Services& services) {
+    return {.view = services,
+            .clock = services.clock,
+            .save = services.save,
+            .user = services.user,
+            .resources = services.resources,
+            .homeMenu = services.homeMenu,
+            .home = services.home,
+            .bus = services.bus,
+            .piggyBank = services.piggyBank};
+}
+
+BPController::Parts SeasonPassPartsOf(Services& services) {
+    return {.view = services,
+            .clock = services.clock,
+            .save = services.save,
+            .user = services.user,
+            .resources = services.resources,
+            .homeMenu = services.homeMenu};
+}
+
+LuckyWheelController::Parts LuckyWheelPartsOf(Services& services) {
+    return {.view = services,
+            .save = services.save,
+            .user = services.user,
+            .resources = services.resources,
+            .bootstrap = services.bootstrap,
+            .rewards = services.rewards,
+            .bus = services.bus,
+            .random = services.random,
+            .decorationRandom = services.decorationRandom,
+            .homeMenu = services.homeMenu};
+}
+
+EndlessTreasureController::Parts EndlessTreasurePartsOf(Services& services) {
+    return {.view = services,
+            .clock = services.clock,
+            .save = services.save,
+            .user = services.user,
+            .resources = services.resources,
+            .message = services.message,
+            .homeMenu = services.homeMenu};
+}
+
+WeeklyTaskController::Parts WeeklyTaskPartsOf(Services& services) {
+    return {.view = services,
+            .clock = services.clock,
+            .save = services.save,
+            .user = services.user,
+            .resources = services.resources,
+            .bootstrap = services.bootstrap,
+            .rewards = services.rewards,
+            .homeMenu = services.homeMenu,
+            .home = services.home};
+}
+
+} // namespace
+
 Progressions::Progressions(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
-    : piggyBank(services, store.purchases,
+    : piggyBank(services, PiggyBankPartsOf(services), store.purchases,
                 PiggyBankConfigSO::FromConfig(ConfigNode::Load("config/piggy_bank.json"))),
-      seasonPass(services, store.purchases,
+      seasonPass(services, SeasonPassPartsOf(services),
+                 {services.resources, services.bootstrap, services.rewards, services.vfx}, store.purchases,
                  BPConfig::FromConfig(ConfigNode::Load("config/season_pass.json"))),
-      luckyWheel(services, LuckyWheelConfig::FromConfig(ConfigNode::Load("config/lucky_wheel.json"))),
-      endlessTreasure(services, store.purchases,
-                      EndlessTreasureConfig::FromConfig(ConfigNode::Load("config/endless_treasure.json"))),
-      weeklyTasks(services, WeeklyTaskConfig::FromConfig(ConfigNode::Load("config/weekly_tasks.json"))),
-      services_(services),
+      luckyWheel(services, LuckyWheelPartsOf(services),
+                 LuckyWheelConfig::FromConfig(ConfigNode::Load("config/lucky_wheel.json"))),
+      endlessTreasure(
+          services, EndlessTreasurePartsOf(services),
+          {services.resources, services.bootstrap, services.rewards, services.vfx, services.message},
+          store.purchases,
+          EndlessTreasureConfig::FromConfig(ConfigNode::Load("config/endless_treasure.json"))),
+      weeklyTasks(services, WeeklyTaskPartsOf(services),
+                  WeeklyTaskConfig::FromConfig(ConfigNode::Load("config/weekly_tasks.json"))),
+      home_(services.home),
+      user_(services.user),
+      playerData_(services.playerData),
       scope_(services.scheduler) {
     scope_.Listen(store.seasonPassRequests.ShowPopupBuyBP, [this] { seasonPass.ShowPopupBuyPremiumPass(); });
     scope_.Listen(seasonPass.PremiumChanged,
@@ -35,8 +104,8 @@ void Progressions::Start() {
     piggyBank.Start();
     seasonPass.Start();
     CheckFeatures();
-    scope_.Listen(services_.home.EnterHome, [this] { CheckFeatures(); });
-    scope_.Listen(services_.home.RefreshHomeUI, [this] { piggyBank.CheckUnlockPiggyBank(); });
+    scope_.Listen(home_.EnterHome, [this] { CheckFeatures(); });
+    scope_.Listen(home_.RefreshHomeUI, [this] { piggyBank.CheckUnlockPiggyBank(); });
 }
 
 void Progressions::CheckFeatures() {
@@ -52,12 +121,12 @@ void Progressions::CountWin(GameController& game) {
     seasonPass.CheckUnlockSeasonPass();
     seasonPass.IncreasePoint(seasonPass.Config().pointsPerWin);
     luckyWheel.AddPoints(luckyWheel.Config().pointsPerWin);
-    if (!services_.user.IsWeeklyTaskUnlocked())
+    if (!user_.IsWeeklyTaskUnlocked())
         return;
     // The win has raised the level and the streak already.
-    const DataLevel* won = game.levels.Load(services_.user.CurrentLevel() - 1);
+    const DataLevel* won = game.levels.Load(user_.CurrentLevel() - 1);
     weeklyTasks.CountWin({.isHard = won && won->LevelType != LevelType::NORMAL,
-                          .isOnStreak = services_.playerData.GetWinStreak() > 1,
+                          .isOnStreak = playerData_.GetWinStreak() > 1,
                           .movesLeft = game.Moves(),
                           .jelliesCollected = game.JelliesCollected()});
 }

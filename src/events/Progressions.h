@@ -8,10 +8,13 @@
 
 namespace brivane {
 
-struct Services;
 class GameController;
+class PlayerDataManager;
+class UserController;
+struct HomeRequests;
 struct LevelModule;
 struct NetModule;
+struct Services;
 struct StoreModule;
 
 /// The long-running features beside the scheduled events. It feeds them wins, and checks them at every
@@ -31,7 +34,9 @@ private:
     void CheckFeatures();
     void CountWin(GameController& game);
 
-    Services& services_;
+    HomeRequests& home_;
+    const UserController& user_;
+    const PlayerDataManager& playerData_;
     Scope scope_;
 };
 

@@ -9,17 +9,17 @@
 
 namespace brivane {
 
-EndlessTreasureController::EndlessTreasureController(Services& services, PurchaseController& purchases,
+EndlessTreasureController::EndlessTreasureController(Services& services, const Parts& parts,
+                                                     const EndlessTreasureBundleItem::Parts& linkParts,
+                                                     PurchaseController& purchases,
                                                      EndlessTreasureConfig config)
-    : popup(services,
-            {services.resources, services.bootstrap, services.rewards, services.vfx, services.message},
-            *this),
-      services_(services),
+    : popup(services, linkParts, *this),
+      parts_(parts),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(services, services.homeMenu, "EndlessTreasureMenuButton", "art/endless/icon",
+      menuBtn_(parts.view, parts.homeMenu, "EndlessTreasureMenuButton", "art/endless/icon",
                {MenuSide::Left, 5}),
-      scope_(services.scheduler) {
+      scope_(parts.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { OpenPopup(); });
     for (const EndlessTreasurePaidBundleInfo& info : config_.paidBundlesInfo)
         purchases_.RegisterProduct({info.packageId, "Endless Treasure", info.defaultPrice},
@@ -28,19 +28,18 @@ EndlessTreasureController::EndlessTreasureController(Services& services, Purchas
 
 void EndlessTreasureController::CheckEnableEndlessTreasure() {
     UpdateEndTime();
-    if (services_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < services_.clock.Now()) {
-        services_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
-                                    EndOfPeriodFrom(services_.clock.Now()));
-        services_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
+    if (parts_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < parts_.clock.Now()) {
+        parts_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndOfPeriodFrom(parts_.clock.Now()));
+        parts_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
         UpdateEndTime();
     }
 }
 
 void EndlessTreasureController::UpdateEndTime() {
-    endTime_ = services_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
-                                              [this](DateTime at) { return EndOfPeriodFrom(at); });
+    endTime_ = parts_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
+                                           [this](DateTime at) { return EndOfPeriodFrom(at); });
     timerTween_.Stop();
-    timerTween_ = scope_.Start(RunEventCountdown(services_.clock, endTime_, [this](const QString& text) {
+    timerTween_ = scope_.Start(RunEventCountdown(parts_.clock, endTime_, [this](const QString& text) {
         popup.SetTimer(text);
         menuBtn_.SetCaption(text);
         menuBtn_.SetActive(IsActive());
@@ -68,27 +67,27 @@ void EndlessTreasureController::TryReceiveBundle() {
 }
 
 bool EndlessTreasureController::IsActive() const {
-    return services_.clock.Now() < endTime_;
+    return parts_.clock.Now() < endTime_;
 }
 
 int EndlessTreasureController::CurrentBundleIndex() const {
-    return std::clamp(services_.save.GetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE), 0, MaxBundles());
+    return std::clamp(parts_.save.GetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE), 0, MaxBundles());
 }
 
 bool EndlessTreasureController::RefuseWhenEnded() {
     if (IsActive())
         return false;
-    services_.message.Show("Ended!");
+    parts_.message.Show("Ended!");
     return true;
 }
 
 void EndlessTreasureController::ReceiveReward(int link) {
     // A slow purchase can outlast its chain. It is paid out all the same, but moves no other chain along.
     const bool isCurrent = link == CurrentBundleIndex();
-    services_.resources.ReceiveResourceReward(config_.bundles[link].rewards, !isCurrent || !popup.IsActive(),
-                                              false);
+    parts_.resources.ReceiveResourceReward(config_.bundles[link].rewards, !isCurrent || !popup.IsActive(),
+                                           false);
     if (isCurrent) {
-        services_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, link + 1);
+        parts_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, link + 1);
         popup.PlayGetBundleAnim();
     }
 }

@@ -7,14 +7,29 @@
 
 namespace brivane {
 
-struct Services;
 class PurchaseController;
+class SaveLoadGameData;
+class UserController;
+struct Services;
 
 /// A timed chain of bundles, some free and some paid, taken strictly in order.
 class EndlessTreasureController {
 public:
-    EndlessTreasureController(Services& services, PurchaseController& purchases,
-                              EndlessTreasureConfig config);
+    /// What the chain uses; its links take `linkParts`.
+    struct Parts {
+        ViewServices view;
+        const WallClock& clock;
+        SaveLoadGameData& save;
+        const UserController& user;
+        GameResourceManager& resources;
+        NotificationPopup& message;
+        HomeMenu& homeMenu;
+    };
+
+    /// `services` only builds the popup.
+    EndlessTreasureController(Services& services, const Parts& parts,
+                              const EndlessTreasureBundleItem::Parts& linkParts,
+                              PurchaseController& purchases, EndlessTreasureConfig config);
 
     /// Opens a new period, with a fresh chain, once the cool-down has passed.
     void CheckEnableEndlessTreasure();
@@ -37,7 +52,7 @@ private:
     void ReceiveReward(int link);
     void ReceiveUnclaimedPurchase(EndlessTreasureBundleType type);
 
-    Services& services_;
+    const Parts parts_;
     PurchaseController& purchases_;
     EndlessTreasureConfig config_;
     MenuButton menuBtn_;

@@ -12,12 +12,16 @@ constexpr SaveKey kPlayersLeft = SaveKey::TREASURE_ISLAND_EVENT_PLAYERS_LEFT;
 
 } // namespace
 
-TreasureIslandEventController::TreasureIslandEventController(Services& services,
+TreasureIslandEventController::TreasureIslandEventController(Services& services, const Parts& parts,
+                                                             Random& random, Random& decorationRandom,
+                                                             GameResourceManager& resources,
                                                              const TreasureIslandEventConfig& config,
                                                              StartEventPopup& startPopup)
-    : EventController(services, config, startPopup, {"TreasureIslandEventButton", "art/island/emblem", 3}),
+    : EventController(parts, config, startPopup, {"TreasureIslandEventButton", "art/island/emblem", 3}),
+      random_(random),
+      resources_(resources),
       config_(config),
-      popup_(services, services.clock, services.decorationRandom, *this) {}
+      popup_(services, parts.clock, decorationRandom, *this) {}
 
 void TreasureIslandEventController::Start() {
     EventController::Start();
@@ -65,7 +69,7 @@ void TreasureIslandEventController::OnPlayerContinueLevel() {
 }
 
 void TreasureIslandEventController::EliminatePlayers() {
-    Random& random = services_.random;
+    Random& random = random_;
     const bool isFinal = CurrentLevel() == kIslandStages;
     SaveCount(kPlayersLeft, isFinal ? random.Range(6, 9) : PlayersLeft() - random.Range(10, 16));
 }
@@ -83,7 +87,7 @@ void TreasureIslandEventController::ShowStartEventPopup(std::function<void()> on
 void TreasureIslandEventController::EndCurrentMatch() {
     SetEventStarted(false);
     if (IsMatchWon())
-        services_.resources.SetResourceQuantity(PrizeShare(), ResourceType::COIN);
+        resources_.SetResourceQuantity(PrizeShare(), ResourceType::COIN);
 }
 
 } // namespace brivane

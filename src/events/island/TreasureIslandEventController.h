@@ -6,13 +6,16 @@
 
 namespace brivane {
 
+class GameResourceManager;
 struct Services;
 
 /// Seven wins in a row, with a crowd that thins at every stage, for a share of the treasure.
 class TreasureIslandEventController final : public EventController {
 public:
-    TreasureIslandEventController(Services& services, const TreasureIslandEventConfig& config,
-                                  StartEventPopup& startPopup);
+    /// `services` only builds the popup.
+    TreasureIslandEventController(Services& services, const Parts& parts, Random& random,
+                                  Random& decorationRandom, GameResourceManager& resources,
+                                  const TreasureIslandEventConfig& config, StartEventPopup& startPopup);
 
     void Start() override;
     bool StartEvent() override;
@@ -47,6 +50,8 @@ private:
     bool IsPlaying() const { return IsEventActive() && IsEventStarted() && !IsMatchEnded(); }
     void EliminatePlayers();
 
+    Random& random_;
+    GameResourceManager& resources_;
     const TreasureIslandEventConfig& config_;
     // As they were before the last lost level; 0 when it cost nothing.
     int savedLevel_ = 0;

@@ -12,18 +12,18 @@ namespace brivane {
 
 using enum SaveKey;
 
-PiggyBankController::PiggyBankController(Services& services, PurchaseController& purchases,
-                                         PiggyBankConfigSO config)
-    : popup(services, services.home, *this, purchases),
-      services_(services),
+PiggyBankController::PiggyBankController(Services& services, const Parts& parts,
+                                         PurchaseController& purchases, PiggyBankConfigSO config)
+    : popup(services, parts.home, *this, purchases),
+      parts_(parts),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(services, services.homeMenu, services.bus, services.piggyBank),
-      scope_(services.scheduler) {
+      menuBtn_(parts.view, parts.homeMenu, parts.bus, parts.piggyBank),
+      scope_(parts.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
-    scope_.Listen(services.piggyBank.AddCoinToPiggyBank, [this](int coins) { AddCoinToPiggyBank(coins); });
-    scope_.Answer(services.piggyBank.PiggyCoin, [this] { return PiggyCoin(); });
-    scope_.Answer(services.piggyBank.PiggyMaxCoin, [this] { return PiggyMaxCoin(); });
+    scope_.Listen(parts.piggyBank.AddCoinToPiggyBank, [this](int coins) { AddCoinToPiggyBank(coins); });
+    scope_.Answer(parts.piggyBank.PiggyCoin, [this] { return PiggyCoin(); });
+    scope_.Answer(parts.piggyBank.PiggyMaxCoin, [this] { return PiggyMaxCoin(); });
     for (int tier = 0; tier <= LastTier(); ++tier)
         purchases_.RegisterProduct({config_.packageIds[tier], "Piggy Bank", config_.defaultPrices[tier]},
                                    [this, tier] { OnBought(tier); });
@@ -35,15 +35,14 @@ void PiggyBankController::Start() {
 }
 
 void PiggyBankController::CheckUnlockPiggyBank() {
-    menuBtn_.SetActive(services_.user.IsPiggyBankUnlocked());
+    menuBtn_.SetActive(parts_.user.IsPiggyBankUnlocked());
     menuBtn_.UpdateButton(*this);
 }
 
 void PiggyBankController::AddCoinToPiggyBank(int coinAdded) {
     if (coinAdded < 0)
         return;
-    services_.save.SetIntValue(PIGGYBANK_COIN,
-                               std::min(SaturatingAdd(PiggyCoin(), coinAdded), PiggyMaxCoin()));
+    parts_.save.SetIntValue(PIGGYBANK_COIN, std::min(SaturatingAdd(PiggyCoin(), coinAdded), PiggyMaxCoin()));
     Refresh();
 }
 
@@ -52,11 +51,11 @@ void PiggyBankController::BuyPiggyBank() {
 }
 
 int PiggyBankController::PiggyTier() const {
-    return std::clamp(services_.save.GetIntValue(PIGGYBANK_TIER), 0, LastTier());
+    return std::clamp(parts_.save.GetIntValue(PIGGYBANK_TIER), 0, LastTier());
 }
 
 int PiggyBankController::PiggyCoin() const {
-    return std::max(services_.save.GetIntValue(PIGGYBANK_COIN), 0);
+    return std::max(parts_.save.GetIntValue(PIGGYBANK_COIN), 0);
 }
 
 int PiggyBankController::PiggyMaxCoin() const {
@@ -77,29 +76,29 @@ QString PiggyBankController::PiggyImage() const {
 }
 
 void PiggyBankController::OnBought(int tier) {
-    SaveLoadGameData& save = services_.save;
+    SaveLoadGameData& save = parts_.save;
     // The tier that was paid for, even if the bank has been downgraded while the store took its time.
-    services_.resources.ReceiveResourceReward(
-        {ResourceReward(ResourceType::COIN, config_.coinMilestones[tier])}, true, false);
+    parts_.resources.ReceiveResourceReward({ResourceReward(ResourceType::COIN, config_.coinMilestones[tier])},
+                                           true, false);
     save.SetBoolValue(PIGGY_BANK_WAS_DOWNGRADED, false);
     if (const int count = SaturatingAdd(save.GetIntValue(PIGGY_BANK_COUNT_PURCHASES), 1);
         count >= MAXIMUM_NUMBER_OF_PAYMENTS_PER_TIER)
         MoveToTier(PiggyTier() + 1);
     else
         save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, count);
-    save.SetDateValue(PIGGY_BANK_PAYMENT_DATE, services_.clock.Now());
+    save.SetDateValue(PIGGY_BANK_PAYMENT_DATE, parts_.clock.Now());
     save.SetIntValue(PIGGYBANK_COIN, 0);
     Refresh();
 }
 
 void PiggyBankController::CheckPaymentDate() {
-    SaveLoadGameData& save = services_.save;
+    SaveLoadGameData& save = parts_.save;
     if (save.GetBoolValue(PIGGY_BANK_WAS_DOWNGRADED) ||
         save.GetIntValue(PIGGY_BANK_COUNT_PURCHASES) >= MAXIMUM_NUMBER_OF_PAYMENTS_PER_TIER)
         return;
     const auto paid =
         TimeUtils::Parse(save.GetStringValue(PIGGY_BANK_PAYMENT_DATE), TimeUtils::kSavedDateFormat);
-    if (!paid || services_.clock.Now() - *paid < std::chrono::days{MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN})
+    if (!paid || parts_.clock.Now() - *paid < std::chrono::days{MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN})
         return;
     MoveToTier(PiggyTier() - 1);
     save.SetBoolValue(PIGGY_BANK_WAS_DOWNGRADED, true);
@@ -108,8 +107,8 @@ void PiggyBankController::CheckPaymentDate() {
 }
 
 void PiggyBankController::MoveToTier(int tier) {
-    services_.save.SetIntValue(PIGGYBANK_TIER, std::clamp(tier, 0, LastTier()));
-    services_.save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, 0);
+    parts_.save.SetIntValue(PIGGYBANK_TIER, std::clamp(tier, 0, LastTier()));
+    parts_.save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, 0);
 }
 
 int PiggyBankController::LastTier() const {

@@ -6,8 +6,12 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
 class PurchaseController;
+class SaveLoadGameData;
+class UserController;
+class WallClock;
+struct Services;
 
 /// Fills with coins as levels are won, and is sold once full. Buying grows it; long idleness shrinks it.
 class PiggyBankController {
@@ -15,7 +19,22 @@ public:
     static constexpr int MAXIMUM_NUMBER_OF_PAYMENTS_PER_TIER = 3;
     static constexpr int MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN = 14;
 
-    PiggyBankController(Services& services, PurchaseController& purchases, PiggyBankConfigSO config);
+    /// What the bank uses.
+    struct Parts {
+        ViewServices view;
+        const WallClock& clock;
+        SaveLoadGameData& save;
+        const UserController& user;
+        GameResourceManager& resources;
+        HomeMenu& homeMenu;
+        HomeRequests& home;
+        EventManager& bus;
+        PiggyBankRequests& piggyBank;
+    };
+
+    /// `services` only builds the popup.
+    PiggyBankController(Services& services, const Parts& parts, PurchaseController& purchases,
+                        PiggyBankConfigSO config);
     void Start();
 
     void CheckUnlockPiggyBank();
@@ -41,7 +60,7 @@ private:
     int LastTier() const;
     void Refresh();
 
-    Services& services_;
+    const Parts parts_;
     PurchaseController& purchases_;
     PiggyBankConfigSO config_;
     PiggyBankMenuButton menuBtn_;

@@ -21,13 +21,18 @@ std::vector<int> AllColors(int count) {
 
 } // namespace
 
-PotionCraftEventController::PotionCraftEventController(Services& services,
+PotionCraftEventController::PotionCraftEventController(Services& services, const Parts& parts, Random& random,
+                                                       Random& decorationRandom,
+                                                       GameResourceManager& resources,
+                                                       const Bootstrap& bootstrap, RewardPopups& rewards,
                                                        const PotionCraftEventConfig& config,
                                                        StartEventPopup& startPopup)
-    : EventController(services, config, startPopup, {"PotionCraftEventButton", "art/potion/emblem", 5}),
+    : EventController(parts, config, startPopup, {"PotionCraftEventButton", "art/potion/emblem", 5}),
+      random_(random),
+      resources_(resources),
       config_(config),
-      popup_(services, services.clock, services.save, services.user, services.resources, services.bootstrap,
-             services.rewards, services.message, services.decorationRandom, *this) {}
+      popup_(services, parts.clock, parts.save, parts.user, resources, bootstrap, rewards, parts.message,
+             decorationRandom, *this) {}
 
 void PotionCraftEventController::Start() {
     EventController::Start();
@@ -41,7 +46,7 @@ void PotionCraftEventController::OpenEvent() {
     SaveCount(SaveKey::POTION_CRAFT_EVENT_CURRENT_STAGE, 0);
     SetPotionPoint(kOpeningPotionPoints);
     InitNewStage();
-    services_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, false);
+    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, false);
 }
 
 void PotionCraftEventController::InitNewStage() {
@@ -50,11 +55,11 @@ void PotionCraftEventController::InitNewStage() {
         return;
     }
     std::vector<int> hidden = AllColors(CurrentStageMaxColors());
-    ListUtils::Shuffle(hidden, services_.random);
-    services_.save.SetPotionFailData({});
-    services_.save.SetCurrentPotionOrder(std::vector(hidden.size(), kEmptySlot));
-    services_.save.SetCorrectPotionOrder(hidden);
-    services_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, false);
+    ListUtils::Shuffle(hidden, random_);
+    parts_.save.SetPotionFailData({});
+    parts_.save.SetCurrentPotionOrder(std::vector(hidden.size(), kEmptySlot));
+    parts_.save.SetCorrectPotionOrder(hidden);
+    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, false);
 }
 
 // A stage saved under another configuration might have no solution.
@@ -73,24 +78,24 @@ const PotionCraftStage& PotionCraftEventController::ShownStage() const {
 }
 
 bool PotionCraftEventController::IsChestRewardReceived() const {
-    return services_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED);
+    return parts_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED);
 }
 
 std::vector<int> PotionCraftEventController::CurrentOrder() const {
-    return services_.save.GetCurrentPotionOrder(CurrentStageMaxColors());
+    return parts_.save.GetCurrentPotionOrder(CurrentStageMaxColors());
 }
 
 std::vector<int> PotionCraftEventController::CorrectOrder() const {
-    return services_.save.GetCorrectPotionOrder(CurrentStageMaxColors());
+    return parts_.save.GetCorrectPotionOrder(CurrentStageMaxColors());
 }
 
 PotionFailData PotionCraftEventController::FailHistoryData() const {
-    return services_.save.GetPotionFailData(CurrentStageMaxColors());
+    return parts_.save.GetPotionFailData(CurrentStageMaxColors());
 }
 
 bool PotionCraftEventController::TryPickPotion(int potionColor) {
     if (PotionPoint() < 1) {
-        services_.message.Show("Not enough points!");
+        parts_.message.Show("Not enough points!");
         return false;
     }
     std::vector<int> recipe = CurrentOrder();
@@ -101,7 +106,7 @@ bool PotionCraftEventController::TryPickPotion(int potionColor) {
         return false;
 
     *empty = potionColor;
-    services_.save.SetCurrentPotionOrder(recipe);
+    parts_.save.SetCurrentPotionOrder(recipe);
     SetPotionPoint(PotionPoint() - 1);
 
     const bool isFull = std::ranges::count(recipe, kEmptySlot) == 0;
@@ -114,7 +119,7 @@ std::vector<bool> PotionCraftEventController::Judge(std::vector<int> recipe) {
     const std::vector<int> hidden = CorrectOrder();
     if (std::exchange(InTutorial, false) || recipe == hidden) {
         const ResourceReward& reward = ShownStage().stageReward;
-        services_.resources.SetResourceQuantity(reward.quantity, reward.rewardType, reward.rewardId);
+        resources_.SetResourceQuantity(reward.quantity, reward.rewardType, reward.rewardId);
         SaveCount(SaveKey::POTION_CRAFT_EVENT_CURRENT_STAGE, CurrentStage() + 1);
         InitNewStage();
         return std::vector(recipe.size(), true);
@@ -130,20 +135,20 @@ std::vector<bool> PotionCraftEventController::Judge(std::vector<int> recipe) {
 
     if (PotionFailData history = FailHistoryData(); std::ranges::count(history.failedOrders, recipe) == 0) {
         history.failedOrders.push_back(std::move(recipe));
-        services_.save.SetPotionFailData(history);
+        parts_.save.SetPotionFailData(history);
     } else {
         AddPotionPoint(static_cast<int>(std::ranges::count(results, false)));
         popup_.SetDuplicatedFailPotions(std::move(wrong));
     }
-    services_.save.SetCurrentPotionOrder(right);
+    parts_.save.SetCurrentPotionOrder(right);
     return results;
 }
 
 bool PotionCraftEventController::TryReceiveChestReward() {
     if (IsChestRewardReceived() || !AllStagesCompleted())
         return false;
-    services_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, true);
-    services_.resources.ReceiveResourceReward(config_.finalReward, true, false);
+    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, true);
+    resources_.ReceiveResourceReward(config_.finalReward, true, false);
     CheckToggleNoti();
     return true;
 }
@@ -172,12 +177,12 @@ void PotionCraftEventController::OnPlayerWinLevel() {
 
 bool PotionCraftEventController::IsEventLastTimeAvailable() const {
     return !IsEventActive() && PotionPoint() > 0 &&
-           !services_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME);
+           !parts_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME);
 }
 
 void PotionCraftEventController::OfferLastTime() {
     ShowEventButton();
-    services_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, true);
+    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, true);
 }
 
 void PotionCraftEventController::CheckToggleNoti() {

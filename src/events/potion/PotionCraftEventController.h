@@ -12,8 +12,11 @@ struct Services;
 /// Guess the hidden order of the potions, stage by stage, at a point for each one placed.
 class PotionCraftEventController final : public EventController {
 public:
-    PotionCraftEventController(Services& services, const PotionCraftEventConfig& config,
-                               StartEventPopup& startPopup);
+    /// `services` only builds the popup.
+    PotionCraftEventController(Services& services, const Parts& parts, Random& random,
+                               Random& decorationRandom, GameResourceManager& resources,
+                               const Bootstrap& bootstrap, RewardPopups& rewards,
+                               const PotionCraftEventConfig& config, StartEventPopup& startPopup);
 
     void Start() override;
     void OpenEvent() override;
@@ -59,6 +62,8 @@ private:
     std::vector<bool> Judge(std::vector<int> recipe);
     void SetPotionPoint(int point);
 
+    Random& random_;
+    GameResourceManager& resources_;
     const PotionCraftEventConfig& config_;
     int levelPoint_ = 0;
     int savedLevelPoint_ = 0;

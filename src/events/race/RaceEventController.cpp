@@ -26,19 +26,24 @@ float RateOf(const RaceEventBotConfig& bot, RaceEventController::Condition condi
 
 } // namespace
 
-RaceEventController::RaceEventController(Services& services, const RaceEventConfig& config,
+RaceEventController::RaceEventController(Services& services, const Parts& parts, Random& random,
+                                         const Bootstrap& bootstrap, GameResourceManager& resources,
+                                         RewardPopups& rewards, const RaceEventConfig& config,
                                          StartEventPopup& startPopup)
-    : EventController(services, config, startPopup, {"RaceEventButton", "art/race/emblem", 2}),
+    : EventController(parts, config, startPopup, {"RaceEventButton", "art/race/emblem", 2}),
+      random_(random),
+      bootstrap_(bootstrap),
+      resources_(resources),
       config_(config),
-      popup_(services, services.clock, services.bootstrap, services.rewards, *this) {
-    const std::vector<QString>& names = services.bootstrap.botNames;
+      popup_(services, parts.clock, bootstrap, rewards, *this) {
+    const std::vector<QString>& names = bootstrap.botNames;
     if (std::set(names.begin(), names.end()).size() < kRaceBots)
         throw ConfigError("config/bot_names.json: the race needs four different names");
 }
 
 void RaceEventController::Start() {
     EventController::Start();
-    ToggleEventButton(services_.user.IsRaceEventUnlocked());
+    ToggleEventButton(parts_.user.IsRaceEventUnlocked());
     // Also past the end, since the match can still be looked at.
     if (IsEventStarted())
         LoadBotsData();
@@ -56,10 +61,10 @@ bool RaceEventController::StartEvent() {
         return false;
     SaveCount(SaveKey::RACE_EVENT_CURRENT_LEVEL, 0);
     SaveCount(SaveKey::RACE_EVENT_LAST_DISPLAY_LEVEL, 0);
-    SaveCount(SaveKey::RACE_EVENT_PLAYER_RACE_POS, services_.random.Range(0, kRaceLanes));
+    SaveCount(SaveKey::RACE_EVENT_PLAYER_RACE_POS, random_.Range(0, kRaceLanes));
     SaveCount(SaveKey::RACE_EVENT_PLAYER_RANK, 0);
-    services_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, Now());
-    services_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME, Now());
+    parts_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, Now());
+    parts_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME, Now());
     lastPlayerProgressTime_ = Now();
     DrawBots();
     SetEventStarted(true);
@@ -68,7 +73,7 @@ bool RaceEventController::StartEvent() {
 }
 
 void RaceEventController::DrawBots() {
-    Random& random = services_.random;
+    Random& random = random_;
     std::vector<int> configIds(config_.botConfigs.size());
     std::iota(configIds.begin(), configIds.end(), 0);
     ListUtils::Shuffle(configIds, random);
@@ -80,7 +85,7 @@ void RaceEventController::DrawBots() {
         bot.avatarId = random.Range(0, looks.AvatarCount());
         bot.frameId = random.Range(0, looks.FrameCount());
         do
-            bot.botName = ListUtils::GetRandomItem(services_.bootstrap.botNames, random);
+            bot.botName = ListUtils::GetRandomItem(bootstrap_.botNames, random);
         while (!names.insert(bot.botName).second);
         bot.configId = configIds[i];
     }
@@ -103,7 +108,7 @@ void RaceEventController::OnPlayerWinLevel() {
 void RaceEventController::AdvancePlayer() {
     const DateTime now = Now();
     SaveCount(SaveKey::RACE_EVENT_CURRENT_LEVEL, CurrentLevel() + 1);
-    services_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, now);
+    parts_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, now);
     lastPlayerProgressTime_ = now;
     if (CurrentLevel() < config_.levelsRequired)
         return;
@@ -150,10 +155,10 @@ void RaceEventController::CheckUpdateBotProgressTime() {
     // be read or lies ahead would hold the bots still for the rest of the match.
     const DateTime now = Now();
     const DateTime last =
-        std::max(services_.save.GetStartTimeValue(kLastCheck, now), EventEndTime() - config_.duration);
+        std::max(parts_.save.GetStartTimeValue(kLastCheck, now), EventEndTime() - config_.duration);
     for (DateTime step = last + config_.botProgressTime; step <= now; step += config_.botProgressTime) {
         UpdateBotProgress(Condition::TimePassed, step);
-        services_.save.SetDateValue(kLastCheck, step);
+        parts_.save.SetDateValue(kLastCheck, step);
     }
 }
 
@@ -165,7 +170,7 @@ void RaceEventController::UpdateBotProgress(Condition condition, DateTime progre
     for (int i = 0; i < kRaceBots; ++i) {
         RaceEventBotData& bot = botsData_[i];
         if (bot.level >= config_.levelsRequired ||
-            RateOf(config_.botConfigs[bot.configId], condition) < services_.random.Value())
+            RateOf(config_.botConfigs[bot.configId], condition) < random_.Value())
             continue;
         if (condition == Condition::PlayerLost)
             savedProgress_.push_back({i, bot.lastProgressTime});
@@ -174,7 +179,7 @@ void RaceEventController::UpdateBotProgress(Condition condition, DateTime progre
         bot.lastProgressTime = progressTime;
     }
 
-    ListUtils::Shuffle(finishers, services_.random);
+    ListUtils::Shuffle(finishers, random_);
     for (const int i : finishers)
         botsData_[i].rank = GetHighestAchievableRank();
     SaveBotsData();
@@ -226,14 +231,14 @@ void RaceEventController::MarkProgressShown() {
 void RaceEventController::EndCurrentMatch() {
     SetEventStarted(false);
     if (const RewardData* reward = PlayerReward())
-        services_.resources.ReceiveResourceReward(*reward, false, false);
+        resources_.ReceiveResourceReward(*reward, false, false);
 }
 
 void RaceEventController::LoadBotsData() {
-    lastPlayerProgressTime_ = services_.save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME);
+    lastPlayerProgressTime_ = parts_.save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME);
     for (int i = 0; i < kRaceBots; ++i) {
         // The match may have been saved under another configuration.
-        RaceEventBotData& bot = botsData_[i] = services_.save.GetRaceEventBotData(i);
+        RaceEventBotData& bot = botsData_[i] = parts_.save.GetRaceEventBotData(i);
         bot.configId = std::clamp<int>(bot.configId, 0, std::ssize(config_.botConfigs) - 1);
         bot.level = std::clamp(bot.level, 0, config_.levelsRequired);
         bot.lastDisplayLevel = std::clamp(bot.lastDisplayLevel, 0, config_.levelsRequired);
@@ -243,7 +248,7 @@ void RaceEventController::LoadBotsData() {
 
 void RaceEventController::SaveBotsData() {
     for (int i = 0; i < kRaceBots; ++i)
-        services_.save.SetRaceEventBotData(i, botsData_[i]);
+        parts_.save.SetRaceEventBotData(i, botsData_[i]);
 }
 
 } // namespace brivane

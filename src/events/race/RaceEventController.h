@@ -7,6 +7,8 @@
 
 namespace brivane {
 
+class GameResourceManager;
+class Random;
 struct Services;
 
 /// A race against four bots. The player moves by winning levels; the bots move by chance.
@@ -16,7 +18,10 @@ public:
     /// Stands for the player wherever racers are listed by bot index.
     static constexpr int kPlayer = -1;
 
-    RaceEventController(Services& services, const RaceEventConfig& config, StartEventPopup& startPopup);
+    /// `services` only builds the popup.
+    RaceEventController(Services& services, const Parts& parts, Random& random, const Bootstrap& bootstrap,
+                        GameResourceManager& resources, RewardPopups& rewards, const RaceEventConfig& config,
+                        StartEventPopup& startPopup);
 
     void Start() override;
     void OpenEvent() override;
@@ -65,6 +70,9 @@ private:
     void LoadBotsData();
     void SaveBotsData();
 
+    Random& random_;
+    const Bootstrap& bootstrap_;
+    GameResourceManager& resources_;
     const RaceEventConfig& config_;
     std::array<RaceEventBotData, kRaceBots> botsData_;
     /// Finer than its saved copy, like the bots' times, so that ties are broken alike.

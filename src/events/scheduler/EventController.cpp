@@ -11,13 +11,13 @@
 
 namespace brivane {
 
-EventController::EventController(Services& services, const EventConfig& config, StartEventPopup& startPopup,
+EventController::EventController(const Parts& parts, const EventConfig& config, StartEventPopup& startPopup,
                                  const Button& button)
-    : services_(services),
-      btnOpenEvent_(services, services.homeMenu, button.name, button.icon, {MenuSide::Right, button.order}),
+    : parts_(parts),
+      btnOpenEvent_(parts.view, parts.homeMenu, button.name, button.icon, {MenuSide::Right, button.order}),
       eventConfig_(config),
       startPopup_(startPopup),
-      scope_(services.scheduler) {}
+      scope_(parts.view.scheduler) {}
 
 void EventController::Start() {
     scope_.Listen(btnOpenEvent_.Clicked, [this] { OpenEventPopup(); });
@@ -36,7 +36,7 @@ void EventController::RemoveEvent() {
 }
 
 DateTime EventController::EventEndTime() const {
-    return services_.save.GetEventEndTime(eventConfig_.eventName, eventConfig_.duration);
+    return parts_.save.GetEventEndTime(eventConfig_.eventName, eventConfig_.duration);
 }
 
 bool EventController::IsEventActive() const {
@@ -44,20 +44,20 @@ bool EventController::IsEventActive() const {
 }
 
 bool EventController::IsEventAvailableForOpen() const {
-    return services_.user.CurrentLevel() >= eventConfig_.unlockLevel &&
+    return parts_.user.CurrentLevel() >= eventConfig_.unlockLevel &&
            EventEndTime() + eventConfig_.cooldown <= Now();
 }
 
 bool EventController::IsEventStarted() const {
-    return services_.save.GetIsPlayerStartEvent(eventConfig_.eventName);
+    return parts_.save.GetIsPlayerStartEvent(eventConfig_.eventName);
 }
 
 void EventController::SetEventStarted(bool started) {
-    services_.save.SetIsPlayerStartEvent(started, eventConfig_.eventName);
+    parts_.save.SetIsPlayerStartEvent(started, eventConfig_.eventName);
 }
 
 void EventController::OpenEvent() {
-    services_.save.SetEventEndTime(Now() + eventConfig_.duration, eventConfig_.eventName);
+    parts_.save.SetEventEndTime(Now() + eventConfig_.duration, eventConfig_.eventName);
     SetEventStarted(false);
     ShowEventButton();
 }
@@ -71,14 +71,14 @@ bool EventController::StartEvent() {
 }
 
 void EventController::CloseEvent() {
-    services_.save.SetEventEndTime(Now(), eventConfig_.eventName);
-    btnOpenEvent_.SetEventEndTime(services_.clock, EventEndTime());
+    parts_.save.SetEventEndTime(Now(), eventConfig_.eventName);
+    btnOpenEvent_.SetEventEndTime(parts_.clock, EventEndTime());
 }
 
 bool EventController::CheckStillActive() {
     if (IsEventActive())
         return true;
-    services_.message.Show("The event has ended!");
+    parts_.message.Show("The event has ended!");
     return false;
 }
 
@@ -121,16 +121,16 @@ std::function<void()> MoveQueueOn(HomeRequests& home) {
 } // namespace
 
 void EventController::QueueEventPopup() {
-    services_.home.AddHomeDisplayAction([this] { OpenEventPopup(MoveQueueOn(services_.home)); });
+    parts_.home.AddHomeDisplayAction([this] { OpenEventPopup(MoveQueueOn(parts_.home)); });
 }
 
 void EventController::QueueStartEventPopup() {
-    services_.home.AddHomeDisplayAction([this] { ShowStartEventPopup(MoveQueueOn(services_.home)); });
+    parts_.home.AddHomeDisplayAction([this] { ShowStartEventPopup(MoveQueueOn(parts_.home)); });
 }
 
 void EventController::ShowEventButton() {
     btnOpenEvent_.SetActive(true);
-    btnOpenEvent_.SetEventEndTime(services_.clock, EventEndTime());
+    btnOpenEvent_.SetEventEndTime(parts_.clock, EventEndTime());
 }
 
 void EventController::ToggleEventButton(bool shown) {
@@ -141,11 +141,11 @@ void EventController::ToggleEventButton(bool shown) {
 }
 
 int EventController::SavedCount(SaveKey key, int max) const {
-    return std::clamp(services_.save.GetIntValue(key), 0, max);
+    return std::clamp(parts_.save.GetIntValue(key), 0, max);
 }
 
 void EventController::SaveCount(SaveKey key, int value) {
-    services_.save.SetIntValue(key, value);
+    parts_.save.SetIntValue(key, value);
 }
 
 } // namespace brivane

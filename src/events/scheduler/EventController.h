@@ -2,13 +2,16 @@
 
 #include "events/scheduler/EventConfig.h"
 #include "events/scheduler/EventMenuButton.h"
-#include "framework/Services.h"
 #include "framework/save/SaveKey.h"
 
 namespace brivane {
 
 class EventPopup;
+class NotificationPopup;
+class SaveLoadGameData;
 class StartEventPopup;
+class UserController;
+struct HomeRequests;
 struct LevelEndResult;
 
 /// Base of the timed live events: opened by the scheduler, joined by the player, ended by the clock.
@@ -21,7 +24,18 @@ public:
         int order = 0;
     };
 
-    EventController(Services& services, const EventConfig& config, StartEventPopup& startPopup,
+    /// What every event uses.
+    struct Parts {
+        ViewServices view;
+        const WallClock& clock;
+        SaveLoadGameData& save;
+        const UserController& user;
+        HomeMenu& homeMenu;
+        HomeRequests& home;
+        NotificationPopup& message;
+    };
+
+    EventController(const Parts& parts, const EventConfig& config, StartEventPopup& startPopup,
                     const Button& button);
     virtual ~EventController() = default;
 
@@ -70,12 +84,12 @@ protected:
     bool CheckStillActive();
     void ToggleEventButton(bool shown);
 
-    DateTime Now() const { return services_.clock.Now(); }
+    DateTime Now() const { return parts_.clock.Now(); }
     /// Held to 0 … `max`, whatever the save says.
     int SavedCount(SaveKey key, int max = INT_MAX) const;
     void SaveCount(SaveKey key, int value);
 
-    Services& services_;
+    const Parts parts_;
     EventMenuButton btnOpenEvent_;
 
 private:

@@ -7,16 +7,16 @@
 
 namespace brivane {
 
-GameEventsManager::GameEventsManager(Services& services, Signal<LevelEndResult>& onLevelEnd,
-                                     Signal<>& onLevelContinue,
+GameEventsManager::GameEventsManager(Scheduler& scheduler, HomeRequests& home,
+                                     Signal<LevelEndResult>& onLevelEnd, Signal<>& onLevelContinue,
                                      std::vector<EventController*> eventControllers,
                                      PotionCraftEventController& potionCraft)
-    : services_(services),
+    : home_(home),
       onLevelEnd_(onLevelEnd),
       onLevelContinue_(onLevelContinue),
       eventControllers_(std::move(eventControllers)),
       potionCraft_(potionCraft),
-      scope_(services.scheduler) {}
+      scope_(scheduler) {}
 
 void GameEventsManager::Start() {
     for (EventController* event : eventControllers_) {
@@ -32,12 +32,12 @@ void GameEventsManager::Start() {
         });
         event->Start();
     }
-    scope_.Listen(services_.home.EnterHome, [this] { CheckEvents(); });
+    scope_.Listen(home_.EnterHome, [this] { CheckEvents(); });
     CheckEvents();
 }
 
 void GameEventsManager::CheckEvents() {
-    const bool hasPlayed = services_.home.HasPlayedInGame();
+    const bool hasPlayed = home_.HasPlayedInGame();
     int active = 0;
     for (EventController* event : eventControllers_) {
         if (!event->IsEnabled() || !event->IsEventActive()) {

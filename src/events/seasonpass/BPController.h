@@ -9,13 +9,27 @@
 
 namespace brivane {
 
-struct Services;
+class GameResourceManager;
 class PurchaseController;
+class UserController;
+struct Services;
 
 /// The season pass: a ladder of rewards climbed with points, and past its top a coin bank for premium owners.
 class BPController {
 public:
-    BPController(Services& services, PurchaseController& purchases, BPConfig config);
+    /// What the pass uses; its rows take `rowParts`.
+    struct Parts {
+        ViewServices view;
+        const WallClock& clock;
+        SaveLoadGameData& save;
+        const UserController& user;
+        GameResourceManager& resources;
+        HomeMenu& homeMenu;
+    };
+
+    /// `services` only builds the popups.
+    BPController(Services& services, const Parts& parts, const ItemBP::Parts& rowParts,
+                 PurchaseController& purchases, BPConfig config);
     void Start();
 
     /// `table` has a header, then "level,points" for every level. A malformed one keeps the pass closed.
@@ -65,7 +79,7 @@ private:
     void GainIncomePerDay();
     void ClaimBonusBank();
 
-    Services& services_;
+    const Parts parts_;
     PurchaseController& purchases_;
     BPConfig bpConfig_;
     /// What completes each level; the last entry is the price of a bank deposit.

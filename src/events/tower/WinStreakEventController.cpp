@@ -5,17 +5,17 @@
 
 namespace brivane {
 
-WinStreakEventController::WinStreakEventController(Services& services, const WinStreakEventConfig& config,
+WinStreakEventController::WinStreakEventController(Services& services, const Parts& parts,
+                                                   const WinStreakFloorItem::Parts& floorParts,
+                                                   const WinStreakEventConfig& config,
                                                    StartEventPopup& startPopup)
-    : EventController(services, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
+    : EventController(parts, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
       config_(config),
-      popup_(services, services.clock,
-             {services.save, services.resources, services.bootstrap, services.rewards, services.vfx}, *this) {
-}
+      popup_(services, parts.clock, floorParts, *this) {}
 
 void WinStreakEventController::Start() {
     EventController::Start();
-    ToggleEventButton(services_.user.IsWinStreakEventUnlocked());
+    ToggleEventButton(parts_.user.IsWinStreakEventUnlocked());
 }
 
 void WinStreakEventController::OpenEvent() {
@@ -24,7 +24,7 @@ void WinStreakEventController::OpenEvent() {
     SaveCount(SaveKey::WINSTREAK_EVENT_HIGHEST_STREAK, 0);
     MarkProgressShown();
     for (const WinStreakEventRewardData& milestone : config_.rewardMilestones)
-        services_.save.SetWinStreakEventRewardStatus(milestone.streakRequired, false);
+        parts_.save.SetWinStreakEventRewardStatus(milestone.streakRequired, false);
 }
 
 void WinStreakEventController::OnPlayerWinLevel() {

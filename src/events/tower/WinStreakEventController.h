@@ -12,7 +12,9 @@ struct Services;
 /// from the one behind the pre-level bonus.
 class WinStreakEventController final : public EventController {
 public:
-    WinStreakEventController(Services& services, const WinStreakEventConfig& config,
+    /// `services` only builds the popup.
+    WinStreakEventController(Services& services, const Parts& parts,
+                             const WinStreakFloorItem::Parts& floorParts, const WinStreakEventConfig& config,
                              StartEventPopup& startPopup);
 
     void Start() override;

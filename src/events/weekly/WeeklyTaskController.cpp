@@ -33,31 +33,31 @@ int ProgressFrom(const WonLevel& win, WeeklyGoal goal) {
 
 } // namespace
 
-WeeklyTaskController::WeeklyTaskController(Services& services, WeeklyTaskConfig config)
-    : popup(services, services.clock, services.save, services.bootstrap, services.rewards, *this),
-      services_(services),
+WeeklyTaskController::WeeklyTaskController(Services& services, const Parts& parts, WeeklyTaskConfig config)
+    : popup(services, parts.clock, parts.save, parts.bootstrap, parts.rewards, *this),
+      parts_(parts),
       config_(std::move(config)),
-      menuBtn_(services, services.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
-      scope_(services.scheduler) {
+      menuBtn_(parts.view, parts.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
+      scope_(parts.view.scheduler) {
     menuBtn_.SetCaption("Tasks");
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
 }
 
 void WeeklyTaskController::CheckUpdateWeeklyTasks() {
-    const bool isUnlocked = services_.user.IsWeeklyTaskUnlocked();
+    const bool isUnlocked = parts_.user.IsWeeklyTaskUnlocked();
     menuBtn_.SetActive(isUnlocked);
     if (!isUnlocked)
         return;
-    if (EndTime() <= services_.clock.Now())
+    if (EndTime() <= parts_.clock.Now())
         return InitNewWeeklyTasks();
     CheckToggleNotice();
-    if (services_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
+    if (parts_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
         QueuePopup();
 }
 
 void WeeklyTaskController::QueuePopup() {
     // It takes its turn with the other popups that greet a returning player, so two never show at once.
-    HomeRequests& home = services_.home;
+    HomeRequests& home = parts_.home;
     home.AddHomeDisplayAction([this, &home] {
         if (popup.IsActive() || !HasTaskShownUnfinished(false))
             return home.OnCompleteCurrentHomeDisplayAction();
@@ -73,23 +73,23 @@ void WeeklyTaskController::CheckToggleNotice() {
 }
 
 void WeeklyTaskController::UpdateTaskProgress(int taskId, int value) {
-    if (!services_.user.IsWeeklyTaskUnlocked())
+    if (!parts_.user.IsWeeklyTaskUnlocked())
         return;
     const WeeklyTaskInfo& info = config_.taskInfos.at(taskId);
-    WeeklyTaskData task = services_.save.GetTaskData(taskId);
+    WeeklyTaskData task = parts_.save.GetTaskData(taskId);
     task.currentProgress = SaturatingAdd(task.currentProgress, value);
     if (!task.rewardReceived && task.currentProgress >= info.targetNumber) {
         task.rewardReceived = true;
-        services_.save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR,
-                                   SaturatingAdd(ThisWeekStars(), info.starReward));
+        parts_.save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR,
+                                SaturatingAdd(ThisWeekStars(), info.starReward));
         menuBtn_.SetBadge("!");
     }
-    services_.save.SetTaskData(taskId, task);
+    parts_.save.SetTaskData(taskId, task);
 }
 
 void WeeklyTaskController::CountWin(const WonLevel& win) {
     // Counted into a week that is over, the win would be wiped on the way home.
-    if (EndTime() <= services_.clock.Now())
+    if (EndTime() <= parts_.clock.Now())
         InitNewWeeklyTasks();
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         if (const int progress = ProgressFrom(win, config_.taskInfos[taskId].goal); progress > 0)
@@ -100,9 +100,9 @@ bool WeeklyTaskController::TryClaimWeeklyReward(int index) {
     if (ChestState(index) != RewardState::Claimable)
         return false;
     const RewardData& rewards = config_.weeklyRewards[index].rewards;
-    services_.resources.ReceiveResourceReward(rewards, false, false);
-    services_.rewards.ShowChestReward(rewards, false, ChestType::Race, WeeklyTaskChestItem::ChestId(index));
-    services_.save.SetIsWeeklyRewardClaimed(index, true);
+    parts_.resources.ReceiveResourceReward(rewards, false, false);
+    parts_.rewards.ShowChestReward(rewards, false, ChestType::Race, WeeklyTaskChestItem::ChestId(index));
+    parts_.save.SetIsWeeklyRewardClaimed(index, true);
     CheckToggleNotice();
     return true;
 }
@@ -110,23 +110,23 @@ bool WeeklyTaskController::TryClaimWeeklyReward(int index) {
 RewardState WeeklyTaskController::ChestState(int index) const {
     if (ThisWeekStars() < config_.weeklyRewards.at(index).starRequired)
         return RewardState::Locked;
-    return services_.save.GetIsWeeklyRewardClaimed(index) ? RewardState::Claimed : RewardState::Claimable;
+    return parts_.save.GetIsWeeklyRewardClaimed(index) ? RewardState::Claimed : RewardState::Claimable;
 }
 
 int WeeklyTaskController::ThisWeekStars() const {
-    return services_.save.GetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR);
+    return parts_.save.GetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR);
 }
 
 int WeeklyTaskController::LastDisplayStars() const {
-    return services_.save.GetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR);
+    return parts_.save.GetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR);
 }
 
 void WeeklyTaskController::SetLastDisplayStars(int stars) {
-    services_.save.SetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR, stars);
+    parts_.save.SetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR, stars);
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return services_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
+    return parts_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
 }
 
 DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
@@ -134,12 +134,12 @@ DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {
-    SaveLoadGameData& save = services_.save;
+    SaveLoadGameData& save = parts_.save;
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         save.SetTaskData(taskId, {});
     for (int chest = 0; chest < ChestCount(); ++chest)
         save.SetIsWeeklyRewardClaimed(chest, false);
-    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(services_.clock.Now()));
+    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(parts_.clock.Now()));
     save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR, 0);
     SetLastDisplayStars(0);
     menuBtn_.SetBadge({});
@@ -148,7 +148,7 @@ void WeeklyTaskController::InitNewWeeklyTasks() {
 
 bool WeeklyTaskController::HasTaskShownUnfinished(bool paid) const {
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
-        if (const WeeklyTaskData task = services_.save.GetTaskData(taskId);
+        if (const WeeklyTaskData task = parts_.save.GetTaskData(taskId);
             task.rewardReceived == paid && task.lastDisplayProgress < config_.taskInfos[taskId].targetNumber)
             return true;
     return false;

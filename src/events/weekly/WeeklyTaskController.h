@@ -7,6 +7,9 @@
 
 namespace brivane {
 
+class GameResourceManager;
+class UserController;
+struct HomeRequests;
 struct Services;
 
 /// What the tasks are told of a won level.
@@ -20,7 +23,21 @@ struct WonLevel {
 /// Tasks that start over every Monday. They pay stars, and the stars open chests.
 class WeeklyTaskController {
 public:
-    WeeklyTaskController(Services& services, WeeklyTaskConfig config);
+    /// What the tasks use.
+    struct Parts {
+        ViewServices view;
+        const WallClock& clock;
+        SaveLoadGameData& save;
+        const UserController& user;
+        GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        RewardPopups& rewards;
+        HomeMenu& homeMenu;
+        HomeRequests& home;
+    };
+
+    /// `services` only builds the popup.
+    WeeklyTaskController(Services& services, const Parts& parts, WeeklyTaskConfig config);
 
     void CheckUpdateWeeklyTasks();
     void CheckToggleNotice();
@@ -48,7 +65,7 @@ private:
     /// Whether a task that is paid, or one that is not, was last shown short of its target.
     bool HasTaskShownUnfinished(bool paid) const;
 
-    Services& services_;
+    const Parts parts_;
     WeeklyTaskConfig config_;
     MenuButton menuBtn_;
     Scope scope_;

@@ -8,46 +8,46 @@
 
 namespace brivane {
 
-LuckyWheelController::LuckyWheelController(Services& services, LuckyWheelConfig config)
-    : popup(services, services.resources, services.bootstrap, services.rewards, services.bus,
-            services.decorationRandom, *this),
-      services_(services),
+LuckyWheelController::LuckyWheelController(Services& services, const Parts& parts, LuckyWheelConfig config)
+    : popup(services, parts.resources, parts.bootstrap, parts.rewards, parts.bus, parts.decorationRandom,
+            *this),
+      parts_(parts),
       config_(std::move(config)),
-      menuBtn_(services, services.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),
-      scope_(services.scheduler) {
+      menuBtn_(parts.view, parts.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),
+      scope_(parts.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
 }
 
 void LuckyWheelController::CheckUnlockLuckyWheel() {
-    menuBtn_.SetActive(services_.user.IsLuckyWheelUnlocked());
+    menuBtn_.SetActive(parts_.user.IsLuckyWheelUnlocked());
     UpdateButton();
 }
 
 void LuckyWheelController::AddPoints(int points) {
-    if (!services_.user.IsLuckyWheelUnlocked())
+    if (!parts_.user.IsLuckyWheelUnlocked())
         return;
-    services_.save.SetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
+    parts_.save.SetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
     UpdateButton();
 }
 
 int LuckyWheelController::GetRandomReward() {
-    const int index = config_.RewardAt(services_.random.Range(0.f, config_.TotalWeight()));
-    services_.resources.ReceiveResourceReward({config_.rewards[index].reward}, false, true);
+    const int index = config_.RewardAt(parts_.random.Range(0.f, config_.TotalWeight()));
+    parts_.resources.ReceiveResourceReward({config_.rewards[index].reward}, false, true);
     return index;
 }
 
 void LuckyWheelController::PayForSpin() {
     AddPoints(-RequiredPoints());
-    services_.save.SetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT, SaturatingAdd(SpinCount(), 1));
+    parts_.save.SetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT, SaturatingAdd(SpinCount(), 1));
     UpdateButton();
 }
 
 int LuckyWheelController::CurrentPoint() const {
-    return services_.save.GetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT);
+    return parts_.save.GetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT);
 }
 
 int LuckyWheelController::SpinCount() const {
-    return std::max(services_.save.GetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT), 0);
+    return std::max(parts_.save.GetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT), 0);
 }
 
 int LuckyWheelController::RequiredPoints() const {

@@ -6,12 +6,31 @@
 
 namespace brivane {
 
+class SaveLoadGameData;
+class UserController;
 struct Services;
 
 /// Points gather towards a spin, which pays a reward drawn by weight.
 class LuckyWheelController {
 public:
-    LuckyWheelController(Services& services, LuckyWheelConfig config);
+    /// What the wheel uses.
+    struct Parts {
+        ViewServices view;
+        SaveLoadGameData& save;
+        const UserController& user;
+        GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        RewardPopups& rewards;
+        EventManager& bus;
+        /// Draws the prize.
+        Random& random;
+        /// Orders the sectors.
+        Random& decorationRandom;
+        HomeMenu& homeMenu;
+    };
+
+    /// `services` only builds the popup.
+    LuckyWheelController(Services& services, const Parts& parts, LuckyWheelConfig config);
 
     void CheckUnlockLuckyWheel();
     void AddPoints(int points);
@@ -34,7 +53,7 @@ public:
 private:
     void UpdateButton();
 
-    Services& services_;
+    const Parts parts_;
     LuckyWheelConfig config_;
     MenuButton menuBtn_;
     Scope scope_;
