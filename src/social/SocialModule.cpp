@@ -11,7 +11,8 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
       clans(services, net.packets, userBubble),
       leaderboard(services, net.packets, clans.MyClan(), userBubble, services.user, services.resources,
                   services.bootstrap, services.message, services.rewards, services.decorationRandom),
-      mail(services, net.packets),
+      mail(services, net.packets, services.homeMenu, services.user, services.clock, services.resources,
+           services.bootstrap),
       scope_(services.scheduler) {
     scope_.Listen(net.login.LoggedIn, [this] {
         mail.CheckMail();

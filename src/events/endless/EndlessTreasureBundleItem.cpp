@@ -17,9 +17,9 @@ constexpr double kFlyUpInterval = 0.2;
 
 } // namespace
 
-EndlessTreasureBundleItem::EndlessTreasureBundleItem(Services& services, const Parts& parts,
+EndlessTreasureBundleItem::EndlessTreasureBundleItem(const ViewServices& view, const Parts& parts,
                                                      EndlessTreasureController& controller, int link)
-    : ViewModel(services), parts_(parts), controller_(controller), price_(services, controller.Purchases()) {
+    : ViewModel(view), parts_(parts), controller_(controller), price_(view, controller.Purchases()) {
     setObjectName(QString("link%1").arg(link));
     const EndlessTreasureBundleConfig& bundle = controller.Config().bundles.at(link);
     rewardData_ = bundle.rewards;

@@ -37,9 +37,8 @@ public:
         NotificationPopup& message;
     };
 
-    /// `services` only builds the price.
-    EndlessTreasureBundleItem(Services& services, const Parts& parts, EndlessTreasureController& controller,
-                              int link);
+    EndlessTreasureBundleItem(const ViewServices& view, const Parts& parts,
+                              EndlessTreasureController& controller, int link);
 
     void SetIsCurrentBundle(bool isCurrent) { Set(isCurrent_, isCurrent); }
     void PlayGetRewardAnim(double fadeTime);

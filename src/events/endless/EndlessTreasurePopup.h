@@ -18,10 +18,7 @@ class EndlessTreasurePopup final : public Screen {
 public:
     EndlessTreasurePopup(Services& services, const EndlessTreasureBundleItem::Parts& linkParts,
                          EndlessTreasureController& controller)
-        : Screen(services, Layer::Popup),
-          priceServices_(services),
-          linkParts_(linkParts),
-          controller_(controller) {}
+        : Screen(services, Layer::Popup), linkParts_(linkParts), controller_(controller) {}
 
     void Show();
     Q_INVOKABLE void Hide() { SetActive(false); }
@@ -36,8 +33,6 @@ public:
 private:
     void UpdateBundles();
 
-    /// Only handed on to the links, whose prices still take the whole framework.
-    Services& priceServices_;
     const EndlessTreasureBundleItem::Parts linkParts_;
     EndlessTreasureController& controller_;
     ObjectList<EndlessTreasureBundleItem> items_;

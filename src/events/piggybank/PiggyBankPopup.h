@@ -19,7 +19,7 @@ class PiggyBankPopup final : public ZLBasePopUp {
 public:
     PiggyBankPopup(Services& services, HomeRequests& home, PiggyBankController& controller,
                    const PurchaseController& purchases)
-        : ZLBasePopUp(services), home_(home), controller_(controller), priceTxt_(services, purchases) {}
+        : ZLBasePopUp(services), home_(home), controller_(controller), priceTxt_(view_, purchases) {}
 
     void Show() override;
     void UpdateUI();

@@ -16,7 +16,7 @@ class PopupBuyBP final : public ZLBasePopUp {
 
 public:
     PopupBuyBP(Services& services, BPController& controller, const PurchaseController& purchases)
-        : ZLBasePopUp(services), controller_(controller), priceTxt_(services, purchases) {}
+        : ZLBasePopUp(services), controller_(controller), priceTxt_(view_, purchases) {}
 
     void Show() override;
     Q_INVOKABLE void BuyPremiumPass();

@@ -15,7 +15,7 @@ class UserController;
 /// Keeps the player's clan in step with the server, and owns the clan's screens.
 class ClanManager {
 public:
-    /// `services` builds the clan's screens, and hands each the parts it uses.
+    /// Builds the clan's screens, and hands each the parts of `services` that it uses.
     ClanManager(Services& services, CPacketHandler& packets, ClickUserBubble& bubble);
 
     void Start();

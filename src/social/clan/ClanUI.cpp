@@ -6,16 +6,17 @@
 
 namespace brivane {
 
-ClanUI::ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans)
+ClanUI::ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
+               SaveLoadGameData& save, const WallClock& clock, const UserController& user,
+               const GameResourceManager& resources, const Bootstrap& bootstrap, NotificationPopup& message)
     : ViewModel(services),
-      panelListClan(services, packets, services.user, services.bootstrap, services.message),
-      panelSearchClan(services, packets, services.user, services.bootstrap, services.message),
-      panelCreateClan(services, packets, services.resources, services.user, services.bootstrap,
-                      services.message),
-      panelClanChat(services, packets, clans.MyClan(), clans.popupClanHelpList, services.app, services.save,
-                    services.clock, services.user, services.bootstrap, services.message),
+      panelListClan(view_, packets, user, bootstrap, message),
+      panelSearchClan(view_, packets, user, bootstrap, message),
+      panelCreateClan(services, packets, resources, user, bootstrap, message),
+      panelClanChat(view_, packets, clans.MyClan(), clans.popupClanHelpList, app, save, clock, user,
+                    bootstrap, message),
       clans_(clans),
-      user_(services.user) {}
+      user_(user) {}
 
 void ClanUI::Start() {
     panelClanChat.Start();

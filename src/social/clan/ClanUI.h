@@ -21,9 +21,10 @@ class ClanUI final : public ViewModel {
     Q_PROPERTY(QObject* page READ Page NOTIFY changed)
 
 public:
-    /// Gives each panel the parts of `services` that it uses; only the create panel's logo popup, a screen,
-    /// is built on the whole.
-    ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans);
+    /// `services` is only for the create panel's logo popup, a screen.
+    ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
+           SaveLoadGameData& save, const WallClock& clock, const UserController& user,
+           const GameResourceManager& resources, const Bootstrap& bootstrap, NotificationPopup& message);
 
     void Start();
     void Show();

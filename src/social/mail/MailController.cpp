@@ -11,11 +11,13 @@ constexpr double kSecondsBetweenLists = 300;
 
 } // namespace
 
-MailController::MailController(Services& services, CPacketHandler& packets)
-    : user_(services.user),
+MailController::MailController(Services& services, CPacketHandler& packets, HomeMenu& menu,
+                               const UserController& user, const WallClock& clock,
+                               const GameResourceManager& resources, const Bootstrap& bootstrap)
+    : user_(user),
       packets_(packets),
-      menuBtn_(services, services.homeMenu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
-      popup_(services, packets, services.clock, services.resources, services.bootstrap),
+      menuBtn_(services, menu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
+      popup_(services, packets, clock, resources, bootstrap),
       scope_(services.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowMailBoxPopup(); });
     scope_.Listen(packets.mail.MailsReceived, std::bind_front(&MailController::UpdateMails, this));

@@ -11,8 +11,9 @@ class UserController;
 /// The mailbox's home button, and when the mails are fetched.
 class MailController {
 public:
-    /// `services` builds the mailbox popup, and hands it the parts it uses.
-    MailController(Services& services, CPacketHandler& packets);
+    /// `services` is only for the popup and the button to be built on.
+    MailController(Services& services, CPacketHandler& packets, HomeMenu& menu, const UserController& user,
+                   const WallClock& clock, const GameResourceManager& resources, const Bootstrap& bootstrap);
 
     void Start();
     /// Shows the button once the mailbox is unlocked, and fetches the mails unless the last list is fresh.

@@ -21,28 +21,27 @@ constexpr std::chrono::days kClaimPeriod{2};
 
 } // namespace
 
-ClanEvents::ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan)
+ClanEvents::ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan, HomeMenu& menu,
+                       const UserController& user, const WallClock& clock, GameResourceManager& resources,
+                       const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message)
     : packets_(packets),
-      user_(services.user),
-      clock_(services.clock),
-      resources_(services.resources),
-      rewards_(services.rewards),
-      message_(services.message),
+      user_(user),
+      clock_(clock),
+      resources_(resources),
+      rewards_(rewards),
+      message_(message),
       myClan_(myClan),
       config_(ClanEventConfig::FromConfig(ConfigNode::Load("config/clan_events.json"))),
-      btnClanEvent_(services, services.homeMenu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
-      btnClanTournament_(services, services.homeMenu, "ClanTournamentButton", "art/clan/tournament",
-                         {MenuSide::Right, 7}),
-      buttonTimer_(services.scheduler, services.clock, GlobalFunction::ToReadableString,
+      btnClanEvent_(services, menu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
+      btnClanTournament_(services, menu, "ClanTournamentButton", "art/clan/tournament", {MenuSide::Right, 7}),
+      buttonTimer_(services.scheduler, clock, GlobalFunction::ToReadableString,
                    [this](const QString& text) {
                        btnClanEvent_.SetCaption(text);
                        btnClanTournament_.SetCaption(text);
                    }),
-      popupClanEventInternal_(services, *this, services.user, services.bootstrap, services.resources,
-                              services.rewards, services.clock),
-      popupClanTournament_(services, *this, services.user, services.bootstrap, services.resources,
-                           services.rewards, services.clock),
-      popupClanTournamentComplete_(services, services.resources, services.bootstrap),
+      popupClanEventInternal_(services, *this, user, bootstrap, resources, rewards, clock),
+      popupClanTournament_(services, *this, user, bootstrap, resources, rewards, clock),
+      popupClanTournamentComplete_(services, resources, bootstrap),
       scope_(services.scheduler) {
     for (MenuButton* button : {&btnClanEvent_, &btnClanTournament_})
         scope_.Listen(button->Clicked, [this] { OnClickClanTournament(); });

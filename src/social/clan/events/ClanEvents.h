@@ -10,7 +10,9 @@ namespace brivane {
 
 struct Services;
 class CPacketHandler;
+class Bootstrap;
 class GameResourceManager;
+class HomeMenu;
 class NotificationPopup;
 class RewardPopups;
 class UserController;
@@ -20,8 +22,10 @@ struct ClanInfoCls;
 /// one. It owns their home buttons and popups, and grants what the server confirms.
 class ClanEvents {
 public:
-    /// `services` builds the popups, and hands each the parts it uses.
-    ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan);
+    /// `services` is only for the popups and buttons to be built on.
+    ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan, HomeMenu& menu,
+               const UserController& user, const WallClock& clock, GameResourceManager& resources,
+               const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message);
 
     void Start();
 
