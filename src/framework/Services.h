@@ -28,7 +28,8 @@ struct HomeRequests;
 struct PiggyBankRequests;
 struct ShopRequests;
 
-/// What every feature is built on. Only references, so that a file includes just the headers it uses.
+/// What every module is built from; it hands each feature the parts that the feature uses, by name. Only
+/// references, so that a file includes just the headers it uses.
 struct Services {
     Scheduler& scheduler;
     const WallClock& clock;

@@ -9,11 +9,11 @@
 
 namespace brivane {
 
-EndlessTreasureController::EndlessTreasureController(Services& services, const Parts& parts,
+EndlessTreasureController::EndlessTreasureController(const ViewServices& view, const Parts& parts,
                                                      const EndlessTreasureBundleItem::Parts& linkParts,
                                                      PurchaseController& purchases,
                                                      EndlessTreasureConfig config)
-    : popup(services, linkParts, *this),
+    : popup(view, linkParts, *this),
       parts_(parts),
       purchases_(purchases),
       config_(std::move(config)),

@@ -10,7 +10,6 @@ namespace brivane {
 class PurchaseController;
 class SaveLoadGameData;
 class UserController;
-struct Services;
 
 /// A timed chain of bundles, some free and some paid, taken strictly in order.
 class EndlessTreasureController {
@@ -26,8 +25,8 @@ public:
         HomeMenu& homeMenu;
     };
 
-    /// `services` only builds the popup.
-    EndlessTreasureController(Services& services, const Parts& parts,
+    /// `view` only builds the popup.
+    EndlessTreasureController(const ViewServices& view, const Parts& parts,
                               const EndlessTreasureBundleItem::Parts& linkParts,
                               PurchaseController& purchases, EndlessTreasureConfig config);
 

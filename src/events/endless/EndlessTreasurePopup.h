@@ -6,8 +6,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// A window on the next links of the chain.
 class EndlessTreasurePopup final : public Screen {
     Q_OBJECT
@@ -16,9 +14,9 @@ class EndlessTreasurePopup final : public Screen {
     Q_PROPERTY(bool canClose READ CanClose NOTIFY changed)
 
 public:
-    EndlessTreasurePopup(Services& services, const EndlessTreasureBundleItem::Parts& linkParts,
+    EndlessTreasurePopup(const ViewServices& view, const EndlessTreasureBundleItem::Parts& linkParts,
                          EndlessTreasureController& controller)
-        : Screen(services, Layer::Popup), linkParts_(linkParts), controller_(controller) {}
+        : Screen(view, Layer::Popup), linkParts_(linkParts), controller_(controller) {}
 
     void Show();
     Q_INVOKABLE void Hide() { SetActive(false); }

@@ -12,7 +12,7 @@ constexpr SaveKey kPlayersLeft = SaveKey::TREASURE_ISLAND_EVENT_PLAYERS_LEFT;
 
 } // namespace
 
-TreasureIslandEventController::TreasureIslandEventController(Services& services, const Parts& parts,
+TreasureIslandEventController::TreasureIslandEventController(const ViewServices& view, const Parts& parts,
                                                              Random& random, Random& decorationRandom,
                                                              GameResourceManager& resources,
                                                              const TreasureIslandEventConfig& config,
@@ -21,7 +21,7 @@ TreasureIslandEventController::TreasureIslandEventController(Services& services,
       random_(random),
       resources_(resources),
       config_(config),
-      popup_(services, parts.clock, decorationRandom, *this) {}
+      popup_(view, parts.clock, decorationRandom, *this) {}
 
 void TreasureIslandEventController::Start() {
     EventController::Start();

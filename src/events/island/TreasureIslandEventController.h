@@ -7,13 +7,12 @@
 namespace brivane {
 
 class GameResourceManager;
-struct Services;
 
 /// Seven wins in a row, with a crowd that thins at every stage, for a share of the treasure.
 class TreasureIslandEventController final : public EventController {
 public:
-    /// `services` only builds the popup.
-    TreasureIslandEventController(Services& services, const Parts& parts, Random& random,
+    /// `view` only builds the popup.
+    TreasureIslandEventController(const ViewServices& view, const Parts& parts, Random& random,
                                   Random& decorationRandom, GameResourceManager& resources,
                                   const TreasureIslandEventConfig& config, StartEventPopup& startPopup);
 

@@ -28,10 +28,10 @@ QString OutOf(int total) {
 
 } // namespace
 
-TreasureIslandEventPopup::TreasureIslandEventPopup(Services& services, const WallClock& clock,
+TreasureIslandEventPopup::TreasureIslandEventPopup(const ViewServices& view, const WallClock& clock,
                                                    Random& decorationRandom,
                                                    TreasureIslandEventController& island)
-    : EventPopup(services, clock),
+    : EventPopup(view, clock),
       decorationRandom_(decorationRandom),
       island_(island),
       textPlayersFound_(view_),

@@ -29,7 +29,7 @@ class TreasureIslandEventPopup final : public EventPopup {
 
 public:
     /// `decorationRandom` scatters the avatars.
-    TreasureIslandEventPopup(Services& services, const WallClock& clock, Random& decorationRandom,
+    TreasureIslandEventPopup(const ViewServices& view, const WallClock& clock, Random& decorationRandom,
                              TreasureIslandEventController& island);
 
     void Show() override;

@@ -12,9 +12,9 @@ namespace brivane {
 
 using enum SaveKey;
 
-PiggyBankController::PiggyBankController(Services& services, const Parts& parts,
+PiggyBankController::PiggyBankController(const ViewServices& view, const Parts& parts,
                                          PurchaseController& purchases, PiggyBankConfigSO config)
-    : popup(services, parts.home, *this, purchases),
+    : popup(view, parts.home, *this, purchases),
       parts_(parts),
       purchases_(purchases),
       config_(std::move(config)),

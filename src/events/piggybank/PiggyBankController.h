@@ -11,7 +11,6 @@ class PurchaseController;
 class SaveLoadGameData;
 class UserController;
 class WallClock;
-struct Services;
 
 /// Fills with coins as levels are won, and is sold once full. Buying grows it; long idleness shrinks it.
 class PiggyBankController {
@@ -32,8 +31,8 @@ public:
         PiggyBankRequests& piggyBank;
     };
 
-    /// `services` only builds the popup.
-    PiggyBankController(Services& services, const Parts& parts, PurchaseController& purchases,
+    /// `view` only builds the popup.
+    PiggyBankController(const ViewServices& view, const Parts& parts, PurchaseController& purchases,
                         PiggyBankConfigSO config);
     void Start();
 

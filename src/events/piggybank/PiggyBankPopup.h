@@ -17,9 +17,9 @@ class PiggyBankPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* price READ Price CONSTANT)
 
 public:
-    PiggyBankPopup(Services& services, HomeRequests& home, PiggyBankController& controller,
+    PiggyBankPopup(const ViewServices& view, HomeRequests& home, PiggyBankController& controller,
                    const PurchaseController& purchases)
-        : ZLBasePopUp(services), home_(home), controller_(controller), priceTxt_(view_, purchases) {}
+        : ZLBasePopUp(view), home_(home), controller_(controller), priceTxt_(view_, purchases) {}
 
     void Show() override;
     void UpdateUI();

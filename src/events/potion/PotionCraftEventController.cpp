@@ -21,8 +21,8 @@ std::vector<int> AllColors(int count) {
 
 } // namespace
 
-PotionCraftEventController::PotionCraftEventController(Services& services, const Parts& parts, Random& random,
-                                                       Random& decorationRandom,
+PotionCraftEventController::PotionCraftEventController(const ViewServices& view, const Parts& parts,
+                                                       Random& random, Random& decorationRandom,
                                                        GameResourceManager& resources,
                                                        const Bootstrap& bootstrap, RewardPopups& rewards,
                                                        const PotionCraftEventConfig& config,
@@ -31,7 +31,7 @@ PotionCraftEventController::PotionCraftEventController(Services& services, const
       random_(random),
       resources_(resources),
       config_(config),
-      popup_(services, parts.clock, parts.save, parts.user, resources, bootstrap, rewards, parts.message,
+      popup_(view, parts.clock, parts.save, parts.user, resources, bootstrap, rewards, parts.message,
              decorationRandom, *this) {}
 
 void PotionCraftEventController::Start() {

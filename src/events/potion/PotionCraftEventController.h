@@ -7,13 +7,11 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Guess the hidden order of the potions, stage by stage, at a point for each one placed.
 class PotionCraftEventController final : public EventController {
 public:
-    /// `services` only builds the popup.
-    PotionCraftEventController(Services& services, const Parts& parts, Random& random,
+    /// `view` only builds the popup.
+    PotionCraftEventController(const ViewServices& view, const Parts& parts, Random& random,
                                Random& decorationRandom, GameResourceManager& resources,
                                const Bootstrap& bootstrap, RewardPopups& rewards,
                                const PotionCraftEventConfig& config, StartEventPopup& startPopup);

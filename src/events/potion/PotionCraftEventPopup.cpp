@@ -27,12 +27,12 @@ Tween Leap(Node& potion, Vec2 end, float scale) {
 
 } // namespace
 
-PotionCraftEventPopup::PotionCraftEventPopup(Services& services, const WallClock& clock,
+PotionCraftEventPopup::PotionCraftEventPopup(const ViewServices& view, const WallClock& clock,
                                              SaveLoadGameData& save, const UserController& user,
                                              GameResourceManager& resources, const Bootstrap& bootstrap,
                                              RewardPopups& rewards, NotificationPopup& message,
                                              Random& decorationRandom, PotionCraftEventController& craft)
-    : EventPopup(services, clock),
+    : EventPopup(view, clock),
       save_(save),
       user_(user),
       resources_(resources),
@@ -41,7 +41,7 @@ PotionCraftEventPopup::PotionCraftEventPopup(Services& services, const WallClock
       message_(message),
       decorationRandom_(decorationRandom),
       craft_(craft),
-      popupTutorial_(services),
+      popupTutorial_(view),
       currentRecipe_(craft.Config().potionColorAssets, decorationRandom) {}
 
 int PotionCraftEventPopup::StageCount() const {

@@ -42,7 +42,7 @@ class PotionCraftEventPopup final : public EventPopup {
     Q_PROPERTY(float shelfY MEMBER kShelfY CONSTANT)
 
 public:
-    PotionCraftEventPopup(Services& services, const WallClock& clock, SaveLoadGameData& save,
+    PotionCraftEventPopup(const ViewServices& view, const WallClock& clock, SaveLoadGameData& save,
                           const UserController& user, GameResourceManager& resources,
                           const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message,
                           Random& decorationRandom, PotionCraftEventController& craft);

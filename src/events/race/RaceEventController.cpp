@@ -26,7 +26,7 @@ float RateOf(const RaceEventBotConfig& bot, RaceEventController::Condition condi
 
 } // namespace
 
-RaceEventController::RaceEventController(Services& services, const Parts& parts, Random& random,
+RaceEventController::RaceEventController(const ViewServices& view, const Parts& parts, Random& random,
                                          const Bootstrap& bootstrap, GameResourceManager& resources,
                                          RewardPopups& rewards, const RaceEventConfig& config,
                                          StartEventPopup& startPopup)
@@ -35,7 +35,7 @@ RaceEventController::RaceEventController(Services& services, const Parts& parts,
       bootstrap_(bootstrap),
       resources_(resources),
       config_(config),
-      popup_(services, parts.clock, bootstrap, rewards, *this) {
+      popup_(view, parts.clock, bootstrap, rewards, *this) {
     const std::vector<QString>& names = bootstrap.botNames;
     if (std::set(names.begin(), names.end()).size() < kRaceBots)
         throw ConfigError("config/bot_names.json: the race needs four different names");

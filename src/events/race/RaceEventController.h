@@ -9,7 +9,6 @@ namespace brivane {
 
 class GameResourceManager;
 class Random;
-struct Services;
 
 /// A race against four bots. The player moves by winning levels; the bots move by chance.
 class RaceEventController final : public EventController {
@@ -18,10 +17,10 @@ public:
     /// Stands for the player wherever racers are listed by bot index.
     static constexpr int kPlayer = -1;
 
-    /// `services` only builds the popup.
-    RaceEventController(Services& services, const Parts& parts, Random& random, const Bootstrap& bootstrap,
-                        GameResourceManager& resources, RewardPopups& rewards, const RaceEventConfig& config,
-                        StartEventPopup& startPopup);
+    /// `view` only builds the popup.
+    RaceEventController(const ViewServices& view, const Parts& parts, Random& random,
+                        const Bootstrap& bootstrap, GameResourceManager& resources, RewardPopups& rewards,
+                        const RaceEventConfig& config, StartEventPopup& startPopup);
 
     void Start() override;
     void OpenEvent() override;

@@ -6,9 +6,9 @@
 
 namespace brivane {
 
-RaceEventPopup::RaceEventPopup(Services& services, const WallClock& clock, const Bootstrap& bootstrap,
+RaceEventPopup::RaceEventPopup(const ViewServices& view, const WallClock& clock, const Bootstrap& bootstrap,
                                RewardPopups& rewards, RaceEventController& race)
-    : EventPopup(services, clock), bootstrap_(bootstrap), rewards_(rewards), race_(race) {
+    : EventPopup(view, clock), bootstrap_(bootstrap), rewards_(rewards), race_(race) {
     for (int lane = 0; lane < kRaceLanes; ++lane)
         playerItems_.Emplace(view_, LevelsRequired());
 }

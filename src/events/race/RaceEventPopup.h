@@ -22,7 +22,7 @@ class RaceEventPopup final : public EventPopup {
     Q_PROPERTY(QObject* podium READ Podium CONSTANT)
 
 public:
-    RaceEventPopup(Services& services, const WallClock& clock, const Bootstrap& bootstrap,
+    RaceEventPopup(const ViewServices& view, const WallClock& clock, const Bootstrap& bootstrap,
                    RewardPopups& rewards, RaceEventController& race);
 
     void Show() override;

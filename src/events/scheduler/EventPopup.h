@@ -18,7 +18,7 @@ class EventPopup : public ZLBasePopUp {
 
 public:
     using ZLBasePopUp::Show;
-    EventPopup(Services& services, const WallClock& clock) : ZLBasePopUp(services), clock_(clock) {}
+    EventPopup(const ViewServices& view, const WallClock& clock) : ZLBasePopUp(view), clock_(clock) {}
 
     /// Whatever an earlier showing was still playing ends here.
     void Show() override;

@@ -12,11 +12,11 @@ namespace brivane {
 
 using enum SaveKey;
 
-BPController::BPController(Services& services, const Parts& parts, const ItemBP::Parts& rowParts,
+BPController::BPController(const ViewServices& view, const Parts& parts, const ItemBP::Parts& rowParts,
                            PurchaseController& purchases, BPConfig config)
-    : popup(services, parts.save, rowParts, *this),
-      popupBuyBP(services, *this, purchases),
-      popupBuySuccess(services),
+    : popup(view, parts.save, rowParts, *this),
+      popupBuyBP(view, *this, purchases),
+      popupBuySuccess(view),
       parts_(parts),
       purchases_(purchases),
       bpConfig_(std::move(config)),

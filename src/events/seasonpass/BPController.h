@@ -12,7 +12,6 @@ namespace brivane {
 class GameResourceManager;
 class PurchaseController;
 class UserController;
-struct Services;
 
 /// The season pass: a ladder of rewards climbed with points, and past its top a coin bank for premium owners.
 class BPController {
@@ -27,8 +26,8 @@ public:
         HomeMenu& homeMenu;
     };
 
-    /// `services` only builds the popups.
-    BPController(Services& services, const Parts& parts, const ItemBP::Parts& rowParts,
+    /// `view` only builds the popups.
+    BPController(const ViewServices& view, const Parts& parts, const ItemBP::Parts& rowParts,
                  PurchaseController& purchases, BPConfig config);
     void Start();
 

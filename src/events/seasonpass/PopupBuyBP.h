@@ -5,7 +5,6 @@
 
 namespace brivane {
 
-struct Services;
 class BPController;
 
 /// The offer of the premium pass.
@@ -15,8 +14,8 @@ class PopupBuyBP final : public ZLBasePopUp {
     Q_PROPERTY(int maxHeart READ MaxHeart CONSTANT)
 
 public:
-    PopupBuyBP(Services& services, BPController& controller, const PurchaseController& purchases)
-        : ZLBasePopUp(services), controller_(controller), priceTxt_(view_, purchases) {}
+    PopupBuyBP(const ViewServices& view, BPController& controller, const PurchaseController& purchases)
+        : ZLBasePopUp(view), controller_(controller), priceTxt_(view_, purchases) {}
 
     void Show() override;
     Q_INVOKABLE void BuyPremiumPass();

@@ -12,7 +12,7 @@ constexpr double kPopInterval = 0.15;
 
 } // namespace
 
-PopupBuyBPSuccess::PopupBuyBPSuccess(Services& services) : ZLBasePopUp(services) {
+PopupBuyBPSuccess::PopupBuyBPSuccess(const ViewServices& view) : ZLBasePopUp(view) {
     for (int perk = 0; perk < kPerkCount; ++perk)
         rewards_.Emplace();
 }

@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// Reveals, one by one, what the premium pass has brought.
 class PopupBuyBPSuccess final : public ZLBasePopUp {
     Q_OBJECT
@@ -16,7 +14,7 @@ class PopupBuyBPSuccess final : public ZLBasePopUp {
     Q_PROPERTY(int maxHeart READ MaxHeart CONSTANT)
 
 public:
-    explicit PopupBuyBPSuccess(Services& services);
+    explicit PopupBuyBPSuccess(const ViewServices& view);
 
     void Show() override;
     Q_INVOKABLE void OnButtonContinue() { HideQuietly(); }

@@ -17,9 +17,9 @@ Tween Glide(TweenedValue& value, int end, double seconds) {
 
 } // namespace
 
-PopupSeasonPass::PopupSeasonPass(Services& services, SaveLoadGameData& save, const ItemBP::Parts& rowParts,
-                                 BPController& controller)
-    : ZLBasePopUp(services), save_(save), rowParts_(rowParts), controller_(controller), topFillBar_(view_) {}
+PopupSeasonPass::PopupSeasonPass(const ViewServices& view, SaveLoadGameData& save,
+                                 const ItemBP::Parts& rowParts, BPController& controller)
+    : ZLBasePopUp(view), save_(save), rowParts_(rowParts), controller_(controller), topFillBar_(view_) {}
 
 void PopupSeasonPass::InitData() {
     for (int index = 0; index < controller_.Config().RewardCount(); ++index)

@@ -26,7 +26,7 @@ class PopupSeasonPass final : public ZLBasePopUp {
     Q_PROPERTY(brivane::BPBonusBank bank READ Bank NOTIFY changed)
 
 public:
-    PopupSeasonPass(Services& services, SaveLoadGameData& save, const ItemBP::Parts& rowParts,
+    PopupSeasonPass(const ViewServices& view, SaveLoadGameData& save, const ItemBP::Parts& rowParts,
                     BPController& controller);
 
     void InitData();

@@ -5,13 +5,13 @@
 
 namespace brivane {
 
-WinStreakEventController::WinStreakEventController(Services& services, const Parts& parts,
+WinStreakEventController::WinStreakEventController(const ViewServices& view, const Parts& parts,
                                                    const WinStreakFloorItem::Parts& floorParts,
                                                    const WinStreakEventConfig& config,
                                                    StartEventPopup& startPopup)
     : EventController(parts, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
       config_(config),
-      popup_(services, parts.clock, floorParts, *this) {}
+      popup_(view, parts.clock, floorParts, *this) {}
 
 void WinStreakEventController::Start() {
     EventController::Start();

@@ -6,14 +6,12 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The tower: a floor up for every win, back to the ground for a loss. It keeps a streak of its own, apart
 /// from the one behind the pre-level bonus.
 class WinStreakEventController final : public EventController {
 public:
-    /// `services` only builds the popup.
-    WinStreakEventController(Services& services, const Parts& parts,
+    /// `view` only builds the popup.
+    WinStreakEventController(const ViewServices& view, const Parts& parts,
                              const WinStreakFloorItem::Parts& floorParts, const WinStreakEventConfig& config,
                              StartEventPopup& startPopup);
 

@@ -18,9 +18,9 @@ class WinStreakEventPopup final : public EventPopup {
     Q_PROPERTY(QObject* scroll READ Scroll CONSTANT)
 
 public:
-    WinStreakEventPopup(Services& services, const WallClock& clock,
+    WinStreakEventPopup(const ViewServices& view, const WallClock& clock,
                         const WinStreakFloorItem::Parts& floorParts, WinStreakEventController& tower)
-        : EventPopup(services, clock), floorParts_(floorParts), tower_(tower) {}
+        : EventPopup(view, clock), floorParts_(floorParts), tower_(tower) {}
 
     void Show() override;
 

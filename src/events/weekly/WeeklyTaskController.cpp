@@ -33,8 +33,9 @@ int ProgressFrom(const WonLevel& win, WeeklyGoal goal) {
 
 } // namespace
 
-WeeklyTaskController::WeeklyTaskController(Services& services, const Parts& parts, WeeklyTaskConfig config)
-    : popup(services, parts.clock, parts.save, parts.bootstrap, parts.rewards, *this),
+WeeklyTaskController::WeeklyTaskController(const ViewServices& view, const Parts& parts,
+                                           WeeklyTaskConfig config)
+    : popup(view, parts.clock, parts.save, parts.bootstrap, parts.rewards, *this),
       parts_(parts),
       config_(std::move(config)),
       menuBtn_(parts.view, parts.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),

@@ -10,7 +10,6 @@ namespace brivane {
 class GameResourceManager;
 class UserController;
 struct HomeRequests;
-struct Services;
 
 /// What the tasks are told of a won level.
 struct WonLevel {
@@ -36,8 +35,8 @@ public:
         HomeRequests& home;
     };
 
-    /// `services` only builds the popup.
-    WeeklyTaskController(Services& services, const Parts& parts, WeeklyTaskConfig config);
+    /// `view` only builds the popup.
+    WeeklyTaskController(const ViewServices& view, const Parts& parts, WeeklyTaskConfig config);
 
     void CheckUpdateWeeklyTasks();
     void CheckToggleNotice();

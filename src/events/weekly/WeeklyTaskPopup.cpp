@@ -15,10 +15,10 @@ constexpr double kMoveTime = 0.5;
 
 } // namespace
 
-WeeklyTaskPopup::WeeklyTaskPopup(Services& services, const WallClock& clock, SaveLoadGameData& save,
+WeeklyTaskPopup::WeeklyTaskPopup(const ViewServices& view, const WallClock& clock, SaveLoadGameData& save,
                                  const Bootstrap& bootstrap, RewardPopups& rewards,
                                  WeeklyTaskController& controller)
-    : ZLBasePopUp(services),
+    : ZLBasePopUp(view),
       clock_(clock),
       save_(save),
       bootstrap_(bootstrap),

@@ -23,7 +23,7 @@ class WeeklyTaskPopup final : public ZLBasePopUp {
     Q_PROPERTY(QString timer READ Timer NOTIFY changed)
 
 public:
-    WeeklyTaskPopup(Services& services, const WallClock& clock, SaveLoadGameData& save,
+    WeeklyTaskPopup(const ViewServices& view, const WallClock& clock, SaveLoadGameData& save,
                     const Bootstrap& bootstrap, RewardPopups& rewards, WeeklyTaskController& controller);
 
     using ZLBasePopUp::Show;

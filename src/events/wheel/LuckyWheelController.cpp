@@ -8,9 +8,9 @@
 
 namespace brivane {
 
-LuckyWheelController::LuckyWheelController(Services& services, const Parts& parts, LuckyWheelConfig config)
-    : popup(services, parts.resources, parts.bootstrap, parts.rewards, parts.bus, parts.decorationRandom,
-            *this),
+LuckyWheelController::LuckyWheelController(const ViewServices& view, const Parts& parts,
+                                           LuckyWheelConfig config)
+    : popup(view, parts.resources, parts.bootstrap, parts.rewards, parts.bus, parts.decorationRandom, *this),
       parts_(parts),
       config_(std::move(config)),
       menuBtn_(parts.view, parts.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),

@@ -8,7 +8,6 @@ namespace brivane {
 
 class SaveLoadGameData;
 class UserController;
-struct Services;
 
 /// Points gather towards a spin, which pays a reward drawn by weight.
 class LuckyWheelController {
@@ -29,8 +28,8 @@ public:
         HomeMenu& homeMenu;
     };
 
-    /// `services` only builds the popup.
-    LuckyWheelController(Services& services, const Parts& parts, LuckyWheelConfig config);
+    /// `view` only builds the popup.
+    LuckyWheelController(const ViewServices& view, const Parts& parts, LuckyWheelConfig config);
 
     void CheckUnlockLuckyWheel();
     void AddPoints(int points);

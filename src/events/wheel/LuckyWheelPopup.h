@@ -26,10 +26,10 @@ class LuckyWheelPopup final : public ZLBasePopUp {
     Q_PROPERTY(bool turning READ IsTurning NOTIFY changed)
 
 public:
-    LuckyWheelPopup(Services& services, const GameResourceManager& resources, const Bootstrap& bootstrap,
-                    RewardPopups& rewards, EventManager& bus, Random& decorationRandom,
-                    LuckyWheelController& controller)
-        : ZLBasePopUp(services),
+    LuckyWheelPopup(const ViewServices& view, const GameResourceManager& resources,
+                    const Bootstrap& bootstrap, RewardPopups& rewards, EventManager& bus,
+                    Random& decorationRandom, LuckyWheelController& controller)
+        : ZLBasePopUp(view),
           resources_(resources),
           bootstrap_(bootstrap),
           rewards_(rewards),

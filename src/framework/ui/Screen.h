@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Services.h"
 #include "framework/ui/ViewModel.h"
 
 namespace brivane {

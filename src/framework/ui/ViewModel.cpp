@@ -1,12 +1,8 @@
 #include "framework/ui/ViewModel.h"
 
-#include "framework/Services.h"
-
 #include <QDirIterator>
 
 namespace brivane {
-
-ViewModel::ViewModel(Services& services) : ViewModel(ViewServices(services)) {}
 
 const QHash<QString, QUrl>& AllViews() {
     static const auto views = [] {

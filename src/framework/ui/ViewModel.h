@@ -10,8 +10,6 @@
 
 namespace brivane {
 
-struct Services;
-
 /// The C++ half of something on screen. Its view is the QML file of the same name, which receives it as
 /// `viewModel`. Properties are read-only and notify through `changed`; actions are invokable.
 class ViewModel : public QObject {
@@ -20,8 +18,6 @@ class ViewModel : public QObject {
 
 public:
     explicit ViewModel(const ViewServices& view) : view_(view), scope_(view.scheduler) {}
-    /// Takes the face that `services` gives, so that a caller needs no more than its name.
-    explicit ViewModel(Services& services);
 
     /// The nearest class, from this one up, that has a QML file.
     virtual QString ViewName() const;

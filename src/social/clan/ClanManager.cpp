@@ -1,5 +1,6 @@
 #include "social/clan/ClanManager.h"
 
+#include "framework/Services.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"

@@ -6,13 +6,13 @@
 
 namespace brivane {
 
-ClanUI::ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
+ClanUI::ClanUI(const ViewServices& view, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
                SaveLoadGameData& save, const WallClock& clock, const UserController& user,
                const GameResourceManager& resources, const Bootstrap& bootstrap, NotificationPopup& message)
-    : ViewModel(services),
+    : ViewModel(view),
       panelListClan(view_, packets, user, bootstrap, message),
       panelSearchClan(view_, packets, user, bootstrap, message),
-      panelCreateClan(services, packets, resources, user, bootstrap, message),
+      panelCreateClan(view, packets, resources, user, bootstrap, message),
       panelClanChat(view_, packets, clans.MyClan(), clans.popupClanHelpList, app, save, clock, user,
                     bootstrap, message),
       clans_(clans),

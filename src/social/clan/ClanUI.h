@@ -21,8 +21,7 @@ class ClanUI final : public ViewModel {
     Q_PROPERTY(QObject* page READ Page NOTIFY changed)
 
 public:
-    /// `services` is only for the create panel's logo popup, a screen.
-    ClanUI(Services& services, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
+    ClanUI(const ViewServices& view, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
            SaveLoadGameData& save, const WallClock& clock, const UserController& user,
            const GameResourceManager& resources, const Bootstrap& bootstrap, NotificationPopup& message);
 

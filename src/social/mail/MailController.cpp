@@ -11,14 +11,14 @@ constexpr double kSecondsBetweenLists = 300;
 
 } // namespace
 
-MailController::MailController(Services& services, CPacketHandler& packets, HomeMenu& menu,
+MailController::MailController(const ViewServices& view, CPacketHandler& packets, HomeMenu& menu,
                                const UserController& user, const WallClock& clock,
                                const GameResourceManager& resources, const Bootstrap& bootstrap)
     : user_(user),
       packets_(packets),
-      menuBtn_(services, menu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
-      popup_(services, packets, clock, resources, bootstrap),
-      scope_(services.scheduler) {
+      menuBtn_(view, menu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
+      popup_(view, packets, clock, resources, bootstrap),
+      scope_(view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowMailBoxPopup(); });
     scope_.Listen(packets.mail.MailsReceived, std::bind_front(&MailController::UpdateMails, this));
     scope_.Listen(packets.mail.MailClaimed, [this](int mailId, int claimed) {

@@ -5,15 +5,15 @@
 
 namespace brivane {
 
-struct Services;
 class UserController;
 
 /// The mailbox's home button, and when the mails are fetched.
 class MailController {
 public:
-    /// `services` is only for the popup and the button to be built on.
-    MailController(Services& services, CPacketHandler& packets, HomeMenu& menu, const UserController& user,
-                   const WallClock& clock, const GameResourceManager& resources, const Bootstrap& bootstrap);
+    /// `view` is only for the popup and the button to be built on.
+    MailController(const ViewServices& view, CPacketHandler& packets, HomeMenu& menu,
+                   const UserController& user, const WallClock& clock, const GameResourceManager& resources,
+                   const Bootstrap& bootstrap);
 
     void Start();
     /// Shows the button once the mailbox is unlocked, and fetches the mails unless the last list is fresh.

@@ -19,9 +19,9 @@ class MailDetailPopup final : public ZLBasePopUp {
     Q_PROPERTY(bool canClaim READ CanClaim NOTIFY changed)
 
 public:
-    MailDetailPopup(Services& services, CPacketHandler& packets, const GameResourceManager& resources,
+    MailDetailPopup(const ViewServices& view, CPacketHandler& packets, const GameResourceManager& resources,
                     const Bootstrap& bootstrap)
-        : ZLBasePopUp(services), packets_(packets), resources_(resources), bootstrap_(bootstrap) {}
+        : ZLBasePopUp(view), packets_(packets), resources_(resources), bootstrap_(bootstrap) {}
 
     void ShowMail(const MailCls& mail);
     void CheckUpdateClaimReward(int mailId, int claimed);

@@ -26,12 +26,12 @@ class MailPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* rows READ Rows CONSTANT)
 
 public:
-    MailPopup(Services& services, CPacketHandler& packets, const WallClock& clock,
+    MailPopup(const ViewServices& view, CPacketHandler& packets, const WallClock& clock,
               const GameResourceManager& resources, const Bootstrap& bootstrap)
-        : ZLBasePopUp(services),
+        : ZLBasePopUp(view),
           packets_(packets),
           clock_(clock),
-          popupMailDetail_(services, packets, resources, bootstrap) {}
+          popupMailDetail_(view, packets, resources, bootstrap) {}
 
     void Show() override;
     /// Unclaimed mails go on top, the last received first.

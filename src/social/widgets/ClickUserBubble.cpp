@@ -20,8 +20,8 @@ constexpr float kDistanceX = 125;
 
 } // namespace
 
-ClickUserBubble::ClickUserBubble(Services& services, CPacketHandler& packets, AppEvents& app)
-    : Screen(services, Layer::Popup), packets_(packets) {
+ClickUserBubble::ClickUserBubble(const ViewServices& view, CPacketHandler& packets, AppEvents& app)
+    : Screen(view, Layer::Popup), packets_(packets) {
     scope_.Listen(app.PointerReleased, [this] {
         if (!std::exchange(isNextUser_, false))
             Hide();

@@ -16,7 +16,7 @@ class ClickUserBubble final : public Screen {
     Q_PROPERTY(bool hasLeaderActions MEMBER hasLeaderActions_ NOTIFY changed)
 
 public:
-    ClickUserBubble(Services& services, CPacketHandler& packets, AppEvents& app);
+    ClickUserBubble(const ViewServices& view, CPacketHandler& packets, AppEvents& app);
 
     /// Call it from the click on the player.
     void Show(const QString& userId, Vec2 position, bool enableClanLeaderAction);

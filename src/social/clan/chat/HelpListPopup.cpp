@@ -8,10 +8,10 @@
 
 namespace brivane {
 
-HelpListPopup::HelpListPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+HelpListPopup::HelpListPopup(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
                              const GameResourceManager& resources, const UserController& user,
                              NotificationPopup& message)
-    : ZLBasePopUp(services),
+    : ZLBasePopUp(view),
       packets_(packets),
       myClan_(myClan),
       resources_(resources),

@@ -30,7 +30,7 @@ class HelpListPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* entries READ Entries CONSTANT)
 
 public:
-    HelpListPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+    HelpListPopup(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
                   const GameResourceManager& resources, const UserController& user,
                   NotificationPopup& message);
 

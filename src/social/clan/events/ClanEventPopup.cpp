@@ -9,10 +9,10 @@
 
 namespace brivane {
 
-ClanEventPopup::ClanEventPopup(Services& services, ClanEvents& events, const UserController& user,
+ClanEventPopup::ClanEventPopup(const ViewServices& view, ClanEvents& events, const UserController& user,
                                const Bootstrap& bootstrap, const GameResourceManager& resources,
                                RewardPopups& rewards, const WallClock& clock)
-    : ZLBasePopUp(services),
+    : ZLBasePopUp(view),
       events_(events),
       bootstrap_(bootstrap),
       resources_(resources),

@@ -57,7 +57,7 @@ class ClanEventPopup : public ZLBasePopUp {
     Q_PROPERTY(QObject* members READ Members CONSTANT)
 
 public:
-    ClanEventPopup(Services& services, ClanEvents& events, const UserController& user,
+    ClanEventPopup(const ViewServices& view, ClanEvents& events, const UserController& user,
                    const Bootstrap& bootstrap, const GameResourceManager& resources, RewardPopups& rewards,
                    const WallClock& clock);
 

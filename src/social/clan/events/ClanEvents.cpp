@@ -21,9 +21,10 @@ constexpr std::chrono::days kClaimPeriod{2};
 
 } // namespace
 
-ClanEvents::ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan, HomeMenu& menu,
-                       const UserController& user, const WallClock& clock, GameResourceManager& resources,
-                       const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message)
+ClanEvents::ClanEvents(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
+                       HomeMenu& menu, const UserController& user, const WallClock& clock,
+                       GameResourceManager& resources, const Bootstrap& bootstrap, RewardPopups& rewards,
+                       NotificationPopup& message)
     : packets_(packets),
       user_(user),
       clock_(clock),
@@ -32,17 +33,17 @@ ClanEvents::ClanEvents(Services& services, CPacketHandler& packets, const ClanIn
       message_(message),
       myClan_(myClan),
       config_(ClanEventConfig::FromConfig(ConfigNode::Load("config/clan_events.json"))),
-      btnClanEvent_(services, menu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
-      btnClanTournament_(services, menu, "ClanTournamentButton", "art/clan/tournament", {MenuSide::Right, 7}),
-      buttonTimer_(services.scheduler, clock, GlobalFunction::ToReadableString,
+      btnClanEvent_(view, menu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
+      btnClanTournament_(view, menu, "ClanTournamentButton", "art/clan/tournament", {MenuSide::Right, 7}),
+      buttonTimer_(view.scheduler, clock, GlobalFunction::ToReadableString,
                    [this](const QString& text) {
                        btnClanEvent_.SetCaption(text);
                        btnClanTournament_.SetCaption(text);
                    }),
-      popupClanEventInternal_(services, *this, user, bootstrap, resources, rewards, clock),
-      popupClanTournament_(services, *this, user, bootstrap, resources, rewards, clock),
-      popupClanTournamentComplete_(services, resources, bootstrap),
-      scope_(services.scheduler) {
+      popupClanEventInternal_(view, *this, user, bootstrap, resources, rewards, clock),
+      popupClanTournament_(view, *this, user, bootstrap, resources, rewards, clock),
+      popupClanTournamentComplete_(view, resources, bootstrap),
+      scope_(view.scheduler) {
     for (MenuButton* button : {&btnClanEvent_, &btnClanTournament_})
         scope_.Listen(button->Clicked, [this] { OnClickClanTournament(); });
     ListenToServer();

@@ -8,7 +8,6 @@
 
 namespace brivane {
 
-struct Services;
 class CPacketHandler;
 class Bootstrap;
 class GameResourceManager;
@@ -22,8 +21,8 @@ struct ClanInfoCls;
 /// one. It owns their home buttons and popups, and grants what the server confirms.
 class ClanEvents {
 public:
-    /// `services` is only for the popups and buttons to be built on.
-    ClanEvents(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan, HomeMenu& menu,
+    /// `view` is only for the popups and buttons to be built on.
+    ClanEvents(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan, HomeMenu& menu,
                const UserController& user, const WallClock& clock, GameResourceManager& resources,
                const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message);
 

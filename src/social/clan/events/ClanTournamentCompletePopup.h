@@ -32,9 +32,9 @@ class ClanTournamentCompletePopup final : public Screen {
     Q_PROPERTY(QObject* closeButton READ CloseButton CONSTANT)
 
 public:
-    ClanTournamentCompletePopup(Services& services, const GameResourceManager& resources,
+    ClanTournamentCompletePopup(const ViewServices& view, const GameResourceManager& resources,
                                 const Bootstrap& bootstrap)
-        : Screen(services, Layer::Popup), resources_(resources), bootstrap_(bootstrap) {}
+        : Screen(view, Layer::Popup), resources_(resources), bootstrap_(bootstrap) {}
 
     void InitPopup(int rank, int clanLogo, const RewardData& rewards);
     Q_INVOKABLE void Hide() { SetActive(false); }

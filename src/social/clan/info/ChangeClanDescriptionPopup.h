@@ -16,8 +16,9 @@ class ChangeClanDescriptionPopup final : public ZLBasePopUp {
     Q_PROPERTY(int maxLength READ MaxLength CONSTANT)
 
 public:
-    ChangeClanDescriptionPopup(Services& services, const UserController& user, NotificationPopup& message)
-        : ZLBasePopUp(services), user_(user), message_(message) {}
+    ChangeClanDescriptionPopup(const ViewServices& view, const UserController& user,
+                               NotificationPopup& message)
+        : ZLBasePopUp(view), user_(user), message_(message) {}
 
     void Edit(const QString& description) {
         Set(description_, description);

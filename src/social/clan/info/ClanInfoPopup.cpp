@@ -19,10 +19,10 @@ constexpr int kClanPage = 4;
 
 } // namespace
 
-ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+ClanInfoPopup::ClanInfoPopup(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
                              ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
                              NotificationPopup& message, HomeRequests& home)
-    : ZLBasePopUp(services),
+    : ZLBasePopUp(view),
       packets_(packets),
       myClan_(myClan),
       bubble_(bubble),
@@ -30,7 +30,7 @@ ClanInfoPopup::ClanInfoPopup(Services& services, CPacketHandler& packets, const 
       bootstrap_(bootstrap),
       message_(message),
       home_(home),
-      popupClanReDescription_(services, user, message) {
+      popupClanReDescription_(view, user, message) {
     // Quiet, since the server closes it too.
     clicksOnHide_ = false;
     ClanSignals& server = packets.clan;

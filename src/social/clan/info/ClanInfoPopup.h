@@ -47,7 +47,7 @@ class ClanInfoPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* members READ Members CONSTANT)
 
 public:
-    ClanInfoPopup(Services& services, CPacketHandler& packets, const ClanInfoCls& myClan,
+    ClanInfoPopup(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
                   ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
                   NotificationPopup& message, HomeRequests& home);
 

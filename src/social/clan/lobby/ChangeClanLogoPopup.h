@@ -11,8 +11,8 @@ class ChangeClanLogoPopup final : public ZLBasePopUp {
     Q_PROPERTY(QStringList logos READ Logos CONSTANT)
 
 public:
-    ChangeClanLogoPopup(Services& services, const Bootstrap& bootstrap)
-        : ZLBasePopUp(services), bootstrap_(bootstrap) {}
+    ChangeClanLogoPopup(const ViewServices& view, const Bootstrap& bootstrap)
+        : ZLBasePopUp(view), bootstrap_(bootstrap) {}
 
     Q_INVOKABLE void OnClickChooseLogo(int logoId);
 

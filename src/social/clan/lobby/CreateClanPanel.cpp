@@ -10,11 +10,11 @@
 
 namespace brivane {
 
-CreateClanPanel::CreateClanPanel(Services& services, CPacketHandler& packets,
+CreateClanPanel::CreateClanPanel(const ViewServices& view, CPacketHandler& packets,
                                  const GameResourceManager& resources, const UserController& user,
                                  const Bootstrap& bootstrap, NotificationPopup& message)
-    : ViewModel(services),
-      popupChangeClanLogo(services, bootstrap),
+    : ViewModel(view),
+      popupChangeClanLogo(view, bootstrap),
       packets_(packets),
       resources_(resources),
       user_(user),

@@ -24,8 +24,7 @@ class CreateClanPanel final : public ViewModel {
     Q_PROPERTY(bool canCreate READ CanCreate NOTIFY changed)
 
 public:
-    /// `services` only builds the logo popup, a screen of its own.
-    CreateClanPanel(Services& services, CPacketHandler& packets, const GameResourceManager& resources,
+    CreateClanPanel(const ViewServices& view, CPacketHandler& packets, const GameResourceManager& resources,
                     const UserController& user, const Bootstrap& bootstrap, NotificationPopup& message);
 
     /// Each time the page comes into view.
