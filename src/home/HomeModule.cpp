@@ -23,7 +23,11 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
                   services.resources, services.bootstrap, store),
       starChest(services, services.homeMenu, services.user, services.save, services.message, services.random,
                 services.resources, services.rewards),
-      testPanel(services.isDev ? std::make_unique<HomeTestController>(services, *this) : nullptr),
+      testPanel(services.isDev
+                    ? std::make_unique<HomeTestController>(
+                          services, services.home, services.message, services.user, services.resources,
+                          services.bootstrap, services.piggyBank, services.random, *this)
+                    : nullptr),
       hub(services, *this) {}
 
 void HomeModule::Start() {

@@ -4,7 +4,6 @@
 #include "events/EventsModule.h"
 #include "events/LiveEvents.h"
 #include "events/Progressions.h"
-#include "framework/Services.h"
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/requests/PiggyBankRequests.h"
@@ -20,15 +19,18 @@ namespace brivane {
 
 using enum ResourceType;
 
-HomeTestController::HomeTestController(Services& services, HomeModule& home)
-    : ZLBasePopUp(services),
-      requests_(services.home),
-      message_(services.message),
-      user_(services.user),
-      resources_(services.resources),
-      bootstrap_(services.bootstrap),
-      piggyBank_(services.piggyBank),
-      random_(services.random),
+HomeTestController::HomeTestController(const ViewServices& view, HomeRequests& requests,
+                                       NotificationPopup& message, UserController& user,
+                                       GameResourceManager& resources, const Bootstrap& bootstrap,
+                                       PiggyBankRequests& piggyBank, Random& random, HomeModule& home)
+    : ZLBasePopUp(view),
+      requests_(requests),
+      message_(message),
+      user_(user),
+      resources_(resources),
+      bootstrap_(bootstrap),
+      piggyBank_(piggyBank),
+      random_(random),
       home_(home) {
     scope_.Listen(resources_.OnResourceUpdate, [this] { emit changed(); });
     AddResourceShortcuts();

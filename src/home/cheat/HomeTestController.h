@@ -5,7 +5,6 @@
 
 namespace brivane {
 
-struct Services;
 class Bootstrap;
 class GameResourceManager;
 class NotificationPopup;
@@ -34,7 +33,9 @@ class HomeTestController final : public ZLBasePopUp {
     Q_PROPERTY(int defaultPoints MEMBER kDefaultPoints CONSTANT)
 
 public:
-    HomeTestController(Services& services, HomeModule& home);
+    HomeTestController(const ViewServices& view, HomeRequests& requests, NotificationPopup& message,
+                       UserController& user, GameResourceManager& resources, const Bootstrap& bootstrap,
+                       PiggyBankRequests& piggyBank, Random& random, HomeModule& home);
 
     Q_INVOKABLE void SetCurrentLevel(const QString& text);
     /// `points` is for the shortcuts that add some; an empty field counts as the default.

@@ -1,6 +1,5 @@
 #include "home/hub/ScreenHomeController.h"
 
-#include "framework/Services.h"
 #include "framework/bus/EventManager.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/save/PlayerDataManager.h"
@@ -29,18 +28,22 @@ constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
 } // namespace
 
-ScreenHomeController::ScreenHomeController(Services& services, HomeModule& home)
-    : Screen(services, Layer::Scene),
-      requests_(services.home),
-      menu_(services.homeMenu),
-      user_(services.user),
-      save_(services.save),
-      saved_(services.playerData),
+ScreenHomeController::ScreenHomeController(const ViewServices& view, HomeRequests& requests, HomeMenu& menu,
+                                           const UserController& user, SaveLoadGameData& save,
+                                           const PlayerDataManager& saved, EventManager& bus,
+                                           GameResourceManager& resources, ShopRequests& shop,
+                                           HomeModule& home)
+    : Screen(view, Layer::Scene),
+      requests_(requests),
+      menu_(menu),
+      user_(user),
+      save_(save),
+      saved_(saved),
       home_(home),
-      scroller_(services, services.bus, services.home, home),
-      coinBar_(services, services.bus, services.resources, services.shop),
-      heartBar_(services, services.bus, services.resources, services.shop) {
-    services.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
+      scroller_(view, bus, requests, home),
+      coinBar_(view, bus, resources, shop),
+      heartBar_(view, bus, resources, shop) {
+    bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
         scope_, [this](const auto& event) { Set(buttonsAway_, event.playForward); });
 }
 

@@ -7,12 +7,14 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+class GameResourceManager;
 class HomeMenu;
 class PlayerDataManager;
 class SaveLoadGameData;
 class UserController;
 struct HomeRequests;
+struct ShopRequests;
 
 /// The home screen: its pages, its bars, and the buttons around the model.
 class ScreenHomeController final : public Screen {
@@ -27,7 +29,10 @@ class ScreenHomeController final : public Screen {
     Q_PROPERTY(QVariantMap parts READ Parts CONSTANT)
 
 public:
-    ScreenHomeController(Services& services, HomeModule& home);
+    ScreenHomeController(const ViewServices& view, HomeRequests& requests, HomeMenu& menu,
+                         const UserController& user, SaveLoadGameData& save, const PlayerDataManager& saved,
+                         EventManager& bus, GameResourceManager& resources, ShopRequests& shop,
+                         HomeModule& home);
 
     void Show();
     void Hide();

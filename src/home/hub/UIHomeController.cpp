@@ -32,7 +32,8 @@ UIHomeController::UIHomeController(Services& services, HomeModule& home)
       saved_(services.playerData),
       save_(services.save),
       home_(home),
-      screen_(services, home),
+      screen_(services, services.home, services.homeMenu, services.user, services.save, services.playerData,
+              services.bus, services.resources, services.shop, home),
       sequencer_(services.scheduler, services.home, services.bus, services.user, services.playerData),
       scope_(services.scheduler) {
     HomeRequests& requests = services.home;
