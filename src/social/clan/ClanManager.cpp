@@ -1,6 +1,5 @@
 #include "social/clan/ClanManager.h"
 
-#include "framework/Services.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/UserController.h"
@@ -16,18 +15,18 @@ constexpr int kCoinsForHelping = 10;
 
 } // namespace
 
-ClanManager::ClanManager(Services& services, CPacketHandler& packets, ClickUserBubble& bubble)
-    : popupClanHelpList(services, packets, myClan_, services.resources, services.user, services.message),
-      popupClanInfo(services, packets, myClan_, bubble, services.user, services.bootstrap, services.message,
-                    services.home),
-      clanUI(services, packets, *this, services.app, services.save, services.clock, services.user,
-             services.resources, services.bootstrap, services.message),
-      events(services, packets, myClan_, services.homeMenu, services.user, services.clock, services.resources,
-             services.bootstrap, services.rewards, services.message),
-      user_(services.user),
-      resources_(services.resources),
+ClanManager::ClanManager(const ViewServices& view, const Uses& uses, CPacketHandler& packets,
+                         ClickUserBubble& bubble)
+    : popupClanHelpList(view, packets, myClan_, uses.resources, uses.user, uses.message),
+      popupClanInfo(view, packets, myClan_, bubble, uses.user, uses.bootstrap, uses.message, uses.home),
+      clanUI(view, packets, *this, uses.app, uses.save, uses.clock, uses.user, uses.resources, uses.bootstrap,
+             uses.message),
+      events(view, packets, myClan_, uses.homeMenu, uses.user, uses.clock, uses.resources, uses.bootstrap,
+             uses.rewards, uses.message),
+      user_(uses.user),
+      resources_(uses.resources),
       packets_(packets),
-      scope_(services.scheduler) {
+      scope_(view.scheduler) {
     ListenToServer();
 }
 

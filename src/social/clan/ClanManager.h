@@ -8,15 +8,35 @@
 
 namespace brivane {
 
-struct Services;
+class Bootstrap;
 class GameResourceManager;
+class HomeMenu;
+class NotificationPopup;
+class RewardPopups;
+class SaveLoadGameData;
 class UserController;
+class WallClock;
+struct AppEvents;
+struct HomeRequests;
 
 /// Keeps the player's clan in step with the server, and owns the clan's screens.
 class ClanManager {
 public:
-    /// Builds the clan's screens, and hands each the parts of `services` that it uses.
-    ClanManager(Services& services, CPacketHandler& packets, ClickUserBubble& bubble);
+    /// What the clan's screens read and change; the manager hands each the parts it uses.
+    struct Uses {
+        const UserController& user;
+        GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        const WallClock& clock;
+        SaveLoadGameData& save;
+        NotificationPopup& message;
+        AppEvents& app;
+        HomeRequests& home;
+        HomeMenu& homeMenu;
+        RewardPopups& rewards;
+    };
+
+    ClanManager(const ViewServices& view, const Uses& uses, CPacketHandler& packets, ClickUserBubble& bubble);
 
     void Start();
 
