@@ -28,7 +28,17 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
                           services, services.home, services.message, services.user, services.resources,
                           services.bootstrap, services.piggyBank, services.random, *this)
                     : nullptr),
-      hub(services, *this) {}
+      hub(services,
+          {.user = services.user,
+           .saved = services.playerData,
+           .save = services.save,
+           .requests = services.home,
+           .menu = services.homeMenu,
+           .bus = services.bus,
+           .scenes = services.scenes,
+           .resources = services.resources,
+           .shop = services.shop},
+          *this) {}
 
 void HomeModule::Start() {
     building.Start();

@@ -1,6 +1,5 @@
 #include "home/hub/UIHomeController.h"
 
-#include "framework/Services.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/sound/SoundController.h"
@@ -24,19 +23,19 @@ constexpr int kBuildingLessonLevel = 2;
 
 } // namespace
 
-UIHomeController::UIHomeController(Services& services, HomeModule& home)
-    : scheduler_(services.scheduler),
-      screens_(services.screens),
-      sound_(services.sound),
-      user_(services.user),
-      saved_(services.playerData),
-      save_(services.save),
+UIHomeController::UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& home)
+    : scheduler_(view.scheduler),
+      screens_(view.screens),
+      sound_(view.sound),
+      user_(uses.user),
+      saved_(uses.saved),
+      save_(uses.save),
       home_(home),
-      screen_(services, services.home, services.homeMenu, services.user, services.save, services.playerData,
-              services.bus, services.resources, services.shop, home),
-      sequencer_(services.scheduler, services.home, services.bus, services.user, services.playerData),
-      scope_(services.scheduler) {
-    HomeRequests& requests = services.home;
+      screen_(view, uses.requests, uses.menu, uses.user, uses.save, uses.saved, uses.bus, uses.resources,
+              uses.shop, home),
+      sequencer_(view.scheduler, uses.requests, uses.bus, uses.user, uses.saved),
+      scope_(view.scheduler) {
+    HomeRequests& requests = uses.requests;
     scope_.Listen(requests.EnterHome, [this] { EnterHome(); });
     scope_.Listen(requests.EnterGameplay, [this] { EnterGameplay(); });
     scope_.Listen(requests.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
@@ -62,12 +61,12 @@ UIHomeController::UIHomeController(Services& services, HomeModule& home)
         InspectTutorialBuilding();
         TryDisplayActionFromQueue();
     });
-    scope_.Listen(services.screens.Removed, [this](Screen& screen) {
+    scope_.Listen(view.screens.Removed, [this](Screen& screen) {
         // Once the closing has run its course.
         if (&screen == sequencedPopup_)
             scope_.NextFrame([this] { TryDisplayActionFromQueue(); });
     });
-    scope_.Listen(services.scenes.LoadingFinished, [this] {
+    scope_.Listen(uses.scenes.LoadingFinished, [this] {
         // A new player is in the first level by now.
         if (screen_.IsActive())
             sequencer_.Start();

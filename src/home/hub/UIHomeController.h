@@ -7,18 +7,36 @@
 
 namespace brivane {
 
-struct Services;
+class EventManager;
+class GameResourceManager;
+class HomeMenu;
 class PlayerDataManager;
 class SaveLoadGameData;
+class SceneController;
 class Scheduler;
 class ScreenStack;
 class SoundController;
 class UserController;
+struct HomeRequests;
+struct ShopRequests;
 
 /// The seam between home and level, and the one that answers what other modules ask of home.
 class UIHomeController {
 public:
-    UIHomeController(Services& services, HomeModule& home);
+    /// What the hub and the home screen read and change, beside the view face.
+    struct Uses {
+        const UserController& user;
+        const PlayerDataManager& saved;
+        SaveLoadGameData& save;
+        HomeRequests& requests;
+        HomeMenu& menu;
+        EventManager& bus;
+        SceneController& scenes;
+        GameResourceManager& resources;
+        ShopRequests& shop;
+    };
+
+    UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& home);
 
     void Start();
 
