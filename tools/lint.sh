@@ -72,8 +72,8 @@ for module in "${modules[@]}"; do
 done
 
 # A feature takes by name the services it uses, so that its constructor says what it may touch. The whole of
-# Services is for the framework, which fills it, and for the files that assemble a module from it.
-assemblers='^src/(framework/|[a-z]+/[A-Za-z]+Module\.(h|cpp):|app/GameWindow\.cpp:'
+# Services is for the framework's module, which fills it, and for the files that assemble a module from it.
+assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp):|app/GameWindow\.cpp:'
 assemblers+='|events/(LiveEvents|Progressions)\.cpp:)'
 if grep -rnE '^\s*#\s*include\s*"framework/Services\.h"' src | grep -vE "$assemblers"; then
     echo "A feature takes the services it uses by name; only a module's assembling files include framework/Services.h." >&2

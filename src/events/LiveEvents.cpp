@@ -9,7 +9,7 @@ namespace brivane {
 
 namespace {
 
-EventController::Parts EventPartsOf(Services& services) {
+EventController::Uses EventUsesOf(Services& services) {
     return {.view = services,
             .clock = services.clock,
             .save = services.save,
@@ -27,14 +27,14 @@ LiveEvents::LiveEvents(Services& services, LevelModule& level)
       towerConfig(ConfigNode::Load("config/event_tower.json")),
       potionConfig(ConfigNode::Load("config/event_potion.json")),
       startPopup(services, services.clock),
-      race(services, EventPartsOf(services), services.random, services.bootstrap, services.resources,
+      race(services, EventUsesOf(services), services.random, services.bootstrap, services.resources,
            services.rewards, raceConfig, startPopup),
-      island(services, EventPartsOf(services), services.random, services.decorationRandom, services.resources,
+      island(services, EventUsesOf(services), services.random, services.decorationRandom, services.resources,
              islandConfig, startPopup),
-      tower(services, EventPartsOf(services),
+      tower(services, EventUsesOf(services),
             {services.save, services.resources, services.bootstrap, services.rewards, services.vfx},
             towerConfig, startPopup),
-      potion(services, EventPartsOf(services), services.random, services.decorationRandom, services.resources,
+      potion(services, EventUsesOf(services), services.random, services.decorationRandom, services.resources,
              services.bootstrap, services.rewards, potionConfig, startPopup),
       manager(services.scheduler, services.home, level.game->OnLevelEnd, level.game->OnLevelContinue,
               {&race, &island, &tower, &potion}, potion) {}

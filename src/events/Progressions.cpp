@@ -14,7 +14,7 @@ namespace brivane {
 
 namespace {
 
-PiggyBankController::Parts PiggyBankPartsOf(Services& services) {
+PiggyBankController::Uses PiggyBankUsesOf(Services& services) {
     return {.view = services,
             .clock = services.clock,
             .save = services.save,
@@ -26,7 +26,7 @@ PiggyBankController::Parts PiggyBankPartsOf(Services& services) {
             .piggyBank = services.piggyBank};
 }
 
-BPController::Parts SeasonPassPartsOf(Services& services) {
+BPController::Uses SeasonPassUsesOf(Services& services) {
     return {.view = services,
             .clock = services.clock,
             .save = services.save,
@@ -35,7 +35,7 @@ BPController::Parts SeasonPassPartsOf(Services& services) {
             .homeMenu = services.homeMenu};
 }
 
-LuckyWheelController::Parts LuckyWheelPartsOf(Services& services) {
+LuckyWheelController::Uses LuckyWheelUsesOf(Services& services) {
     return {.view = services,
             .save = services.save,
             .user = services.user,
@@ -48,7 +48,7 @@ LuckyWheelController::Parts LuckyWheelPartsOf(Services& services) {
             .homeMenu = services.homeMenu};
 }
 
-EndlessTreasureController::Parts EndlessTreasurePartsOf(Services& services) {
+EndlessTreasureController::Uses EndlessTreasureUsesOf(Services& services) {
     return {.view = services,
             .clock = services.clock,
             .save = services.save,
@@ -58,7 +58,7 @@ EndlessTreasureController::Parts EndlessTreasurePartsOf(Services& services) {
             .homeMenu = services.homeMenu};
 }
 
-WeeklyTaskController::Parts WeeklyTaskPartsOf(Services& services) {
+WeeklyTaskController::Uses WeeklyTaskUsesOf(Services& services) {
     return {.view = services,
             .clock = services.clock,
             .save = services.save,
@@ -73,19 +73,19 @@ WeeklyTaskController::Parts WeeklyTaskPartsOf(Services& services) {
 } // namespace
 
 Progressions::Progressions(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
-    : piggyBank(services, PiggyBankPartsOf(services), store.purchases,
+    : piggyBank(services, PiggyBankUsesOf(services), store.purchases,
                 PiggyBankConfigSO::FromConfig(ConfigNode::Load("config/piggy_bank.json"))),
-      seasonPass(services, SeasonPassPartsOf(services),
+      seasonPass(services, SeasonPassUsesOf(services),
                  {services.resources, services.bootstrap, services.rewards, services.vfx}, store.purchases,
                  BPConfig::FromConfig(ConfigNode::Load("config/season_pass.json"))),
-      luckyWheel(services, LuckyWheelPartsOf(services),
+      luckyWheel(services, LuckyWheelUsesOf(services),
                  LuckyWheelConfig::FromConfig(ConfigNode::Load("config/lucky_wheel.json"))),
       endlessTreasure(
-          services, EndlessTreasurePartsOf(services),
+          services, EndlessTreasureUsesOf(services),
           {services.resources, services.bootstrap, services.rewards, services.vfx, services.message},
           store.purchases,
           EndlessTreasureConfig::FromConfig(ConfigNode::Load("config/endless_treasure.json"))),
-      weeklyTasks(services, WeeklyTaskPartsOf(services),
+      weeklyTasks(services, WeeklyTaskUsesOf(services),
                   WeeklyTaskConfig::FromConfig(ConfigNode::Load("config/weekly_tasks.json"))),
       home_(services.home),
       user_(services.user),

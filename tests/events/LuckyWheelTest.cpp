@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using LuckyWheel = ProgressionsTest;
 
 /// A wheel of its own, beside the game's.
-LuckyWheelController::Parts WheelParts(Services& services) {
+LuckyWheelController::Uses WheelUses(Services& services) {
     return {.view = services,
             .save = services.save,
             .user = services.user,
@@ -69,7 +69,7 @@ TEST_F(LuckyWheel, ALockedToolIsShownAsWhatWasPaidInstead) {
     Save().SetInt("LUCKY_WHEEL_CURRENT_POINT", 10);
     LaunchAtLevel(2);
     const LuckyWheelRewardData hammer{{ResourceType::TOOL_ITEM1, 1}, 1};
-    LuckyWheelController wheel(GetServices(), WheelParts(GetServices()),
+    LuckyWheelController wheel(GetServices(), WheelUses(GetServices()),
                                {std::vector(LuckyWheelConfig::kSectorCount, hammer), {10}, 0});
     const int coins = Coins();
     wheel.popup.Show();
@@ -104,7 +104,7 @@ TEST_F(LuckyWheel, TheTopBarShowsThePrizeOnlyWhenTheRewardPopupDoes) {
     for (const auto& [prize, bar, isSaved, newFigure] : cases) {
         SCOPED_TRACE(bar);
         LuckyWheelController wheel(
-            GetServices(), WheelParts(GetServices()),
+            GetServices(), WheelUses(GetServices()),
             {std::vector(LuckyWheelConfig::kSectorCount, LuckyWheelRewardData{prize, 1}), {10}, 0});
         wheel.AddPoints(10);
         wheel.popup.Show();

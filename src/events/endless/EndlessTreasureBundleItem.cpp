@@ -17,9 +17,9 @@ constexpr double kFlyUpInterval = 0.2;
 
 } // namespace
 
-EndlessTreasureBundleItem::EndlessTreasureBundleItem(const ViewServices& view, const Parts& parts,
+EndlessTreasureBundleItem::EndlessTreasureBundleItem(const ViewServices& view, const Uses& uses,
                                                      EndlessTreasureController& controller, int link)
-    : ViewModel(view), parts_(parts), controller_(controller), price_(view, controller.Purchases()) {
+    : ViewModel(view), uses_(uses), controller_(controller), price_(view, controller.Purchases()) {
     setObjectName(QString("link%1").arg(link));
     const EndlessTreasureBundleConfig& bundle = controller.Config().bundles.at(link);
     rewardData_ = bundle.rewards;
@@ -34,20 +34,20 @@ void EndlessTreasureBundleItem::PlayGetRewardAnim(double fadeTime) {
     isTaken_ = true;
     scope_.Play(alpha_.To(0, fadeTime));
     if (ShowsChest()) {
-        parts_.rewards.ShowChestReward(rewardData_, false, ChestType::Default, 0);
+        uses_.rewards.ShowChestReward(rewardData_, false, ChestType::Default, 0);
         return;
     }
     for (int index = 0; index < rewardData_.Count(); ++index) {
         const Vec2 from = view_.landmarks.PositionOf(QString("%1Reward%2").arg(objectName()).arg(index));
         const RewardData reward{rewardData_.Rewards()[index]};
         scope_.After(
-            index * kFlyUpInterval, [this, from, reward] { parts_.vfx.SpawnFlyUpRewardItemFX(from, reward); },
+            index * kFlyUpInterval, [this, from, reward] { uses_.vfx.SpawnFlyUpRewardItemFX(from, reward); },
             Clock::Real);
     }
 }
 
 void EndlessTreasureBundleItem::ShowChestInfo(QPointF position) {
-    parts_.rewards.ShowChestInfo(ToVec2(position), rewardData_);
+    uses_.rewards.ShowChestInfo(ToVec2(position), rewardData_);
 }
 
 void EndlessTreasureBundleItem::ClaimReward() {
@@ -56,12 +56,11 @@ void EndlessTreasureBundleItem::ClaimReward() {
     if (isCurrent_)
         controller_.TryReceiveBundle();
     else
-        parts_.message.Show("Claim the previous reward first!");
+        uses_.message.Show("Claim the previous reward first!");
 }
 
 QVariantList EndlessTreasureBundleItem::Rewards() const {
-    return ShowsChest() ? QVariantList()
-                        : RewardItem::ListOf(parts_.resources, parts_.bootstrap, rewardData_);
+    return ShowsChest() ? QVariantList() : RewardItem::ListOf(uses_.resources, uses_.bootstrap, rewardData_);
 }
 
 bool EndlessTreasureBundleItem::ShowsChest() const {

@@ -29,7 +29,7 @@ class EndlessTreasureBundleItem final : public ViewModel {
 
 public:
     /// What a link shows its rewards with, and hands them out with.
-    struct Parts {
+    struct Uses {
         const GameResourceManager& resources;
         const Bootstrap& bootstrap;
         RewardPopups& rewards;
@@ -37,7 +37,7 @@ public:
         NotificationPopup& message;
     };
 
-    EndlessTreasureBundleItem(const ViewServices& view, const Parts& parts,
+    EndlessTreasureBundleItem(const ViewServices& view, const Uses& uses,
                               EndlessTreasureController& controller, int link);
 
     void SetIsCurrentBundle(bool isCurrent) { Set(isCurrent_, isCurrent); }
@@ -57,7 +57,7 @@ public:
     bool IsCurrent() const { return isCurrent_; }
 
 private:
-    const Parts parts_;
+    const Uses uses_;
     EndlessTreasureController& controller_;
     RewardData rewardData_;
     bool isFree_ = true;

@@ -9,17 +9,17 @@
 
 namespace brivane {
 
-EndlessTreasureController::EndlessTreasureController(const ViewServices& view, const Parts& parts,
-                                                     const EndlessTreasureBundleItem::Parts& linkParts,
+EndlessTreasureController::EndlessTreasureController(const ViewServices& view, const Uses& uses,
+                                                     const EndlessTreasureBundleItem::Uses& linkUses,
                                                      PurchaseController& purchases,
                                                      EndlessTreasureConfig config)
-    : popup(view, linkParts, *this),
-      parts_(parts),
+    : popup(view, linkUses, *this),
+      uses_(uses),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(parts.view, parts.homeMenu, "EndlessTreasureMenuButton", "art/endless/icon",
+      menuBtn_(uses.view, uses.homeMenu, "EndlessTreasureMenuButton", "art/endless/icon",
                {MenuSide::Left, 5}),
-      scope_(parts.view.scheduler) {
+      scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { OpenPopup(); });
     for (const EndlessTreasurePaidBundleInfo& info : config_.paidBundlesInfo)
         purchases_.RegisterProduct({info.packageId, "Endless Treasure", info.defaultPrice},
@@ -28,18 +28,18 @@ EndlessTreasureController::EndlessTreasureController(const ViewServices& view, c
 
 void EndlessTreasureController::CheckEnableEndlessTreasure() {
     UpdateEndTime();
-    if (parts_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < parts_.clock.Now()) {
-        parts_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndOfPeriodFrom(parts_.clock.Now()));
-        parts_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
+    if (uses_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < uses_.clock.Now()) {
+        uses_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndOfPeriodFrom(uses_.clock.Now()));
+        uses_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
         UpdateEndTime();
     }
 }
 
 void EndlessTreasureController::UpdateEndTime() {
-    endTime_ = parts_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
-                                           [this](DateTime at) { return EndOfPeriodFrom(at); });
+    endTime_ = uses_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
+                                          [this](DateTime at) { return EndOfPeriodFrom(at); });
     timerTween_.Stop();
-    timerTween_ = scope_.Start(RunEventCountdown(parts_.clock, endTime_, [this](const QString& text) {
+    timerTween_ = scope_.Start(RunEventCountdown(uses_.clock, endTime_, [this](const QString& text) {
         popup.SetTimer(text);
         menuBtn_.SetCaption(text);
         menuBtn_.SetActive(IsActive());
@@ -67,27 +67,27 @@ void EndlessTreasureController::TryReceiveBundle() {
 }
 
 bool EndlessTreasureController::IsActive() const {
-    return parts_.clock.Now() < endTime_;
+    return uses_.clock.Now() < endTime_;
 }
 
 int EndlessTreasureController::CurrentBundleIndex() const {
-    return std::clamp(parts_.save.GetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE), 0, MaxBundles());
+    return std::clamp(uses_.save.GetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE), 0, MaxBundles());
 }
 
 bool EndlessTreasureController::RefuseWhenEnded() {
     if (IsActive())
         return false;
-    parts_.message.Show("Ended!");
+    uses_.message.Show("Ended!");
     return true;
 }
 
 void EndlessTreasureController::ReceiveReward(int link) {
     // A slow purchase can outlast its chain. It is paid out all the same, but moves no other chain along.
     const bool isCurrent = link == CurrentBundleIndex();
-    parts_.resources.ReceiveResourceReward(config_.bundles[link].rewards, !isCurrent || !popup.IsActive(),
-                                           false);
+    uses_.resources.ReceiveResourceReward(config_.bundles[link].rewards, !isCurrent || !popup.IsActive(),
+                                          false);
     if (isCurrent) {
-        parts_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, link + 1);
+        uses_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, link + 1);
         popup.PlayGetBundleAnim();
     }
 }

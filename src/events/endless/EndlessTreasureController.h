@@ -14,8 +14,8 @@ class UserController;
 /// A timed chain of bundles, some free and some paid, taken strictly in order.
 class EndlessTreasureController {
 public:
-    /// What the chain uses; its links take `linkParts`.
-    struct Parts {
+    /// What the chain uses; its links take `linkUses`.
+    struct Uses {
         ViewServices view;
         const WallClock& clock;
         SaveLoadGameData& save;
@@ -26,9 +26,9 @@ public:
     };
 
     /// `view` only builds the popup.
-    EndlessTreasureController(const ViewServices& view, const Parts& parts,
-                              const EndlessTreasureBundleItem::Parts& linkParts,
-                              PurchaseController& purchases, EndlessTreasureConfig config);
+    EndlessTreasureController(const ViewServices& view, const Uses& uses,
+                              const EndlessTreasureBundleItem::Uses& linkUses, PurchaseController& purchases,
+                              EndlessTreasureConfig config);
 
     /// Opens a new period, with a fresh chain, once the cool-down has passed.
     void CheckEnableEndlessTreasure();
@@ -51,7 +51,7 @@ private:
     void ReceiveReward(int link);
     void ReceiveUnclaimedPurchase(EndlessTreasureBundleType type);
 
-    const Parts parts_;
+    const Uses uses_;
     PurchaseController& purchases_;
     EndlessTreasureConfig config_;
     MenuButton menuBtn_;

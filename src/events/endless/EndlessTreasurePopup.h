@@ -14,9 +14,9 @@ class EndlessTreasurePopup final : public Screen {
     Q_PROPERTY(bool canClose READ CanClose NOTIFY changed)
 
 public:
-    EndlessTreasurePopup(const ViewServices& view, const EndlessTreasureBundleItem::Parts& linkParts,
+    EndlessTreasurePopup(const ViewServices& view, const EndlessTreasureBundleItem::Uses& linkUses,
                          EndlessTreasureController& controller)
-        : Screen(view, Layer::Popup), linkParts_(linkParts), controller_(controller) {}
+        : Screen(view, Layer::Popup), linkUses(linkUses), controller_(controller) {}
 
     void Show();
     Q_INVOKABLE void Hide() { SetActive(false); }
@@ -31,7 +31,7 @@ public:
 private:
     void UpdateBundles();
 
-    const EndlessTreasureBundleItem::Parts linkParts_;
+    const EndlessTreasureBundleItem::Uses linkUses;
     EndlessTreasureController& controller_;
     ObjectList<EndlessTreasureBundleItem> items_;
     QString timer_;

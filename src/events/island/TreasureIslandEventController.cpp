@@ -12,16 +12,16 @@ constexpr SaveKey kPlayersLeft = SaveKey::TREASURE_ISLAND_EVENT_PLAYERS_LEFT;
 
 } // namespace
 
-TreasureIslandEventController::TreasureIslandEventController(const ViewServices& view, const Parts& parts,
+TreasureIslandEventController::TreasureIslandEventController(const ViewServices& view, const Uses& uses,
                                                              Random& random, Random& decorationRandom,
                                                              GameResourceManager& resources,
                                                              const TreasureIslandEventConfig& config,
                                                              StartEventPopup& startPopup)
-    : EventController(parts, config, startPopup, {"TreasureIslandEventButton", "art/island/emblem", 3}),
+    : EventController(uses, config, startPopup, {"TreasureIslandEventButton", "art/island/emblem", 3}),
       random_(random),
       resources_(resources),
       config_(config),
-      popup_(view, parts.clock, decorationRandom, *this) {}
+      popup_(view, uses.clock, decorationRandom, *this) {}
 
 void TreasureIslandEventController::Start() {
     EventController::Start();

@@ -12,7 +12,7 @@ class GameResourceManager;
 class TreasureIslandEventController final : public EventController {
 public:
     /// `view` only builds the popup.
-    TreasureIslandEventController(const ViewServices& view, const Parts& parts, Random& random,
+    TreasureIslandEventController(const ViewServices& view, const Uses& uses, Random& random,
                                   Random& decorationRandom, GameResourceManager& resources,
                                   const TreasureIslandEventConfig& config, StartEventPopup& startPopup);
 

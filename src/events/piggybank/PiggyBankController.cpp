@@ -12,18 +12,18 @@ namespace brivane {
 
 using enum SaveKey;
 
-PiggyBankController::PiggyBankController(const ViewServices& view, const Parts& parts,
+PiggyBankController::PiggyBankController(const ViewServices& view, const Uses& uses,
                                          PurchaseController& purchases, PiggyBankConfigSO config)
-    : popup(view, parts.home, *this, purchases),
-      parts_(parts),
+    : popup(view, uses.home, *this, purchases),
+      uses_(uses),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(parts.view, parts.homeMenu, parts.bus, parts.piggyBank),
-      scope_(parts.view.scheduler) {
+      menuBtn_(uses.view, uses.homeMenu, uses.bus, uses.piggyBank),
+      scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
-    scope_.Listen(parts.piggyBank.AddCoinToPiggyBank, [this](int coins) { AddCoinToPiggyBank(coins); });
-    scope_.Answer(parts.piggyBank.PiggyCoin, [this] { return PiggyCoin(); });
-    scope_.Answer(parts.piggyBank.PiggyMaxCoin, [this] { return PiggyMaxCoin(); });
+    scope_.Listen(uses.piggyBank.AddCoinToPiggyBank, [this](int coins) { AddCoinToPiggyBank(coins); });
+    scope_.Answer(uses.piggyBank.PiggyCoin, [this] { return PiggyCoin(); });
+    scope_.Answer(uses.piggyBank.PiggyMaxCoin, [this] { return PiggyMaxCoin(); });
     for (int tier = 0; tier <= LastTier(); ++tier)
         purchases_.RegisterProduct({config_.packageIds[tier], "Piggy Bank", config_.defaultPrices[tier]},
                                    [this, tier] { OnBought(tier); });
@@ -35,14 +35,14 @@ void PiggyBankController::Start() {
 }
 
 void PiggyBankController::CheckUnlockPiggyBank() {
-    menuBtn_.SetActive(parts_.user.IsPiggyBankUnlocked());
+    menuBtn_.SetActive(uses_.user.IsPiggyBankUnlocked());
     menuBtn_.UpdateButton(*this);
 }
 
 void PiggyBankController::AddCoinToPiggyBank(int coinAdded) {
     if (coinAdded < 0)
         return;
-    parts_.save.SetIntValue(PIGGYBANK_COIN, std::min(SaturatingAdd(PiggyCoin(), coinAdded), PiggyMaxCoin()));
+    uses_.save.SetIntValue(PIGGYBANK_COIN, std::min(SaturatingAdd(PiggyCoin(), coinAdded), PiggyMaxCoin()));
     Refresh();
 }
 
@@ -51,11 +51,11 @@ void PiggyBankController::BuyPiggyBank() {
 }
 
 int PiggyBankController::PiggyTier() const {
-    return std::clamp(parts_.save.GetIntValue(PIGGYBANK_TIER), 0, LastTier());
+    return std::clamp(uses_.save.GetIntValue(PIGGYBANK_TIER), 0, LastTier());
 }
 
 int PiggyBankController::PiggyCoin() const {
-    return std::max(parts_.save.GetIntValue(PIGGYBANK_COIN), 0);
+    return std::max(uses_.save.GetIntValue(PIGGYBANK_COIN), 0);
 }
 
 int PiggyBankController::PiggyMaxCoin() const {
@@ -76,29 +76,29 @@ QString PiggyBankController::PiggyImage() const {
 }
 
 void PiggyBankController::OnBought(int tier) {
-    SaveLoadGameData& save = parts_.save;
+    SaveLoadGameData& save = uses_.save;
     // The tier that was paid for, even if the bank has been downgraded while the store took its time.
-    parts_.resources.ReceiveResourceReward({ResourceReward(ResourceType::COIN, config_.coinMilestones[tier])},
-                                           true, false);
+    uses_.resources.ReceiveResourceReward({ResourceReward(ResourceType::COIN, config_.coinMilestones[tier])},
+                                          true, false);
     save.SetBoolValue(PIGGY_BANK_WAS_DOWNGRADED, false);
     if (const int count = SaturatingAdd(save.GetIntValue(PIGGY_BANK_COUNT_PURCHASES), 1);
         count >= MAXIMUM_NUMBER_OF_PAYMENTS_PER_TIER)
         MoveToTier(PiggyTier() + 1);
     else
         save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, count);
-    save.SetDateValue(PIGGY_BANK_PAYMENT_DATE, parts_.clock.Now());
+    save.SetDateValue(PIGGY_BANK_PAYMENT_DATE, uses_.clock.Now());
     save.SetIntValue(PIGGYBANK_COIN, 0);
     Refresh();
 }
 
 void PiggyBankController::CheckPaymentDate() {
-    SaveLoadGameData& save = parts_.save;
+    SaveLoadGameData& save = uses_.save;
     if (save.GetBoolValue(PIGGY_BANK_WAS_DOWNGRADED) ||
         save.GetIntValue(PIGGY_BANK_COUNT_PURCHASES) >= MAXIMUM_NUMBER_OF_PAYMENTS_PER_TIER)
         return;
     const auto paid =
         TimeUtils::Parse(save.GetStringValue(PIGGY_BANK_PAYMENT_DATE), TimeUtils::kSavedDateFormat);
-    if (!paid || parts_.clock.Now() - *paid < std::chrono::days{MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN})
+    if (!paid || uses_.clock.Now() - *paid < std::chrono::days{MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN})
         return;
     MoveToTier(PiggyTier() - 1);
     save.SetBoolValue(PIGGY_BANK_WAS_DOWNGRADED, true);
@@ -107,8 +107,8 @@ void PiggyBankController::CheckPaymentDate() {
 }
 
 void PiggyBankController::MoveToTier(int tier) {
-    parts_.save.SetIntValue(PIGGYBANK_TIER, std::clamp(tier, 0, LastTier()));
-    parts_.save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, 0);
+    uses_.save.SetIntValue(PIGGYBANK_TIER, std::clamp(tier, 0, LastTier()));
+    uses_.save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, 0);
 }
 
 int PiggyBankController::LastTier() const {

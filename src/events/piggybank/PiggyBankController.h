@@ -19,7 +19,7 @@ public:
     static constexpr int MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN = 14;
 
     /// What the bank uses.
-    struct Parts {
+    struct Uses {
         ViewServices view;
         const WallClock& clock;
         SaveLoadGameData& save;
@@ -32,7 +32,7 @@ public:
     };
 
     /// `view` only builds the popup.
-    PiggyBankController(const ViewServices& view, const Parts& parts, PurchaseController& purchases,
+    PiggyBankController(const ViewServices& view, const Uses& uses, PurchaseController& purchases,
                         PiggyBankConfigSO config);
     void Start();
 
@@ -59,7 +59,7 @@ private:
     int LastTier() const;
     void Refresh();
 
-    const Parts parts_;
+    const Uses uses_;
     PurchaseController& purchases_;
     PiggyBankConfigSO config_;
     PiggyBankMenuButton menuBtn_;

@@ -21,17 +21,17 @@ std::vector<int> AllColors(int count) {
 
 } // namespace
 
-PotionCraftEventController::PotionCraftEventController(const ViewServices& view, const Parts& parts,
+PotionCraftEventController::PotionCraftEventController(const ViewServices& view, const Uses& uses,
                                                        Random& random, Random& decorationRandom,
                                                        GameResourceManager& resources,
                                                        const Bootstrap& bootstrap, RewardPopups& rewards,
                                                        const PotionCraftEventConfig& config,
                                                        StartEventPopup& startPopup)
-    : EventController(parts, config, startPopup, {"PotionCraftEventButton", "art/potion/emblem", 5}),
+    : EventController(uses, config, startPopup, {"PotionCraftEventButton", "art/potion/emblem", 5}),
       random_(random),
       resources_(resources),
       config_(config),
-      popup_(view, parts.clock, parts.save, parts.user, resources, bootstrap, rewards, parts.message,
+      popup_(view, uses.clock, uses.save, uses.user, resources, bootstrap, rewards, uses.message,
              decorationRandom, *this) {}
 
 void PotionCraftEventController::Start() {
@@ -46,7 +46,7 @@ void PotionCraftEventController::OpenEvent() {
     SaveCount(SaveKey::POTION_CRAFT_EVENT_CURRENT_STAGE, 0);
     SetPotionPoint(kOpeningPotionPoints);
     InitNewStage();
-    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, false);
+    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, false);
 }
 
 void PotionCraftEventController::InitNewStage() {
@@ -56,10 +56,10 @@ void PotionCraftEventController::InitNewStage() {
     }
     std::vector<int> hidden = AllColors(CurrentStageMaxColors());
     ListUtils::Shuffle(hidden, random_);
-    parts_.save.SetPotionFailData({});
-    parts_.save.SetCurrentPotionOrder(std::vector(hidden.size(), kEmptySlot));
-    parts_.save.SetCorrectPotionOrder(hidden);
-    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, false);
+    uses_.save.SetPotionFailData({});
+    uses_.save.SetCurrentPotionOrder(std::vector(hidden.size(), kEmptySlot));
+    uses_.save.SetCorrectPotionOrder(hidden);
+    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, false);
 }
 
 // A stage saved under another configuration might have no solution.
@@ -78,24 +78,24 @@ const PotionCraftStage& PotionCraftEventController::ShownStage() const {
 }
 
 bool PotionCraftEventController::IsChestRewardReceived() const {
-    return parts_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED);
+    return uses_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED);
 }
 
 std::vector<int> PotionCraftEventController::CurrentOrder() const {
-    return parts_.save.GetCurrentPotionOrder(CurrentStageMaxColors());
+    return uses_.save.GetCurrentPotionOrder(CurrentStageMaxColors());
 }
 
 std::vector<int> PotionCraftEventController::CorrectOrder() const {
-    return parts_.save.GetCorrectPotionOrder(CurrentStageMaxColors());
+    return uses_.save.GetCorrectPotionOrder(CurrentStageMaxColors());
 }
 
 PotionFailData PotionCraftEventController::FailHistoryData() const {
-    return parts_.save.GetPotionFailData(CurrentStageMaxColors());
+    return uses_.save.GetPotionFailData(CurrentStageMaxColors());
 }
 
 bool PotionCraftEventController::TryPickPotion(int potionColor) {
     if (PotionPoint() < 1) {
-        parts_.message.Show("Not enough points!");
+        uses_.message.Show("Not enough points!");
         return false;
     }
     std::vector<int> recipe = CurrentOrder();
@@ -106,7 +106,7 @@ bool PotionCraftEventController::TryPickPotion(int potionColor) {
         return false;
 
     *empty = potionColor;
-    parts_.save.SetCurrentPotionOrder(recipe);
+    uses_.save.SetCurrentPotionOrder(recipe);
     SetPotionPoint(PotionPoint() - 1);
 
     const bool isFull = std::ranges::count(recipe, kEmptySlot) == 0;
@@ -135,19 +135,19 @@ std::vector<bool> PotionCraftEventController::Judge(std::vector<int> recipe) {
 
     if (PotionFailData history = FailHistoryData(); std::ranges::count(history.failedOrders, recipe) == 0) {
         history.failedOrders.push_back(std::move(recipe));
-        parts_.save.SetPotionFailData(history);
+        uses_.save.SetPotionFailData(history);
     } else {
         AddPotionPoint(static_cast<int>(std::ranges::count(results, false)));
         popup_.SetDuplicatedFailPotions(std::move(wrong));
     }
-    parts_.save.SetCurrentPotionOrder(right);
+    uses_.save.SetCurrentPotionOrder(right);
     return results;
 }
 
 bool PotionCraftEventController::TryReceiveChestReward() {
     if (IsChestRewardReceived() || !AllStagesCompleted())
         return false;
-    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, true);
+    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, true);
     resources_.ReceiveResourceReward(config_.finalReward, true, false);
     CheckToggleNoti();
     return true;
@@ -177,12 +177,12 @@ void PotionCraftEventController::OnPlayerWinLevel() {
 
 bool PotionCraftEventController::IsEventLastTimeAvailable() const {
     return !IsEventActive() && PotionPoint() > 0 &&
-           !parts_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME);
+           !uses_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME);
 }
 
 void PotionCraftEventController::OfferLastTime() {
     ShowEventButton();
-    parts_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, true);
+    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, true);
 }
 
 void PotionCraftEventController::CheckToggleNoti() {

@@ -11,7 +11,7 @@ namespace brivane {
 class PotionCraftEventController final : public EventController {
 public:
     /// `view` only builds the popup.
-    PotionCraftEventController(const ViewServices& view, const Parts& parts, Random& random,
+    PotionCraftEventController(const ViewServices& view, const Uses& uses, Random& random,
                                Random& decorationRandom, GameResourceManager& resources,
                                const Bootstrap& bootstrap, RewardPopups& rewards,
                                const PotionCraftEventConfig& config, StartEventPopup& startPopup);

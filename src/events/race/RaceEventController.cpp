@@ -26,16 +26,16 @@ float RateOf(const RaceEventBotConfig& bot, RaceEventController::Condition condi
 
 } // namespace
 
-RaceEventController::RaceEventController(const ViewServices& view, const Parts& parts, Random& random,
+RaceEventController::RaceEventController(const ViewServices& view, const Uses& uses, Random& random,
                                          const Bootstrap& bootstrap, GameResourceManager& resources,
                                          RewardPopups& rewards, const RaceEventConfig& config,
                                          StartEventPopup& startPopup)
-    : EventController(parts, config, startPopup, {"RaceEventButton", "art/race/emblem", 2}),
+    : EventController(uses, config, startPopup, {"RaceEventButton", "art/race/emblem", 2}),
       random_(random),
       bootstrap_(bootstrap),
       resources_(resources),
       config_(config),
-      popup_(view, parts.clock, bootstrap, rewards, *this) {
+      popup_(view, uses.clock, bootstrap, rewards, *this) {
     const std::vector<QString>& names = bootstrap.botNames;
     if (std::set(names.begin(), names.end()).size() < kRaceBots)
         throw ConfigError("config/bot_names.json: the race needs four different names");
@@ -43,7 +43,7 @@ RaceEventController::RaceEventController(const ViewServices& view, const Parts& 
 
 void RaceEventController::Start() {
     EventController::Start();
-    ToggleEventButton(parts_.user.IsRaceEventUnlocked());
+    ToggleEventButton(uses_.user.IsRaceEventUnlocked());
     // Also past the end, since the match can still be looked at.
     if (IsEventStarted())
         LoadBotsData();
@@ -63,8 +63,8 @@ bool RaceEventController::StartEvent() {
     SaveCount(SaveKey::RACE_EVENT_LAST_DISPLAY_LEVEL, 0);
     SaveCount(SaveKey::RACE_EVENT_PLAYER_RACE_POS, random_.Range(0, kRaceLanes));
     SaveCount(SaveKey::RACE_EVENT_PLAYER_RANK, 0);
-    parts_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, Now());
-    parts_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME, Now());
+    uses_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, Now());
+    uses_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME, Now());
     lastPlayerProgressTime_ = Now();
     DrawBots();
     SetEventStarted(true);
@@ -108,7 +108,7 @@ void RaceEventController::OnPlayerWinLevel() {
 void RaceEventController::AdvancePlayer() {
     const DateTime now = Now();
     SaveCount(SaveKey::RACE_EVENT_CURRENT_LEVEL, CurrentLevel() + 1);
-    parts_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, now);
+    uses_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, now);
     lastPlayerProgressTime_ = now;
     if (CurrentLevel() < config_.levelsRequired)
         return;
@@ -155,10 +155,10 @@ void RaceEventController::CheckUpdateBotProgressTime() {
     // be read or lies ahead would hold the bots still for the rest of the match.
     const DateTime now = Now();
     const DateTime last =
-        std::max(parts_.save.GetStartTimeValue(kLastCheck, now), EventEndTime() - config_.duration);
+        std::max(uses_.save.GetStartTimeValue(kLastCheck, now), EventEndTime() - config_.duration);
     for (DateTime step = last + config_.botProgressTime; step <= now; step += config_.botProgressTime) {
         UpdateBotProgress(Condition::TimePassed, step);
-        parts_.save.SetDateValue(kLastCheck, step);
+        uses_.save.SetDateValue(kLastCheck, step);
     }
 }
 
@@ -235,10 +235,10 @@ void RaceEventController::EndCurrentMatch() {
 }
 
 void RaceEventController::LoadBotsData() {
-    lastPlayerProgressTime_ = parts_.save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME);
+    lastPlayerProgressTime_ = uses_.save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME);
     for (int i = 0; i < kRaceBots; ++i) {
         // The match may have been saved under another configuration.
-        RaceEventBotData& bot = botsData_[i] = parts_.save.GetRaceEventBotData(i);
+        RaceEventBotData& bot = botsData_[i] = uses_.save.GetRaceEventBotData(i);
         bot.configId = std::clamp<int>(bot.configId, 0, std::ssize(config_.botConfigs) - 1);
         bot.level = std::clamp(bot.level, 0, config_.levelsRequired);
         bot.lastDisplayLevel = std::clamp(bot.lastDisplayLevel, 0, config_.levelsRequired);
@@ -248,7 +248,7 @@ void RaceEventController::LoadBotsData() {
 
 void RaceEventController::SaveBotsData() {
     for (int i = 0; i < kRaceBots; ++i)
-        parts_.save.SetRaceEventBotData(i, botsData_[i]);
+        uses_.save.SetRaceEventBotData(i, botsData_[i]);
 }
 
 } // namespace brivane

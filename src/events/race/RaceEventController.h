@@ -18,7 +18,7 @@ public:
     static constexpr int kPlayer = -1;
 
     /// `view` only builds the popup.
-    RaceEventController(const ViewServices& view, const Parts& parts, Random& random,
+    RaceEventController(const ViewServices& view, const Uses& uses, Random& random,
                         const Bootstrap& bootstrap, GameResourceManager& resources, RewardPopups& rewards,
                         const RaceEventConfig& config, StartEventPopup& startPopup);
 

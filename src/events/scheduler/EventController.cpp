@@ -11,13 +11,13 @@
 
 namespace brivane {
 
-EventController::EventController(const Parts& parts, const EventConfig& config, StartEventPopup& startPopup,
+EventController::EventController(const Uses& uses, const EventConfig& config, StartEventPopup& startPopup,
                                  const Button& button)
-    : parts_(parts),
-      btnOpenEvent_(parts.view, parts.homeMenu, button.name, button.icon, {MenuSide::Right, button.order}),
+    : uses_(uses),
+      btnOpenEvent_(uses.view, uses.homeMenu, button.name, button.icon, {MenuSide::Right, button.order}),
       eventConfig_(config),
       startPopup_(startPopup),
-      scope_(parts.view.scheduler) {}
+      scope_(uses.view.scheduler) {}
 
 void EventController::Start() {
     scope_.Listen(btnOpenEvent_.Clicked, [this] { OpenEventPopup(); });
@@ -36,7 +36,7 @@ void EventController::RemoveEvent() {
 }
 
 DateTime EventController::EventEndTime() const {
-    return parts_.save.GetEventEndTime(eventConfig_.eventName, eventConfig_.duration);
+    return uses_.save.GetEventEndTime(eventConfig_.eventName, eventConfig_.duration);
 }
 
 bool EventController::IsEventActive() const {
@@ -44,20 +44,20 @@ bool EventController::IsEventActive() const {
 }
 
 bool EventController::IsEventAvailableForOpen() const {
-    return parts_.user.CurrentLevel() >= eventConfig_.unlockLevel &&
+    return uses_.user.CurrentLevel() >= eventConfig_.unlockLevel &&
            EventEndTime() + eventConfig_.cooldown <= Now();
 }
 
 bool EventController::IsEventStarted() const {
-    return parts_.save.GetIsPlayerStartEvent(eventConfig_.eventName);
+    return uses_.save.GetIsPlayerStartEvent(eventConfig_.eventName);
 }
 
 void EventController::SetEventStarted(bool started) {
-    parts_.save.SetIsPlayerStartEvent(started, eventConfig_.eventName);
+    uses_.save.SetIsPlayerStartEvent(started, eventConfig_.eventName);
 }
 
 void EventController::OpenEvent() {
-    parts_.save.SetEventEndTime(Now() + eventConfig_.duration, eventConfig_.eventName);
+    uses_.save.SetEventEndTime(Now() + eventConfig_.duration, eventConfig_.eventName);
     SetEventStarted(false);
     ShowEventButton();
 }
@@ -71,14 +71,14 @@ bool EventController::StartEvent() {
 }
 
 void EventController::CloseEvent() {
-    parts_.save.SetEventEndTime(Now(), eventConfig_.eventName);
-    btnOpenEvent_.SetEventEndTime(parts_.clock, EventEndTime());
+    uses_.save.SetEventEndTime(Now(), eventConfig_.eventName);
+    btnOpenEvent_.SetEventEndTime(uses_.clock, EventEndTime());
 }
 
 bool EventController::CheckStillActive() {
     if (IsEventActive())
         return true;
-    parts_.message.Show("The event has ended!");
+    uses_.message.Show("The event has ended!");
     return false;
 }
 
@@ -121,16 +121,16 @@ std::function<void()> MoveQueueOn(HomeRequests& home) {
 } // namespace
 
 void EventController::QueueEventPopup() {
-    parts_.home.AddHomeDisplayAction([this] { OpenEventPopup(MoveQueueOn(parts_.home)); });
+    uses_.home.AddHomeDisplayAction([this] { OpenEventPopup(MoveQueueOn(uses_.home)); });
 }
 
 void EventController::QueueStartEventPopup() {
-    parts_.home.AddHomeDisplayAction([this] { ShowStartEventPopup(MoveQueueOn(parts_.home)); });
+    uses_.home.AddHomeDisplayAction([this] { ShowStartEventPopup(MoveQueueOn(uses_.home)); });
 }
 
 void EventController::ShowEventButton() {
     btnOpenEvent_.SetActive(true);
-    btnOpenEvent_.SetEventEndTime(parts_.clock, EventEndTime());
+    btnOpenEvent_.SetEventEndTime(uses_.clock, EventEndTime());
 }
 
 void EventController::ToggleEventButton(bool shown) {
@@ -141,11 +141,11 @@ void EventController::ToggleEventButton(bool shown) {
 }
 
 int EventController::SavedCount(SaveKey key, int max) const {
-    return std::clamp(parts_.save.GetIntValue(key), 0, max);
+    return std::clamp(uses_.save.GetIntValue(key), 0, max);
 }
 
 void EventController::SaveCount(SaveKey key, int value) {
-    parts_.save.SetIntValue(key, value);
+    uses_.save.SetIntValue(key, value);
 }
 
 } // namespace brivane

@@ -25,7 +25,7 @@ public:
     };
 
     /// What every event uses.
-    struct Parts {
+    struct Uses {
         ViewServices view;
         const WallClock& clock;
         SaveLoadGameData& save;
@@ -35,7 +35,7 @@ public:
         NotificationPopup& message;
     };
 
-    EventController(const Parts& parts, const EventConfig& config, StartEventPopup& startPopup,
+    EventController(const Uses& uses, const EventConfig& config, StartEventPopup& startPopup,
                     const Button& button);
     virtual ~EventController() = default;
 
@@ -84,12 +84,12 @@ protected:
     bool CheckStillActive();
     void ToggleEventButton(bool shown);
 
-    DateTime Now() const { return parts_.clock.Now(); }
+    DateTime Now() const { return uses_.clock.Now(); }
     /// Held to 0 … `max`, whatever the save says.
     int SavedCount(SaveKey key, int max = INT_MAX) const;
     void SaveCount(SaveKey key, int value);
 
-    const Parts parts_;
+    const Uses uses_;
     EventMenuButton btnOpenEvent_;
 
 private:

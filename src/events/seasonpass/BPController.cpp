@@ -12,23 +12,22 @@ namespace brivane {
 
 using enum SaveKey;
 
-BPController::BPController(const ViewServices& view, const Parts& parts, const ItemBP::Parts& rowParts,
+BPController::BPController(const ViewServices& view, const Uses& uses, const ItemBP::Uses& rowUses,
                            PurchaseController& purchases, BPConfig config)
-    : popup(view, parts.save, rowParts, *this),
+    : popup(view, uses.save, rowUses, *this),
       popupBuyBP(view, *this, purchases),
       popupBuySuccess(view),
-      parts_(parts),
+      uses_(uses),
       purchases_(purchases),
       bpConfig_(std::move(config)),
-      menuBtn_(parts.view, parts.homeMenu, "SeasonPassMenuButton", "art/seasonpass/icon",
-               {MenuSide::Right, 0}),
-      scope_(parts.view.scheduler) {
+      menuBtn_(uses.view, uses.homeMenu, "SeasonPassMenuButton", "art/seasonpass/icon", {MenuSide::Right, 0}),
+      scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowPopup(); });
     purchases_.RegisterProduct({PurchaseController::ProductBP, "Premium Pass", bpConfig_.DefaultPriceForBp},
                                [this] { OnBuyPremiumPass(); });
     // Not left to Start: by then the hearts earned while away have been refilled against the cap.
     if (BattlePassPurchased())
-        parts_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
+        uses_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
 }
 
 void BPController::Start() {
@@ -62,7 +61,7 @@ void BPController::CheckUnlockSeasonPass() {
 void BPController::IncreasePoint(int point) {
     if (!IsOpen() || point < 0)
         return;
-    parts_.save.SetIntValue(SEASON_PASS_POINT, SaturatingAdd(BPPoint(), point));
+    uses_.save.SetIntValue(SEASON_PASS_POINT, SaturatingAdd(BPPoint(), point));
     if (!CheckCompleteAllStage())
         ClimbLevels();
     if (CheckCompleteAllStage())
@@ -73,10 +72,10 @@ bool BPController::TryClaimReward(int index, bool paid) {
     if (GetRewardState(index, paid) != RewardState::Claimable)
         return false;
     if (paid)
-        parts_.save.SetBPPremiumRewardStatus(index, true);
+        uses_.save.SetBPPremiumRewardStatus(index, true);
     else
-        parts_.save.SetBPFreeRewardStatus(index, true);
-    parts_.resources.ReceiveResourceReward(GetRewardDataOfLevel(index, paid), false, false);
+        uses_.save.SetBPFreeRewardStatus(index, true);
+    uses_.resources.ReceiveResourceReward(GetRewardDataOfLevel(index, paid), false, false);
     return true;
 }
 
@@ -88,11 +87,11 @@ void BPController::BuyPremiumPass() {
 void BPController::OnBuyPremiumPass() {
     if (popupBuyBP.IsActive())
         popupBuyBP.Hide();
-    parts_.save.SetBoolValue(SEASON_PASS_PURCHASED, true);
+    uses_.save.SetBoolValue(SEASON_PASS_PURCHASED, true);
     popup.RecheckData();
     popup.UpdateBonusBank();
-    parts_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
-    parts_.resources.SetResourceQuantity(GameGlobalConfig::BP_PREMIUM_MAX_HEART, ResourceType::HEART);
+    uses_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
+    uses_.resources.SetResourceQuantity(GameGlobalConfig::BP_PREMIUM_MAX_HEART, ResourceType::HEART);
     popupBuySuccess.Show();
     PremiumChanged(true);
 }
@@ -110,49 +109,49 @@ RewardState BPController::GetRewardState(int index, bool paid) const {
     if (BPLevel() < index || (paid && !BattlePassPurchased()))
         return RewardState::Locked;
     const bool claimed =
-        paid ? parts_.save.GetBPPremiumRewardStatus(index) : parts_.save.GetBPFreeRewardStatus(index);
+        paid ? uses_.save.GetBPPremiumRewardStatus(index) : uses_.save.GetBPFreeRewardStatus(index);
     return claimed ? RewardState::Claimed : RewardState::Claimable;
 }
 
 int BPController::BPLevel() const {
-    return std::clamp(parts_.save.GetIntValue(SEASON_PASS_LEVEL), 0, LastLevel());
+    return std::clamp(uses_.save.GetIntValue(SEASON_PASS_LEVEL), 0, LastLevel());
 }
 
 int BPController::BPPoint() const {
-    return std::max(parts_.save.GetIntValue(SEASON_PASS_POINT), 0);
+    return std::max(uses_.save.GetIntValue(SEASON_PASS_POINT), 0);
 }
 
 int BPController::BankDeposit() const {
-    return std::clamp(parts_.save.GetIntValue(SEASON_PASS_BANK_DEPOSIT), 0, bpConfig_.maxDeposit);
+    return std::clamp(uses_.save.GetIntValue(SEASON_PASS_BANK_DEPOSIT), 0, bpConfig_.maxDeposit);
 }
 
 int BPController::CurrentBankGain() const {
-    return parts_.save.GetIntValue(SEASON_PASS_CURRENT_BANK_GAIN);
+    return uses_.save.GetIntValue(SEASON_PASS_CURRENT_BANK_GAIN);
 }
 
 DateTime BPController::ExpiredDate() const {
     const std::chrono::days season{bpConfig_.daysInSeason};
     // Every season ends at midnight, and one that began today ends latest.
-    return parts_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE,
-                                       [season](DateTime at) { return StartOfDay(at) + season; });
+    return uses_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE,
+                                      [season](DateTime at) { return StartOfDay(at) + season; });
 }
 
 QString BPController::TimeLeftText() const {
-    return GlobalFunction::ToReadableString(ExpiredDate() - parts_.clock.Now());
+    return GlobalFunction::ToReadableString(ExpiredDate() - uses_.clock.Now());
 }
 
 bool BPController::BattlePassPurchased() const {
-    return parts_.save.GetBoolValue(SEASON_PASS_PURCHASED);
+    return uses_.save.GetBoolValue(SEASON_PASS_PURCHASED);
 }
 
 bool BPController::IsOpen() const {
-    return parts_.user.IsSeasonPassUnlocked() && !requiredPoint_.empty();
+    return uses_.user.IsSeasonPassUnlocked() && !requiredPoint_.empty();
 }
 
 void BPController::CheckSeasonPassTime() {
     if (!IsOpen())
         return;
-    if (ExpiredDate() <= parts_.clock.Now())
+    if (ExpiredDate() <= uses_.clock.Now())
         ResetSeason();
     menuBtn_.SetCaption(TimeLeftText());
     checkTimeTween_.Stop();
@@ -161,17 +160,17 @@ void BPController::CheckSeasonPassTime() {
 }
 
 void BPController::ResetSeason() {
-    SaveLoadGameData& save = parts_.save;
+    SaveLoadGameData& save = uses_.save;
     const std::chrono::days season{bpConfig_.daysInSeason};
-    const DateTime from = ExpiredDate() == kMinDate ? parts_.clock.Today() : ExpiredDate();
-    save.SetDateValue(SEASON_PASS_EXPIRE_DATE, from + ((parts_.clock.Now() - from) / season + 1) * season);
+    const DateTime from = ExpiredDate() == kMinDate ? uses_.clock.Today() : ExpiredDate();
+    save.SetDateValue(SEASON_PASS_EXPIRE_DATE, from + ((uses_.clock.Now() - from) / season + 1) * season);
 
     ClaimBonusBank();
     for (const SaveKey key :
          {SEASON_PASS_POINT, SEASON_PASS_LEVEL, SEASON_PASS_BANK_DEPOSIT, SEASON_PASS_CURRENT_BANK_GAIN,
           SEASON_PASS_PURCHASED, SEASON_PASS_LAST_LEVEL, SEASON_PASS_PREVIOUS_TOKEN})
         save.SetIntValue(key, 0);
-    parts_.resources.SetNewMaxHeart(GameGlobalConfig::MAX_HEART);
+    uses_.resources.SetNewMaxHeart(GameGlobalConfig::MAX_HEART);
     for (int index = 0; index < bpConfig_.RewardCount(); ++index) {
         save.SetBPFreeRewardStatus(index, false);
         save.SetBPPremiumRewardStatus(index, false);
@@ -185,16 +184,16 @@ void BPController::ClimbLevels() {
     int points = BPPoint();
     while (level < LastLevel() && points >= RequiredPoint(level))
         points -= RequiredPoint(level++);
-    parts_.save.SetIntValue(SEASON_PASS_POINT, points);
-    parts_.save.SetIntValue(SEASON_PASS_LEVEL, level);
+    uses_.save.SetIntValue(SEASON_PASS_POINT, points);
+    uses_.save.SetIntValue(SEASON_PASS_LEVEL, level);
     popup.RecheckData();
     if (level == LastLevel())
-        parts_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, parts_.clock.Now());
+        uses_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, uses_.clock.Now());
 }
 
 void BPController::DepositPoints() {
     if (!BattlePassPurchased())
-        return parts_.save.SetIntValue(SEASON_PASS_POINT, 0);
+        return uses_.save.SetIntValue(SEASON_PASS_POINT, 0);
 
     const int price = PointRequiredToDeposit();
     const int before = BankDeposit();
@@ -202,31 +201,31 @@ void BPController::DepositPoints() {
         std::min(Saturate(before + std::int64_t{bpConfig_.depositPerLevel} * (BPPoint() / price)),
                  bpConfig_.maxDeposit);
     // A full bank keeps the point bar full.
-    parts_.save.SetIntValue(SEASON_PASS_POINT, after == bpConfig_.maxDeposit ? price : BPPoint() % price);
-    parts_.save.SetIntValue(SEASON_PASS_BANK_DEPOSIT, after);
+    uses_.save.SetIntValue(SEASON_PASS_POINT, after == bpConfig_.maxDeposit ? price : BPPoint() % price);
+    uses_.save.SetIntValue(SEASON_PASS_BANK_DEPOSIT, after);
     popup.AddNewDeposits((after - before) / bpConfig_.depositPerLevel);
 }
 
 void BPController::GainIncomePerDay() {
     if (!CheckCompleteAllStage())
         return;
-    const DateTime now = parts_.clock.Now();
+    const DateTime now = uses_.clock.Now();
     // A claim date that cannot be read, or lies ahead, would hold the bank still for good.
-    if (const DateTime lastClaim = parts_.save.GetStartTimeValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
+    if (const DateTime lastClaim = uses_.save.GetStartTimeValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
         lastClaim != kMinDate) {
         const std::int64_t days = (std::min(now, ExpiredDate()) - lastClaim) / std::chrono::days{1};
         if (days <= 0)
             return;
-        parts_.save.SetIntValue(
+        uses_.save.SetIntValue(
             SEASON_PASS_CURRENT_BANK_GAIN,
             Saturate(CurrentBankGain() + BankDeposit() * days * bpConfig_.bonusPerday / 100));
     }
-    parts_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
+    uses_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
 }
 
 void BPController::ClaimBonusBank() {
     if (BattlePassPurchased() && CurrentBankGain() > 0)
-        parts_.resources.SetCoinQuantity(CurrentBankGain());
+        uses_.resources.SetCoinQuantity(CurrentBankGain());
 }
 
 } // namespace brivane

@@ -16,8 +16,8 @@ class UserController;
 /// The season pass: a ladder of rewards climbed with points, and past its top a coin bank for premium owners.
 class BPController {
 public:
-    /// What the pass uses; its rows take `rowParts`.
-    struct Parts {
+    /// What the pass uses; its rows take `rowUses`.
+    struct Uses {
         ViewServices view;
         const WallClock& clock;
         SaveLoadGameData& save;
@@ -27,7 +27,7 @@ public:
     };
 
     /// `view` only builds the popups.
-    BPController(const ViewServices& view, const Parts& parts, const ItemBP::Parts& rowParts,
+    BPController(const ViewServices& view, const Uses& uses, const ItemBP::Uses& rowUses,
                  PurchaseController& purchases, BPConfig config);
     void Start();
 
@@ -78,7 +78,7 @@ private:
     void GainIncomePerDay();
     void ClaimBonusBank();
 
-    const Parts parts_;
+    const Uses uses_;
     PurchaseController& purchases_;
     BPConfig bpConfig_;
     /// What completes each level; the last entry is the price of a bank deposit.

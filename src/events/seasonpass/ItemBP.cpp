@@ -6,10 +6,10 @@
 
 namespace brivane {
 
-ItemBP::ItemBP(const ViewServices& view, const Parts& parts, BPController& controller, int index)
-    : ViewModel(view), parts_(parts), controller_(controller), myIndex_(index) {
-    free_.UpdateImage(parts.resources, parts.bootstrap, controller.GetRewardDataOfLevel(index, false));
-    premium_.UpdateImage(parts.resources, parts.bootstrap, controller.GetRewardDataOfLevel(index, true));
+ItemBP::ItemBP(const ViewServices& view, const Uses& uses, BPController& controller, int index)
+    : ViewModel(view), uses_(uses), controller_(controller), myIndex_(index) {
+    free_.UpdateImage(uses.resources, uses.bootstrap, controller.GetRewardDataOfLevel(index, false));
+    premium_.UpdateImage(uses.resources, uses.bootstrap, controller.GetRewardDataOfLevel(index, true));
     UpdateState();
 }
 
@@ -22,13 +22,13 @@ void ItemBP::UpdateState() {
 void ItemBP::Claim(bool paid, QPointF position) {
     if (!controller_.TryClaimReward(myIndex_, paid))
         return;
-    parts_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    uses_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
     controller_.popup.ScrollToCurrentLevel();
     UpdateState();
 }
 
 void ItemBP::ShowDetail(bool paid, QPointF position) {
-    parts_.rewards.ShowChestInfo(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    uses_.rewards.ShowChestInfo(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
 }
 
 } // namespace brivane

@@ -20,14 +20,14 @@ class ItemBP final : public ViewModel {
 
 public:
     /// What a row shows its rewards with, and flies them off with.
-    struct Parts {
+    struct Uses {
         const GameResourceManager& resources;
         const Bootstrap& bootstrap;
         RewardPopups& rewards;
         VFXController& vfx;
     };
 
-    ItemBP(const ViewServices& view, const Parts& parts, BPController& controller, int index);
+    ItemBP(const ViewServices& view, const Uses& uses, BPController& controller, int index);
 
     void UpdateState();
     Q_INVOKABLE void Claim(bool paid, QPointF position);
@@ -38,7 +38,7 @@ public:
     const ItemBpSubItem& Premium() const { return premium_; }
 
 private:
-    const Parts parts_;
+    const Uses uses_;
     BPController& controller_;
     int myIndex_;
     ItemBpSubItem free_;

@@ -5,17 +5,17 @@
 
 namespace brivane {
 
-WinStreakEventController::WinStreakEventController(const ViewServices& view, const Parts& parts,
-                                                   const WinStreakFloorItem::Parts& floorParts,
+WinStreakEventController::WinStreakEventController(const ViewServices& view, const Uses& uses,
+                                                   const WinStreakFloorItem::Uses& floorUses,
                                                    const WinStreakEventConfig& config,
                                                    StartEventPopup& startPopup)
-    : EventController(parts, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
+    : EventController(uses, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
       config_(config),
-      popup_(view, parts.clock, floorParts, *this) {}
+      popup_(view, uses.clock, floorUses, *this) {}
 
 void WinStreakEventController::Start() {
     EventController::Start();
-    ToggleEventButton(parts_.user.IsWinStreakEventUnlocked());
+    ToggleEventButton(uses_.user.IsWinStreakEventUnlocked());
 }
 
 void WinStreakEventController::OpenEvent() {
@@ -24,7 +24,7 @@ void WinStreakEventController::OpenEvent() {
     SaveCount(SaveKey::WINSTREAK_EVENT_HIGHEST_STREAK, 0);
     MarkProgressShown();
     for (const WinStreakEventRewardData& milestone : config_.rewardMilestones)
-        parts_.save.SetWinStreakEventRewardStatus(milestone.streakRequired, false);
+        uses_.save.SetWinStreakEventRewardStatus(milestone.streakRequired, false);
 }
 
 void WinStreakEventController::OnPlayerWinLevel() {

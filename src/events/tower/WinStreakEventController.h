@@ -11,8 +11,8 @@ namespace brivane {
 class WinStreakEventController final : public EventController {
 public:
     /// `view` only builds the popup.
-    WinStreakEventController(const ViewServices& view, const Parts& parts,
-                             const WinStreakFloorItem::Parts& floorParts, const WinStreakEventConfig& config,
+    WinStreakEventController(const ViewServices& view, const Uses& uses,
+                             const WinStreakFloorItem::Uses& floorUses, const WinStreakEventConfig& config,
                              StartEventPopup& startPopup);
 
     void Start() override;

@@ -19,8 +19,8 @@ class WinStreakEventPopup final : public EventPopup {
 
 public:
     WinStreakEventPopup(const ViewServices& view, const WallClock& clock,
-                        const WinStreakFloorItem::Parts& floorParts, WinStreakEventController& tower)
-        : EventPopup(view, clock), floorParts_(floorParts), tower_(tower) {}
+                        const WinStreakFloorItem::Uses& floorUses, WinStreakEventController& tower)
+        : EventPopup(view, clock), floorUses(floorUses), tower_(tower) {}
 
     void Show() override;
 
@@ -34,7 +34,7 @@ public:
 private:
     void ShowPlayerProgress();
 
-    const WinStreakFloorItem::Parts floorParts_;
+    const WinStreakFloorItem::Uses floorUses;
     WinStreakEventController& tower_;
     ObjectList<WinStreakFloorItem> floors_;
     TweenedValue playerHeight_;

@@ -9,25 +9,25 @@
 
 namespace brivane {
 
-WinStreakFloorItem::WinStreakFloorItem(const ViewServices& view, const Parts& parts,
+WinStreakFloorItem::WinStreakFloorItem(const ViewServices& view, const Uses& uses,
                                        const WinStreakEventController& tower, int floorIndex)
     : ViewModel(view),
-      parts_(parts),
+      uses_(uses),
       tower_(tower),
       floorIndex_(floorIndex),
       reward_(tower.Config().RewardOfFloor(floorIndex)) {}
 
 void WinStreakFloorItem::ShowChestInfo(QPointF position) {
-    parts_.rewards.ShowChestInfo(ToVec2(position), reward_);
+    uses_.rewards.ShowChestInfo(ToVec2(position), reward_);
 }
 
 void WinStreakFloorItem::ClaimReward(QPointF position) {
     if (reward_.Count() == 0 || !IsReached() || IsClaimed())
         return;
-    parts_.save.SetWinStreakEventRewardStatus(floorIndex_, true);
-    parts_.resources.ReceiveResourceReward(reward_, IsTop(), false);
+    uses_.save.SetWinStreakEventRewardStatus(floorIndex_, true);
+    uses_.resources.ReceiveResourceReward(reward_, IsTop(), false);
     if (!IsTop())
-        parts_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
+        uses_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
     UpdateUI();
 }
 
@@ -42,7 +42,7 @@ QString WinStreakFloorItem::Sprite() const {
 }
 
 QVariantList WinStreakFloorItem::Rewards() const {
-    return RewardItem::ListOf(parts_.resources, parts_.bootstrap, reward_);
+    return RewardItem::ListOf(uses_.resources, uses_.bootstrap, reward_);
 }
 
 bool WinStreakFloorItem::IsReached() const {
@@ -50,7 +50,7 @@ bool WinStreakFloorItem::IsReached() const {
 }
 
 bool WinStreakFloorItem::IsClaimed() const {
-    return parts_.save.GetWinStreakEventRewardStatus(floorIndex_);
+    return uses_.save.GetWinStreakEventRewardStatus(floorIndex_);
 }
 
 } // namespace brivane

@@ -26,7 +26,7 @@ class WinStreakFloorItem final : public ViewModel {
 
 public:
     /// What a floor shows and what claiming its prize touches.
-    struct Parts {
+    struct Uses {
         SaveLoadGameData& save;
         GameResourceManager& resources;
         const Bootstrap& bootstrap;
@@ -34,7 +34,7 @@ public:
         VFXController& vfx;
     };
 
-    WinStreakFloorItem(const ViewServices& view, const Parts& parts, const WinStreakEventController& tower,
+    WinStreakFloorItem(const ViewServices& view, const Uses& uses, const WinStreakEventController& tower,
                        int floorIndex);
 
     void UpdateUI() { emit changed(); }
@@ -48,7 +48,7 @@ public:
     bool IsClaimed() const;
 
 private:
-    const Parts parts_;
+    const Uses uses_;
     const WinStreakEventController& tower_;
     int floorIndex_;
     RewardData reward_;

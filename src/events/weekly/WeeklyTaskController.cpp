@@ -33,32 +33,32 @@ int ProgressFrom(const WonLevel& win, WeeklyGoal goal) {
 
 } // namespace
 
-WeeklyTaskController::WeeklyTaskController(const ViewServices& view, const Parts& parts,
+WeeklyTaskController::WeeklyTaskController(const ViewServices& view, const Uses& uses,
                                            WeeklyTaskConfig config)
-    : popup(view, parts.clock, parts.save, parts.bootstrap, parts.rewards, *this),
-      parts_(parts),
+    : popup(view, uses.clock, uses.save, uses.bootstrap, uses.rewards, *this),
+      uses_(uses),
       config_(std::move(config)),
-      menuBtn_(parts.view, parts.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
-      scope_(parts.view.scheduler) {
+      menuBtn_(uses.view, uses.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
+      scope_(uses.view.scheduler) {
     menuBtn_.SetCaption("Tasks");
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
 }
 
 void WeeklyTaskController::CheckUpdateWeeklyTasks() {
-    const bool isUnlocked = parts_.user.IsWeeklyTaskUnlocked();
+    const bool isUnlocked = uses_.user.IsWeeklyTaskUnlocked();
     menuBtn_.SetActive(isUnlocked);
     if (!isUnlocked)
         return;
-    if (EndTime() <= parts_.clock.Now())
+    if (EndTime() <= uses_.clock.Now())
         return InitNewWeeklyTasks();
     CheckToggleNotice();
-    if (parts_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
+    if (uses_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
         QueuePopup();
 }
 
 void WeeklyTaskController::QueuePopup() {
     // It takes its turn with the other popups that greet a returning player, so two never show at once.
-    HomeRequests& home = parts_.home;
+    HomeRequests& home = uses_.home;
     home.AddHomeDisplayAction([this, &home] {
         if (popup.IsActive() || !HasTaskShownUnfinished(false))
             return home.OnCompleteCurrentHomeDisplayAction();
@@ -74,23 +74,23 @@ void WeeklyTaskController::CheckToggleNotice() {
 }
 
 void WeeklyTaskController::UpdateTaskProgress(int taskId, int value) {
-    if (!parts_.user.IsWeeklyTaskUnlocked())
+    if (!uses_.user.IsWeeklyTaskUnlocked())
         return;
     const WeeklyTaskInfo& info = config_.taskInfos.at(taskId);
-    WeeklyTaskData task = parts_.save.GetTaskData(taskId);
+    WeeklyTaskData task = uses_.save.GetTaskData(taskId);
     task.currentProgress = SaturatingAdd(task.currentProgress, value);
     if (!task.rewardReceived && task.currentProgress >= info.targetNumber) {
         task.rewardReceived = true;
-        parts_.save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR,
-                                SaturatingAdd(ThisWeekStars(), info.starReward));
+        uses_.save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR,
+                               SaturatingAdd(ThisWeekStars(), info.starReward));
         menuBtn_.SetBadge("!");
     }
-    parts_.save.SetTaskData(taskId, task);
+    uses_.save.SetTaskData(taskId, task);
 }
 
 void WeeklyTaskController::CountWin(const WonLevel& win) {
     // Counted into a week that is over, the win would be wiped on the way home.
-    if (EndTime() <= parts_.clock.Now())
+    if (EndTime() <= uses_.clock.Now())
         InitNewWeeklyTasks();
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         if (const int progress = ProgressFrom(win, config_.taskInfos[taskId].goal); progress > 0)
@@ -101,9 +101,9 @@ bool WeeklyTaskController::TryClaimWeeklyReward(int index) {
     if (ChestState(index) != RewardState::Claimable)
         return false;
     const RewardData& rewards = config_.weeklyRewards[index].rewards;
-    parts_.resources.ReceiveResourceReward(rewards, false, false);
-    parts_.rewards.ShowChestReward(rewards, false, ChestType::Race, WeeklyTaskChestItem::ChestId(index));
-    parts_.save.SetIsWeeklyRewardClaimed(index, true);
+    uses_.resources.ReceiveResourceReward(rewards, false, false);
+    uses_.rewards.ShowChestReward(rewards, false, ChestType::Race, WeeklyTaskChestItem::ChestId(index));
+    uses_.save.SetIsWeeklyRewardClaimed(index, true);
     CheckToggleNotice();
     return true;
 }
@@ -111,23 +111,23 @@ bool WeeklyTaskController::TryClaimWeeklyReward(int index) {
 RewardState WeeklyTaskController::ChestState(int index) const {
     if (ThisWeekStars() < config_.weeklyRewards.at(index).starRequired)
         return RewardState::Locked;
-    return parts_.save.GetIsWeeklyRewardClaimed(index) ? RewardState::Claimed : RewardState::Claimable;
+    return uses_.save.GetIsWeeklyRewardClaimed(index) ? RewardState::Claimed : RewardState::Claimable;
 }
 
 int WeeklyTaskController::ThisWeekStars() const {
-    return parts_.save.GetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR);
+    return uses_.save.GetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR);
 }
 
 int WeeklyTaskController::LastDisplayStars() const {
-    return parts_.save.GetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR);
+    return uses_.save.GetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR);
 }
 
 void WeeklyTaskController::SetLastDisplayStars(int stars) {
-    parts_.save.SetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR, stars);
+    uses_.save.SetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR, stars);
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return parts_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
+    return uses_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
 }
 
 DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
@@ -135,12 +135,12 @@ DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {
-    SaveLoadGameData& save = parts_.save;
+    SaveLoadGameData& save = uses_.save;
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         save.SetTaskData(taskId, {});
     for (int chest = 0; chest < ChestCount(); ++chest)
         save.SetIsWeeklyRewardClaimed(chest, false);
-    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(parts_.clock.Now()));
+    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(uses_.clock.Now()));
     save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR, 0);
     SetLastDisplayStars(0);
     menuBtn_.SetBadge({});
@@ -149,7 +149,7 @@ void WeeklyTaskController::InitNewWeeklyTasks() {
 
 bool WeeklyTaskController::HasTaskShownUnfinished(bool paid) const {
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
-        if (const WeeklyTaskData task = parts_.save.GetTaskData(taskId);
+        if (const WeeklyTaskData task = uses_.save.GetTaskData(taskId);
             task.rewardReceived == paid && task.lastDisplayProgress < config_.taskInfos[taskId].targetNumber)
             return true;
     return false;

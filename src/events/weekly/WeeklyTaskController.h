@@ -23,7 +23,7 @@ struct WonLevel {
 class WeeklyTaskController {
 public:
     /// What the tasks use.
-    struct Parts {
+    struct Uses {
         ViewServices view;
         const WallClock& clock;
         SaveLoadGameData& save;
@@ -36,7 +36,7 @@ public:
     };
 
     /// `view` only builds the popup.
-    WeeklyTaskController(const ViewServices& view, const Parts& parts, WeeklyTaskConfig config);
+    WeeklyTaskController(const ViewServices& view, const Uses& uses, WeeklyTaskConfig config);
 
     void CheckUpdateWeeklyTasks();
     void CheckToggleNotice();
@@ -64,7 +64,7 @@ private:
     /// Whether a task that is paid, or one that is not, was last shown short of its target.
     bool HasTaskShownUnfinished(bool paid) const;
 
-    const Parts parts_;
+    const Uses uses_;
     WeeklyTaskConfig config_;
     MenuButton menuBtn_;
     Scope scope_;

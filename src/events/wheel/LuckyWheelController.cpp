@@ -8,46 +8,46 @@
 
 namespace brivane {
 
-LuckyWheelController::LuckyWheelController(const ViewServices& view, const Parts& parts,
+LuckyWheelController::LuckyWheelController(const ViewServices& view, const Uses& uses,
                                            LuckyWheelConfig config)
-    : popup(view, parts.resources, parts.bootstrap, parts.rewards, parts.bus, parts.decorationRandom, *this),
-      parts_(parts),
+    : popup(view, uses.resources, uses.bootstrap, uses.rewards, uses.bus, uses.decorationRandom, *this),
+      uses_(uses),
       config_(std::move(config)),
-      menuBtn_(parts.view, parts.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),
-      scope_(parts.view.scheduler) {
+      menuBtn_(uses.view, uses.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),
+      scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
 }
 
 void LuckyWheelController::CheckUnlockLuckyWheel() {
-    menuBtn_.SetActive(parts_.user.IsLuckyWheelUnlocked());
+    menuBtn_.SetActive(uses_.user.IsLuckyWheelUnlocked());
     UpdateButton();
 }
 
 void LuckyWheelController::AddPoints(int points) {
-    if (!parts_.user.IsLuckyWheelUnlocked())
+    if (!uses_.user.IsLuckyWheelUnlocked())
         return;
-    parts_.save.SetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
+    uses_.save.SetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
     UpdateButton();
 }
 
 int LuckyWheelController::GetRandomReward() {
-    const int index = config_.RewardAt(parts_.random.Range(0.f, config_.TotalWeight()));
-    parts_.resources.ReceiveResourceReward({config_.rewards[index].reward}, false, true);
+    const int index = config_.RewardAt(uses_.random.Range(0.f, config_.TotalWeight()));
+    uses_.resources.ReceiveResourceReward({config_.rewards[index].reward}, false, true);
     return index;
 }
 
 void LuckyWheelController::PayForSpin() {
     AddPoints(-RequiredPoints());
-    parts_.save.SetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT, SaturatingAdd(SpinCount(), 1));
+    uses_.save.SetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT, SaturatingAdd(SpinCount(), 1));
     UpdateButton();
 }
 
 int LuckyWheelController::CurrentPoint() const {
-    return parts_.save.GetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT);
+    return uses_.save.GetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT);
 }
 
 int LuckyWheelController::SpinCount() const {
-    return std::max(parts_.save.GetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT), 0);
+    return std::max(uses_.save.GetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT), 0);
 }
 
 int LuckyWheelController::RequiredPoints() const {

@@ -13,7 +13,7 @@ class UserController;
 class LuckyWheelController {
 public:
     /// What the wheel uses.
-    struct Parts {
+    struct Uses {
         ViewServices view;
         SaveLoadGameData& save;
         const UserController& user;
@@ -29,7 +29,7 @@ public:
     };
 
     /// `view` only builds the popup.
-    LuckyWheelController(const ViewServices& view, const Parts& parts, LuckyWheelConfig config);
+    LuckyWheelController(const ViewServices& view, const Uses& uses, LuckyWheelConfig config);
 
     void CheckUnlockLuckyWheel();
     void AddPoints(int points);
@@ -52,7 +52,7 @@ public:
 private:
     void UpdateButton();
 
-    const Parts parts_;
+    const Uses uses_;
     LuckyWheelConfig config_;
     MenuButton menuBtn_;
     Scope scope_;

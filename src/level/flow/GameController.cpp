@@ -34,17 +34,17 @@ constexpr int kPointsPerCombo = 5;
 
 } // namespace
 
-GameController::GameController(const LevelStage& stage, const Framework& framework, StoreModule& store,
+GameController::GameController(const LevelStage& stage, const Uses& uses, StoreModule& store,
                                BoardController& board, ComboController& combo, InputController& input,
                                ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
                                TutorialManager& tutorial, WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui,
                                Cheat* cheat)
-    : reward(framework.save, framework.resources, framework.user, framework.piggyBank),
+    : reward(uses.save, uses.resources, uses.user, uses.piggyBank),
       stage_(stage),
-      user_(framework.user),
-      playerData_(framework.playerData),
-      resources_(framework.resources),
-      home_(framework.home),
+      user_(uses.user),
+      playerData_(uses.playerData),
+      resources_(uses.resources),
+      home_(uses.home),
       store_(store),
       board_(board),
       combo_(combo),

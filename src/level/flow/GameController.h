@@ -36,7 +36,7 @@ struct LevelEndResult {
 class GameController {
 public:
     /// The parts of the framework that a level's start and end reach.
-    struct Framework {
+    struct Uses {
         UserController& user;
         PlayerDataManager& playerData;
         GameResourceManager& resources;
@@ -46,11 +46,10 @@ public:
     };
 
     /// Runs on all the level's features, which it takes; `cheat` may be null.
-    GameController(const LevelStage& stage, const Framework& framework, StoreModule& store,
-                   BoardController& board, ComboController& combo, InputController& input,
-                   ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
-                   TutorialManager& tutorial, WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui,
-                   Cheat* cheat);
+    GameController(const LevelStage& stage, const Uses& uses, StoreModule& store, BoardController& board,
+                   ComboController& combo, InputController& input, ToolController& tools,
+                   UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
+                   WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui, Cheat* cheat);
 
     /// The record of the player's current level; null when it cannot be loaded.
     const DataLevel* GetDataLevel();
