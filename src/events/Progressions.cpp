@@ -73,19 +73,19 @@ WeeklyTaskController::Uses WeeklyTaskUsesOf(Services& services) {
 } // namespace
 
 Progressions::Progressions(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
-    : piggyBank(services, PiggyBankUsesOf(services), store.purchases,
+    : piggyBank(PiggyBankUsesOf(services), store.purchases,
                 PiggyBankConfigSO::FromConfig(ConfigNode::Load("config/piggy_bank.json"))),
-      seasonPass(services, SeasonPassUsesOf(services),
+      seasonPass(SeasonPassUsesOf(services),
                  {services.resources, services.bootstrap, services.rewards, services.vfx}, store.purchases,
                  BPConfig::FromConfig(ConfigNode::Load("config/season_pass.json"))),
-      luckyWheel(services, LuckyWheelUsesOf(services),
+      luckyWheel(LuckyWheelUsesOf(services),
                  LuckyWheelConfig::FromConfig(ConfigNode::Load("config/lucky_wheel.json"))),
       endlessTreasure(
-          services, EndlessTreasureUsesOf(services),
+          EndlessTreasureUsesOf(services),
           {services.resources, services.bootstrap, services.rewards, services.vfx, services.message},
           store.purchases,
           EndlessTreasureConfig::FromConfig(ConfigNode::Load("config/endless_treasure.json"))),
-      weeklyTasks(services, WeeklyTaskUsesOf(services),
+      weeklyTasks(WeeklyTaskUsesOf(services),
                   WeeklyTaskConfig::FromConfig(ConfigNode::Load("config/weekly_tasks.json"))),
       home_(services.home),
       user_(services.user),

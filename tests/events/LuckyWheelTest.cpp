@@ -69,7 +69,7 @@ TEST_F(LuckyWheel, ALockedToolIsShownAsWhatWasPaidInstead) {
     Save().SetInt("LUCKY_WHEEL_CURRENT_POINT", 10);
     LaunchAtLevel(2);
     const LuckyWheelRewardData hammer{{ResourceType::TOOL_ITEM1, 1}, 1};
-    LuckyWheelController wheel(GetServices(), WheelUses(GetServices()),
+    LuckyWheelController wheel(WheelUses(GetServices()),
                                {std::vector(LuckyWheelConfig::kSectorCount, hammer), {10}, 0});
     const int coins = Coins();
     wheel.popup.Show();
@@ -104,7 +104,7 @@ TEST_F(LuckyWheel, TheTopBarShowsThePrizeOnlyWhenTheRewardPopupDoes) {
     for (const auto& [prize, bar, isSaved, newFigure] : cases) {
         SCOPED_TRACE(bar);
         LuckyWheelController wheel(
-            GetServices(), WheelUses(GetServices()),
+            WheelUses(GetServices()),
             {std::vector(LuckyWheelConfig::kSectorCount, LuckyWheelRewardData{prize, 1}), {10}, 0});
         wheel.AddPoints(10);
         wheel.popup.Show();

@@ -9,11 +9,11 @@
 
 namespace brivane {
 
-EndlessTreasureController::EndlessTreasureController(const ViewServices& view, const Uses& uses,
+EndlessTreasureController::EndlessTreasureController(const Uses& uses,
                                                      const EndlessTreasureBundleItem::Uses& linkUses,
                                                      PurchaseController& purchases,
                                                      EndlessTreasureConfig config)
-    : popup(view, linkUses, *this),
+    : popup(uses.view, linkUses, *this),
       uses_(uses),
       purchases_(purchases),
       config_(std::move(config)),

@@ -25,10 +25,8 @@ public:
         HomeMenu& homeMenu;
     };
 
-    /// `view` only builds the popup.
-    EndlessTreasureController(const ViewServices& view, const Uses& uses,
-                              const EndlessTreasureBundleItem::Uses& linkUses, PurchaseController& purchases,
-                              EndlessTreasureConfig config);
+    EndlessTreasureController(const Uses& uses, const EndlessTreasureBundleItem::Uses& linkUses,
+                              PurchaseController& purchases, EndlessTreasureConfig config);
 
     /// Opens a new period, with a fresh chain, once the cool-down has passed.
     void CheckEnableEndlessTreasure();

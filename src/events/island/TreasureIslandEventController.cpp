@@ -12,8 +12,8 @@ constexpr SaveKey kPlayersLeft = SaveKey::TREASURE_ISLAND_EVENT_PLAYERS_LEFT;
 
 } // namespace
 
-TreasureIslandEventController::TreasureIslandEventController(const ViewServices& view, const Uses& uses,
-                                                             Random& random, Random& decorationRandom,
+TreasureIslandEventController::TreasureIslandEventController(const Uses& uses, Random& random,
+                                                             Random& decorationRandom,
                                                              GameResourceManager& resources,
                                                              const TreasureIslandEventConfig& config,
                                                              StartEventPopup& startPopup)
@@ -21,7 +21,7 @@ TreasureIslandEventController::TreasureIslandEventController(const ViewServices&
       random_(random),
       resources_(resources),
       config_(config),
-      popup_(view, uses.clock, decorationRandom, *this) {}
+      popup_(uses.view, uses.clock, decorationRandom, *this) {}
 
 void TreasureIslandEventController::Start() {
     EventController::Start();

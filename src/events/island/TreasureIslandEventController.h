@@ -11,10 +11,9 @@ class GameResourceManager;
 /// Seven wins in a row, with a crowd that thins at every stage, for a share of the treasure.
 class TreasureIslandEventController final : public EventController {
 public:
-    /// `view` only builds the popup.
-    TreasureIslandEventController(const ViewServices& view, const Uses& uses, Random& random,
-                                  Random& decorationRandom, GameResourceManager& resources,
-                                  const TreasureIslandEventConfig& config, StartEventPopup& startPopup);
+    TreasureIslandEventController(const Uses& uses, Random& random, Random& decorationRandom,
+                                  GameResourceManager& resources, const TreasureIslandEventConfig& config,
+                                  StartEventPopup& startPopup);
 
     void Start() override;
     bool StartEvent() override;

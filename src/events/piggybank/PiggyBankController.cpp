@@ -12,9 +12,9 @@ namespace brivane {
 
 using enum SaveKey;
 
-PiggyBankController::PiggyBankController(const ViewServices& view, const Uses& uses,
-                                         PurchaseController& purchases, PiggyBankConfigSO config)
-    : popup(view, uses.home, *this, purchases),
+PiggyBankController::PiggyBankController(const Uses& uses, PurchaseController& purchases,
+                                         PiggyBankConfigSO config)
+    : popup(uses.view, uses.home, *this, purchases),
       uses_(uses),
       purchases_(purchases),
       config_(std::move(config)),

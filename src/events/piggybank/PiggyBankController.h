@@ -31,9 +31,7 @@ public:
         PiggyBankRequests& piggyBank;
     };
 
-    /// `view` only builds the popup.
-    PiggyBankController(const ViewServices& view, const Uses& uses, PurchaseController& purchases,
-                        PiggyBankConfigSO config);
+    PiggyBankController(const Uses& uses, PurchaseController& purchases, PiggyBankConfigSO config);
     void Start();
 
     void CheckUnlockPiggyBank();

@@ -21,8 +21,8 @@ std::vector<int> AllColors(int count) {
 
 } // namespace
 
-PotionCraftEventController::PotionCraftEventController(const ViewServices& view, const Uses& uses,
-                                                       Random& random, Random& decorationRandom,
+PotionCraftEventController::PotionCraftEventController(const Uses& uses, Random& random,
+                                                       Random& decorationRandom,
                                                        GameResourceManager& resources,
                                                        const Bootstrap& bootstrap, RewardPopups& rewards,
                                                        const PotionCraftEventConfig& config,
@@ -31,7 +31,7 @@ PotionCraftEventController::PotionCraftEventController(const ViewServices& view,
       random_(random),
       resources_(resources),
       config_(config),
-      popup_(view, uses.clock, uses.save, uses.user, resources, bootstrap, rewards, uses.message,
+      popup_(uses.view, uses.clock, uses.save, uses.user, resources, bootstrap, rewards, uses.message,
              decorationRandom, *this) {}
 
 void PotionCraftEventController::Start() {

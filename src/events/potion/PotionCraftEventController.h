@@ -10,11 +10,10 @@ namespace brivane {
 /// Guess the hidden order of the potions, stage by stage, at a point for each one placed.
 class PotionCraftEventController final : public EventController {
 public:
-    /// `view` only builds the popup.
-    PotionCraftEventController(const ViewServices& view, const Uses& uses, Random& random,
-                               Random& decorationRandom, GameResourceManager& resources,
-                               const Bootstrap& bootstrap, RewardPopups& rewards,
-                               const PotionCraftEventConfig& config, StartEventPopup& startPopup);
+    PotionCraftEventController(const Uses& uses, Random& random, Random& decorationRandom,
+                               GameResourceManager& resources, const Bootstrap& bootstrap,
+                               RewardPopups& rewards, const PotionCraftEventConfig& config,
+                               StartEventPopup& startPopup);
 
     void Start() override;
     void OpenEvent() override;

@@ -26,16 +26,15 @@ float RateOf(const RaceEventBotConfig& bot, RaceEventController::Condition condi
 
 } // namespace
 
-RaceEventController::RaceEventController(const ViewServices& view, const Uses& uses, Random& random,
-                                         const Bootstrap& bootstrap, GameResourceManager& resources,
-                                         RewardPopups& rewards, const RaceEventConfig& config,
-                                         StartEventPopup& startPopup)
+RaceEventController::RaceEventController(const Uses& uses, Random& random, const Bootstrap& bootstrap,
+                                         GameResourceManager& resources, RewardPopups& rewards,
+                                         const RaceEventConfig& config, StartEventPopup& startPopup)
     : EventController(uses, config, startPopup, {"RaceEventButton", "art/race/emblem", 2}),
       random_(random),
       bootstrap_(bootstrap),
       resources_(resources),
       config_(config),
-      popup_(view, uses.clock, bootstrap, rewards, *this) {
+      popup_(uses.view, uses.clock, bootstrap, rewards, *this) {
     const std::vector<QString>& names = bootstrap.botNames;
     if (std::set(names.begin(), names.end()).size() < kRaceBots)
         throw ConfigError("config/bot_names.json: the race needs four different names");

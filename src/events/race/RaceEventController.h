@@ -16,11 +16,9 @@ public:
     enum class Condition { PlayerWon, PlayerLost, TimePassed };
     /// Stands for the player wherever racers are listed by bot index.
     static constexpr int kPlayer = -1;
-
-    /// `view` only builds the popup.
-    RaceEventController(const ViewServices& view, const Uses& uses, Random& random,
-                        const Bootstrap& bootstrap, GameResourceManager& resources, RewardPopups& rewards,
-                        const RaceEventConfig& config, StartEventPopup& startPopup);
+    RaceEventController(const Uses& uses, Random& random, const Bootstrap& bootstrap,
+                        GameResourceManager& resources, RewardPopups& rewards, const RaceEventConfig& config,
+                        StartEventPopup& startPopup);
 
     void Start() override;
     void OpenEvent() override;

@@ -12,11 +12,11 @@ namespace brivane {
 
 using enum SaveKey;
 
-BPController::BPController(const ViewServices& view, const Uses& uses, const ItemBP::Uses& rowUses,
-                           PurchaseController& purchases, BPConfig config)
-    : popup(view, uses.save, rowUses, *this),
-      popupBuyBP(view, *this, purchases),
-      popupBuySuccess(view),
+BPController::BPController(const Uses& uses, const ItemBP::Uses& rowUses, PurchaseController& purchases,
+                           BPConfig config)
+    : popup(uses.view, uses.save, rowUses, *this),
+      popupBuyBP(uses.view, *this, purchases),
+      popupBuySuccess(uses.view),
       uses_(uses),
       purchases_(purchases),
       bpConfig_(std::move(config)),

@@ -26,9 +26,8 @@ public:
         HomeMenu& homeMenu;
     };
 
-    /// `view` only builds the popups.
-    BPController(const ViewServices& view, const Uses& uses, const ItemBP::Uses& rowUses,
-                 PurchaseController& purchases, BPConfig config);
+    BPController(const Uses& uses, const ItemBP::Uses& rowUses, PurchaseController& purchases,
+                 BPConfig config);
     void Start();
 
     /// `table` has a header, then "level,points" for every level. A malformed one keeps the pass closed.

@@ -5,13 +5,13 @@
 
 namespace brivane {
 
-WinStreakEventController::WinStreakEventController(const ViewServices& view, const Uses& uses,
+WinStreakEventController::WinStreakEventController(const Uses& uses,
                                                    const WinStreakFloorItem::Uses& floorUses,
                                                    const WinStreakEventConfig& config,
                                                    StartEventPopup& startPopup)
     : EventController(uses, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
       config_(config),
-      popup_(view, uses.clock, floorUses, *this) {}
+      popup_(uses.view, uses.clock, floorUses, *this) {}
 
 void WinStreakEventController::Start() {
     EventController::Start();

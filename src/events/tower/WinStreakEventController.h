@@ -10,10 +10,8 @@ namespace brivane {
 /// from the one behind the pre-level bonus.
 class WinStreakEventController final : public EventController {
 public:
-    /// `view` only builds the popup.
-    WinStreakEventController(const ViewServices& view, const Uses& uses,
-                             const WinStreakFloorItem::Uses& floorUses, const WinStreakEventConfig& config,
-                             StartEventPopup& startPopup);
+    WinStreakEventController(const Uses& uses, const WinStreakFloorItem::Uses& floorUses,
+                             const WinStreakEventConfig& config, StartEventPopup& startPopup);
 
     void Start() override;
     void OpenEvent() override;

@@ -33,9 +33,8 @@ int ProgressFrom(const WonLevel& win, WeeklyGoal goal) {
 
 } // namespace
 
-WeeklyTaskController::WeeklyTaskController(const ViewServices& view, const Uses& uses,
-                                           WeeklyTaskConfig config)
-    : popup(view, uses.clock, uses.save, uses.bootstrap, uses.rewards, *this),
+WeeklyTaskController::WeeklyTaskController(const Uses& uses, WeeklyTaskConfig config)
+    : popup(uses.view, uses.clock, uses.save, uses.bootstrap, uses.rewards, *this),
       uses_(uses),
       config_(std::move(config)),
       menuBtn_(uses.view, uses.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),

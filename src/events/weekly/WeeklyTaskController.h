@@ -35,8 +35,7 @@ public:
         HomeRequests& home;
     };
 
-    /// `view` only builds the popup.
-    WeeklyTaskController(const ViewServices& view, const Uses& uses, WeeklyTaskConfig config);
+    WeeklyTaskController(const Uses& uses, WeeklyTaskConfig config);
 
     void CheckUpdateWeeklyTasks();
     void CheckToggleNotice();

@@ -8,9 +8,8 @@
 
 namespace brivane {
 
-LuckyWheelController::LuckyWheelController(const ViewServices& view, const Uses& uses,
-                                           LuckyWheelConfig config)
-    : popup(view, uses.resources, uses.bootstrap, uses.rewards, uses.bus, uses.decorationRandom, *this),
+LuckyWheelController::LuckyWheelController(const Uses& uses, LuckyWheelConfig config)
+    : popup(uses.view, uses.resources, uses.bootstrap, uses.rewards, uses.bus, uses.decorationRandom, *this),
       uses_(uses),
       config_(std::move(config)),
       menuBtn_(uses.view, uses.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),

@@ -28,8 +28,7 @@ public:
         HomeMenu& homeMenu;
     };
 
-    /// `view` only builds the popup.
-    LuckyWheelController(const ViewServices& view, const Uses& uses, LuckyWheelConfig config);
+    LuckyWheelController(const Uses& uses, LuckyWheelConfig config);
 
     void CheckUnlockLuckyWheel();
     void AddPoints(int points);
