@@ -5,8 +5,6 @@
 
 namespace brivane {
 
-class Sprite;
-
 /// A coin that waits, tumbles, gathers speed and drops onto its target. Any number can be in the air.
 class FlyingTarget3D : public FlyingFx {
 public:
