@@ -7,9 +7,9 @@
 namespace brivane {
 
 void FlyingFillHeart::InitTween(Vec2 start, Vec2 target, double delay, std::function<void()> callback) {
-    Sprite& heart = kit_.vfx.SpawnSprite("Icons/heart", 110, start);
+    Sprite& heart = uses_.vfx.SpawnSprite("Icons/heart", 110, start);
     heart.SetScale(0);
-    kit_.vfx.Sparkle(start);
+    uses_.vfx.Sparkle(start);
 
     const float reach = 0.3f * Distance(start, target);
     scope_.Play(
@@ -22,8 +22,8 @@ void FlyingFillHeart::InitTween(Vec2 start, Vec2 target, double delay, std::func
                     .SetEase(Ease::Linear))
             .Join(heart.ScaleTo(0.75f, kMoveDuration / 2).SetEase(Ease::Linear).SetDelay(kMoveDuration / 2))
             .OnComplete([this, &heart, target, callback] {
-                kit_.vfx.Despawn(heart);
-                kit_.vfx.Sparkle(target);
+                uses_.vfx.Despawn(heart);
+                uses_.vfx.Sparkle(target);
                 if (callback)
                     callback();
                 UpdateTxtHeart();

@@ -11,19 +11,19 @@ class Random;
 class SoundController;
 class VFXController;
 
-/// What a flight draws and sounds with.
-struct FlightKit {
-    Scheduler& scheduler;
-    VFXController& vfx;
-    /// Decoration's stream: a flight decides nothing.
-    Random& random;
-    SoundController& sound;
-};
-
 /// Something that flies across the stage to the counter it feeds, drawn with `VFXController`'s sprites.
 class FlyingFx {
 public:
-    explicit FlyingFx(const FlightKit& kit) : kit_(kit), scope_(kit.scheduler) {}
+    /// What a flight draws and sounds with.
+    struct Uses {
+        Scheduler& scheduler;
+        VFXController& vfx;
+        /// Decoration's stream: a flight decides nothing.
+        Random& random;
+        SoundController& sound;
+    };
+
+    explicit FlyingFx(const Uses& uses) : uses_(uses), scope_(uses.scheduler) {}
     virtual ~FlyingFx() = default;
 
     /// How long others should wait for it.
@@ -33,7 +33,7 @@ public:
     virtual void Play(Vec2 start, Vec2 target, std::function<void()> attractCallback) = 0;
 
 protected:
-    FlightKit kit_;
+    Uses uses_;
     Scope scope_;
 };
 

@@ -18,8 +18,8 @@ void FlyingIcon::Play(Vec2 start, Vec2 target, std::function<void()> attractCall
 }
 
 void FlyingIcon::Launch(Vec2 start, Vec2 target, double delay) {
-    Sprite& icon = kit_.vfx.SpawnSprite(art, size, start + InsideUnitCircle(kit_.random) * radius);
-    icon.SetRotation(kit_.random.Range(0.f, rotationAngle));
+    Sprite& icon = uses_.vfx.SpawnSprite(art, size, start + InsideUnitCircle(uses_.random) * radius);
+    icon.SetRotation(uses_.random.Range(0.f, rotationAngle));
     icon.SetScale(0);
 
     const Vec2 way = target - start;
@@ -32,8 +32,8 @@ void FlyingIcon::Launch(Vec2 start, Vec2 target, double delay) {
                     .SetEase(moveEase)
                     .SetDelay(delay + delayBeforeMove)
                     .OnComplete([this, &icon, target] {
-                        kit_.vfx.Despawn(icon);
-                        kit_.vfx.Sparkle(target);
+                        uses_.vfx.Despawn(icon);
+                        uses_.vfx.Sparkle(target);
                         OnAttract();
                     }));
 }

@@ -8,7 +8,7 @@ namespace brivane {
 /// A burst of icons that scatter around a point and then fly, one by one, along a curve to the target.
 class FlyingIcon : public FlyingFx {
 public:
-    FlyingIcon(const FlightKit& kit, QString art) : FlyingFx(kit), art(std::move(art)) {}
+    FlyingIcon(const Uses& uses, QString art) : FlyingFx(uses), art(std::move(art)) {}
 
     double LifeTime() const override { return PlayTime() + punchDuration; }
     /// While it is playing, this only replaces the callback, which runs at every icon's arrival.
@@ -46,8 +46,8 @@ private:
 /// Flying coins that count a label up, from the first arrival after each `Setup`.
 class FlyingCoin final : public FlyingIcon {
 public:
-    FlyingCoin(const FlightKit& kit, std::function<void(const QString&)> setLabel)
-        : FlyingIcon(kit, "Icons/coin"), setLabel_(std::move(setLabel)) {}
+    FlyingCoin(const Uses& uses, std::function<void(const QString&)> setLabel)
+        : FlyingIcon(uses, "Icons/coin"), setLabel_(std::move(setLabel)) {}
 
     void Setup(int from, int to) { count_ = {from, to}; }
 

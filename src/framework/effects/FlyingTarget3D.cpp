@@ -10,11 +10,11 @@
 namespace brivane {
 
 void FlyingTarget3D::Play(Vec2 start, Vec2 target, std::function<void()> attractCallback) {
-    kit_.sound.PlayCoinDisplaying();
+    uses_.sound.PlayCoinDisplaying();
     scope_.Start(Fly(Route(start, start, target), delayBeforeMove, [this, attractCallback] {
         if (attractCallback)
             attractCallback();
-        kit_.sound.PlayCoinReceive();
+        uses_.sound.PlayCoinReceive();
     }));
 }
 
@@ -28,9 +28,9 @@ Path FlyingTarget3D::Route(Vec2 start, Vec2 waypoint, Vec2 target) {
 
 Routine FlyingTarget3D::Fly(Path path, double delay, std::function<void()> onArrival) {
     constexpr double kStartSpeed = 0.35;
-    VFXController& vfx = kit_.vfx;
+    VFXController& vfx = uses_.vfx;
     Sprite& coin = vfx.SpawnSprite(art, size, path.At(0));
-    const float tilt = kit_.random.Range(-60.f, 60.f);
+    const float tilt = uses_.random.Range(-60.f, 60.f);
     coin.SetRotation(tilt);
     coin.SetScale(0);
     scope_.Play(coin.ScaleTo(1, std::min(delay, 0.25)).SetEase(Ease::OutBack));
@@ -44,7 +44,7 @@ Routine FlyingTarget3D::Fly(Path path, double delay, std::function<void()> onArr
             return static_cast<float>(std::clamp((time - from) / length, 0.0, 1.0));
         };
         const float ramp = share(0, middleScaleDuration);
-        time += kit_.scheduler.DeltaTime() * Lerp(kStartSpeed, stepCompleteTimeScale, ramp * ramp);
+        time += uses_.scheduler.DeltaTime() * Lerp(kStartSpeed, stepCompleteTimeScale, ramp * ramp);
 
         const float turn = share(0, rotateDuration);
         const float scale = Lerp(Lerp(1.f, middleScaleFactor, ramp), endScaleFactor,

@@ -34,15 +34,15 @@ void FlyingWinStreakBonus::SendSideTrails(Vec2 from, Vec2 target, float radius, 
 }
 
 void FlyingWinStreakBonus::SendTrail(Vec2 from, Vec2 control1, Vec2 control2, Vec2 target) {
-    Sprite& trail = kit_.vfx.SpawnSprite("art/boosters/glow", 110, from);
+    Sprite& trail = uses_.vfx.SpawnSprite("art/boosters/glow", 110, from);
     scope_.Play(trail.MoveAlongBezier(control1, control2, target, kMoveToTargetDuration)
                     .SetEase(Ease::InBack)
                     .SetClock(Clock::Real)
-                    .OnComplete([this, &trail] { kit_.vfx.Despawn(trail); }));
+                    .OnComplete([this, &trail] { uses_.vfx.Despawn(trail); }));
 }
 
 Routine FlyingWinStreakBonus::Fly(Flight flight) {
-    VFXController& vfx = kit_.vfx;
+    VFXController& vfx = uses_.vfx;
     Sprite& picture = vfx.SpawnSprite(art_, 180, flight.start);
     Tween display;
     display.AppendInterval(kDelayInMiddleDuration)

@@ -31,7 +31,7 @@ protected:
     static constexpr double kBaseLifeTime =
         kMoveToMiddleDuration + kDelayInMiddleDuration + kMoveToTargetDuration + kFxPerformDuration;
 
-    FlyingWinStreakBonus(const FlightKit& kit, QString art) : FlyingFx(kit), art_(std::move(art)) {}
+    FlyingWinStreakBonus(const Uses& uses, QString art) : FlyingFx(uses), art_(std::move(art)) {}
 
     virtual Tween MoveToMiddle(Node& picture, Vec2 middle) const = 0;
     virtual void SendTrails(Vec2 from, Vec2 target) = 0;
@@ -47,7 +47,7 @@ private:
 
 class FlyingWinStreakBonusDice final : public FlyingWinStreakBonus {
 public:
-    explicit FlyingWinStreakBonusDice(const FlightKit& kit) : FlyingWinStreakBonus(kit, "art/dice/face_5") {}
+    explicit FlyingWinStreakBonusDice(const Uses& uses) : FlyingWinStreakBonus(uses, "art/dice/face_5") {}
 
     double LifeTime() const override { return kBaseLifeTime; }
 
@@ -58,7 +58,7 @@ private:
 
 class FlyingWinStreakBonusTime final : public FlyingWinStreakBonus {
 public:
-    explicit FlyingWinStreakBonusTime(const FlightKit& kit) : FlyingWinStreakBonus(kit, "art/kit/clock") {}
+    explicit FlyingWinStreakBonusTime(const Uses& uses) : FlyingWinStreakBonus(uses, "art/kit/clock") {}
 
     double LifeTime() const override { return kBaseLifeTime + kDelayInMiddleDuration; }
 
