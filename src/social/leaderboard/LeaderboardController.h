@@ -6,6 +6,7 @@
 
 namespace brivane {
 
+class CPacketHandler;
 class GameResourceManager;
 
 /// Decides when each ranking may be fetched, keeps the player's tournament, and grants its rewards.

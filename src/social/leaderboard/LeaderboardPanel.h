@@ -4,7 +4,6 @@
 
 namespace brivane {
 
-class CPacketHandler;
 class ClickUserBubble;
 class LeaderboardController;
 class UserController;

@@ -7,6 +7,7 @@
 namespace brivane {
 
 class Bootstrap;
+class CPacketHandler;
 class NotificationPopup;
 struct ClanInfoCls;
 

@@ -7,6 +7,7 @@
 namespace brivane {
 
 class Bootstrap;
+class CPacketHandler;
 
 /// The best players of the world, and of the player's country.
 class PanelLeaderBoardUI final : public LeaderboardPanel {
