@@ -35,19 +35,6 @@ BPController::Uses SeasonPassUsesOf(Services& services) {
             .homeMenu = services.homeMenu};
 }
 
-LuckyWheelController::Uses LuckyWheelUsesOf(Services& services) {
-    return {.view = services,
-            .save = services.save,
-            .user = services.user,
-            .resources = services.resources,
-            .bootstrap = services.bootstrap,
-            .rewards = services.rewards,
-            .bus = services.bus,
-            .random = services.random,
-            .decorationRandom = services.decorationRandom,
-            .homeMenu = services.homeMenu};
-}
-
 EndlessTreasureController::Uses EndlessTreasureUsesOf(Services& services) {
     return {.view = services,
             .clock = services.clock,
@@ -71,6 +58,19 @@ WeeklyTaskController::Uses WeeklyTaskUsesOf(Services& services) {
 }
 
 } // namespace
+
+LuckyWheelController::Uses Progressions::LuckyWheelUsesOf(Services& services) {
+    return {.view = services,
+            .save = services.save,
+            .user = services.user,
+            .resources = services.resources,
+            .bootstrap = services.bootstrap,
+            .rewards = services.rewards,
+            .bus = services.bus,
+            .random = services.random,
+            .decorationRandom = services.decorationRandom,
+            .homeMenu = services.homeMenu};
+}
 
 Progressions::Progressions(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
     : piggyBank(PiggyBankUsesOf(services), store.purchases,

@@ -12,20 +12,6 @@ using namespace std::chrono_literals;
 
 using LuckyWheel = ProgressionsTest;
 
-/// A wheel of its own, beside the game's.
-LuckyWheelController::Uses WheelUses(Services& services) {
-    return {.view = services,
-            .save = services.save,
-            .user = services.user,
-            .resources = services.resources,
-            .bootstrap = services.bootstrap,
-            .rewards = services.rewards,
-            .bus = services.bus,
-            .random = services.random,
-            .decorationRandom = services.decorationRandom,
-            .homeMenu = services.homeMenu};
-}
-
 TEST(LuckyWheelConfig, ADrawFallsOnTheFirstRewardThatCoversIt) {
     const LuckyWheelConfig config{{{{}, 1}, {{}, 3}}, {10}, 0};
     for (const auto& [draw, index] : {std::pair(0.f, 0), {1.f, 0}, {1.001f, 1}, {4.f, 1}, {4.1f, 0}})
@@ -69,7 +55,7 @@ TEST_F(LuckyWheel, ALockedToolIsShownAsWhatWasPaidInstead) {
     Save().SetInt("LUCKY_WHEEL_CURRENT_POINT", 10);
     LaunchAtLevel(2);
     const LuckyWheelRewardData hammer{{ResourceType::TOOL_ITEM1, 1}, 1};
-    LuckyWheelController wheel(WheelUses(GetServices()),
+    LuckyWheelController wheel(Progressions::LuckyWheelUsesOf(GetServices()),
                                {std::vector(LuckyWheelConfig::kSectorCount, hammer), {10}, 0});
     const int coins = Coins();
     wheel.popup.Show();
@@ -104,7 +90,7 @@ TEST_F(LuckyWheel, TheTopBarShowsThePrizeOnlyWhenTheRewardPopupDoes) {
     for (const auto& [prize, bar, isSaved, newFigure] : cases) {
         SCOPED_TRACE(bar);
         LuckyWheelController wheel(
-            WheelUses(GetServices()),
+            Progressions::LuckyWheelUsesOf(GetServices()),
             {std::vector(LuckyWheelConfig::kSectorCount, LuckyWheelRewardData{prize, 1}), {10}, 0});
         wheel.AddPoints(10);
         wheel.popup.Show();
