@@ -10,8 +10,6 @@ namespace brivane {
 
 namespace {
 
-constexpr int kAccepted = 1;
-constexpr int kUnknownAccount = 2;
 constexpr int kFirstPlayer = 500'001;
 constexpr int kNoSeason = -1;
 
@@ -88,7 +86,7 @@ void WrittenServer::Answer(Peer& peer, CPacket request) {
         const Account& account = accounts_[player] = {"pw" + QString::number(player), name};
         peer.player = player;
         peer.output += CPacket(MT_AUTO_REGISTER)
-                           .WriteInt(kAccepted)
+                           .WriteInt(ResultCode::kAccepted)
                            .WriteString(QString::number(player), CCommon::MAX_USERNAME_LENGTH)
                            .WriteString(account.password, CCommon::ISSUED_PASSWORD_LENGTH)
                            .WriteString(account.name, CCommon::REAL_NAME_LENGTH)
@@ -100,12 +98,12 @@ void WrittenServer::Answer(Peer& peer, CPacket request) {
         const QString password = request.ReadString(CCommon::MAX_PASSWORD_LENGTH);
         const auto account = accounts_.find(player);
         if (account == accounts_.end() || account->second.password != password) {
-            peer.output += CPacket(MT_LOGIN_RESULT).WriteInt(kUnknownAccount).Frame();
+            peer.output += CPacket(MT_LOGIN_RESULT).WriteInt(ResultCode::kUnknownAccount).Frame();
             break;
         }
         peer.player = player;
         CPacket answer(MT_LOGIN_RESULT);
-        answer.WriteInt(kAccepted)
+        answer.WriteInt(ResultCode::kAccepted)
             .WriteString(QString::number(player), CCommon::MAX_USERNAME_LENGTH)
             .WriteString(account->second.name, CCommon::REAL_NAME_LENGTH)
             .WriteInt(0)
@@ -116,11 +114,11 @@ void WrittenServer::Answer(Peer& peer, CPacket request) {
         break;
     }
     case MT_UPDATE_PROFILE:
-        peer.output += CPacket(MT_UPDATE_PROFILE).WriteInt(kAccepted).Frame();
+        peer.output += CPacket(MT_UPDATE_PROFILE).WriteInt(ResultCode::kAccepted).Frame();
         break;
     case MT_USER_COMPLETE_LEVEL:
         ++reports_[peer.player];
-        peer.output += CPacket(MT_USER_COMPLETE_LEVEL).WriteInt(kAccepted).Frame();
+        peer.output += CPacket(MT_USER_COMPLETE_LEVEL).WriteInt(ResultCode::kAccepted).Frame();
         break;
     default:
         break;

@@ -11,11 +11,6 @@ namespace brivane {
 
 namespace {
 
-constexpr int kAccepted = 1;
-constexpr int kUnknownAccount = 2;
-/// Ends a login answer from a server that counts a won level once by its identity, however often it is told.
-constexpr int kCountsEachWinOnce = 1;
-
 /// The end of a login answer, which is only for the log.
 void LogSeason(CPacket& packet) {
     constexpr int kSkippedBytes = 3 * sizeof(std::int32_t);
@@ -129,7 +124,7 @@ CPacket CPacketHandler::ProfilePacket(MessageId id) {
 }
 
 void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
-    if (packet.ReadInt() != kAccepted) {
+    if (packet.ReadInt() != ResultCode::kAccepted) {
         socket_.Close();
         qCInfo(netLog, "Lỗi đăng ký");
         return;
@@ -152,12 +147,12 @@ void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
 
 void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     const int result = packet.ReadInt();
-    if (result == kUnknownAccount) {
+    if (result == ResultCode::kUnknownAccount) {
         user_.SetUserId({});
         user_.SetUserPassWord({});
         return;
     }
-    if (result != kAccepted) {
+    if (result != ResultCode::kAccepted) {
         socket_.Close();
         account.LoginRefused();
         qCInfo(netLog, "Login failed");
@@ -175,7 +170,7 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
            score, qUtf8Printable(country), level, avatarId, borderId);
     LogSeason(packet);
     // A server that does not say so, or says nothing more, may count a report each time it hears it.
-    countsEachWinOnce_ = packet.Unread() > 0 && packet.ReadInt() == kCountsEachWinOnce;
+    countsEachWinOnce_ = packet.Unread() > 0 && packet.ReadInt() == ResultCode::kCountsEachWinOnce;
 
     // The profile on the device is the true one.
     if (user_.UserName() != realName)
@@ -188,12 +183,12 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessGetInfoProfileUser(CPacket& packet) {
-    if (packet.ReadInt() == kAccepted)
+    if (packet.ReadInt() == ResultCode::kAccepted)
         account.ProfileReceived(FieldByField::ReadProfile(packet, clock_));
 }
 
 void CPacketHandler::ProcessRecountry(CPacket& packet) {
-    if (packet.ReadInt() == kAccepted) {
+    if (packet.ReadInt() == ResultCode::kAccepted) {
         user_.SetCountryCode(packet.ReadString(CCommon::COUNTRY_LENGTH));
         qCInfo(netLog, "Update Country success: %s", qUtf8Printable(user_.CountryCode()));
     } else {

@@ -9,20 +9,13 @@
 
 namespace brivane {
 
-namespace {
-
-constexpr int kAccepted = 1;
-constexpr int kRefused = -1;
-
-} // namespace
-
 void CPacketHandler::Refuse(const char* logLine, const QString& notice) {
     qCInfo(netLog, "%s", logLine);
     message_.Show(notice);
 }
 
 void CPacketHandler::ProcessCreateClan(CPacket& packet) {
-    if (packet.ReadInt() == kRefused)
+    if (packet.ReadInt() == ResultCode::kRefused)
         return Refuse("tao clan that bai");
     RequestCheckUserClan();
     resources_.SetCoinQuantity(-GameGlobalConfig::CREATE_CLAN_COST);
@@ -33,14 +26,14 @@ void CPacketHandler::ProcessGetClanList(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessJoinClan(CPacket& packet) {
-    if (packet.ReadInt() == kRefused)
+    if (packet.ReadInt() == ResultCode::kRefused)
         return Refuse("clan full", "Clan is full");
     clan.Joined();
     RequestCheckUserClan();
 }
 
 void CPacketHandler::ProcessLeaveClan(CPacket& packet) {
-    if (packet.ReadInt() != kAccepted)
+    if (packet.ReadInt() != ResultCode::kAccepted)
         return Refuse("NOT DONE");
     clan.Left();
     RequestClanList();
@@ -53,7 +46,7 @@ void CPacketHandler::ProcessGetMyClan(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessChangeLeader(CPacket& packet) {
-    if (packet.ReadInt() != kAccepted)
+    if (packet.ReadInt() != ResultCode::kAccepted)
         return Refuse("FAILED");
     clan.LeaderChanged();
 }
@@ -72,7 +65,7 @@ void CPacketHandler::ProcessCheckUserClan(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessKickPlayer(CPacket& packet) {
-    if (packet.ReadInt() != kAccepted)
+    if (packet.ReadInt() != ResultCode::kAccepted)
         return Refuse("NOT DONE");
     clan.MemberKicked(packet.ReadText());
 }
@@ -96,13 +89,15 @@ void CPacketHandler::ProcessRequestSendHelpClan(CPacket&) {
 }
 
 void CPacketHandler::ProcessUserTakeHelpClan(CPacket& packet) {
-    static const std::map<int, const char*> kOutcomes{
-        {kAccepted, "Nhan thanh cong"}, {0, "Da nhan roi"}, {-1, "Da het han"}, {-2, "Khong ton tai"}};
+    static const std::map<int, const char*> kOutcomes{{ResultCode::kAccepted, "Nhan thanh cong"},
+                                                      {0, "Da nhan roi"},
+                                                      {-1, "Da het han"},
+                                                      {-2, "Khong ton tai"}};
     const int result = packet.ReadInt();
     const int helpId = packet.ReadInt();
     if (kOutcomes.contains(result))
         qCInfo(netLog, "%s", kOutcomes.at(result));
-    if (result == kAccepted)
+    if (result == ResultCode::kAccepted)
         resources_.SetResourceQuantity(1, ResourceType::HEART);
     clan.HelpTaken(helpId);
 }
@@ -171,7 +166,7 @@ void CPacketHandler::ProcessClanInfoByID2(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessClanReDescription(CPacket& packet) {
-    if (packet.ReadInt() == kAccepted)
+    if (packet.ReadInt() == ResultCode::kAccepted)
         return clan.DescriptionChanged(packet.ReadText());
     qCInfo(netLog, "sua description clan that bai");
     clan.DescriptionRefused();

@@ -31,6 +31,17 @@ struct CCommon {
     static constexpr int MaxHelpOfChatCallHelp = 5;
 };
 
+/// What the first field of an answer says, on both sides.
+struct ResultCode {
+    static constexpr int kAccepted = 1;
+    static constexpr int kRefused = -1;
+    /// A login for an account that the server does not know.
+    static constexpr int kUnknownAccount = 2;
+    /// Ends a login answer from a server that counts a won level once by its identity, however often it
+    /// is told.
+    static constexpr int kCountsEachWinOnce = 1;
+};
+
 /// The device as the login names it.
 struct CGlobal {
     static constexpr auto DeviceId = "0";

@@ -9,13 +9,10 @@ namespace brivane {
 
 namespace {
 
-constexpr int kUnknownAccount = 2;
 constexpr int kPointsPerLevel = 10;
 /// The identities of counted wins kept for each player: far more than the game keeps waiting, so that a
 /// report it sends again is still known.
 constexpr int kRememberedWins = 200'000;
-/// Ends a login answer: every identity is counted once.
-constexpr int kCountsEachWinOnce = 1;
 
 void SendWelcomeMails(World& world, int player) {
     world.SendMail(player,
@@ -36,7 +33,7 @@ void Admit(const Request& request, int player) {
         "FROM players WHERE id = ?",
         {player}, [](Database::Row& row) {
             CPacket packet(MT_LOGIN_RESULT);
-            packet.WriteInt(Request::kAccepted).WriteString(row.Text(), CCommon::MAX_USERNAME_LENGTH);
+            packet.WriteInt(ResultCode::kAccepted).WriteString(row.Text(), CCommon::MAX_USERNAME_LENGTH);
             packet.WriteString(row.Text(), CCommon::REAL_NAME_LENGTH).WriteInt(row.Int());
             packet.WriteString(row.Text(), CCommon::COUNTRY_LENGTH);
             for (const int value : {row.Int(), row.Int(), row.Int(), row.Int(), row.Int(), row.Int()})
@@ -46,7 +43,7 @@ void Admit(const Request& request, int player) {
     result.WriteInt(season.seasonId).WriteInt(season.groupId).WriteInt(season.raceScore);
     for (const int status : season.rewardStatus)
         result.WriteInt(status);
-    request.Reply(result.WriteInt(kCountsEachWinOnce));
+    request.Reply(result.WriteInt(ResultCode::kCountsEachWinOnce));
     request.session.player = player;
     AnnounceSeason(request.world, request.outbox, player);
 }
@@ -77,7 +74,7 @@ void Register(const Request& request) {
     const int player = request.world.AddPlayer(newcomer);
     SendWelcomeMails(request.world, player);
     request.Reply(request.Answer()
-                      .WriteInt(Request::kAccepted)
+                      .WriteInt(ResultCode::kAccepted)
                       .WriteString(QString::number(player), CCommon::MAX_USERNAME_LENGTH)
                       .WriteString(password, CCommon::ISSUED_PASSWORD_LENGTH)
                       .WriteString(newcomer.name, CCommon::REAL_NAME_LENGTH));
@@ -96,7 +93,7 @@ void Login(const Request& request) {
     if (hash && Password::Matches(password, *hash))
         return Admit(request, player);
     // A wrong password gets the same answer: after a wipe, the id may well be someone else's.
-    request.Reply(CPacket(MT_LOGIN_RESULT).WriteInt(kUnknownAccount));
+    request.Reply(CPacket(MT_LOGIN_RESULT).WriteInt(ResultCode::kUnknownAccount));
     // The client registers anew only on its next connection.
     request.session.isEnding = true;
 }
@@ -154,7 +151,8 @@ void CompleteLevel(const Request& request) {
     const int legacyNumber = packet.Unread() > 0 ? packet.ReadInt() : 0;
     const std::int64_t legacyTag = packet.Unread() > 0 ? packet.ReadLong() : 0;
     const std::int64_t identity = packet.Unread() > 0 ? packet.ReadLong() : 0;
-    request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteInt(legacyNumber).WriteLong(identity));
+    request.Reply(
+        request.Answer().WriteInt(ResultCode::kAccepted).WriteInt(legacyNumber).WriteLong(identity));
     World& world = request.world;
     if (!IsNewWin(world, request.Player(), legacyNumber, legacyTag, identity))
         return;
@@ -180,7 +178,7 @@ void Recountry(const Request& request) {
     const QString country = request.packet.ReadString(CCommon::COUNTRY_LENGTH);
     request.world.db.Run("UPDATE players SET country = ? WHERE id = ?", {country, request.Player()});
     request.Reply(
-        request.Answer().WriteInt(Request::kAccepted).WriteString(country, CCommon::COUNTRY_LENGTH));
+        request.Answer().WriteInt(ResultCode::kAccepted).WriteString(country, CCommon::COUNTRY_LENGTH));
 }
 
 void UpdateTitle(const Request& request) {
@@ -205,7 +203,7 @@ void GetProfile(const Request& request) {
                 while (count-- > 0)
                     answer.WriteInt(row.Int());
             };
-            answer.WriteInt(Request::kAccepted).WriteText(row.Text());
+            answer.WriteInt(ResultCode::kAccepted).WriteText(row.Text());
             copyInts(7);
             answer.WriteLong(BinaryDate::Encode(row.Time()));
             copyInts(3);
@@ -213,7 +211,7 @@ void GetProfile(const Request& request) {
             copyInts(3);
             return answer;
         });
-    request.Reply(profile.value_or(request.Answer().WriteInt(Request::kRefused)));
+    request.Reply(profile.value_or(request.Answer().WriteInt(ResultCode::kRefused)));
 }
 
 void Test(const Request& request) {

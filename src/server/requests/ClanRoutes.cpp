@@ -96,7 +96,7 @@ void Kick(const Request& request) {
     if (member == 0)
         return request.ReplyResult(false);
     request.world.LeaveClan(member);
-    request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteText(QString::number(member)));
+    request.Reply(request.Answer().WriteInt(ResultCode::kAccepted).WriteText(QString::number(member)));
     request.outbox.SendTo(member, CPacket(MT_KICKED_USER_CLAN));
 }
 
@@ -105,7 +105,7 @@ void Redescribe(const Request& request) {
     const QString description = request.ReadText(kMaxDescriptionLength);
     if (request.world.db.Run("UPDATE clans SET description = ? WHERE id = ? AND leader = ?",
                              {description, clan, request.Player()}))
-        request.Reply(request.Answer().WriteInt(Request::kAccepted).WriteText(description));
+        request.Reply(request.Answer().WriteInt(ResultCode::kAccepted).WriteText(description));
     else
         request.ReplyResult(false);
 }

@@ -7,9 +7,6 @@ namespace brivane {
 
 /// One message from a client, and what its handler needs to answer it.
 struct Request {
-    static constexpr int kAccepted = 1;
-    static constexpr int kRefused = -1;
-
     int Player() const { return session.player; }
     /// 0 for none.
     int Clan() const { return world.ClanOf(Player()); }
@@ -21,7 +18,9 @@ struct Request {
     /// An empty packet with the request's id.
     CPacket Answer() const { return CPacket(packet.Id()); }
     void Reply(const CPacket& answer) const { outbox.Send(session, answer); }
-    void ReplyResult(bool isAccepted) const { Reply(Answer().WriteInt(isAccepted ? kAccepted : kRefused)); }
+    void ReplyResult(bool isAccepted) const {
+        Reply(Answer().WriteInt(isAccepted ? ResultCode::kAccepted : ResultCode::kRefused));
+    }
 
     World& world;
     ClanChatRoom& chat;
