@@ -4,6 +4,7 @@
 #include "net/account/LoginLoop.h"
 #include "net/account/WinReports.h"
 #include "net/connection/CSocket.h"
+#include "net/connection/SocketPump.h"
 #include "net/messages/CPacketHandler.h"
 
 namespace brivane {
@@ -19,6 +20,7 @@ struct NetModule {
 
     CSocket socket;
     CPacketHandler packets;
+    SocketPump pump;
     CountryLookup country;
     LoginLoop login;
     WinReports wins;

@@ -168,11 +168,15 @@ TEST_F(Messages, RegistrationSavesTheAccountAndLogsInWithItButOnlyALoginResultLo
 }
 
 TEST_F(Messages, AnAnswerToAWonLevelConfirmsTheWinItNamesOrElseTheOldestInFlight) {
-    const auto& confirmed = Record(packets.account.LevelReported);
-    packets.RequestUserCompleteLevel(0, 11);
-    packets.RequestUserCompleteLevel(0); // The test panel's, which names no win.
-    packets.RequestUserCompleteLevel(0, 22);
-    packets.RequestUserCompleteLevel(0, 33);
+    // The handler tells what an answer names; which reports are on the link the win reports know.
+    ReportsOnLink onLink;
+    std::vector<std::tuple<std::int64_t>> confirmed;
+    scope.Listen(packets.account.LevelReported, [&](std::int64_t named) {
+        if (const std::int64_t identity = onLink.Answered(named))
+            confirmed.emplace_back(identity);
+    });
+    for (const std::int64_t identity : {11, 0, 22, 33}) // 0: the test panel's, which names no win.
+        onLink.Written(identity);
     Receive(6001, "01000000 00000000 21000000 00000000");
     Receive(6001, "01000000");
     Receive(6001, "01000000");
@@ -182,20 +186,22 @@ TEST_F(Messages, AnAnswerToAWonLevelConfirmsTheWinItNamesOrElseTheOldestInFlight
     EXPECT_EQ(confirmed, (Calls{{33}, {11}, {22}}));
 
     // A lost link takes what was in flight on it.
-    packets.RequestUserCompleteLevel(0, 44);
-    packets.ForgetReportsInFlight();
+    onLink.Written(44);
+    onLink.Forget();
     Receive(6001, "01000000");
     EXPECT_EQ(confirmed.size(), 3u);
 }
 
 TEST_F(Messages, OnlyALoginAnswerThatSaysSoTellsThatWinsCountOnce) {
     const QString login = "01000000 'user123456' 'Bob' _17 05000000 'VN' _1 06000000 03000000 09000000 _12 ";
+    const auto& told = Record(packets.account.WinCountingTold);
     for (const auto& [tail, countsOnce] : {std::pair{"ffffffff", false},
                                            {"ffffffff 01000000", true},
                                            {"01000000 _24", false},
                                            {"01000000 _24 01000000", true}}) {
         Receive(50, login + tail);
-        EXPECT_EQ(packets.CountsEachWinOnce(), countsOnce) << tail;
+        ASSERT_FALSE(told.empty()) << tail;
+        EXPECT_EQ(std::get<0>(told.back()), countsOnce) << tail;
     }
 }
 

@@ -119,7 +119,7 @@ void HomeTestController::AddProgressShortcuts() {
     });
     Add("ProgressTournament", "Tournament +100",
         [this] { home_.social.leaderboard.AddScoreInTournament(100); });
-    Add("RequestCompleteLevel", "Report a win", [this] { home_.net.packets.RequestUserCompleteLevel(0, 0); });
+    Add("RequestCompleteLevel", "Report a win", [this] { home_.net.wins.AddUnnamed(); });
     Add("IncreaseInterstitialAdsTest", "Count 2 ads",
         [&ads = home_.store.ads] { ads.SetInterstitialDisplayed(ads.InterstitialDisplayed() + 2); });
 }

@@ -27,18 +27,13 @@ LoginLoop::LoginLoop(Scheduler& scheduler, const WallClock& clock, AppEvents& ap
       mailGate_(scheduler),
       scope_(scheduler) {
     scope_.Listen(socket.Connected, [this](ConnectType type) {
-        packets_.ForgetReportsInFlight();
         if (type == ConnectType::CT_AUTO_REGISTER)
             packets_.RequestAutoRegister();
         else if (type == ConnectType::CT_LOGIN)
             packets_.RequestLogin(user_.UserId(), user_.UserPassWord());
     });
-    scope_.Listen(socket.PacketReceived, [this](const CPacket& packet) { packets_.OnReceive(packet); });
     scope_.Listen(socket.ConnectFailed, [this] { LoginFail(); });
-    scope_.Listen(socket.Disconnected, [this] {
-        packets_.ForgetReportsInFlight();
-        LoginCancel();
-    });
+    scope_.Listen(socket.Disconnected, [this] { LoginCancel(); });
     scope_.Listen(packets.account.LoggedIn, [this] { LoginSuccess(); });
     scope_.Listen(packets.account.LoginRefused, [this] { LoginFail(); });
 }
@@ -48,8 +43,6 @@ void LoginLoop::Start() {
     user_.LastOnlineDate = save_.GetDateValue(SaveKey::LAST_ONLINE_DATE);
     save_.SetDateValue(SaveKey::LAST_ONLINE_DATE, clock_.Now());
 
-    scope_.EachPhysicsStep([this] { socket_.ProcessQueue(); }, Clock::Real);
-    scope_.Listen(app_.Quitting, [this] { socket_.Close(); });
     scope_.Listen(app_.DevKeyPressed, [this](int key) {
         if (key == Qt::Key_B && user_.IsLogined)
             packets_.RequestTest();

@@ -12,7 +12,7 @@ class UserController;
 class WallClock;
 struct AppEvents;
 
-/// Keeps the player logged in from the level that unlocks it, and drives the socket.
+/// Keeps the player logged in from the level that unlocks it.
 class LoginLoop {
 public:
     LoginLoop(Scheduler& scheduler, const WallClock& clock, AppEvents& app, SaveLoadGameData& save,

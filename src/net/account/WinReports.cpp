@@ -6,6 +6,7 @@
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "net/account/LoginLoop.h"
+#include "net/connection/CSocket.h"
 #include "net/messages/CPacketHandler.h"
 #include "net/protocol/NetLog.h"
 #include "net/protocol/WinIdentity.h"
@@ -39,7 +40,7 @@ void Append(std::string& text, std::int64_t value) {
 } // namespace
 
 WinReports::WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserController& user,
-                       CPacketHandler& packets, LoginLoop& login, Random& identities)
+                       CSocket& socket, CPacketHandler& packets, LoginLoop& login, Random& identities)
     : scheduler_(scheduler),
       save_(save),
       user_(user),
@@ -49,7 +50,11 @@ WinReports::WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserC
     Load();
     scope_.Listen(login.LoggedIn, [this] { OnLoggedIn(); });
     scope_.Listen(login.LoggedOut, [this] { OnLoggedOut(); });
-    scope_.Listen(packets.account.LevelReported, [this](std::int64_t identity) { Confirm(identity); });
+    scope_.Listen(socket.Connected, [this](ConnectType) { onLink_.Forget(); });
+    scope_.Listen(socket.Disconnected, [this] { onLink_.Forget(); });
+    scope_.Listen(packets.account.WinCountingTold,
+                  [this](bool countsOnce) { countsEachWinOnce_ = countsOnce; });
+    scope_.Listen(packets.account.LevelReported, [this](std::int64_t named) { OnAnswered(named); });
 }
 
 void WinReports::Add(int levelMode) {
@@ -69,10 +74,15 @@ void WinReports::Add(int levelMode) {
     Save();
 }
 
+void WinReports::AddUnnamed() {
+    onLink_.Written(0);
+    packets_.RequestUserCompleteLevel(0);
+}
+
 void WinReports::OnLoggedIn() {
     inFlight_ = 0;
     DropAnswered();
-    if (packets_.CountsEachWinOnce()) {
+    if (countsEachWinOnce_) {
         for (Win& win : waiting_)
             win.isSent = false;
     } else if (const auto inDoubt = std::erase_if(waiting_, [](const Win& win) { return win.isSent; });
@@ -110,7 +120,7 @@ void WinReports::SendWindow() {
         unwritten_.push_back(win);
     }
     inFlight_ = static_cast<int>(unwritten_.size());
-    if (packets_.CountsEachWinOnce())
+    if (countsEachWinOnce_)
         return WriteWindow();
     // Any other server hears the window only once the frame has put it in the save as sent, so that a kill
     // meanwhile loses those reports rather than have them counted again.
@@ -122,10 +132,16 @@ void WinReports::WriteWindow() {
     while (!unwritten_.empty()) {
         const Win& win = unwritten_.front();
         // A write that fails logs out at once, and the rest of the window, this one with it, stays unsent.
+        onLink_.Written(win.identity);
         packets_.RequestUserCompleteLevel(win.levelMode, win.identity, win.legacyNumber, win.legacyTag);
         if (!unwritten_.empty())
             unwritten_.pop_front();
     }
+}
+
+void WinReports::OnAnswered(std::int64_t named) {
+    if (const std::int64_t identity = onLink_.Answered(named); identity != 0)
+        Confirm(identity);
 }
 
 void WinReports::Confirm(std::int64_t identity) {
@@ -146,7 +162,7 @@ void WinReports::SaveWindow() {
     // A server that counts each identity once may hear a report again, so a long list need not be written
     // after every window; for any other, what was sent must be in the save before its answer can come.
     constexpr double kLeastSecondsApart = 1;
-    if (!packets_.CountsEachWinOnce() || waiting_.size() <= kWindow ||
+    if (!countsEachWinOnce_ || waiting_.size() <= kWindow ||
         scheduler_.RealTime() - lastSaveTime_ >= kLeastSecondsApart)
         Save();
     else

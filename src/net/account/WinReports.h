@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scope.h"
+#include "net/account/ReportsOnLink.h"
 
 #include <cstdint>
 #include <deque>
@@ -8,6 +9,7 @@
 namespace brivane {
 
 class CPacketHandler;
+class CSocket;
 class LoginLoop;
 class Random;
 class SaveLoadGameData;
@@ -28,10 +30,12 @@ public:
     /// The most that wait; past it the oldest is given up.
     static constexpr std::size_t kMostWaiting = 100'000;
 
-    WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserController& user,
+    WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserController& user, CSocket& socket,
                CPacketHandler& packets, LoginLoop& login, Random& identities);
 
     void Add(int levelMode);
+    /// A report that names no win, as the test panel sends: a server counts it each time it hears it.
+    void AddUnnamed();
     int WaitingCount() const { return static_cast<int>(waiting_.size()); }
 
 private:
@@ -52,6 +56,7 @@ private:
     void SendWindow();
     /// Writes to the link what `SendWindow` marked as sent.
     void WriteWindow();
+    void OnAnswered(std::int64_t named);
     void Confirm(std::int64_t identity);
     /// After a window's answers.
     void SaveWindow();
@@ -68,8 +73,12 @@ private:
     /// Marked as sent and not written yet, oldest first.
     std::deque<Win> unwritten_;
     TaskHandle writing_;
-    /// Sent on this link and not answered yet.
+    /// Of this window, sent on this link and not answered yet.
     int inFlight_ = 0;
+    /// Every report written to this link, the test panel's too, for the answers that name none.
+    ReportsOnLink onLink_;
+    /// Whether the server of the last login said that it counts each identity once.
+    bool countsEachWinOnce_ = false;
     double lastSaveTime_ = 0;
     /// Answers the save does not know of yet.
     bool isSaveBehind_ = false;

@@ -88,7 +88,6 @@ void CPacketHandler::RequestSetUserData(int score, int reward1, int reward2, int
 
 void CPacketHandler::RequestUserCompleteLevel(int modeLevel, std::int64_t identity, int legacyNumber,
                                               std::int64_t legacyTag) {
-    reportsInFlight_.push_back(identity);
     socket_.Send(ProfilePacket(MT_USER_COMPLETE_LEVEL)
                      .WriteInt(modeLevel)
                      .WriteInt(legacyNumber)
@@ -170,7 +169,7 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
            score, qUtf8Printable(country), level, avatarId, borderId);
     LogSeason(packet);
     // A server that does not say so, or says nothing more, may count a report each time it hears it.
-    countsEachWinOnce_ = packet.Unread() > 0 && packet.ReadInt() == ResultCode::kCountsEachWinOnce;
+    account.WinCountingTold(packet.Unread() > 0 && packet.ReadInt() == ResultCode::kCountsEachWinOnce);
 
     // The profile on the device is the true one.
     if (user_.UserName() != realName)
@@ -202,13 +201,7 @@ void CPacketHandler::ProcessUserCompleteLevel(CPacket& packet) {
     // A server that knows no more than the result ends there.
     if (packet.Unread() > 0)
         packet.ReadInt(); // The number an older build gave the win, which the identity has replaced.
-    std::int64_t identity = packet.Unread() > 0 ? packet.ReadLong() : 0;
-    if (identity == 0 && !reportsInFlight_.empty())
-        identity = reportsInFlight_.front();
-    if (const auto sent = std::ranges::find(reportsInFlight_, identity); sent != reportsInFlight_.end())
-        reportsInFlight_.erase(sent);
-    if (identity != 0)
-        account.LevelReported(identity);
+    account.LevelReported(packet.Unread() > 0 ? packet.ReadLong() : 0);
     clan.LevelCounted();
 }
 

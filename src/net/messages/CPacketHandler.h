@@ -3,8 +3,6 @@
 #include "net/messages/ServerSignals.h"
 #include "net/protocol/CPacket.h"
 
-#include <deque>
-
 namespace brivane {
 
 class CSocket;
@@ -54,10 +52,6 @@ public:
     /// a peer that does not reads no further.
     void RequestUserCompleteLevel(int modeLevel, std::int64_t identity = 0, int legacyNumber = 0,
                                   std::int64_t legacyTag = 0);
-    /// Whether the server of the last login said that it counts each identity once.
-    bool CountsEachWinOnce() const { return countsEachWinOnce_; }
-    /// The link is new or lost: no answer to what went before will come on it.
-    void ForgetReportsInFlight() { reportsInFlight_.clear(); }
     void RequestCurrentCollection();
     void RequestUpdateCollectionTitle(int collection);
     void RequestUpdateBattlePass(bool isBattlePass);
@@ -181,10 +175,6 @@ private:
     NotificationPopup& message_;
     CSocket& socket_;
     bool linkingAccount_ = false;
-    /// The identity of each report written to this link and not yet answered, oldest first; answers come in
-    /// the order of their requests.
-    std::deque<std::int64_t> reportsInFlight_;
-    bool countsEachWinOnce_ = false;
 };
 
 } // namespace brivane

@@ -14,8 +14,10 @@ struct AccountSignals {
     /// Raised only while the connection still stands.
     Signal<> LoggedIn;
     Signal<> LoginRefused;
-    /// A won level the server has answered, by its identity: the one the answer names, or else the one of the
-    /// oldest report on the link still waiting. Not raised for a report that had none.
+    /// Each accepted login answer, before `LoggedIn`: whether its server counts each won level once, by its
+    /// identity, however often it is told.
+    Signal<bool> WinCountingTold;
+    /// An answer to a won level's report, with the identity that it names: 0 for none.
     Signal<std::int64_t> LevelReported;
     /// Another player's, as asked for.
     Signal<const TargetUserInfo&> ProfileReceived;
