@@ -10,13 +10,7 @@ namespace brivane {
 namespace {
 
 EventController::Uses EventUsesOf(Services& services) {
-    return {.view = services,
-            .clock = services.clock,
-            .save = services.save,
-            .user = services.user,
-            .homeMenu = services.homeMenu,
-            .home = services.home,
-            .message = services.message};
+    return {.view = services, .progress = services, .home = services.home, .message = services.message};
 }
 
 } // namespace
@@ -27,15 +21,12 @@ LiveEvents::LiveEvents(Services& services, LevelModule& level)
       towerConfig(ConfigNode::Load("config/event_tower.json")),
       potionConfig(ConfigNode::Load("config/event_potion.json")),
       startPopup(services, services.clock),
-      race(EventUsesOf(services), services.random, services.bootstrap, services.resources, services.rewards,
-           raceConfig, startPopup),
+      race(EventUsesOf(services), services, services.random, raceConfig, startPopup),
       island(EventUsesOf(services), services.random, services.decorationRandom, services.resources,
              islandConfig, startPopup),
-      tower(EventUsesOf(services),
-            {services.save, services.resources, services.bootstrap, services.rewards, services.vfx},
-            towerConfig, startPopup),
-      potion(EventUsesOf(services), services.random, services.decorationRandom, services.resources,
-             services.bootstrap, services.rewards, potionConfig, startPopup),
+      tower(EventUsesOf(services), services, towerConfig, startPopup),
+      potion(EventUsesOf(services), services, services.random, services.decorationRandom, potionConfig,
+             startPopup),
       manager(services.scheduler, services.home, level.game->OnLevelEnd, level.game->OnLevelContinue,
               {&race, &island, &tower, &potion}, potion) {}
 

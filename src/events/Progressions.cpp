@@ -12,80 +12,28 @@
 
 namespace brivane {
 
-namespace {
-
-PiggyBankController::Uses PiggyBankUsesOf(Services& services) {
-    return {.view = services,
-            .clock = services.clock,
-            .save = services.save,
-            .user = services.user,
-            .resources = services.resources,
-            .homeMenu = services.homeMenu,
-            .home = services.home,
-            .bus = services.bus,
-            .piggyBank = services.piggyBank};
-}
-
-BPController::Uses SeasonPassUsesOf(Services& services) {
-    return {.view = services,
-            .clock = services.clock,
-            .save = services.save,
-            .user = services.user,
-            .resources = services.resources,
-            .homeMenu = services.homeMenu};
-}
-
-EndlessTreasureController::Uses EndlessTreasureUsesOf(Services& services) {
-    return {.view = services,
-            .clock = services.clock,
-            .save = services.save,
-            .user = services.user,
-            .resources = services.resources,
-            .message = services.message,
-            .homeMenu = services.homeMenu};
-}
-
-WeeklyTaskController::Uses WeeklyTaskUsesOf(Services& services) {
-    return {.view = services,
-            .clock = services.clock,
-            .save = services.save,
-            .user = services.user,
-            .resources = services.resources,
-            .bootstrap = services.bootstrap,
-            .rewards = services.rewards,
-            .homeMenu = services.homeMenu,
-            .home = services.home};
-}
-
-} // namespace
-
-LuckyWheelController::Uses Progressions::LuckyWheelUsesOf(Services& services) {
-    return {.view = services,
-            .save = services.save,
-            .user = services.user,
-            .resources = services.resources,
-            .bootstrap = services.bootstrap,
-            .rewards = services.rewards,
-            .bus = services.bus,
-            .random = services.random,
-            .decorationRandom = services.decorationRandom,
-            .homeMenu = services.homeMenu};
-}
-
 Progressions::Progressions(Services& services, NetModule& net, StoreModule& store, LevelModule& level)
-    : piggyBank(PiggyBankUsesOf(services), store.purchases,
-                PiggyBankConfigSO::FromConfig(ConfigNode::Load("config/piggy_bank.json"))),
-      seasonPass(SeasonPassUsesOf(services),
-                 {services.resources, services.bootstrap, services.rewards, services.vfx}, store.purchases,
+    : piggyBank({.view = services,
+                 .progress = services,
+                 .resources = services.resources,
+                 .home = services.home,
+                 .bus = services.bus,
+                 .piggyBank = services.piggyBank},
+                store.purchases, PiggyBankConfigSO::FromConfig(ConfigNode::Load("config/piggy_bank.json"))),
+      seasonPass({.view = services, .progress = services, .reward = services}, store.purchases,
                  BPConfig::FromConfig(ConfigNode::Load("config/season_pass.json"))),
-      luckyWheel(LuckyWheelUsesOf(services),
+      luckyWheel({.view = services,
+                  .progress = services,
+                  .reward = services,
+                  .bus = services.bus,
+                  .random = services.random,
+                  .decorationRandom = services.decorationRandom},
                  LuckyWheelConfig::FromConfig(ConfigNode::Load("config/lucky_wheel.json"))),
       endlessTreasure(
-          EndlessTreasureUsesOf(services),
-          {services.resources, services.bootstrap, services.rewards, services.vfx, services.message},
+          {.view = services, .progress = services, .reward = services, .message = services.message},
           store.purchases,
           EndlessTreasureConfig::FromConfig(ConfigNode::Load("config/endless_treasure.json"))),
-      weeklyTasks(WeeklyTaskUsesOf(services),
+      weeklyTasks({.view = services, .progress = services, .reward = services, .home = services.home},
                   WeeklyTaskConfig::FromConfig(ConfigNode::Load("config/weekly_tasks.json"))),
       home_(services.home),
       user_(services.user),

@@ -23,8 +23,6 @@ class Progressions {
 public:
     Progressions(Services& services, NetModule& net, StoreModule& store, LevelModule& level);
     void Start();
-    /// What the lucky wheel is built on, also a wheel that a test builds of its own.
-    static LuckyWheelController::Uses LuckyWheelUsesOf(Services& services);
 
     PiggyBankController piggyBank;
     BPController seasonPass;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/rewards/RewardServices.h"
+#include "framework/save/ProgressServices.h"
 #include "framework/ui/ViewServices.h"
 
 namespace brivane {
@@ -68,8 +70,13 @@ struct Services {
     /// The development configuration, with its test panels and keys.
     bool isDev;
 
+    // The faces of it that recur, each converted here and nowhere else.
     /// The part that every view model takes.
     operator ViewServices() const { return {scheduler, screens, sound, strings, landmarks}; }
+    /// The part that pays and shows a reward.
+    operator RewardServices() const { return {resources, bootstrap, rewards, vfx}; }
+    /// The part that a feature with dated progress keeps it with.
+    operator ProgressServices() const { return {clock, save, user, homeMenu}; }
 };
 
 } // namespace brivane

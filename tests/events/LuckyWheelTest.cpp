@@ -12,6 +12,16 @@ using namespace std::chrono_literals;
 
 using LuckyWheel = ProgressionsTest;
 
+/// A wheel of its own, beside the game's, on the same faces of the game.
+LuckyWheelController::Uses WheelUses(Services& services) {
+    return {.view = services,
+            .progress = services,
+            .reward = services,
+            .bus = services.bus,
+            .random = services.random,
+            .decorationRandom = services.decorationRandom};
+}
+
 TEST(LuckyWheelConfig, ADrawFallsOnTheFirstRewardThatCoversIt) {
     const LuckyWheelConfig config{{{{}, 1}, {{}, 3}}, {10}, 0};
     for (const auto& [draw, index] : {std::pair(0.f, 0), {1.f, 0}, {1.001f, 1}, {4.f, 1}, {4.1f, 0}})
@@ -55,7 +65,7 @@ TEST_F(LuckyWheel, ALockedToolIsShownAsWhatWasPaidInstead) {
     Save().SetInt("LUCKY_WHEEL_CURRENT_POINT", 10);
     LaunchAtLevel(2);
     const LuckyWheelRewardData hammer{{ResourceType::TOOL_ITEM1, 1}, 1};
-    LuckyWheelController wheel(Progressions::LuckyWheelUsesOf(GetServices()),
+    LuckyWheelController wheel(WheelUses(GetServices()),
                                {std::vector(LuckyWheelConfig::kSectorCount, hammer), {10}, 0});
     const int coins = Coins();
     wheel.popup.Show();
@@ -90,7 +100,7 @@ TEST_F(LuckyWheel, TheTopBarShowsThePrizeOnlyWhenTheRewardPopupDoes) {
     for (const auto& [prize, bar, isSaved, newFigure] : cases) {
         SCOPED_TRACE(bar);
         LuckyWheelController wheel(
-            Progressions::LuckyWheelUsesOf(GetServices()),
+            WheelUses(GetServices()),
             {std::vector(LuckyWheelConfig::kSectorCount, LuckyWheelRewardData{prize, 1}), {10}, 0});
         wheel.AddPoints(10);
         wheel.popup.Show();

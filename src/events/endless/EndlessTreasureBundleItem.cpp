@@ -17,9 +17,14 @@ constexpr double kFlyUpInterval = 0.2;
 
 } // namespace
 
-EndlessTreasureBundleItem::EndlessTreasureBundleItem(const ViewServices& view, const Uses& uses,
+EndlessTreasureBundleItem::EndlessTreasureBundleItem(const ViewServices& view, const RewardServices& reward,
+                                                     NotificationPopup& message,
                                                      EndlessTreasureController& controller, int link)
-    : ViewModel(view), uses_(uses), controller_(controller), price_(view, controller.Purchases()) {
+    : ViewModel(view),
+      reward_(reward),
+      message_(message),
+      controller_(controller),
+      price_(view, controller.Purchases()) {
     setObjectName(QString("link%1").arg(link));
     const EndlessTreasureBundleConfig& bundle = controller.Config().bundles.at(link);
     rewardData_ = bundle.rewards;
@@ -34,20 +39,20 @@ void EndlessTreasureBundleItem::PlayGetRewardAnim(double fadeTime) {
     isTaken_ = true;
     scope_.Play(alpha_.To(0, fadeTime));
     if (ShowsChest()) {
-        uses_.rewards.ShowChestReward(rewardData_, false, ChestType::Default, 0);
+        reward_.rewards.ShowChestReward(rewardData_, false, ChestType::Default, 0);
         return;
     }
     for (int index = 0; index < rewardData_.Count(); ++index) {
         const Vec2 from = view_.landmarks.PositionOf(QString("%1Reward%2").arg(objectName()).arg(index));
         const RewardData reward{rewardData_.Rewards()[index]};
         scope_.After(
-            index * kFlyUpInterval, [this, from, reward] { uses_.vfx.SpawnFlyUpRewardItemFX(from, reward); },
-            Clock::Real);
+            index * kFlyUpInterval,
+            [this, from, reward] { reward_.vfx.SpawnFlyUpRewardItemFX(from, reward); }, Clock::Real);
     }
 }
 
 void EndlessTreasureBundleItem::ShowChestInfo(QPointF position) {
-    uses_.rewards.ShowChestInfo(ToVec2(position), rewardData_);
+    reward_.rewards.ShowChestInfo(ToVec2(position), rewardData_);
 }
 
 void EndlessTreasureBundleItem::ClaimReward() {
@@ -56,11 +61,12 @@ void EndlessTreasureBundleItem::ClaimReward() {
     if (isCurrent_)
         controller_.TryReceiveBundle();
     else
-        uses_.message.Show("Claim the previous reward first!");
+        message_.Show("Claim the previous reward first!");
 }
 
 QVariantList EndlessTreasureBundleItem::Rewards() const {
-    return ShowsChest() ? QVariantList() : RewardItem::ListOf(uses_.resources, uses_.bootstrap, rewardData_);
+    return ShowsChest() ? QVariantList()
+                        : RewardItem::ListOf(reward_.resources, reward_.bootstrap, rewardData_);
 }
 
 bool EndlessTreasureBundleItem::ShowsChest() const {

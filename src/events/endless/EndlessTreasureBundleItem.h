@@ -2,18 +2,15 @@
 
 #include "engine/TweenedValue.h"
 #include "framework/resources/RewardData.h"
+#include "framework/rewards/RewardServices.h"
 #include "store/purchases/LocalizePriceText.h"
 
 #include <QVariantList>
 
 namespace brivane {
 
-class Bootstrap;
 class EndlessTreasureController;
-class GameResourceManager;
 class NotificationPopup;
-class RewardPopups;
-class VFXController;
 
 /// One link of the chain, with its claim button.
 class EndlessTreasureBundleItem final : public ViewModel {
@@ -28,17 +25,9 @@ class EndlessTreasureBundleItem final : public ViewModel {
     Q_PROPERTY(bool current READ IsCurrent NOTIFY changed)
 
 public:
-    /// What a link shows its rewards with, and hands them out with.
-    struct Uses {
-        const GameResourceManager& resources;
-        const Bootstrap& bootstrap;
-        RewardPopups& rewards;
-        VFXController& vfx;
-        NotificationPopup& message;
-    };
-
-    EndlessTreasureBundleItem(const ViewServices& view, const Uses& uses,
-                              EndlessTreasureController& controller, int link);
+    /// `reward` shows the link's rewards and hands them out; `message` refuses a link claimed out of turn.
+    EndlessTreasureBundleItem(const ViewServices& view, const RewardServices& reward,
+                              NotificationPopup& message, EndlessTreasureController& controller, int link);
 
     void SetIsCurrentBundle(bool isCurrent) { Set(isCurrent_, isCurrent); }
     void PlayGetRewardAnim(double fadeTime);
@@ -57,7 +46,8 @@ public:
     bool IsCurrent() const { return isCurrent_; }
 
 private:
-    const Uses uses_;
+    const RewardServices reward_;
+    NotificationPopup& message_;
     EndlessTreasureController& controller_;
     RewardData rewardData_;
     bool isFree_ = true;

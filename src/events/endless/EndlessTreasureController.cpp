@@ -9,15 +9,13 @@
 
 namespace brivane {
 
-EndlessTreasureController::EndlessTreasureController(const Uses& uses,
-                                                     const EndlessTreasureBundleItem::Uses& linkUses,
-                                                     PurchaseController& purchases,
+EndlessTreasureController::EndlessTreasureController(const Uses& uses, PurchaseController& purchases,
                                                      EndlessTreasureConfig config)
-    : popup(uses.view, linkUses, *this),
+    : popup(uses.view, uses.reward, uses.message, *this),
       uses_(uses),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(uses.view, uses.homeMenu, "EndlessTreasureMenuButton", "art/endless/icon",
+      menuBtn_(uses.view, uses.progress.homeMenu, "EndlessTreasureMenuButton", "art/endless/icon",
                {MenuSide::Left, 5}),
       scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { OpenPopup(); });
@@ -28,18 +26,20 @@ EndlessTreasureController::EndlessTreasureController(const Uses& uses,
 
 void EndlessTreasureController::CheckEnableEndlessTreasure() {
     UpdateEndTime();
-    if (uses_.user.IsEndlessTreasureUnlocked() && endTime_ + config_.cooldown < uses_.clock.Now()) {
-        uses_.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME, EndOfPeriodFrom(uses_.clock.Now()));
-        uses_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
+    if (uses_.progress.user.IsEndlessTreasureUnlocked() &&
+        endTime_ + config_.cooldown < uses_.progress.clock.Now()) {
+        uses_.progress.save.SetDateValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
+                                         EndOfPeriodFrom(uses_.progress.clock.Now()));
+        uses_.progress.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, 0);
         UpdateEndTime();
     }
 }
 
 void EndlessTreasureController::UpdateEndTime() {
-    endTime_ = uses_.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
-                                          [this](DateTime at) { return EndOfPeriodFrom(at); });
+    endTime_ = uses_.progress.save.GetEndTimeValue(SaveKey::ENDLESS_TREASURE_ENDTIME,
+                                                   [this](DateTime at) { return EndOfPeriodFrom(at); });
     timerTween_.Stop();
-    timerTween_ = scope_.Start(RunEventCountdown(uses_.clock, endTime_, [this](const QString& text) {
+    timerTween_ = scope_.Start(RunEventCountdown(uses_.progress.clock, endTime_, [this](const QString& text) {
         popup.SetTimer(text);
         menuBtn_.SetCaption(text);
         menuBtn_.SetActive(IsActive());
@@ -67,11 +67,12 @@ void EndlessTreasureController::TryReceiveBundle() {
 }
 
 bool EndlessTreasureController::IsActive() const {
-    return uses_.clock.Now() < endTime_;
+    return uses_.progress.clock.Now() < endTime_;
 }
 
 int EndlessTreasureController::CurrentBundleIndex() const {
-    return std::clamp(uses_.save.GetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE), 0, MaxBundles());
+    return std::clamp(uses_.progress.save.GetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE), 0,
+                      MaxBundles());
 }
 
 bool EndlessTreasureController::RefuseWhenEnded() {
@@ -84,10 +85,10 @@ bool EndlessTreasureController::RefuseWhenEnded() {
 void EndlessTreasureController::ReceiveReward(int link) {
     // A slow purchase can outlast its chain. It is paid out all the same, but moves no other chain along.
     const bool isCurrent = link == CurrentBundleIndex();
-    uses_.resources.ReceiveResourceReward(config_.bundles[link].rewards, !isCurrent || !popup.IsActive(),
-                                          false);
+    uses_.reward.resources.ReceiveResourceReward(config_.bundles[link].rewards,
+                                                 !isCurrent || !popup.IsActive(), false);
     if (isCurrent) {
-        uses_.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, link + 1);
+        uses_.progress.save.SetIntValue(SaveKey::ENDLESS_TREASURE_CURRENT_BUNDLE, link + 1);
         popup.PlayGetBundleAnim();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/WallClock.h"
 #include "events/endless/EndlessTreasureConfig.h"
 #include "events/endless/EndlessTreasurePopup.h"
+#include "framework/save/ProgressServices.h"
 #include "framework/ui/MenuButton.h"
 
 namespace brivane {
@@ -14,19 +15,15 @@ class UserController;
 /// A timed chain of bundles, some free and some paid, taken strictly in order.
 class EndlessTreasureController {
 public:
-    /// What the chain uses; its links take `linkUses`.
+    /// What the chain uses; its links take `reward` and `message`.
     struct Uses {
         ViewServices view;
-        const WallClock& clock;
-        SaveLoadGameData& save;
-        const UserController& user;
-        GameResourceManager& resources;
+        ProgressServices progress;
+        RewardServices reward;
         NotificationPopup& message;
-        HomeMenu& homeMenu;
     };
 
-    EndlessTreasureController(const Uses& uses, const EndlessTreasureBundleItem::Uses& linkUses,
-                              PurchaseController& purchases, EndlessTreasureConfig config);
+    EndlessTreasureController(const Uses& uses, PurchaseController& purchases, EndlessTreasureConfig config);
 
     /// Opens a new period, with a fresh chain, once the cool-down has passed.
     void CheckEnableEndlessTreasure();

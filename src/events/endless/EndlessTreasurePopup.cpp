@@ -38,7 +38,7 @@ void EndlessTreasurePopup::UpdateBundles() {
     const int first = controller_.CurrentBundleIndex();
     for (int slot = 0; slot < kSlotCount && first + slot < controller_.MaxBundles(); ++slot) {
         if (slot == items_.Count())
-            items_.Emplace(view_, linkUses, controller_, first + slot);
+            items_.Emplace(view_, linkReward_, linkMessage_, controller_, first + slot);
         items_[slot].Slot()->Set(static_cast<float>(slot));
         items_[slot].SetIsCurrentBundle(slot == 0);
     }

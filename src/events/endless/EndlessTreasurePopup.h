@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/endless/EndlessTreasureBundleItem.h"
+#include "framework/rewards/RewardServices.h"
 #include "framework/ui/ObjectList.h"
 #include "framework/ui/Screen.h"
 
@@ -14,9 +15,10 @@ class EndlessTreasurePopup final : public Screen {
     Q_PROPERTY(bool canClose READ CanClose NOTIFY changed)
 
 public:
-    EndlessTreasurePopup(const ViewServices& view, const EndlessTreasureBundleItem::Uses& linkUses,
+    /// Its links take `reward` and `message`.
+    EndlessTreasurePopup(const ViewServices& view, const RewardServices& reward, NotificationPopup& message,
                          EndlessTreasureController& controller)
-        : Screen(view, Layer::Popup), linkUses(linkUses), controller_(controller) {}
+        : Screen(view, Layer::Popup), linkReward_(reward), linkMessage_(message), controller_(controller) {}
 
     void Show();
     Q_INVOKABLE void Hide() { SetActive(false); }
@@ -31,7 +33,8 @@ public:
 private:
     void UpdateBundles();
 
-    const EndlessTreasureBundleItem::Uses linkUses;
+    const RewardServices linkReward_;
+    NotificationPopup& linkMessage_;
     EndlessTreasureController& controller_;
     ObjectList<EndlessTreasureBundleItem> items_;
     QString timer_;

@@ -21,7 +21,7 @@ TreasureIslandEventController::TreasureIslandEventController(const Uses& uses, R
       random_(random),
       resources_(resources),
       config_(config),
-      popup_(uses.view, uses.clock, decorationRandom, *this) {}
+      popup_(uses.view, uses.progress.clock, decorationRandom, *this) {}
 
 void TreasureIslandEventController::Start() {
     EventController::Start();

@@ -18,7 +18,7 @@ PiggyBankController::PiggyBankController(const Uses& uses, PurchaseController& p
       uses_(uses),
       purchases_(purchases),
       config_(std::move(config)),
-      menuBtn_(uses.view, uses.homeMenu, uses.bus, uses.piggyBank),
+      menuBtn_(uses.view, uses.progress.homeMenu, uses.bus, uses.piggyBank),
       scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
     scope_.Listen(uses.piggyBank.AddCoinToPiggyBank, [this](int coins) { AddCoinToPiggyBank(coins); });
@@ -35,14 +35,15 @@ void PiggyBankController::Start() {
 }
 
 void PiggyBankController::CheckUnlockPiggyBank() {
-    menuBtn_.SetActive(uses_.user.IsPiggyBankUnlocked());
+    menuBtn_.SetActive(uses_.progress.user.IsPiggyBankUnlocked());
     menuBtn_.UpdateButton(*this);
 }
 
 void PiggyBankController::AddCoinToPiggyBank(int coinAdded) {
     if (coinAdded < 0)
         return;
-    uses_.save.SetIntValue(PIGGYBANK_COIN, std::min(SaturatingAdd(PiggyCoin(), coinAdded), PiggyMaxCoin()));
+    uses_.progress.save.SetIntValue(PIGGYBANK_COIN,
+                                    std::min(SaturatingAdd(PiggyCoin(), coinAdded), PiggyMaxCoin()));
     Refresh();
 }
 
@@ -51,11 +52,11 @@ void PiggyBankController::BuyPiggyBank() {
 }
 
 int PiggyBankController::PiggyTier() const {
-    return std::clamp(uses_.save.GetIntValue(PIGGYBANK_TIER), 0, LastTier());
+    return std::clamp(uses_.progress.save.GetIntValue(PIGGYBANK_TIER), 0, LastTier());
 }
 
 int PiggyBankController::PiggyCoin() const {
-    return std::max(uses_.save.GetIntValue(PIGGYBANK_COIN), 0);
+    return std::max(uses_.progress.save.GetIntValue(PIGGYBANK_COIN), 0);
 }
 
 int PiggyBankController::PiggyMaxCoin() const {
@@ -76,7 +77,7 @@ QString PiggyBankController::PiggyImage() const {
 }
 
 void PiggyBankController::OnBought(int tier) {
-    SaveLoadGameData& save = uses_.save;
+    SaveLoadGameData& save = uses_.progress.save;
     // The tier that was paid for, even if the bank has been downgraded while the store took its time.
     uses_.resources.ReceiveResourceReward({ResourceReward(ResourceType::COIN, config_.coinMilestones[tier])},
                                           true, false);
@@ -86,19 +87,19 @@ void PiggyBankController::OnBought(int tier) {
         MoveToTier(PiggyTier() + 1);
     else
         save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, count);
-    save.SetDateValue(PIGGY_BANK_PAYMENT_DATE, uses_.clock.Now());
+    save.SetDateValue(PIGGY_BANK_PAYMENT_DATE, uses_.progress.clock.Now());
     save.SetIntValue(PIGGYBANK_COIN, 0);
     Refresh();
 }
 
 void PiggyBankController::CheckPaymentDate() {
-    SaveLoadGameData& save = uses_.save;
+    SaveLoadGameData& save = uses_.progress.save;
     if (save.GetBoolValue(PIGGY_BANK_WAS_DOWNGRADED) ||
         save.GetIntValue(PIGGY_BANK_COUNT_PURCHASES) >= MAXIMUM_NUMBER_OF_PAYMENTS_PER_TIER)
         return;
     const auto paid =
         TimeUtils::Parse(save.GetStringValue(PIGGY_BANK_PAYMENT_DATE), TimeUtils::kSavedDateFormat);
-    if (!paid || uses_.clock.Now() - *paid < std::chrono::days{MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN})
+    if (!paid || uses_.progress.clock.Now() - *paid < std::chrono::days{MAXIMUM_NUMBER_OF_DAYS_TO_TIER_DOWN})
         return;
     MoveToTier(PiggyTier() - 1);
     save.SetBoolValue(PIGGY_BANK_WAS_DOWNGRADED, true);
@@ -107,8 +108,8 @@ void PiggyBankController::CheckPaymentDate() {
 }
 
 void PiggyBankController::MoveToTier(int tier) {
-    uses_.save.SetIntValue(PIGGYBANK_TIER, std::clamp(tier, 0, LastTier()));
-    uses_.save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, 0);
+    uses_.progress.save.SetIntValue(PIGGYBANK_TIER, std::clamp(tier, 0, LastTier()));
+    uses_.progress.save.SetIntValue(PIGGY_BANK_COUNT_PURCHASES, 0);
 }
 
 int PiggyBankController::LastTier() const {

@@ -3,6 +3,7 @@
 #include "events/piggybank/PiggyBankConfigSO.h"
 #include "events/piggybank/PiggyBankMenuButton.h"
 #include "events/piggybank/PiggyBankPopup.h"
+#include "framework/save/ProgressServices.h"
 
 namespace brivane {
 
@@ -21,11 +22,8 @@ public:
     /// What the bank uses.
     struct Uses {
         ViewServices view;
-        const WallClock& clock;
-        SaveLoadGameData& save;
-        const UserController& user;
+        ProgressServices progress;
         GameResourceManager& resources;
-        HomeMenu& homeMenu;
         HomeRequests& home;
         EventManager& bus;
         PiggyBankRequests& piggyBank;

@@ -21,18 +21,15 @@ std::vector<int> AllColors(int count) {
 
 } // namespace
 
-PotionCraftEventController::PotionCraftEventController(const Uses& uses, Random& random,
-                                                       Random& decorationRandom,
-                                                       GameResourceManager& resources,
-                                                       const Bootstrap& bootstrap, RewardPopups& rewards,
+PotionCraftEventController::PotionCraftEventController(const Uses& uses, const RewardServices& reward,
+                                                       Random& random, Random& decorationRandom,
                                                        const PotionCraftEventConfig& config,
                                                        StartEventPopup& startPopup)
     : EventController(uses, config, startPopup, {"PotionCraftEventButton", "art/potion/emblem", 5}),
+      reward_(reward),
       random_(random),
-      resources_(resources),
       config_(config),
-      popup_(uses.view, uses.clock, uses.save, uses.user, resources, bootstrap, rewards, uses.message,
-             decorationRandom, *this) {}
+      popup_(uses.view, uses.progress, reward, uses.message, decorationRandom, *this) {}
 
 void PotionCraftEventController::Start() {
     EventController::Start();
@@ -46,7 +43,7 @@ void PotionCraftEventController::OpenEvent() {
     SaveCount(SaveKey::POTION_CRAFT_EVENT_CURRENT_STAGE, 0);
     SetPotionPoint(kOpeningPotionPoints);
     InitNewStage();
-    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, false);
+    uses_.progress.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, false);
 }
 
 void PotionCraftEventController::InitNewStage() {
@@ -56,10 +53,10 @@ void PotionCraftEventController::InitNewStage() {
     }
     std::vector<int> hidden = AllColors(CurrentStageMaxColors());
     ListUtils::Shuffle(hidden, random_);
-    uses_.save.SetPotionFailData({});
-    uses_.save.SetCurrentPotionOrder(std::vector(hidden.size(), kEmptySlot));
-    uses_.save.SetCorrectPotionOrder(hidden);
-    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, false);
+    uses_.progress.save.SetPotionFailData({});
+    uses_.progress.save.SetCurrentPotionOrder(std::vector(hidden.size(), kEmptySlot));
+    uses_.progress.save.SetCorrectPotionOrder(hidden);
+    uses_.progress.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, false);
 }
 
 // A stage saved under another configuration might have no solution.
@@ -78,19 +75,19 @@ const PotionCraftStage& PotionCraftEventController::ShownStage() const {
 }
 
 bool PotionCraftEventController::IsChestRewardReceived() const {
-    return uses_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED);
+    return uses_.progress.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED);
 }
 
 std::vector<int> PotionCraftEventController::CurrentOrder() const {
-    return uses_.save.GetCurrentPotionOrder(CurrentStageMaxColors());
+    return uses_.progress.save.GetCurrentPotionOrder(CurrentStageMaxColors());
 }
 
 std::vector<int> PotionCraftEventController::CorrectOrder() const {
-    return uses_.save.GetCorrectPotionOrder(CurrentStageMaxColors());
+    return uses_.progress.save.GetCorrectPotionOrder(CurrentStageMaxColors());
 }
 
 PotionFailData PotionCraftEventController::FailHistoryData() const {
-    return uses_.save.GetPotionFailData(CurrentStageMaxColors());
+    return uses_.progress.save.GetPotionFailData(CurrentStageMaxColors());
 }
 
 bool PotionCraftEventController::TryPickPotion(int potionColor) {
@@ -106,7 +103,7 @@ bool PotionCraftEventController::TryPickPotion(int potionColor) {
         return false;
 
     *empty = potionColor;
-    uses_.save.SetCurrentPotionOrder(recipe);
+    uses_.progress.save.SetCurrentPotionOrder(recipe);
     SetPotionPoint(PotionPoint() - 1);
 
     const bool isFull = std::ranges::count(recipe, kEmptySlot) == 0;
@@ -119,7 +116,7 @@ std::vector<bool> PotionCraftEventController::Judge(std::vector<int> recipe) {
     const std::vector<int> hidden = CorrectOrder();
     if (std::exchange(InTutorial, false) || recipe == hidden) {
         const ResourceReward& reward = ShownStage().stageReward;
-        resources_.SetResourceQuantity(reward.quantity, reward.rewardType, reward.rewardId);
+        reward_.resources.SetResourceQuantity(reward.quantity, reward.rewardType, reward.rewardId);
         SaveCount(SaveKey::POTION_CRAFT_EVENT_CURRENT_STAGE, CurrentStage() + 1);
         InitNewStage();
         return std::vector(recipe.size(), true);
@@ -135,20 +132,20 @@ std::vector<bool> PotionCraftEventController::Judge(std::vector<int> recipe) {
 
     if (PotionFailData history = FailHistoryData(); std::ranges::count(history.failedOrders, recipe) == 0) {
         history.failedOrders.push_back(std::move(recipe));
-        uses_.save.SetPotionFailData(history);
+        uses_.progress.save.SetPotionFailData(history);
     } else {
         AddPotionPoint(static_cast<int>(std::ranges::count(results, false)));
         popup_.SetDuplicatedFailPotions(std::move(wrong));
     }
-    uses_.save.SetCurrentPotionOrder(right);
+    uses_.progress.save.SetCurrentPotionOrder(right);
     return results;
 }
 
 bool PotionCraftEventController::TryReceiveChestReward() {
     if (IsChestRewardReceived() || !AllStagesCompleted())
         return false;
-    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, true);
-    resources_.ReceiveResourceReward(config_.finalReward, true, false);
+    uses_.progress.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_CHEST_REWARD_RECEIVED, true);
+    reward_.resources.ReceiveResourceReward(config_.finalReward, true, false);
     CheckToggleNoti();
     return true;
 }
@@ -177,12 +174,12 @@ void PotionCraftEventController::OnPlayerWinLevel() {
 
 bool PotionCraftEventController::IsEventLastTimeAvailable() const {
     return !IsEventActive() && PotionPoint() > 0 &&
-           !uses_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME);
+           !uses_.progress.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME);
 }
 
 void PotionCraftEventController::OfferLastTime() {
     ShowEventButton();
-    uses_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, true);
+    uses_.progress.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME, true);
 }
 
 void PotionCraftEventController::CheckToggleNoti() {

@@ -10,9 +10,8 @@ namespace brivane {
 /// Guess the hidden order of the potions, stage by stage, at a point for each one placed.
 class PotionCraftEventController final : public EventController {
 public:
-    PotionCraftEventController(const Uses& uses, Random& random, Random& decorationRandom,
-                               GameResourceManager& resources, const Bootstrap& bootstrap,
-                               RewardPopups& rewards, const PotionCraftEventConfig& config,
+    PotionCraftEventController(const Uses& uses, const RewardServices& reward, Random& random,
+                               Random& decorationRandom, const PotionCraftEventConfig& config,
                                StartEventPopup& startPopup);
 
     void Start() override;
@@ -59,8 +58,8 @@ private:
     std::vector<bool> Judge(std::vector<int> recipe);
     void SetPotionPoint(int point);
 
+    const RewardServices reward_;
     Random& random_;
-    GameResourceManager& resources_;
     const PotionCraftEventConfig& config_;
     int levelPoint_ = 0;
     int savedLevelPoint_ = 0;

@@ -27,17 +27,12 @@ Tween Leap(Node& potion, Vec2 end, float scale) {
 
 } // namespace
 
-PotionCraftEventPopup::PotionCraftEventPopup(const ViewServices& view, const WallClock& clock,
-                                             SaveLoadGameData& save, const UserController& user,
-                                             GameResourceManager& resources, const Bootstrap& bootstrap,
-                                             RewardPopups& rewards, NotificationPopup& message,
+PotionCraftEventPopup::PotionCraftEventPopup(const ViewServices& view, const ProgressServices& progress,
+                                             const RewardServices& reward, NotificationPopup& message,
                                              Random& decorationRandom, PotionCraftEventController& craft)
-    : EventPopup(view, clock),
-      save_(save),
-      user_(user),
-      resources_(resources),
-      bootstrap_(bootstrap),
-      rewards_(rewards),
+    : EventPopup(view, progress.clock),
+      progress_(progress),
+      reward_(reward),
       message_(message),
       decorationRandom_(decorationRandom),
       craft_(craft),
@@ -51,7 +46,7 @@ int PotionCraftEventPopup::StageCount() const {
 void PotionCraftEventPopup::Show() {
     EventPopup::Show();
     Present(craft_.Config(), craft_.EventEndTime());
-    if (save_.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME))
+    if (progress_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_OPEN_LAST_TIME))
         craft_.HideEventButton();
     Set(isCauldronOnTop_, false);
     savedDuplicatedFailPotions_.clear();
@@ -66,11 +61,11 @@ void PotionCraftEventPopup::Show() {
 }
 
 void PotionCraftEventPopup::CheckTutorial() {
-    const bool wasAway = clock_.Now() > user_.LastOnlineDate + kForgetfulAfter;
-    if (save_.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL) && !wasAway)
+    const bool wasAway = clock_.Now() > progress_.user.LastOnlineDate + kForgetfulAfter;
+    if (progress_.save.GetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL) && !wasAway)
         return;
     ShowTutorial();
-    save_.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL, true);
+    progress_.save.SetBoolValue(SaveKey::POTION_CRAFT_EVENT_READ_TUTORIAL, true);
     craft_.InTutorial = true;
 }
 
@@ -80,7 +75,8 @@ void PotionCraftEventPopup::UpdateCurrentPoint() {
 
 void PotionCraftEventPopup::UpdateStageInfo() {
     stage_ = craft_.CurrentStage();
-    stageRewardItem_ = RewardItem::From(resources_, bootstrap_, craft_.ShownStage().stageReward);
+    stageRewardItem_ =
+        RewardItem::From(reward_.resources, reward_.bootstrap, craft_.ShownStage().stageReward);
     isChestClaimed_ = craft_.IsChestRewardReceived();
     emit changed();
     craft_.CheckToggleNoti();
@@ -120,7 +116,7 @@ void PotionCraftEventPopup::GetChestReward(QPointF position) {
     if (craft_.TryReceiveChestReward())
         Set(isChestClaimed_, true);
     else
-        rewards_.ShowChestInfo(ToVec2(position), craft_.Config().finalReward);
+        reward_.rewards.ShowChestInfo(ToVec2(position), craft_.Config().finalReward);
 }
 
 Vec2 PotionCraftEventPopup::ShelfToSlot(int colorIndex, int slot) {
@@ -175,7 +171,7 @@ Routine PotionCraftEventPopup::PlayCorrectOrderAnim() {
     UpdatePotionChoices();
     SetClosable(true);
     const ResourceReward& reward = craft_.Config().stages.at(stage_ - 1).stageReward;
-    rewards_.ShowReward(std::vector(1, reward), false);
+    reward_.rewards.ShowReward(std::vector(1, reward), false);
 }
 
 Routine PotionCraftEventPopup::PourPotion(int slot) {

@@ -5,17 +5,14 @@
 #include "events/potion/UIItemRecipePotionCraft.h"
 #include "events/scheduler/EventPopup.h"
 #include "framework/rewards/RewardItem.h"
+#include "framework/rewards/RewardServices.h"
+#include "framework/save/ProgressServices.h"
 
 namespace brivane {
 
-class Bootstrap;
-class GameResourceManager;
 class NotificationPopup;
 class PotionCraftEventController;
 class Random;
-class RewardPopups;
-class SaveLoadGameData;
-class UserController;
 
 /// The shelf, the recipe, the cauldron and the history of potion craft. The rules have already run when
 /// an animation starts, so what is shown catches up only when it ends.
@@ -42,10 +39,9 @@ class PotionCraftEventPopup final : public EventPopup {
     Q_PROPERTY(float shelfY MEMBER kShelfY CONSTANT)
 
 public:
-    PotionCraftEventPopup(const ViewServices& view, const WallClock& clock, SaveLoadGameData& save,
-                          const UserController& user, GameResourceManager& resources,
-                          const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message,
-                          Random& decorationRandom, PotionCraftEventController& craft);
+    PotionCraftEventPopup(const ViewServices& view, const ProgressServices& progress,
+                          const RewardServices& reward, NotificationPopup& message, Random& decorationRandom,
+                          PotionCraftEventController& craft);
 
     void Show() override;
     void UpdateCurrentPoint();
@@ -93,11 +89,8 @@ private:
     /// From a colour's place on the shelf to a slot of the recipe.
     static Vec2 ShelfToSlot(int colorIndex, int slot);
 
-    SaveLoadGameData& save_;
-    const UserController& user_;
-    GameResourceManager& resources_;
-    const Bootstrap& bootstrap_;
-    RewardPopups& rewards_;
+    const ProgressServices progress_;
+    const RewardServices reward_;
     NotificationPopup& message_;
     Random& decorationRandom_;
     PotionCraftEventController& craft_;

@@ -26,23 +26,21 @@ float RateOf(const RaceEventBotConfig& bot, RaceEventController::Condition condi
 
 } // namespace
 
-RaceEventController::RaceEventController(const Uses& uses, Random& random, const Bootstrap& bootstrap,
-                                         GameResourceManager& resources, RewardPopups& rewards,
+RaceEventController::RaceEventController(const Uses& uses, const RewardServices& reward, Random& random,
                                          const RaceEventConfig& config, StartEventPopup& startPopup)
     : EventController(uses, config, startPopup, {"RaceEventButton", "art/race/emblem", 2}),
+      reward_(reward),
       random_(random),
-      bootstrap_(bootstrap),
-      resources_(resources),
       config_(config),
-      popup_(uses.view, uses.clock, bootstrap, rewards, *this) {
-    const std::vector<QString>& names = bootstrap.botNames;
+      popup_(uses.view, uses.progress.clock, reward.bootstrap, reward.rewards, *this) {
+    const std::vector<QString>& names = reward.bootstrap.botNames;
     if (std::set(names.begin(), names.end()).size() < kRaceBots)
         throw ConfigError("config/bot_names.json: the race needs four different names");
 }
 
 void RaceEventController::Start() {
     EventController::Start();
-    ToggleEventButton(uses_.user.IsRaceEventUnlocked());
+    ToggleEventButton(uses_.progress.user.IsRaceEventUnlocked());
     // Also past the end, since the match can still be looked at.
     if (IsEventStarted())
         LoadBotsData();
@@ -62,8 +60,8 @@ bool RaceEventController::StartEvent() {
     SaveCount(SaveKey::RACE_EVENT_LAST_DISPLAY_LEVEL, 0);
     SaveCount(SaveKey::RACE_EVENT_PLAYER_RACE_POS, random_.Range(0, kRaceLanes));
     SaveCount(SaveKey::RACE_EVENT_PLAYER_RANK, 0);
-    uses_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, Now());
-    uses_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME, Now());
+    uses_.progress.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, Now());
+    uses_.progress.save.SetDateValue(SaveKey::RACE_EVENT_LAST_BOT_CHECK_PROGRESS_TIME, Now());
     lastPlayerProgressTime_ = Now();
     DrawBots();
     SetEventStarted(true);
@@ -84,7 +82,7 @@ void RaceEventController::DrawBots() {
         bot.avatarId = random.Range(0, looks.AvatarCount());
         bot.frameId = random.Range(0, looks.FrameCount());
         do
-            bot.botName = ListUtils::GetRandomItem(bootstrap_.botNames, random);
+            bot.botName = ListUtils::GetRandomItem(reward_.bootstrap.botNames, random);
         while (!names.insert(bot.botName).second);
         bot.configId = configIds[i];
     }
@@ -107,7 +105,7 @@ void RaceEventController::OnPlayerWinLevel() {
 void RaceEventController::AdvancePlayer() {
     const DateTime now = Now();
     SaveCount(SaveKey::RACE_EVENT_CURRENT_LEVEL, CurrentLevel() + 1);
-    uses_.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, now);
+    uses_.progress.save.SetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME, now);
     lastPlayerProgressTime_ = now;
     if (CurrentLevel() < config_.levelsRequired)
         return;
@@ -154,10 +152,10 @@ void RaceEventController::CheckUpdateBotProgressTime() {
     // be read or lies ahead would hold the bots still for the rest of the match.
     const DateTime now = Now();
     const DateTime last =
-        std::max(uses_.save.GetStartTimeValue(kLastCheck, now), EventEndTime() - config_.duration);
+        std::max(uses_.progress.save.GetStartTimeValue(kLastCheck, now), EventEndTime() - config_.duration);
     for (DateTime step = last + config_.botProgressTime; step <= now; step += config_.botProgressTime) {
         UpdateBotProgress(Condition::TimePassed, step);
-        uses_.save.SetDateValue(kLastCheck, step);
+        uses_.progress.save.SetDateValue(kLastCheck, step);
     }
 }
 
@@ -230,14 +228,14 @@ void RaceEventController::MarkProgressShown() {
 void RaceEventController::EndCurrentMatch() {
     SetEventStarted(false);
     if (const RewardData* reward = PlayerReward())
-        resources_.ReceiveResourceReward(*reward, false, false);
+        reward_.resources.ReceiveResourceReward(*reward, false, false);
 }
 
 void RaceEventController::LoadBotsData() {
-    lastPlayerProgressTime_ = uses_.save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME);
+    lastPlayerProgressTime_ = uses_.progress.save.GetDateValue(SaveKey::RACE_EVENT_LAST_PLAYER_PROGRESS_TIME);
     for (int i = 0; i < kRaceBots; ++i) {
         // The match may have been saved under another configuration.
-        RaceEventBotData& bot = botsData_[i] = uses_.save.GetRaceEventBotData(i);
+        RaceEventBotData& bot = botsData_[i] = uses_.progress.save.GetRaceEventBotData(i);
         bot.configId = std::clamp<int>(bot.configId, 0, std::ssize(config_.botConfigs) - 1);
         bot.level = std::clamp(bot.level, 0, config_.levelsRequired);
         bot.lastDisplayLevel = std::clamp(bot.lastDisplayLevel, 0, config_.levelsRequired);
@@ -247,7 +245,7 @@ void RaceEventController::LoadBotsData() {
 
 void RaceEventController::SaveBotsData() {
     for (int i = 0; i < kRaceBots; ++i)
-        uses_.save.SetRaceEventBotData(i, botsData_[i]);
+        uses_.progress.save.SetRaceEventBotData(i, botsData_[i]);
 }
 
 } // namespace brivane

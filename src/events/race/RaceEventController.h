@@ -3,11 +3,11 @@
 #include "events/race/RaceEventConfig.h"
 #include "events/race/RaceEventPopup.h"
 #include "events/scheduler/EventController.h"
+#include "framework/rewards/RewardServices.h"
 #include "framework/save/SavedRecords.h"
 
 namespace brivane {
 
-class GameResourceManager;
 class Random;
 
 /// A race against four bots. The player moves by winning levels; the bots move by chance.
@@ -16,9 +16,8 @@ public:
     enum class Condition { PlayerWon, PlayerLost, TimePassed };
     /// Stands for the player wherever racers are listed by bot index.
     static constexpr int kPlayer = -1;
-    RaceEventController(const Uses& uses, Random& random, const Bootstrap& bootstrap,
-                        GameResourceManager& resources, RewardPopups& rewards, const RaceEventConfig& config,
-                        StartEventPopup& startPopup);
+    RaceEventController(const Uses& uses, const RewardServices& reward, Random& random,
+                        const RaceEventConfig& config, StartEventPopup& startPopup);
 
     void Start() override;
     void OpenEvent() override;
@@ -67,9 +66,8 @@ private:
     void LoadBotsData();
     void SaveBotsData();
 
+    const RewardServices reward_;
     Random& random_;
-    const Bootstrap& bootstrap_;
-    GameResourceManager& resources_;
     const RaceEventConfig& config_;
     std::array<RaceEventBotData, kRaceBots> botsData_;
     /// Finer than its saved copy, like the bots' times, so that ties are broken alike.

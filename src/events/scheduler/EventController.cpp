@@ -14,7 +14,8 @@ namespace brivane {
 EventController::EventController(const Uses& uses, const EventConfig& config, StartEventPopup& startPopup,
                                  const Button& button)
     : uses_(uses),
-      btnOpenEvent_(uses.view, uses.homeMenu, button.name, button.icon, {MenuSide::Right, button.order}),
+      btnOpenEvent_(uses.view, uses.progress.homeMenu, button.name, button.icon,
+                    {MenuSide::Right, button.order}),
       eventConfig_(config),
       startPopup_(startPopup),
       scope_(uses.view.scheduler) {}
@@ -36,7 +37,7 @@ void EventController::RemoveEvent() {
 }
 
 DateTime EventController::EventEndTime() const {
-    return uses_.save.GetEventEndTime(eventConfig_.eventName, eventConfig_.duration);
+    return uses_.progress.save.GetEventEndTime(eventConfig_.eventName, eventConfig_.duration);
 }
 
 bool EventController::IsEventActive() const {
@@ -44,20 +45,20 @@ bool EventController::IsEventActive() const {
 }
 
 bool EventController::IsEventAvailableForOpen() const {
-    return uses_.user.CurrentLevel() >= eventConfig_.unlockLevel &&
+    return uses_.progress.user.CurrentLevel() >= eventConfig_.unlockLevel &&
            EventEndTime() + eventConfig_.cooldown <= Now();
 }
 
 bool EventController::IsEventStarted() const {
-    return uses_.save.GetIsPlayerStartEvent(eventConfig_.eventName);
+    return uses_.progress.save.GetIsPlayerStartEvent(eventConfig_.eventName);
 }
 
 void EventController::SetEventStarted(bool started) {
-    uses_.save.SetIsPlayerStartEvent(started, eventConfig_.eventName);
+    uses_.progress.save.SetIsPlayerStartEvent(started, eventConfig_.eventName);
 }
 
 void EventController::OpenEvent() {
-    uses_.save.SetEventEndTime(Now() + eventConfig_.duration, eventConfig_.eventName);
+    uses_.progress.save.SetEventEndTime(Now() + eventConfig_.duration, eventConfig_.eventName);
     SetEventStarted(false);
     ShowEventButton();
 }
@@ -71,8 +72,8 @@ bool EventController::StartEvent() {
 }
 
 void EventController::CloseEvent() {
-    uses_.save.SetEventEndTime(Now(), eventConfig_.eventName);
-    btnOpenEvent_.SetEventEndTime(uses_.clock, EventEndTime());
+    uses_.progress.save.SetEventEndTime(Now(), eventConfig_.eventName);
+    btnOpenEvent_.SetEventEndTime(uses_.progress.clock, EventEndTime());
 }
 
 bool EventController::CheckStillActive() {
@@ -130,7 +131,7 @@ void EventController::QueueStartEventPopup() {
 
 void EventController::ShowEventButton() {
     btnOpenEvent_.SetActive(true);
-    btnOpenEvent_.SetEventEndTime(uses_.clock, EventEndTime());
+    btnOpenEvent_.SetEventEndTime(uses_.progress.clock, EventEndTime());
 }
 
 void EventController::ToggleEventButton(bool shown) {
@@ -141,11 +142,11 @@ void EventController::ToggleEventButton(bool shown) {
 }
 
 int EventController::SavedCount(SaveKey key, int max) const {
-    return std::clamp(uses_.save.GetIntValue(key), 0, max);
+    return std::clamp(uses_.progress.save.GetIntValue(key), 0, max);
 }
 
 void EventController::SaveCount(SaveKey key, int value) {
-    uses_.save.SetIntValue(key, value);
+    uses_.progress.save.SetIntValue(key, value);
 }
 
 } // namespace brivane

@@ -2,6 +2,7 @@
 
 #include "events/scheduler/EventConfig.h"
 #include "events/scheduler/EventMenuButton.h"
+#include "framework/save/ProgressServices.h"
 #include "framework/save/SaveKey.h"
 
 namespace brivane {
@@ -27,10 +28,7 @@ public:
     /// What every event uses.
     struct Uses {
         ViewServices view;
-        const WallClock& clock;
-        SaveLoadGameData& save;
-        const UserController& user;
-        HomeMenu& homeMenu;
+        ProgressServices progress;
         HomeRequests& home;
         NotificationPopup& message;
     };
@@ -84,7 +82,7 @@ protected:
     bool CheckStillActive();
     void ToggleEventButton(bool shown);
 
-    DateTime Now() const { return uses_.clock.Now(); }
+    DateTime Now() const { return uses_.progress.clock.Now(); }
     /// Held to 0 … `max`, whatever the save says.
     int SavedCount(SaveKey key, int max = INT_MAX) const;
     void SaveCount(SaveKey key, int value);

@@ -12,22 +12,22 @@ namespace brivane {
 
 using enum SaveKey;
 
-BPController::BPController(const Uses& uses, const ItemBP::Uses& rowUses, PurchaseController& purchases,
-                           BPConfig config)
-    : popup(uses.view, uses.save, rowUses, *this),
+BPController::BPController(const Uses& uses, PurchaseController& purchases, BPConfig config)
+    : popup(uses.view, uses.progress.save, uses.reward, *this),
       popupBuyBP(uses.view, *this, purchases),
       popupBuySuccess(uses.view),
       uses_(uses),
       purchases_(purchases),
       bpConfig_(std::move(config)),
-      menuBtn_(uses.view, uses.homeMenu, "SeasonPassMenuButton", "art/seasonpass/icon", {MenuSide::Right, 0}),
+      menuBtn_(uses.view, uses.progress.homeMenu, "SeasonPassMenuButton", "art/seasonpass/icon",
+               {MenuSide::Right, 0}),
       scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowPopup(); });
     purchases_.RegisterProduct({PurchaseController::ProductBP, "Premium Pass", bpConfig_.DefaultPriceForBp},
                                [this] { OnBuyPremiumPass(); });
     // Not left to Start: by then the hearts earned while away have been refilled against the cap.
     if (BattlePassPurchased())
-        uses_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
+        uses_.reward.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
 }
 
 void BPController::Start() {
@@ -61,7 +61,7 @@ void BPController::CheckUnlockSeasonPass() {
 void BPController::IncreasePoint(int point) {
     if (!IsOpen() || point < 0)
         return;
-    uses_.save.SetIntValue(SEASON_PASS_POINT, SaturatingAdd(BPPoint(), point));
+    uses_.progress.save.SetIntValue(SEASON_PASS_POINT, SaturatingAdd(BPPoint(), point));
     if (!CheckCompleteAllStage())
         ClimbLevels();
     if (CheckCompleteAllStage())
@@ -72,10 +72,10 @@ bool BPController::TryClaimReward(int index, bool paid) {
     if (GetRewardState(index, paid) != RewardState::Claimable)
         return false;
     if (paid)
-        uses_.save.SetBPPremiumRewardStatus(index, true);
+        uses_.progress.save.SetBPPremiumRewardStatus(index, true);
     else
-        uses_.save.SetBPFreeRewardStatus(index, true);
-    uses_.resources.ReceiveResourceReward(GetRewardDataOfLevel(index, paid), false, false);
+        uses_.progress.save.SetBPFreeRewardStatus(index, true);
+    uses_.reward.resources.ReceiveResourceReward(GetRewardDataOfLevel(index, paid), false, false);
     return true;
 }
 
@@ -87,11 +87,11 @@ void BPController::BuyPremiumPass() {
 void BPController::OnBuyPremiumPass() {
     if (popupBuyBP.IsActive())
         popupBuyBP.Hide();
-    uses_.save.SetBoolValue(SEASON_PASS_PURCHASED, true);
+    uses_.progress.save.SetBoolValue(SEASON_PASS_PURCHASED, true);
     popup.RecheckData();
     popup.UpdateBonusBank();
-    uses_.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
-    uses_.resources.SetResourceQuantity(GameGlobalConfig::BP_PREMIUM_MAX_HEART, ResourceType::HEART);
+    uses_.reward.resources.SetNewMaxHeart(GameGlobalConfig::BP_PREMIUM_MAX_HEART);
+    uses_.reward.resources.SetResourceQuantity(GameGlobalConfig::BP_PREMIUM_MAX_HEART, ResourceType::HEART);
     popupBuySuccess.Show();
     PremiumChanged(true);
 }
@@ -108,50 +108,50 @@ const RewardData& BPController::GetRewardDataOfLevel(int level, bool paid) const
 RewardState BPController::GetRewardState(int index, bool paid) const {
     if (BPLevel() < index || (paid && !BattlePassPurchased()))
         return RewardState::Locked;
-    const bool claimed =
-        paid ? uses_.save.GetBPPremiumRewardStatus(index) : uses_.save.GetBPFreeRewardStatus(index);
+    const bool claimed = paid ? uses_.progress.save.GetBPPremiumRewardStatus(index)
+                              : uses_.progress.save.GetBPFreeRewardStatus(index);
     return claimed ? RewardState::Claimed : RewardState::Claimable;
 }
 
 int BPController::BPLevel() const {
-    return std::clamp(uses_.save.GetIntValue(SEASON_PASS_LEVEL), 0, LastLevel());
+    return std::clamp(uses_.progress.save.GetIntValue(SEASON_PASS_LEVEL), 0, LastLevel());
 }
 
 int BPController::BPPoint() const {
-    return std::max(uses_.save.GetIntValue(SEASON_PASS_POINT), 0);
+    return std::max(uses_.progress.save.GetIntValue(SEASON_PASS_POINT), 0);
 }
 
 int BPController::BankDeposit() const {
-    return std::clamp(uses_.save.GetIntValue(SEASON_PASS_BANK_DEPOSIT), 0, bpConfig_.maxDeposit);
+    return std::clamp(uses_.progress.save.GetIntValue(SEASON_PASS_BANK_DEPOSIT), 0, bpConfig_.maxDeposit);
 }
 
 int BPController::CurrentBankGain() const {
-    return uses_.save.GetIntValue(SEASON_PASS_CURRENT_BANK_GAIN);
+    return uses_.progress.save.GetIntValue(SEASON_PASS_CURRENT_BANK_GAIN);
 }
 
 DateTime BPController::ExpiredDate() const {
     const std::chrono::days season{bpConfig_.daysInSeason};
     // Every season ends at midnight, and one that began today ends latest.
-    return uses_.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE,
-                                      [season](DateTime at) { return StartOfDay(at) + season; });
+    return uses_.progress.save.GetEndTimeValue(SEASON_PASS_EXPIRE_DATE,
+                                               [season](DateTime at) { return StartOfDay(at) + season; });
 }
 
 QString BPController::TimeLeftText() const {
-    return GlobalFunction::ToReadableString(ExpiredDate() - uses_.clock.Now());
+    return GlobalFunction::ToReadableString(ExpiredDate() - uses_.progress.clock.Now());
 }
 
 bool BPController::BattlePassPurchased() const {
-    return uses_.save.GetBoolValue(SEASON_PASS_PURCHASED);
+    return uses_.progress.save.GetBoolValue(SEASON_PASS_PURCHASED);
 }
 
 bool BPController::IsOpen() const {
-    return uses_.user.IsSeasonPassUnlocked() && !requiredPoint_.empty();
+    return uses_.progress.user.IsSeasonPassUnlocked() && !requiredPoint_.empty();
 }
 
 void BPController::CheckSeasonPassTime() {
     if (!IsOpen())
         return;
-    if (ExpiredDate() <= uses_.clock.Now())
+    if (ExpiredDate() <= uses_.progress.clock.Now())
         ResetSeason();
     menuBtn_.SetCaption(TimeLeftText());
     checkTimeTween_.Stop();
@@ -160,17 +160,18 @@ void BPController::CheckSeasonPassTime() {
 }
 
 void BPController::ResetSeason() {
-    SaveLoadGameData& save = uses_.save;
+    SaveLoadGameData& save = uses_.progress.save;
     const std::chrono::days season{bpConfig_.daysInSeason};
-    const DateTime from = ExpiredDate() == kMinDate ? uses_.clock.Today() : ExpiredDate();
-    save.SetDateValue(SEASON_PASS_EXPIRE_DATE, from + ((uses_.clock.Now() - from) / season + 1) * season);
+    const DateTime from = ExpiredDate() == kMinDate ? uses_.progress.clock.Today() : ExpiredDate();
+    save.SetDateValue(SEASON_PASS_EXPIRE_DATE,
+                      from + ((uses_.progress.clock.Now() - from) / season + 1) * season);
 
     ClaimBonusBank();
     for (const SaveKey key :
          {SEASON_PASS_POINT, SEASON_PASS_LEVEL, SEASON_PASS_BANK_DEPOSIT, SEASON_PASS_CURRENT_BANK_GAIN,
           SEASON_PASS_PURCHASED, SEASON_PASS_LAST_LEVEL, SEASON_PASS_PREVIOUS_TOKEN})
         save.SetIntValue(key, 0);
-    uses_.resources.SetNewMaxHeart(GameGlobalConfig::MAX_HEART);
+    uses_.reward.resources.SetNewMaxHeart(GameGlobalConfig::MAX_HEART);
     for (int index = 0; index < bpConfig_.RewardCount(); ++index) {
         save.SetBPFreeRewardStatus(index, false);
         save.SetBPPremiumRewardStatus(index, false);
@@ -184,16 +185,16 @@ void BPController::ClimbLevels() {
     int points = BPPoint();
     while (level < LastLevel() && points >= RequiredPoint(level))
         points -= RequiredPoint(level++);
-    uses_.save.SetIntValue(SEASON_PASS_POINT, points);
-    uses_.save.SetIntValue(SEASON_PASS_LEVEL, level);
+    uses_.progress.save.SetIntValue(SEASON_PASS_POINT, points);
+    uses_.progress.save.SetIntValue(SEASON_PASS_LEVEL, level);
     popup.RecheckData();
     if (level == LastLevel())
-        uses_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, uses_.clock.Now());
+        uses_.progress.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, uses_.progress.clock.Now());
 }
 
 void BPController::DepositPoints() {
     if (!BattlePassPurchased())
-        return uses_.save.SetIntValue(SEASON_PASS_POINT, 0);
+        return uses_.progress.save.SetIntValue(SEASON_PASS_POINT, 0);
 
     const int price = PointRequiredToDeposit();
     const int before = BankDeposit();
@@ -201,31 +202,32 @@ void BPController::DepositPoints() {
         std::min(Saturate(before + std::int64_t{bpConfig_.depositPerLevel} * (BPPoint() / price)),
                  bpConfig_.maxDeposit);
     // A full bank keeps the point bar full.
-    uses_.save.SetIntValue(SEASON_PASS_POINT, after == bpConfig_.maxDeposit ? price : BPPoint() % price);
-    uses_.save.SetIntValue(SEASON_PASS_BANK_DEPOSIT, after);
+    uses_.progress.save.SetIntValue(SEASON_PASS_POINT,
+                                    after == bpConfig_.maxDeposit ? price : BPPoint() % price);
+    uses_.progress.save.SetIntValue(SEASON_PASS_BANK_DEPOSIT, after);
     popup.AddNewDeposits((after - before) / bpConfig_.depositPerLevel);
 }
 
 void BPController::GainIncomePerDay() {
     if (!CheckCompleteAllStage())
         return;
-    const DateTime now = uses_.clock.Now();
+    const DateTime now = uses_.progress.clock.Now();
     // A claim date that cannot be read, or lies ahead, would hold the bank still for good.
-    if (const DateTime lastClaim = uses_.save.GetStartTimeValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
+    if (const DateTime lastClaim = uses_.progress.save.GetStartTimeValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
         lastClaim != kMinDate) {
         const std::int64_t days = (std::min(now, ExpiredDate()) - lastClaim) / std::chrono::days{1};
         if (days <= 0)
             return;
-        uses_.save.SetIntValue(
+        uses_.progress.save.SetIntValue(
             SEASON_PASS_CURRENT_BANK_GAIN,
             Saturate(CurrentBankGain() + BankDeposit() * days * bpConfig_.bonusPerday / 100));
     }
-    uses_.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
+    uses_.progress.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
 }
 
 void BPController::ClaimBonusBank() {
     if (BattlePassPurchased() && CurrentBankGain() > 0)
-        uses_.resources.SetCoinQuantity(CurrentBankGain());
+        uses_.reward.resources.SetCoinQuantity(CurrentBankGain());
 }
 
 } // namespace brivane

@@ -5,6 +5,7 @@
 #include "events/seasonpass/PopupBuyBP.h"
 #include "events/seasonpass/PopupBuyBPSuccess.h"
 #include "events/seasonpass/PopupSeasonPass.h"
+#include "framework/save/ProgressServices.h"
 #include "framework/ui/MenuButton.h"
 
 namespace brivane {
@@ -16,18 +17,14 @@ class UserController;
 /// The season pass: a ladder of rewards climbed with points, and past its top a coin bank for premium owners.
 class BPController {
 public:
-    /// What the pass uses; its rows take `rowUses`.
+    /// What the pass uses; its rows take `reward`.
     struct Uses {
         ViewServices view;
-        const WallClock& clock;
-        SaveLoadGameData& save;
-        const UserController& user;
-        GameResourceManager& resources;
-        HomeMenu& homeMenu;
+        ProgressServices progress;
+        RewardServices reward;
     };
 
-    BPController(const Uses& uses, const ItemBP::Uses& rowUses, PurchaseController& purchases,
-                 BPConfig config);
+    BPController(const Uses& uses, PurchaseController& purchases, BPConfig config);
     void Start();
 
     /// `table` has a header, then "level,points" for every level. A malformed one keeps the pass closed.

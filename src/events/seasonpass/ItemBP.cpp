@@ -6,10 +6,10 @@
 
 namespace brivane {
 
-ItemBP::ItemBP(const ViewServices& view, const Uses& uses, BPController& controller, int index)
-    : ViewModel(view), uses_(uses), controller_(controller), myIndex_(index) {
-    free_.UpdateImage(uses.resources, uses.bootstrap, controller.GetRewardDataOfLevel(index, false));
-    premium_.UpdateImage(uses.resources, uses.bootstrap, controller.GetRewardDataOfLevel(index, true));
+ItemBP::ItemBP(const ViewServices& view, const RewardServices& reward, BPController& controller, int index)
+    : ViewModel(view), reward_(reward), controller_(controller), myIndex_(index) {
+    free_.UpdateImage(reward.resources, reward.bootstrap, controller.GetRewardDataOfLevel(index, false));
+    premium_.UpdateImage(reward.resources, reward.bootstrap, controller.GetRewardDataOfLevel(index, true));
     UpdateState();
 }
 
@@ -22,13 +22,13 @@ void ItemBP::UpdateState() {
 void ItemBP::Claim(bool paid, QPointF position) {
     if (!controller_.TryClaimReward(myIndex_, paid))
         return;
-    uses_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    reward_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
     controller_.popup.ScrollToCurrentLevel();
     UpdateState();
 }
 
 void ItemBP::ShowDetail(bool paid, QPointF position) {
-    uses_.rewards.ShowChestInfo(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
+    reward_.rewards.ShowChestInfo(ToVec2(position), controller_.GetRewardDataOfLevel(myIndex_, paid));
 }
 
 } // namespace brivane

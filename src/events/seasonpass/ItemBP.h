@@ -1,15 +1,12 @@
 #pragma once
 
 #include "events/seasonpass/ItemBpSubItem.h"
+#include "framework/rewards/RewardServices.h"
 #include "framework/ui/ViewModel.h"
 
 namespace brivane {
 
 class BPController;
-class Bootstrap;
-class GameResourceManager;
-class RewardPopups;
-class VFXController;
 
 /// One row of the ladder.
 class ItemBP final : public ViewModel {
@@ -19,15 +16,8 @@ class ItemBP final : public ViewModel {
     Q_PROPERTY(brivane::ItemBpSubItem premium READ Premium NOTIFY changed)
 
 public:
-    /// What a row shows its rewards with, and flies them off with.
-    struct Uses {
-        const GameResourceManager& resources;
-        const Bootstrap& bootstrap;
-        RewardPopups& rewards;
-        VFXController& vfx;
-    };
-
-    ItemBP(const ViewServices& view, const Uses& uses, BPController& controller, int index);
+    /// `reward` shows the row's rewards and flies them off.
+    ItemBP(const ViewServices& view, const RewardServices& reward, BPController& controller, int index);
 
     void UpdateState();
     Q_INVOKABLE void Claim(bool paid, QPointF position);
@@ -38,7 +28,7 @@ public:
     const ItemBpSubItem& Premium() const { return premium_; }
 
 private:
-    const Uses uses_;
+    const RewardServices reward_;
     BPController& controller_;
     int myIndex_;
     ItemBpSubItem free_;

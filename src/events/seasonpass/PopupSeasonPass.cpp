@@ -18,12 +18,12 @@ Tween Glide(TweenedValue& value, int end, double seconds) {
 } // namespace
 
 PopupSeasonPass::PopupSeasonPass(const ViewServices& view, SaveLoadGameData& save,
-                                 const ItemBP::Uses& rowUses, BPController& controller)
-    : ZLBasePopUp(view), save_(save), rowUses(rowUses), controller_(controller), topFillBar_(view_) {}
+                                 const RewardServices& rowReward, BPController& controller)
+    : ZLBasePopUp(view), save_(save), rowReward_(rowReward), controller_(controller), topFillBar_(view_) {}
 
 void PopupSeasonPass::InitData() {
     for (int index = 0; index < controller_.Config().RewardCount(); ++index)
-        listItem_.Emplace(view_, rowUses, controller_, index);
+        listItem_.Emplace(view_, rowReward_, controller_, index);
     UpdateLevel();
 }
 

@@ -26,7 +26,7 @@ class PopupSeasonPass final : public ZLBasePopUp {
     Q_PROPERTY(brivane::BPBonusBank bank READ Bank NOTIFY changed)
 
 public:
-    PopupSeasonPass(const ViewServices& view, SaveLoadGameData& save, const ItemBP::Uses& rowUses,
+    PopupSeasonPass(const ViewServices& view, SaveLoadGameData& save, const RewardServices& rowReward,
                     BPController& controller);
 
     void InitData();
@@ -66,7 +66,7 @@ private:
     void UpdateTime();
 
     SaveLoadGameData& save_;
-    const ItemBP::Uses rowUses;
+    const RewardServices rowReward_;
     BPController& controller_;
     ObjectList<ItemBP> listItem_;
     FillBarWithRectDelta topFillBar_;

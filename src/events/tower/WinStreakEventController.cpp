@@ -5,17 +5,16 @@
 
 namespace brivane {
 
-WinStreakEventController::WinStreakEventController(const Uses& uses,
-                                                   const WinStreakFloorItem::Uses& floorUses,
+WinStreakEventController::WinStreakEventController(const Uses& uses, const RewardServices& reward,
                                                    const WinStreakEventConfig& config,
                                                    StartEventPopup& startPopup)
     : EventController(uses, config, startPopup, {"WinStreakEventButton", "art/tower/emblem", 4}),
       config_(config),
-      popup_(uses.view, uses.clock, floorUses, *this) {}
+      popup_(uses.view, uses.progress, reward, *this) {}
 
 void WinStreakEventController::Start() {
     EventController::Start();
-    ToggleEventButton(uses_.user.IsWinStreakEventUnlocked());
+    ToggleEventButton(uses_.progress.user.IsWinStreakEventUnlocked());
 }
 
 void WinStreakEventController::OpenEvent() {
@@ -24,7 +23,7 @@ void WinStreakEventController::OpenEvent() {
     SaveCount(SaveKey::WINSTREAK_EVENT_HIGHEST_STREAK, 0);
     MarkProgressShown();
     for (const WinStreakEventRewardData& milestone : config_.rewardMilestones)
-        uses_.save.SetWinStreakEventRewardStatus(milestone.streakRequired, false);
+        uses_.progress.save.SetWinStreakEventRewardStatus(milestone.streakRequired, false);
 }
 
 void WinStreakEventController::OnPlayerWinLevel() {

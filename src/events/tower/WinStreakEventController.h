@@ -10,7 +10,8 @@ namespace brivane {
 /// from the one behind the pre-level bonus.
 class WinStreakEventController final : public EventController {
 public:
-    WinStreakEventController(const Uses& uses, const WinStreakFloorItem::Uses& floorUses,
+    /// Its floors show and pay their prizes with `reward`.
+    WinStreakEventController(const Uses& uses, const RewardServices& reward,
                              const WinStreakEventConfig& config, StartEventPopup& startPopup);
 
     void Start() override;

@@ -22,7 +22,7 @@ double TimeFor(int floors) {
 
 void WinStreakEventPopup::Show() {
     for (int floor = floors_.Count() + 1; floor <= tower_.HighestPossibleStreak(); ++floor)
-        floors_.Emplace(view_, floorUses, tower_, floor);
+        floors_.Emplace(view_, floorReward_, floorProgress_.save, tower_, floor);
     EventPopup::Show();
     Present(tower_.Config(), tower_.EventEndTime());
     for (WinStreakFloorItem& floor : floors_.Entries())

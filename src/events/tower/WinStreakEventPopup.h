@@ -3,6 +3,8 @@
 #include "engine/TweenedValue.h"
 #include "events/scheduler/EventPopup.h"
 #include "events/tower/WinStreakFloorItem.h"
+#include "framework/rewards/RewardServices.h"
+#include "framework/save/ProgressServices.h"
 #include "framework/ui/ObjectList.h"
 
 namespace brivane {
@@ -18,9 +20,9 @@ class WinStreakEventPopup final : public EventPopup {
     Q_PROPERTY(QObject* scroll READ Scroll CONSTANT)
 
 public:
-    WinStreakEventPopup(const ViewServices& view, const WallClock& clock,
-                        const WinStreakFloorItem::Uses& floorUses, WinStreakEventController& tower)
-        : EventPopup(view, clock), floorUses(floorUses), tower_(tower) {}
+    WinStreakEventPopup(const ViewServices& view, const ProgressServices& progress,
+                        const RewardServices& reward, WinStreakEventController& tower)
+        : EventPopup(view, progress.clock), floorProgress_(progress), floorReward_(reward), tower_(tower) {}
 
     void Show() override;
 
@@ -34,7 +36,8 @@ public:
 private:
     void ShowPlayerProgress();
 
-    const WinStreakFloorItem::Uses floorUses;
+    const ProgressServices floorProgress_;
+    const RewardServices floorReward_;
     WinStreakEventController& tower_;
     ObjectList<WinStreakFloorItem> floors_;
     TweenedValue playerHeight_;

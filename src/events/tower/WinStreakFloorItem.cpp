@@ -9,25 +9,27 @@
 
 namespace brivane {
 
-WinStreakFloorItem::WinStreakFloorItem(const ViewServices& view, const Uses& uses,
-                                       const WinStreakEventController& tower, int floorIndex)
+WinStreakFloorItem::WinStreakFloorItem(const ViewServices& view, const RewardServices& reward,
+                                       SaveLoadGameData& save, const WinStreakEventController& tower,
+                                       int floorIndex)
     : ViewModel(view),
-      uses_(uses),
+      rewardServices_(reward),
+      save_(save),
       tower_(tower),
       floorIndex_(floorIndex),
       reward_(tower.Config().RewardOfFloor(floorIndex)) {}
 
 void WinStreakFloorItem::ShowChestInfo(QPointF position) {
-    uses_.rewards.ShowChestInfo(ToVec2(position), reward_);
+    rewardServices_.rewards.ShowChestInfo(ToVec2(position), reward_);
 }
 
 void WinStreakFloorItem::ClaimReward(QPointF position) {
     if (reward_.Count() == 0 || !IsReached() || IsClaimed())
         return;
-    uses_.save.SetWinStreakEventRewardStatus(floorIndex_, true);
-    uses_.resources.ReceiveResourceReward(reward_, IsTop(), false);
+    save_.SetWinStreakEventRewardStatus(floorIndex_, true);
+    rewardServices_.resources.ReceiveResourceReward(reward_, IsTop(), false);
     if (!IsTop())
-        uses_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
+        rewardServices_.vfx.SpawnFlyUpRewardItemFX(ToVec2(position), reward_);
     UpdateUI();
 }
 
@@ -42,7 +44,7 @@ QString WinStreakFloorItem::Sprite() const {
 }
 
 QVariantList WinStreakFloorItem::Rewards() const {
-    return RewardItem::ListOf(uses_.resources, uses_.bootstrap, reward_);
+    return RewardItem::ListOf(rewardServices_.resources, rewardServices_.bootstrap, reward_);
 }
 
 bool WinStreakFloorItem::IsReached() const {
@@ -50,7 +52,7 @@ bool WinStreakFloorItem::IsReached() const {
 }
 
 bool WinStreakFloorItem::IsClaimed() const {
-    return uses_.save.GetWinStreakEventRewardStatus(floorIndex_);
+    return save_.GetWinStreakEventRewardStatus(floorIndex_);
 }
 
 } // namespace brivane

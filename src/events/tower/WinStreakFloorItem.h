@@ -1,17 +1,14 @@
 #pragma once
 
 #include "framework/resources/RewardData.h"
+#include "framework/rewards/RewardServices.h"
 #include "framework/ui/ViewModel.h"
 
 #include <QVariantList>
 
 namespace brivane {
 
-class Bootstrap;
-class GameResourceManager;
-class RewardPopups;
 class SaveLoadGameData;
-class VFXController;
 class WinStreakEventController;
 
 /// One floor of the tower, with its prize if it is a milestone.
@@ -25,17 +22,9 @@ class WinStreakFloorItem final : public ViewModel {
     Q_PROPERTY(bool claimed READ IsClaimed NOTIFY changed)
 
 public:
-    /// What a floor shows and what claiming its prize touches.
-    struct Uses {
-        SaveLoadGameData& save;
-        GameResourceManager& resources;
-        const Bootstrap& bootstrap;
-        RewardPopups& rewards;
-        VFXController& vfx;
-    };
-
-    WinStreakFloorItem(const ViewServices& view, const Uses& uses, const WinStreakEventController& tower,
-                       int floorIndex);
+    /// The prize is shown and paid with `reward`, and whether it was claimed is kept in `save`.
+    WinStreakFloorItem(const ViewServices& view, const RewardServices& reward, SaveLoadGameData& save,
+                       const WinStreakEventController& tower, int floorIndex);
 
     void UpdateUI() { emit changed(); }
     Q_INVOKABLE void ShowChestInfo(QPointF position);
@@ -48,7 +37,8 @@ public:
     bool IsClaimed() const;
 
 private:
-    const Uses uses_;
+    const RewardServices rewardServices_;
+    SaveLoadGameData& save_;
     const WinStreakEventController& tower_;
     int floorIndex_;
     RewardData reward_;

@@ -34,21 +34,23 @@ int ProgressFrom(const WonLevel& win, WeeklyGoal goal) {
 } // namespace
 
 WeeklyTaskController::WeeklyTaskController(const Uses& uses, WeeklyTaskConfig config)
-    : popup(uses.view, uses.clock, uses.save, uses.bootstrap, uses.rewards, *this),
+    : popup(uses.view, uses.progress.clock, uses.progress.save, uses.reward.bootstrap, uses.reward.rewards,
+            *this),
       uses_(uses),
       config_(std::move(config)),
-      menuBtn_(uses.view, uses.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon", {MenuSide::Right, 1}),
+      menuBtn_(uses.view, uses.progress.homeMenu, "WeeklyTaskMenuButton", "art/weekly/icon",
+               {MenuSide::Right, 1}),
       scope_(uses.view.scheduler) {
     menuBtn_.SetCaption("Tasks");
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
 }
 
 void WeeklyTaskController::CheckUpdateWeeklyTasks() {
-    const bool isUnlocked = uses_.user.IsWeeklyTaskUnlocked();
+    const bool isUnlocked = uses_.progress.user.IsWeeklyTaskUnlocked();
     menuBtn_.SetActive(isUnlocked);
     if (!isUnlocked)
         return;
-    if (EndTime() <= uses_.clock.Now())
+    if (EndTime() <= uses_.progress.clock.Now())
         return InitNewWeeklyTasks();
     CheckToggleNotice();
     if (uses_.home.HasPlayedInGame() && HasTaskShownUnfinished(false))
@@ -73,23 +75,23 @@ void WeeklyTaskController::CheckToggleNotice() {
 }
 
 void WeeklyTaskController::UpdateTaskProgress(int taskId, int value) {
-    if (!uses_.user.IsWeeklyTaskUnlocked())
+    if (!uses_.progress.user.IsWeeklyTaskUnlocked())
         return;
     const WeeklyTaskInfo& info = config_.taskInfos.at(taskId);
-    WeeklyTaskData task = uses_.save.GetTaskData(taskId);
+    WeeklyTaskData task = uses_.progress.save.GetTaskData(taskId);
     task.currentProgress = SaturatingAdd(task.currentProgress, value);
     if (!task.rewardReceived && task.currentProgress >= info.targetNumber) {
         task.rewardReceived = true;
-        uses_.save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR,
-                               SaturatingAdd(ThisWeekStars(), info.starReward));
+        uses_.progress.save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR,
+                                        SaturatingAdd(ThisWeekStars(), info.starReward));
         menuBtn_.SetBadge("!");
     }
-    uses_.save.SetTaskData(taskId, task);
+    uses_.progress.save.SetTaskData(taskId, task);
 }
 
 void WeeklyTaskController::CountWin(const WonLevel& win) {
     // Counted into a week that is over, the win would be wiped on the way home.
-    if (EndTime() <= uses_.clock.Now())
+    if (EndTime() <= uses_.progress.clock.Now())
         InitNewWeeklyTasks();
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         if (const int progress = ProgressFrom(win, config_.taskInfos[taskId].goal); progress > 0)
@@ -100,9 +102,10 @@ bool WeeklyTaskController::TryClaimWeeklyReward(int index) {
     if (ChestState(index) != RewardState::Claimable)
         return false;
     const RewardData& rewards = config_.weeklyRewards[index].rewards;
-    uses_.resources.ReceiveResourceReward(rewards, false, false);
-    uses_.rewards.ShowChestReward(rewards, false, ChestType::Race, WeeklyTaskChestItem::ChestId(index));
-    uses_.save.SetIsWeeklyRewardClaimed(index, true);
+    uses_.reward.resources.ReceiveResourceReward(rewards, false, false);
+    uses_.reward.rewards.ShowChestReward(rewards, false, ChestType::Race,
+                                         WeeklyTaskChestItem::ChestId(index));
+    uses_.progress.save.SetIsWeeklyRewardClaimed(index, true);
     CheckToggleNotice();
     return true;
 }
@@ -110,23 +113,24 @@ bool WeeklyTaskController::TryClaimWeeklyReward(int index) {
 RewardState WeeklyTaskController::ChestState(int index) const {
     if (ThisWeekStars() < config_.weeklyRewards.at(index).starRequired)
         return RewardState::Locked;
-    return uses_.save.GetIsWeeklyRewardClaimed(index) ? RewardState::Claimed : RewardState::Claimable;
+    return uses_.progress.save.GetIsWeeklyRewardClaimed(index) ? RewardState::Claimed
+                                                               : RewardState::Claimable;
 }
 
 int WeeklyTaskController::ThisWeekStars() const {
-    return uses_.save.GetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR);
+    return uses_.progress.save.GetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR);
 }
 
 int WeeklyTaskController::LastDisplayStars() const {
-    return uses_.save.GetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR);
+    return uses_.progress.save.GetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR);
 }
 
 void WeeklyTaskController::SetLastDisplayStars(int stars) {
-    uses_.save.SetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR, stars);
+    uses_.progress.save.SetIntValue(SaveKey::WEEKLY_TASK_LAST_DISPLAY_STAR, stars);
 }
 
 DateTime WeeklyTaskController::EndTime() const {
-    return uses_.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
+    return uses_.progress.save.GetEndTimeValue(SaveKey::WEEKLY_TASK_ENDTIME, &EndOfWeekOf);
 }
 
 DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
@@ -134,12 +138,12 @@ DateTime WeeklyTaskController::EndOfWeekOf(DateTime at) {
 }
 
 void WeeklyTaskController::InitNewWeeklyTasks() {
-    SaveLoadGameData& save = uses_.save;
+    SaveLoadGameData& save = uses_.progress.save;
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
         save.SetTaskData(taskId, {});
     for (int chest = 0; chest < ChestCount(); ++chest)
         save.SetIsWeeklyRewardClaimed(chest, false);
-    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(uses_.clock.Now()));
+    save.SetDateValue(SaveKey::WEEKLY_TASK_ENDTIME, EndOfWeekOf(uses_.progress.clock.Now()));
     save.SetIntValue(SaveKey::WEEKLY_TASK_CURRENT_STAR, 0);
     SetLastDisplayStars(0);
     menuBtn_.SetBadge({});
@@ -148,7 +152,7 @@ void WeeklyTaskController::InitNewWeeklyTasks() {
 
 bool WeeklyTaskController::HasTaskShownUnfinished(bool paid) const {
     for (int taskId = 0; taskId < TaskCount(); ++taskId)
-        if (const WeeklyTaskData task = uses_.save.GetTaskData(taskId);
+        if (const WeeklyTaskData task = uses_.progress.save.GetTaskData(taskId);
             task.rewardReceived == paid && task.lastDisplayProgress < config_.taskInfos[taskId].targetNumber)
             return true;
     return false;

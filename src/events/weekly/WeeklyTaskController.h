@@ -2,6 +2,8 @@
 
 #include "events/weekly/WeeklyTaskConfig.h"
 #include "events/weekly/WeeklyTaskPopup.h"
+#include "framework/rewards/RewardServices.h"
+#include "framework/save/ProgressServices.h"
 #include "framework/save/SavedRecords.h"
 #include "framework/ui/MenuButton.h"
 
@@ -25,13 +27,8 @@ public:
     /// What the tasks use.
     struct Uses {
         ViewServices view;
-        const WallClock& clock;
-        SaveLoadGameData& save;
-        const UserController& user;
-        GameResourceManager& resources;
-        const Bootstrap& bootstrap;
-        RewardPopups& rewards;
-        HomeMenu& homeMenu;
+        ProgressServices progress;
+        RewardServices reward;
         HomeRequests& home;
     };
 

@@ -9,44 +9,46 @@
 namespace brivane {
 
 LuckyWheelController::LuckyWheelController(const Uses& uses, LuckyWheelConfig config)
-    : popup(uses.view, uses.resources, uses.bootstrap, uses.rewards, uses.bus, uses.decorationRandom, *this),
+    : popup(uses.view, uses.reward, uses.bus, uses.decorationRandom, *this),
       uses_(uses),
       config_(std::move(config)),
-      menuBtn_(uses.view, uses.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon", {MenuSide::Left, 8}),
+      menuBtn_(uses.view, uses.progress.homeMenu, "LuckyWheelMenuButton", "art/wheel/icon",
+               {MenuSide::Left, 8}),
       scope_(uses.view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { popup.Show(); });
 }
 
 void LuckyWheelController::CheckUnlockLuckyWheel() {
-    menuBtn_.SetActive(uses_.user.IsLuckyWheelUnlocked());
+    menuBtn_.SetActive(uses_.progress.user.IsLuckyWheelUnlocked());
     UpdateButton();
 }
 
 void LuckyWheelController::AddPoints(int points) {
-    if (!uses_.user.IsLuckyWheelUnlocked())
+    if (!uses_.progress.user.IsLuckyWheelUnlocked())
         return;
-    uses_.save.SetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
+    uses_.progress.save.SetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT,
+                                    SaturatingAdd(CurrentPoint(), points));
     UpdateButton();
 }
 
 int LuckyWheelController::GetRandomReward() {
     const int index = config_.RewardAt(uses_.random.Range(0.f, config_.TotalWeight()));
-    uses_.resources.ReceiveResourceReward({config_.rewards[index].reward}, false, true);
+    uses_.reward.resources.ReceiveResourceReward({config_.rewards[index].reward}, false, true);
     return index;
 }
 
 void LuckyWheelController::PayForSpin() {
     AddPoints(-RequiredPoints());
-    uses_.save.SetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT, SaturatingAdd(SpinCount(), 1));
+    uses_.progress.save.SetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT, SaturatingAdd(SpinCount(), 1));
     UpdateButton();
 }
 
 int LuckyWheelController::CurrentPoint() const {
-    return uses_.save.GetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT);
+    return uses_.progress.save.GetIntValue(SaveKey::LUCKY_WHEEL_CURRENT_POINT);
 }
 
 int LuckyWheelController::SpinCount() const {
-    return std::max(uses_.save.GetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT), 0);
+    return std::max(uses_.progress.save.GetIntValue(SaveKey::LUCKY_WHEEL_SPIN_COUNT), 0);
 }
 
 int LuckyWheelController::RequiredPoints() const {

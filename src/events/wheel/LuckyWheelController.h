@@ -2,6 +2,7 @@
 
 #include "events/wheel/LuckyWheelConfig.h"
 #include "events/wheel/LuckyWheelPopup.h"
+#include "framework/save/ProgressServices.h"
 #include "framework/ui/MenuButton.h"
 
 namespace brivane {
@@ -15,17 +16,13 @@ public:
     /// What the wheel uses.
     struct Uses {
         ViewServices view;
-        SaveLoadGameData& save;
-        const UserController& user;
-        GameResourceManager& resources;
-        const Bootstrap& bootstrap;
-        RewardPopups& rewards;
+        ProgressServices progress;
+        RewardServices reward;
         EventManager& bus;
         /// Draws the prize.
         Random& random;
         /// Orders the sectors.
         Random& decorationRandom;
-        HomeMenu& homeMenu;
     };
 
     LuckyWheelController(const Uses& uses, LuckyWheelConfig config);

@@ -37,7 +37,7 @@ void LuckyWheelPopup::Spin() {
         return;
     // Granted and paid for at once, so that quitting during the turn loses nothing. The heart counter is held
     // first, as it redraws the moment the grant lands; the coin counter can be wound back after.
-    const int coinsBefore = resources_.GetCoinQuantity();
+    const int coinsBefore = reward_.resources.GetCoinQuantity();
     HoldHearts(true);
     const int rewardIndex = controller_.GetRandomReward();
     controller_.PayForSpin();
@@ -62,8 +62,8 @@ void LuckyWheelPopup::InitPopup() {
     std::iota(rewardOrderInWheel_.begin(), rewardOrderInWheel_.end(), 0);
     ListUtils::Shuffle(rewardOrderInWheel_, decorationRandom_);
     for (const int index : rewardOrderInWheel_)
-        rewardItems_.append(QVariant::fromValue(
-            RewardItem::From(resources_, bootstrap_, controller_.Config().rewards[index].reward)));
+        rewardItems_.append(QVariant::fromValue(RewardItem::From(
+            reward_.resources, reward_.bootstrap, controller_.Config().rewards[index].reward)));
 }
 
 Routine LuckyWheelPopup::TurnTo(int rewardIndex) {
@@ -79,13 +79,13 @@ Routine LuckyWheelPopup::TurnTo(int rewardIndex) {
 
     co_await Seconds(kRewardDelay);
     ReleaseCounters();
-    rewards_.ShowReward({controller_.Config().rewards[rewardIndex].reward}, true);
+    reward_.rewards.ShowReward({controller_.Config().rewards[rewardIndex].reward}, true);
     Set(isSpinning_, false);
 }
 
 void LuckyWheelPopup::HoldCounters(int coinsBefore, const ResourceReward& prize) {
     // Compared, rather than read from the prize, since a locked tool is paid in coins.
-    const int coins = resources_.GetCoinQuantity();
+    const int coins = reward_.resources.GetCoinQuantity();
     holdsCoins_ = coins != coinsBefore;
     if (holdsCoins_)
         bus_.Broadcast(SetupCoinTextAnimationHomeEvent{.previousValue = coinsBefore,

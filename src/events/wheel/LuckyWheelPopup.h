@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/TweenedValue.h"
+#include "framework/rewards/RewardServices.h"
 #include "framework/ui/ZLBasePopUp.h"
 
 #include <QVariantList>
 
 namespace brivane {
 
-class Bootstrap;
 class EventManager;
-class GameResourceManager;
 class Random;
-class RewardPopups;
 class LuckyWheelController;
 struct ResourceReward;
 
@@ -26,13 +24,10 @@ class LuckyWheelPopup final : public ZLBasePopUp {
     Q_PROPERTY(bool turning READ IsTurning NOTIFY changed)
 
 public:
-    LuckyWheelPopup(const ViewServices& view, const GameResourceManager& resources,
-                    const Bootstrap& bootstrap, RewardPopups& rewards, EventManager& bus,
+    LuckyWheelPopup(const ViewServices& view, const RewardServices& reward, EventManager& bus,
                     Random& decorationRandom, LuckyWheelController& controller)
         : ZLBasePopUp(view),
-          resources_(resources),
-          bootstrap_(bootstrap),
-          rewards_(rewards),
+          reward_(reward),
           bus_(bus),
           decorationRandom_(decorationRandom),
           controller_(controller) {}
@@ -58,9 +53,7 @@ private:
     void HoldHearts(bool hold);
     void ReleaseCounters();
 
-    const GameResourceManager& resources_;
-    const Bootstrap& bootstrap_;
-    RewardPopups& rewards_;
+    const RewardServices reward_;
     EventManager& bus_;
     Random& decorationRandom_;
     LuckyWheelController& controller_;
