@@ -80,50 +80,70 @@ if grep -rnE '^\s*#\s*include\s*"framework/Services\.h"' src | grep -vE "$assemb
     exit 1
 fi
 
-# Inside level, a feature includes only those built before it. Its folders, from the bottom up, in the order
-# that LevelModule.h builds what they hold; a new folder takes its place here.
-level_folders=(stage tutorial winstreak board combo input tools dice showup cheat end hud boosters flow prelevel)
-for folder in src/level/*/; do
-    [[ -d $folder ]] || continue
-    folder=${folder%/}
-    if [[ " ${level_folders[*]} " != *" ${folder#src/level/} "* ]]; then
-        echo "$folder has no place in level's order, in tools/lint.sh." >&2
-        exit 1
-    fi
-done
-for ((i = 0; i + 1 < ${#level_folders[@]}; i++)); do
-    [[ -d src/level/${level_folders[i]} ]] || continue
-    later=$(IFS='|'; echo "${level_folders[*]:i+1}")
-    if grep -rnE "^#include \"level/($later)/" "src/level/${level_folders[i]}"; then
-        echo "A level feature includes only those built before it, listed before it in tools/lint.sh." >&2
-        exit 1
-    fi
-done
-# The list follows LevelModule.h: each feature that it holds, in the order it builds them, comes from a folder no
-# earlier than the one before. A feature's folder is that of the header that defines its type.
-place_of() {
-    local i
-    for i in "${!level_folders[@]}"; do
-        if [[ ${level_folders[i]} == "$1" ]]; then
-            echo "$i"
+# Inside a module, a folder includes only those below it, so that a feature's includes show what it may touch.
+# A module's folders, from the bottom up, and where a new folder is given its place.
+hold_order() {
+    local module=$1 kept_in=$2 folder i later
+    shift 2
+    local folders=("$@")
+    for folder in src/"$module"/*/; do
+        [[ -d $folder ]] || continue
+        folder=${folder%/}
+        if [[ " ${folders[*]} " != *" ${folder##*/} "* ]]; then
+            echo "$folder has no place in $module's order, which $kept_in." >&2
+            exit 1
+        fi
+    done
+    for ((i = 0; i + 1 < ${#folders[@]}; i++)); do
+        later=$(IFS='|'; echo "${folders[*]:i+1}")
+        if grep -rnE "^#include \"$module/($later)/" "src/$module/${folders[i]}" 2>/dev/null; then
+            echo "A folder of $module includes only those before it in $module's order, which $kept_in." >&2
+            exit 1
         fi
     done
 }
+# The framework's folders, from what all the others name (the art, the kinds of resource, configuration, text)
+# through saved state and the player's, to the screens' base and what is shown on it.
+hold_order framework "tools/lint.sh lists" art utils requests config text bus save user resources profile sound ui \
+    kit pools notifications scenes widgets rewards effects
+hold_order net "tools/lint.sh lists" protocol records connection messages account
+hold_order server "tools/lint.sh lists" world requests
+
+# Level's order is the one LevelModule.h builds its features in: a feature's folder is that of the header that
+# defines its type, and a folder's features are built together. A folder that holds none of them is part of the
+# feature that uses it, and takes its place just before the first folder that includes it.
 if [[ -e src/level/LevelModule.h ]]; then
-    last=0 last_member=
+    level_folders=() last_folder= last_member=
     while read -r type member; do
         header=$(grep -lE "^(class|struct) $type\b[^;]*$" src/level/*/*.h 2>/dev/null | head -n 1) || true
         [[ -n $header ]] || continue
         folder=${header#src/level/}
         folder=${folder%%/*}
-        place=$(place_of "$folder")
-        if ((place < last)); then
-            echo "src/level/LevelModule.h builds $member, of $folder, after $last_member: level's folders, in" \
-                "tools/lint.sh, follow the order it builds them in." >&2
+        if [[ $folder != "$last_folder" && " ${level_folders[*]} " == *" $folder "* ]]; then
+            echo "src/level/LevelModule.h builds $member, of $folder, after $last_member: it builds a folder's" \
+                "features together, from the bottom up." >&2
             exit 1
         fi
-        last=$place last_member="$member, of $folder"
+        [[ $folder == "$last_folder" ]] || level_folders+=("$folder")
+        last_folder=$folder last_member="$member, of $folder"
     done < <(sed -nE 's/^\s*(const\s+)?(std::unique_ptr<)?([A-Za-z_]\w*)>?\s+([a-z]\w*);.*/\3 \4/p' src/level/LevelModule.h)
+    placed=true
+    while $placed; do
+        placed=false
+        for folder in src/level/*/; do
+            [[ -d $folder ]] || continue
+            folder=$(basename "$folder")
+            [[ " ${level_folders[*]} " != *" $folder "* ]] || continue
+            for i in "${!level_folders[@]}"; do
+                if grep -rqE "^#include \"level/$folder/" "src/level/${level_folders[i]}"; then
+                    level_folders=("${level_folders[@]:0:i}" "$folder" "${level_folders[@]:i}")
+                    placed=true
+                    break
+                fi
+            done
+        done
+    done
+    hold_order level "src/level/LevelModule.h sets" "${level_folders[@]}"
 fi
 
 # grep's hits less those in comments, which may name what they avoid.

@@ -23,7 +23,7 @@ QML_HEAD = "import QtQuick\n\nItem {\n    id: root\n"
 def level_module(*features):
     """LevelModule.h, building the stage and then each (type, name) in turn."""
     members = "".join(f"    const std::unique_ptr<{type}> {name};\n" for type, name in features)
-    return "struct LevelModule {\n    Services& services;\n    Scope scope;\n    LevelStage stage;\n" + members + "};\n"
+    return "struct LevelModule {\n    Scope scope;\n    LevelStage stage;\n" + members + "};\n"
 
 
 WOBBLE = {
@@ -32,7 +32,16 @@ WOBBLE = {
 LEVEL_FEATURES = {
     "src/level/stage/LevelStage.h": "struct LevelStage {\n};\n",
     "src/level/board/BoardController.h": "class GameController;\n\nclass BoardController final : public QObject {\n};\n",
-    "src/level/flow/GameController.h": "class GameController final\n    : public QObject {\n};\n",
+    "src/level/flow/GameController.h": '#include "level/board/BoardController.h"\n\n'
+    + "class GameController final\n    : public QObject {\n};\n",
+}
+# A level built in its usual order: the stage, the lessons, the board, the flow.
+LEVEL = {
+    "src/level/LevelModule.h": level_module(
+        ("TutorialManager", "tutorial"), ("BoardController", "board"), ("GameController", "game")
+    ),
+    **LEVEL_FEATURES,
+    "src/level/tutorial/TutorialManager.h": "class TutorialManager {\n};\n",
 }
 
 # (what it tries, verdict, {path: text})
@@ -42,26 +51,34 @@ CASES = [
     ("a path from src", PASSES, {"src/level/board/A.cpp": '#include "level/b/B.h"\n'}),
     ("our header in angles", REFUSED, {"src/level/board/A.cpp": "#include <framework/ui/ViewModel.h>\n"}),
     ("Qt's header in angles", PASSES, {"src/level/board/A.cpp": "#include <QString>\n"}),
-    ("an include of a module above", REFUSED, {"src/framework/a/A.cpp": '#include "level/a/A.h"\n'}),
+    ("an include of a module above", REFUSED, {"src/framework/ui/A.cpp": '#include "level/a/A.h"\n'}),
     ("an include of a module below", PASSES, {"src/level/board/A.cpp": '#include "framework/ui/ViewModel.h"\n'}),
-    ("an import of a module above", REFUSED, {"src/framework/a/A.qml": "import Brivane.Level\n"}),
+    ("an import of a module above", REFUSED, {"src/framework/ui/A.qml": "import Brivane.Level\n"}),
     ("an import of a module below", PASSES, {"src/level/board/A.qml": "import Brivane.Framework\n"}),
-    ("a library of a module above", REFUSED, {"src/framework/CMakeLists.txt": "brivane_add_module(framework brivane_level)\n"}),
+    (
+        "a library of a module above",
+        REFUSED,
+        {"src/framework/CMakeLists.txt": "brivane_add_module(framework brivane_level)\n"},
+    ),
     ("a library of a module below", PASSES, {"src/level/CMakeLists.txt": "brivane_add_module(level brivane_store)\n"}),
     ("a folder imported by its path", REFUSED, {"src/level/board/A.qml": 'import "../../framework/kit"\n'}),
     ("a script imported by its path", REFUSED, {"src/level/board/A.js": '.import "B.js" as B\n'}),
     ("a folder imported in single quotes", REFUSED, {"src/level/board/A.qml": "import '../../framework/kit'\n"}),
-    ("a resource's path that climbs", REFUSED, {"src/framework/a/A.qml": 'import "qrc:/qml/Brivane/framework/../home"\n'}),
+    (
+        "a resource's path that climbs",
+        REFUSED,
+        {"src/framework/ui/A.qml": 'import "qrc:/qml/Brivane/framework/../home"\n'},
+    ),
     ("a resource imported by its path", PASSES, {"src/level/board/A.qml": 'import "qrc:/qml/Brivane/framework"\n'}),
     (
         "a file loaded by its path",
         REFUSED,
-        {"src/framework/a/A.qml": QML_HEAD + '    Loader { source: "../../home/hub/HomeScroller.qml" }\n}\n'},
+        {"src/framework/ui/A.qml": QML_HEAD + '    Loader { source: "../../home/hub/HomeScroller.qml" }\n}\n'},
     ),
     (
         "a file of a module above loaded as a resource",
         REFUSED,
-        {"src/framework/a/A.qml": QML_HEAD + '    Loader { source: "qrc:/qml/Brivane/home/hub/HomeScroller.qml" }\n}\n'},
+        {"src/framework/ui/A.qml": QML_HEAD + '    Loader { source: "qrc:/qml/Brivane/home/hub/HomeScroller.qml" }\n}\n'},
     ),
     (
         "a file of a module below loaded as a resource",
@@ -103,14 +120,35 @@ CASES = [
         {"src/home/HomeModule.h": "", "src/home/hub/UIHomeController.h": '#include "home/HomeModule.h"\n'},
     ),
     # Only the files that assemble a module take the whole of Services.
-    ("a feature that includes all the services", REFUSED, {"src/store/shop/A.cpp": '#include "framework/Services.h"\n'}),
-    ("a module that includes all the services", PASSES, {"src/store/StoreModule.cpp": '#include "framework/Services.h"\n'}),
-    ("a level feature that includes a later one", REFUSED, {"src/level/board/A.cpp": '#include "level/flow/B.h"\n'}),
-    ("a level feature that includes the next", REFUSED, {"src/level/stage/A.h": '#include "level/tutorial/B.h"\n'}),
-    ("a level feature that includes an earlier one", PASSES, {"src/level/flow/A.cpp": '#include "level/board/B.h"\n'}),
-    ("a level folder out of the order", REFUSED, {"src/level/extras/A.cpp": ""}),
-    # The folders' order is the one that LevelModule.h builds their features in; a forward declaration is no
-    # feature's home.
+    (
+        "a feature that includes all the services",
+        REFUSED,
+        {"src/store/shop/A.cpp": '#include "framework/Services.h"\n'},
+    ),
+    (
+        "a module that includes all the services",
+        PASSES,
+        {"src/store/StoreModule.cpp": '#include "framework/Services.h"\n'},
+    ),
+    # Inside a module, a folder includes only those before it.
+    (
+        "a level feature that includes a later one",
+        REFUSED,
+        {**LEVEL, "src/level/board/A.cpp": '#include "level/flow/B.h"\n'},
+    ),
+    (
+        "a level feature that includes the next",
+        REFUSED,
+        {**LEVEL, "src/level/stage/A.h": '#include "level/tutorial/B.h"\n'},
+    ),
+    (
+        "a level feature that includes an earlier one",
+        PASSES,
+        {**LEVEL, "src/level/flow/A.cpp": '#include "level/board/B.h"\n'},
+    ),
+    ("a level folder out of the order", REFUSED, {**LEVEL, "src/level/extras/A.cpp": ""}),
+    # Level's order is the one that LevelModule.h builds its features in; a forward declaration is no feature's
+    # home, and a folder that holds none of them goes just before the first that includes it.
     (
         "a level module that builds a feature before one it follows",
         REFUSED,
@@ -126,6 +164,58 @@ CASES = [
             "src/level/LevelModule.h": level_module(("BoardController", "board"), ("GameController", "game")),
             **LEVEL_FEATURES,
         },
+    ),
+    (
+        "a level module that builds a folder's features apart",
+        REFUSED,
+        {
+            **LEVEL,
+            "src/level/LevelModule.h": level_module(
+                ("BoardController", "board"), ("TutorialManager", "tutorial"), ("BoardScene", "scene")
+            ),
+            "src/level/board/BoardScene.h": "class BoardScene {\n};\n",
+        },
+    ),
+    (
+        "a level folder of no feature, used by a later one",
+        PASSES,
+        {
+            **LEVEL,
+            "src/level/boosters/A.h": '#include "level/board/BoardController.h"\n',
+            "src/level/flow/B.cpp": '#include "level/boosters/A.h"\n',
+        },
+    ),
+    (
+        "a level folder of no feature that includes the one that uses it",
+        REFUSED,
+        {
+            **LEVEL,
+            "src/level/boosters/A.h": '#include "level/flow/GameController.h"\n',
+            "src/level/flow/B.cpp": '#include "level/boosters/A.h"\n',
+        },
+    ),
+    (
+        "a framework folder that includes a later one",
+        REFUSED,
+        {"src/framework/config/A.cpp": '#include "framework/ui/B.h"\n'},
+    ),
+    (
+        "a framework folder that includes an earlier one",
+        PASSES,
+        {"src/framework/ui/A.cpp": '#include "framework/config/B.h"\n'},
+    ),
+    ("a framework folder out of the order", REFUSED, {"src/framework/extras/A.h": ""}),
+    ("a net folder that includes a later one", REFUSED, {"src/net/protocol/A.cpp": '#include "net/messages/B.h"\n'}),
+    ("a net folder that includes an earlier one", PASSES, {"src/net/account/A.cpp": '#include "net/connection/B.h"\n'}),
+    (
+        "a server folder that includes a later one",
+        REFUSED,
+        {"src/server/world/A.cpp": '#include "server/requests/B.h"\n'},
+    ),
+    (
+        "a server folder that includes an earlier one",
+        PASSES,
+        {"src/server/requests/A.cpp": '#include "server/world/B.h"\n'},
     ),
     # Time.
     ("a clock outside app", REFUSED, {"src/level/board/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
@@ -146,24 +236,40 @@ CASES = [
     ("Qt's generator", REFUSED, {"src/events/a/A.cpp": "auto n = QRandomGenerator::global()->generate();\n"}),
     ("a standard engine", REFUSED, {"src/events/a/A.cpp": "std::linear_congruential_engine<unsigned, 1, 2, 3> e;\n"}),
     ("a standard engine, bare", REFUSED, {"src/events/a/A.cpp": "mersenne_twister_engine<unsigned, 32> e;\n"}),
-    ("a fresh identity", REFUSED, {"src/net/a/A.cpp": "const auto tag = QUuid::createUuid();\n"}),
-    ("C's random", REFUSED, {"src/net/a/A.cpp": "const long n = random();\n"}),
+    ("a fresh identity", REFUSED, {"src/net/messages/A.cpp": "const auto tag = QUuid::createUuid();\n"}),
+    ("C's random", REFUSED, {"src/net/messages/A.cpp": "const long n = random();\n"}),
     ("C's srandom", REFUSED, {"tests/a/ATest.cpp": "    srandom(1);\n"}),
-    ("C's random in an index", REFUSED, {"src/net/a/A.cpp": "const int n = faces[random() % 6];\n"}),
-    ("C's random times a number", REFUSED, {"src/net/a/A.cpp": "const long n = 2 * random();\n"}),
-    ("the C library's other generators", REFUSED, {"src/net/a/A.cpp": "const auto n = arc4random_uniform(6);\n"}),
-    ("a method named random", PASSES, {"src/net/a/A.h": "Random& random();\nRandom* random(int seed);\n"}),
+    ("C's random in an index", REFUSED, {"src/net/messages/A.cpp": "const int n = faces[random() % 6];\n"}),
+    ("C's random times a number", REFUSED, {"src/net/messages/A.cpp": "const long n = 2 * random();\n"}),
+    (
+        "the C library's other generators",
+        REFUSED,
+        {"src/net/messages/A.cpp": "const auto n = arc4random_uniform(6);\n"},
+    ),
+    ("a method named random", PASSES, {"src/net/messages/A.h": "Random& random();\nRandom* random(int seed);\n"}),
     ("QML's random", REFUSED, {"src/level/board/A.qml": QML_HEAD + "    x: Math.random()\n}\n"}),
-    ("our seeded stream", PASSES, {"src/net/a/A.cpp": "Random random(1);\nconst int n = services.random.Range(0, 9);\n"}),
+    (
+        "our seeded stream",
+        PASSES,
+        {"src/net/messages/A.cpp": "Random random(1);\nconst int n = services.random.Range(0, 9);\n"},
+    ),
     ("the system seed in Random", PASSES, {"src/engine/Random.cpp": "std::random_device device;\n"}),
-    ("a source named in a comment", PASSES, {"src/net/a/A.cpp": "// Not QUuid::createUuid(), which no seed repeats.\n"}),
+    (
+        "a source named in a comment",
+        PASSES,
+        {"src/net/messages/A.cpp": "// Not QUuid::createUuid(), which no seed repeats.\n"},
+    ),
     # The save.
     ("the raw store in a feature", REFUSED, {"src/home/a/A.cpp": "KeyValueStore& store;\n"}),
     ("the raw store in the save door", PASSES, {"src/framework/save/SaveLoadGameData.cpp": "KeyValueStore& store;\n"}),
     ("settings of their own", REFUSED, {"src/home/a/A.cpp": 'QSettings settings("brivane");\n'}),
     ("settings of a test's own", REFUSED, {"tests/a/ATest.cpp": 'QSettings settings("brivane");\n'}),
     ("Qt's own database", REFUSED, {"src/home/a/A.cpp": 'auto db = QSqlDatabase::addDatabase("QSQLITE");\n'}),
-    ("QML's settings", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    Settings {\n        property int n: 0\n    }\n}\n"}),
+    (
+        "QML's settings",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    Settings {\n        property int n: 0\n    }\n}\n"},
+    ),
     ("QML's database", REFUSED, {"src/home/a/A.js": 'const db = LocalStorage.openDatabaseSync("a", "1", "", 0);\n'}),
     ("a settings popup of our own", PASSES, {"src/home/a/A.qml": QML_HEAD + "    PopupSettings {\n    }\n}\n"}),
     ("a database of its own", REFUSED, {"src/framework/save/A.cpp": "sqlite3_open(path, &db);\n"}),
@@ -319,7 +425,11 @@ CASES = [
             + "        target: rise\n        function onFinished() {\n            fall.start()\n        }\n    }\n}\n"
         },
     ),
-    ("a QML object built from text", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    x: Qt.createQmlObject(t, root).x\n}\n"}),
+    (
+        "a QML object built from text",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    x: Qt.createQmlObject(t, root).x\n}\n"},
+    ),
     ("a frame-driven item", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    FrameAnimation { running: true }\n}\n"}),
 ]
 

@@ -4,7 +4,7 @@
 #include "engine/EnumName.h"
 #include "framework/AppEvents.h"
 #include "framework/Services.h"
-#include "framework/ui/ArtProvider.h"
+#include "framework/art/ArtProvider.h"
 #include "framework/ui/OutlinedText.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/ScreenFit.h"

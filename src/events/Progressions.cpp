@@ -3,7 +3,7 @@
 #include "framework/Services.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/requests/HomeRequests.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
 #include "level/flow/GameController.h"

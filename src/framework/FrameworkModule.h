@@ -12,9 +12,8 @@
 #include "framework/requests/ShopRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardPopups.h"
-#include "framework/save/AutoSave.h"
-#include "framework/save/PlayerDataManager.h"
 #include "framework/save/SaveLoadGameData.h"
+#include "framework/scenes/AutoSave.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/scenes/SystemController.h"
 #include "framework/sound/SoundController.h"
@@ -23,6 +22,7 @@
 #include "framework/ui/HomeMenu.h"
 #include "framework/ui/Landmarks.h"
 #include "framework/ui/ScreenStack.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 
 namespace brivane {

@@ -2,7 +2,7 @@
 #include "framework/requests/HomeRequests.h"
 #include "framework/requests/PiggyBankRequests.h"
 #include "framework/resources/GameResourceManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "level/LevelModule.h"
 #include "level/dice/DiceController.h"

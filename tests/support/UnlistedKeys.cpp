@@ -1,6 +1,6 @@
 #include "support/UnlistedKeys.h"
 
-#include "framework/resources/ResourceType.h"
+#include "framework/config/ResourceType.h"
 #include "framework/save/SaveKey.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 #include "SoakSettings.h"
 
 #include "framework/config/GameGlobalConfig.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "support/GameTest.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Vec2.h"
-#include "framework/resources/ResourceType.h"
+#include "framework/config/ResourceType.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/resources/ResourceType.h"
+#include "framework/config/ResourceType.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "framework/config/ToolBoosterConfigSO.h"
 
+#include "framework/art/ArtProvider.h"
 #include "framework/config/ConfigNode.h"
-#include "framework/ui/ArtProvider.h"
 
 namespace brivane {
 

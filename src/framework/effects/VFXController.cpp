@@ -2,10 +2,10 @@
 
 #include "engine/Random.h"
 #include "framework/bus/EventManager.h"
+#include "framework/config/Stage.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/rewards/RewardItem.h"
 #include "framework/ui/Landmarks.h"
-#include "framework/ui/Stage.h"
 
 #include <numbers>
 

@@ -2,10 +2,10 @@
 
 #include "framework/effects/FlyingFillHeart.h"
 #include "framework/effects/FlyingTarget3D.h"
-#include "framework/effects/Sprite.h"
 #include "framework/pools/Pool.h"
 #include "framework/resources/RewardData.h"
 #include "framework/ui/Screen.h"
+#include "framework/ui/Sprite.h"
 
 namespace brivane {
 

@@ -2,11 +2,11 @@
 
 #include "board/BoardTypes.h"
 #include "engine/Saturate.h"
+#include "framework/art/ArtProvider.h"
 #include "framework/config/ConfigNode.h"
 #include "framework/requests/ShopRequests.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/text/StringFormatCls.h"
-#include "framework/ui/ArtProvider.h"
 #include "framework/user/UserController.h"
 
 namespace brivane {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/effects/Sprite.h"
 #include "framework/resources/RewardData.h"
 #include "framework/ui/ObjectList.h"
+#include "framework/ui/Sprite.h"
 #include "framework/ui/ZLBasePopUp.h"
 
 namespace brivane {

@@ -2,10 +2,10 @@
 
 #include "framework/bus/EventManager.h"
 #include "framework/bus/GameEvents.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/config/Stage.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
-#include "framework/ui/Stage.h"
+#include "framework/user/PlayerDataManager.h"
 #include "platform/audio/IAudioOutput.h"
 
 namespace brivane {

@@ -1,6 +1,6 @@
 #include "framework/ui/ScreenFit.h"
 
-#include "framework/ui/Stage.h"
+#include "framework/config/Stage.h"
 
 namespace brivane {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Scheduler.h"
 #include "framework/bus/EventManager.h"
-#include "framework/ui/Stage.h"
+#include "framework/config/Stage.h"
 
 namespace brivane {
 

@@ -7,9 +7,9 @@
 #include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardPopups.h"
-#include "framework/save/PlayerDataManager.h"
 #include "framework/sound/SoundController.h"
 #include "framework/ui/Landmarks.h"
+#include "framework/user/PlayerDataManager.h"
 
 namespace brivane {
 

@@ -1,7 +1,7 @@
 #include "home/building/BuildingFeatureEntity.h"
 
 #include "framework/bus/EventManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 
 namespace brivane {
 

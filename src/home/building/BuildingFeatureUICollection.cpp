@@ -1,7 +1,7 @@
 #include "home/building/BuildingFeatureUICollection.h"
 
 #include "framework/bus/EventManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "home/building/BuildingFeature.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #include "home/daily/DailyRewardData.h"
 
 #include "framework/config/ConfigNode.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 
 namespace brivane {
 

@@ -3,8 +3,8 @@
 #include "framework/bus/EventManager.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardItem.h"
-#include "framework/save/PlayerDataManager.h"
 #include "framework/ui/Landmarks.h"
+#include "framework/user/PlayerDataManager.h"
 #include "store/StoreModule.h"
 
 namespace brivane {

@@ -2,10 +2,10 @@
 
 #include "framework/bus/EventManager.h"
 #include "framework/requests/HomeRequests.h"
-#include "framework/save/PlayerDataManager.h"
 #include "framework/save/SaveKey.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/ui/HomeMenu.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"

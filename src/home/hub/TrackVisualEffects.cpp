@@ -2,7 +2,7 @@
 
 #include "framework/bus/EventManager.h"
 #include "framework/effects/EventItemAnimationBase.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "home/settings/PopupRate.h"
 

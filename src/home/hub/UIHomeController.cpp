@@ -1,9 +1,9 @@
 #include "home/hub/UIHomeController.h"
 
-#include "framework/save/PlayerDataManager.h"
 #include "framework/scenes/SceneController.h"
 #include "framework/sound/SoundController.h"
 #include "framework/ui/ScreenStack.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "home/HomeModule.h"
 #include "level/LevelModule.h"

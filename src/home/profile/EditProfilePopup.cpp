@@ -1,7 +1,7 @@
 #include "home/profile/EditProfilePopup.h"
 
 #include "framework/bus/EventManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "home/profile/ProfileController.h"
 

@@ -1,7 +1,7 @@
 #include "home/settings/ButtonSetting.h"
 
 #include "framework/bus/EventManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 
 namespace brivane {
 

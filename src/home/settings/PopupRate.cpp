@@ -1,6 +1,6 @@
 #include "home/settings/PopupRate.h"
 
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "store/prompts/AppRating.h"
 
 namespace brivane {

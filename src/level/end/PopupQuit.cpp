@@ -1,7 +1,7 @@
 #include "level/end/PopupQuit.h"
 
-#include "framework/save/PlayerDataManager.h"
 #include "framework/scenes/SceneController.h"
+#include "framework/user/PlayerDataManager.h"
 #include "store/StoreModule.h"
 
 namespace brivane {

@@ -1,6 +1,6 @@
 #include "level/end/PopupWarningWinStreak.h"
 
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "level/winstreak/WinStreakController.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scope.h"
-#include "framework/resources/ResourceType.h"
+#include "framework/config/ResourceType.h"
 #include "level/end/TypeFailed.h"
 #include "level/end/WinReward.h"
 #include "level/flow/LevelLibrary.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Scheduler.h"
 #include "framework/bus/EventManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "level/hud/UIGamePlay.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #include "level/hud/UIGamePlay.h"
 
-#include "framework/save/PlayerDataManager.h"
 #include "framework/sound/SoundController.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "level/board/BoardController.h"
 #include "level/cheat/Cheat.h"

@@ -5,7 +5,7 @@
 #include "framework/AppEvents.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "level/flow/GameController.h"
 #include "level/winstreak/WinStreakController.h"

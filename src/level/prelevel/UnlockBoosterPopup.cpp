@@ -1,7 +1,7 @@
 #include "level/prelevel/UnlockBoosterPopup.h"
 
 #include "framework/resources/GameResourceManager.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 
 namespace brivane {
 

@@ -1,6 +1,6 @@
 #include "level/prelevel/WinStreakPopupPlay.h"
 
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "level/prelevel/SelectBoosterPopup.h"
 #include "level/winstreak/WinStreakController.h"
 

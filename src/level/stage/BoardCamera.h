@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "framework/ui/Stage.h"
+#include "framework/config/Stage.h"
 
 #include <QPointF>
 

@@ -1,6 +1,6 @@
 #include "level/stage/ParticleView.h"
 
-#include "framework/ui/ArtProvider.h"
+#include "framework/art/ArtProvider.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

@@ -2,7 +2,7 @@
 
 #include "engine/Query.h"
 #include "engine/Routine.h"
-#include "framework/resources/ResourceType.h"
+#include "framework/config/ResourceType.h"
 #include "level/board/ViewBoard.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Cell.h"
-#include "framework/resources/ResourceType.h"
+#include "framework/config/ResourceType.h"
 #include "framework/ui/Screen.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #include "level/winstreak/WinStreakController.h"
 
 #include "framework/config/ConfigNode.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 #include "store/analytics/AnalyticsController.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/resources/ResourceType.h"
-#include "framework/save/PlayerDataManager.h"
+#include "framework/config/ResourceType.h"
+#include "framework/user/PlayerDataManager.h"
 #include "level/winstreak/WinStreakRewardData.h"
 
 namespace brivane {

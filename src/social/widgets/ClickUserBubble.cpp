@@ -1,7 +1,7 @@
 #include "social/widgets/ClickUserBubble.h"
 
 #include "framework/AppEvents.h"
-#include "framework/ui/Stage.h"
+#include "framework/config/Stage.h"
 #include "net/messages/CPacketHandler.h"
 
 namespace brivane {

@@ -1,7 +1,7 @@
 #include "store/shop/ShopConfigSO.h"
 
+#include "framework/art/ArtProvider.h"
 #include "framework/config/ConfigNode.h"
-#include "framework/ui/ArtProvider.h"
 #include "platform/billing/IBilling.h"
 
 namespace brivane {

@@ -1,4 +1,4 @@
-#include "framework/resources/ResourceType.h"
+#include "framework/config/ResourceType.h"
 
 namespace brivane {
 

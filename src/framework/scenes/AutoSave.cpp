@@ -1,4 +1,4 @@
-#include "framework/save/AutoSave.h"
+#include "framework/scenes/AutoSave.h"
 
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/save/SaveLoadGameData.h"

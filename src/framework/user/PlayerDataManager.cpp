@@ -1,4 +1,4 @@
-#include "framework/save/PlayerDataManager.h"
+#include "framework/user/PlayerDataManager.h"
 
 #include "engine/Saturate.h"
 #include "framework/config/GameGlobalConfig.h"

@@ -1,4 +1,4 @@
-#include "framework/ui/ArtProvider.h"
+#include "framework/art/ArtProvider.h"
 
 #include <QFile>
 #include <QPainter>
