@@ -196,6 +196,38 @@ TEST_F(LevelEnd, BothFailuresAtOnceOfferMovesAndLevelOneCountsThem) {
     play.WaitFor("PopupOutOfMove");
 }
 
+// The last move also filled the top row: the five moves bought come with room for all five.
+TEST_F(LevelEnd, MovesBoughtOverAFullTopRowClearItsTwoRowsAndCanAllBePlayed) {
+    Play(kNearlyFull, {.moves = 1, .presets = {"rrrr", "bbbb", "yyyy", "pppp", "oooo", "bbbb"}});
+    GetGame().Store().ads.bonusGoldAds = 0;
+    play.Drop(0);
+    play.WaitFor("PopupOutOfMove");
+    EXPECT_THAT(Texts("PopupOutOfMove"),
+                IsSupersetOf({"Continue with <color=#6D55FF>+5</color> Moves", "1500"}));
+    Click("PopupOutOfMove/video");
+    WatchAd(*this);
+    ASSERT_TRUE(StepUntil([&] { return !Flow().IsLevelOver(); }));
+    play.Settle();
+    EXPECT_EQ(play.Board(), ". . .\n. . .\ngggg . .\n");
+    EXPECT_EQ(Flow().Moves(), 5);
+    EXPECT_EQ(continues, 1);
+
+    for (const int column : {1, 2, 1, 2, 0}) {
+        ASSERT_FALSE(IsOpen("PopupOutOfSpace") || IsOpen("PopupOutOfMove")) << column;
+        play.Drop(column);
+    }
+    play.WaitFor("PopupOutOfMove");
+    EXPECT_EQ(Flow().Moves(), 0);
+    EXPECT_FALSE(IsOpen("PopupOutOfSpace"));
+
+    // With room left, the moves come alone.
+    Click("PopupOutOfMove/video");
+    WatchAd(*this);
+    ASSERT_TRUE(StepUntil([&] { return !Flow().IsLevelOver(); }));
+    play.Settle();
+    EXPECT_EQ(play.Board(), ". . .\nbbbb pppp oooo\ngggg bbbb yyyy\n");
+}
+
 TEST_F(LevelEnd, ABlockWaitingAtTheLossCannotBeDroppedUntilTheContinue) {
     hasWindow = false;
     Play(kOneRed, {.moves = 3, .presets = {"bbbb"}});

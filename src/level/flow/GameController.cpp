@@ -73,7 +73,7 @@ GameController::GameController(const LevelStage& stage, const Uses& uses, StoreM
     EndingLevel& ending = ui.Ending();
     scope_.Listen(ending.Replay, [this] { ReplayLevel(); });
     scope_.Listen(ending.GoBackToHome, [this] { GoBackToHome(); });
-    scope_.Listen(ending.AddMoves, [this](int moves) { AddMove(moves); });
+    scope_.Listen(ending.AddMoves, [this](int moves) { ContinueWithMoves(moves); });
     scope_.Listen(ending.ClearTwoHighestRows, [this] { ClearTwoHighestRows(); });
     scope_.Listen(ending.RewardPaid, [this] { reward.Forget(); });
     scope_.Answer(ending.IsLevelStarted, [this] { return IsLevelStarted(); });
@@ -170,6 +170,15 @@ void GameController::AddMove(int moves) {
     ui_.UpdateMoveDisplay(from, move_);
     BeginContinue();
     PlayOnUnlessLost();
+}
+
+void GameController::ContinueWithMoves(int moves) {
+    if (board_.GetViewBoard().CheckEmptyLastRow())
+        return AddMove(moves);
+    // The last move also filled the top row: without room, the moves bought would end at the next drop.
+    const int from = std::exchange(move_, move_ + moves);
+    ui_.UpdateMoveDisplay(from, move_);
+    ClearTwoHighestRows();
 }
 
 void GameController::ClearTwoHighestRows() {

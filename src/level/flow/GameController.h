@@ -69,8 +69,9 @@ public:
     int GetObjectiveRemain(ObjectiveType type) const { return objectives_.Get(type); }
 
     void MadeMove();
-    /// Also the continue after running out of moves.
     void AddMove(int moves);
+    /// The continue after running out of moves, which also makes room when the top row is taken.
+    void ContinueWithMoves(int moves);
     /// The continue after running out of space.
     void ClearTwoHighestRows();
     /// Takes a start booster off the list and runs `action`, if it is on it.
