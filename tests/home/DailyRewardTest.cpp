@@ -9,6 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kTimer = "DAILY_REWARD_TIMER";
+constexpr auto kHint = "Get the above reward before getting this reward.";
 
 class DailyReward : public GameTest {
 protected:
@@ -52,6 +53,23 @@ TEST_F(DailyReward, TiersAreClaimedInOrderAndAllButTheFirstNeedAVideo) {
     EXPECT_TRUE(ShowsText("Free", "tier0"));
     EXPECT_TRUE(ShowsText("5", "DailyRewardMenuButton"));
     EXPECT_GT(TimeLeft(), 24h - 2s);
+}
+
+TEST_F(DailyReward, ItsHintGoesWithThePopupHoweverItCloses) {
+    LaunchAtLevel(21);
+    for (const bool byItsButton : {true, false}) {
+        ClickHome(*this, "DailyRewardMenuButton");
+        Step(1.1);
+        Click("tier1/get");
+        auto* popup = Find("DailyRewardUI")->property("viewModel").value<QObject*>();
+        ASSERT_TRUE(ShowsText(kHint, "NotificationManager")) << byItsButton;
+        if (byItsButton)
+            Click("DailyRewardUI/close");
+        else
+            QMetaObject::invokeMethod(popup, "Hide");
+        EXPECT_FALSE(IsOpen("DailyRewardUI")) << byItsButton;
+        EXPECT_FALSE(ShowsText(kHint)) << byItsButton;
+    }
 }
 
 TEST_F(DailyReward, ACycleThatEndedWhileAwayRestartsOnItsGridAndOpensThePopup) {

@@ -50,6 +50,10 @@ void DailyRewardUI::UpdateUI() {
 
 void DailyRewardUI::OnClickBtnClose() {
     HideQuietly();
+}
+
+void DailyRewardUI::OnClose() {
+    // Its hint must not stay over whatever the popup closes onto, however it closes.
     toasts_.ClearAll();
 }
 

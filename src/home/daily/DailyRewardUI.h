@@ -32,6 +32,7 @@ public:
     TweenedValue* Fill() { return &fill_; }
 
 private:
+    void OnClose() override;
     void UpdateTimer();
     void FillAmount(const DailyRewardFillAmountEvent& event);
 
