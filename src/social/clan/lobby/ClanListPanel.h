@@ -36,9 +36,9 @@ public:
 protected:
     CPacketHandler& packets_;
     NotificationPopup& message_;
+    const UserController& user_;
 
 private:
-    const UserController& user_;
     const Bootstrap& bootstrap_;
     RowModel<ClanRow> clans_;
     bool isAwaited_ = false;

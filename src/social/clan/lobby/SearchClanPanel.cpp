@@ -3,6 +3,7 @@
 #include "framework/notifications/NotificationPopup.h"
 #include "framework/text/Helper.h"
 #include "net/messages/CPacketHandler.h"
+#include "social/clan/ClanLink.h"
 
 namespace brivane {
 
@@ -24,7 +25,7 @@ void SearchClanPanel::SetQuery(const QString& text) {
 void SearchClanPanel::OnClickSearchClan() {
     if (query_.isEmpty())
         message_.Show("No clan founded!");
-    else
+    else if (ReachesServer(user_, message_))
         packets_.RequestSearchClanByNameClan(query_);
 }
 
