@@ -457,6 +457,74 @@ TEST_F(Clan, CreateAndJoinNeverStayGreyForAnAnswerThatCannotCome) {
     EXPECT_EQ(Sent(MT_JOIN_CLAN), 0);
 }
 
+TEST_F(Clan, WithoutALinkASearchSaysNoConnectionAndKeepsItsText) {
+    Enter();
+    World().AddClan(AddPlayer("B"), {.name = "Pudding Club"});
+    OpenClanPage(*this);
+    Tap("ClanUI/Search");
+    TypeInto(*this, "SearchClanPanel/query", "Pudding");
+    GetGame().Net().socket.Close();
+    for (int press = 0; press < 2; ++press) {
+        GetServices().message.Show({});
+        Tap("SearchClanPanel/search");
+        EXPECT_EQ(Toast(), "No connection!") << press;
+    }
+    EXPECT_EQ(Find("SearchClanPanel/query")->property("text"), "Pudding");
+    EXPECT_EQ(Sent(MT_SEARCH_CLAN_BY_NAMECLAN), 0);
+
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Click("SearchClanPanel/query");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    EXPECT_TRUE(IsShown("SearchClanPanel/Pudding Club"));
+}
+
+// The popup stays open on a refused join, and refreshes in place: the player may try again.
+TEST_F(Clan, AJoinRefusedAsFullCanBeTriedAgainInTheSamePopup) {
+    Enter();
+    const int full = World().AddClan(AddPlayer("Lead"), {.name = "Full"});
+    int last = 0;
+    for (int member = 1; member < GameGlobalConfig::MAX_CLAN_MEMBER_COUNT; ++member)
+        World().JoinClan(last = AddPlayer(QString("M%1").arg(member)), full);
+    OpenClanPage(*this);
+    Tap("ClanListPanel/Full/view");
+    ASSERT_TRUE(ShowsText("50/50", "ClanInfoPopup"));
+    server.isFrozen = true;
+    Click("ClanInfoPopup/join");
+    EXPECT_FALSE(IsShown("ClanInfoPopup/join"));
+    server.isFrozen = false;
+    Settle(*this);
+    EXPECT_EQ(Toast(), "Clan is full");
+    EXPECT_EQ(Sent(MT_JOIN_CLAN), 1);
+    ASSERT_TRUE(IsShown("ClanInfoPopup/join"));
+
+    // Refused again while the periodic check's refresh is on its way: the refresh leaves it usable.
+    Tap("ClanInfoPopup/join");
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    EXPECT_TRUE(IsOpen("ClanInfoPopup"));
+    EXPECT_TRUE(IsShown("ClanInfoPopup/join"));
+
+    // Without a link the press is told so, and the button stays for when the link is back.
+    GetGame().Net().socket.Close();
+    GetServices().message.Show({});
+    Tap("ClanInfoPopup/join");
+    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_TRUE(IsShown("ClanInfoPopup/join"));
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+
+    // A place opens, and the refresh shows it.
+    World().LeaveClan(last);
+    Step(GameGlobalConfig::TIME_REQUEST_CLAN);
+    Settle(*this);
+    ASSERT_TRUE(ShowsText("49/50", "ClanInfoPopup"));
+    Tap("ClanInfoPopup/join");
+    Settle(*this);
+    EXPECT_FALSE(IsOpen("ClanInfoPopup"));
+    EXPECT_TRUE(IsShown("ClanChatPanel"));
+    EXPECT_EQ(Sent(MT_JOIN_CLAN), 3);
+}
+
 TEST_F(Clan, ACheckThatFoundNoLinkGoesOutAtTheNextLoginAndFreesTheScreen) {
     EnterClan(false);
     server.isFrozen = true;

@@ -26,8 +26,10 @@ void CPacketHandler::ProcessGetClanList(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessJoinClan(CPacket& packet) {
-    if (packet.ReadInt() == ResultCode::kRefused)
-        return Refuse("clan full", "Clan is full");
+    if (packet.ReadInt() == ResultCode::kRefused) {
+        Refuse("clan full", "Clan is full");
+        return clan.JoinRefused();
+    }
     clan.Joined();
     RequestCheckUserClan();
 }

@@ -29,6 +29,8 @@ struct ClanSignals {
     /// Id, name, logo.
     Signal<int, const QString&, int> MyClanReceived;
     Signal<> Joined;
+    /// The clan was full, or the player could not join it.
+    Signal<> JoinRefused;
     Signal<> Left;
     Signal<> Kicked;
     Signal<const QString&> MemberKicked;

@@ -37,6 +37,8 @@ ClanInfoPopup::ClanInfoPopup(const ViewServices& view, CPacketHandler& packets, 
     scope_.Listen(server.ClanInfoReceived, std::bind_front(&ClanInfoPopup::ShowClanInfo, this));
     scope_.Listen(server.MemberKicked, std::bind_front(&ClanInfoPopup::RemoveFromClanMemberList, this));
     scope_.Listen(server.LeaderChanged, [this] { Hide(); });
+    scope_.Listen(server.Joined, [this] { OnJoinAnswered(true); });
+    scope_.Listen(server.JoinRefused, [this] { OnJoinAnswered(false); });
 
     scope_.Listen(popupClanReDescription_.Submitted,
                   std::bind_front(&ClanInfoPopup::RequestClanReDescription, this));
@@ -58,6 +60,7 @@ void ClanInfoPopup::OnClickJoinClan() {
         return;
     // A second press before the answer would be refused, as if the clan were full.
     join_.Take();
+    ++joinsUnanswered_;
     emit changed();
     packets_.RequestJoinClan(clan_.ClanId);
     home_.LerpToPage(kClanPage);
@@ -72,7 +75,23 @@ void ClanInfoPopup::Refresh() {
 
 void ClanInfoPopup::OnLinkLost() {
     join_.Rearm();
+    joinsUnanswered_ = 0;
+    isJoinAccepted_ = false;
     refreshOf_.reset();
+    emit changed();
+}
+
+void ClanInfoPopup::OnJoinAnswered(bool isAccepted) {
+    joinsUnanswered_ = std::max(joinsUnanswered_ - 1, 0);
+    isJoinAccepted_ = isJoinAccepted_ || isAccepted;
+    RearmJoinIfAnswered();
+}
+
+void ClanInfoPopup::RearmJoinIfAnswered() {
+    // Once accepted, the player is in a clan as soon as the next check answers, and the popup closes then.
+    if (joinsUnanswered_ > 0 || isJoinAccepted_ || !join_.IsTaken())
+        return;
+    join_.Rearm();
     emit changed();
 }
 
@@ -114,11 +133,15 @@ void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
         refreshOf_.reset();
         if (!IsActive() || !clanId)
             return;
+        // A join that was answered and not accepted may be tried again, the clan having perhaps made room.
+        RearmJoinIfAnswered();
     }
     // The same clan, still open: a join or a new description under way stays so.
     const bool isSameShowing = IsActive() && clanId == clan_.ClanId;
-    if (!isSameShowing)
+    if (!isSameShowing) {
         join_.Rearm();
+        isJoinAccepted_ = false;
+    }
     if (data.clanInfo) {
         const bool isDescribing = isSameShowing && description_ != clan_.ClanDescription;
         clan_ = *data.clanInfo;

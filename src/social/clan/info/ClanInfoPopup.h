@@ -79,6 +79,9 @@ private:
     void OnClose() override;
     void ShowClanInfo(const GetClanByIdResponseData& data);
     void RemoveFromClanMemberList(const QString& userId);
+    void OnJoinAnswered(bool isAccepted);
+    /// Once no join is waiting for its answer and none was accepted.
+    void RearmJoinIfAnswered();
     void RequestClanReDescription(const QString& description);
     bool IsLedByPlayer() const;
 
@@ -94,8 +97,11 @@ private:
     ClanInfo clan_;
     /// Runs ahead of the record while a change is under way.
     QString description_;
-    /// Until the popup shows a clan again.
+    /// Until the popup shows a clan again, or the join is refused.
     OncePerShowing join_;
+    /// Answers come in the order asked, so a refusal frees the button only once every join sent is answered.
+    int joinsUnanswered_ = 0;
+    bool isJoinAccepted_ = false;
     /// The clan whose record was asked for by `Refresh`, until it comes.
     std::optional<int> refreshOf_;
     RowModel<ClanMemberInfoItem> members_;
