@@ -28,6 +28,6 @@ LiveEvents::LiveEvents(Services& services, LevelModule& level)
       potion(EventUsesOf(services), services, services.random, services.decorationRandom, potionConfig,
              startPopup),
       manager(services.scheduler, services.home, level.game->OnLevelEnd, level.game->OnLevelContinue,
-              {&race, &island, &tower, &potion}, potion) {}
+              {&race, &island, &tower, &potion}) {}
 
 } // namespace brivane

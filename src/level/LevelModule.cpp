@@ -33,7 +33,7 @@ LevelModule::LevelModule(Services& services, StoreModule& store)
       stage{services, services.random, services.decorationRandom, scope, *camera, *fx, *props},
       tutorial(std::make_unique<TutorialManager>(services, services.save, services.resources, services.user,
                                                  services.bus)),
-      winStreak(std::make_unique<WinStreakController>(services.playerData, store.analytics)),
+      winStreak(std::make_unique<WinStreakController>(services.playerData, store.remoteConfig)),
       board(std::make_unique<BoardController>(stage, *tutorial)),
       combo(std::make_unique<ComboController>(stage, *board)),
       input(std::make_unique<InputController>(stage, services.app, services.user, *board, *tutorial)),

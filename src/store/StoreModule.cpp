@@ -23,7 +23,8 @@ struct StoreModule::StandInSheets {
 
 StoreModule::StoreModule(Services& services, Platform& platform)
     : attribution(services.scheduler, services.save, platform.attribution, platform.ads),
-      analytics(services.save, services.user, platform.analytics, platform.remoteConfig, ads, attribution),
+      remoteConfig(services.save, platform.remoteConfig, ads, attribution),
+      analytics(services.user, platform.analytics, remoteConfig),
       ads(services.scheduler, services.save, platform.ads, analytics, attribution),
       notifications(services.scheduler, services.clock, services.app, services.decorationRandom,
                     services.sound, platform.notifications),

@@ -10,6 +10,7 @@
 #include "store/purchases/PurchaseController.h"
 #include "store/refills/AddHeartPopup.h"
 #include "store/refills/BuyToolBoosterPopup.h"
+#include "store/remoteconfig/RemoteConfiguration.h"
 #include "store/requests/LevelRequests.h"
 #include "store/requests/SeasonPassRequests.h"
 #include "store/requests/SocialRequests.h"
@@ -31,6 +32,7 @@ struct StoreModule {
     SeasonPassRequests seasonPassRequests;
     AttributionTracking attribution;
     SecondaryAttributionTracking secondaryAttribution;
+    RemoteConfiguration remoteConfig;
     AnalyticsController analytics;
     AdsController ads;
     NotificationController notifications;

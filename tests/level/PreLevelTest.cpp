@@ -30,7 +30,7 @@ protected:
         Save().SetInt("Winstreak", streak);
         LaunchAtLevel(level);
         Step(1);
-        GetGame().Store().analytics.WinStreakRewardType = table;
+        GetGame().Store().remoteConfig.WinStreakRewardType = table;
     }
 
     void Open() {
@@ -183,7 +183,7 @@ TEST_F(PreLevel, TheVideoCostsItsHeartOnlyWhenWatchedAndRunsOutEachDay) {
     for (const int streak : {9, 10}) {
         Click("SelectBoosterPopup/close");
         Save().SetInt("Winstreak", streak);
-        GetGame().Store().analytics.WinStreakRewardType = kMovesAndDice;
+        GetGame().Store().remoteConfig.WinStreakRewardType = kMovesAndDice;
         Open();
         EXPECT_EQ(IsShown("SelectBoosterPopup/offer"), streak == 9);
     }
@@ -208,7 +208,7 @@ TEST_F(PreLevel, ThePopupSpellsOutTheTiersOfTheTableInUse) {
          {std::tuple{kBoosters, "art/winstreak/boosters_banner", shipped},
           {kMovesAndDice, "art/winstreak/bonus_banner", own},
           {kBoosters, "art/winstreak/boosters_banner", shipped}}) {
-        GetGame().Store().analytics.WinStreakRewardType = table;
+        GetGame().Store().remoteConfig.WinStreakRewardType = table;
         Open();
         const QString panel = "SelectBoosterPopup/initInfoStreakPopupPlaygame";
         EXPECT_EQ(picture(panel + "/imgThumbnail"), QString(thumbnail)) << table;

@@ -28,7 +28,7 @@ TEST_F(RemoteConfig, AnUnreadableValueFallsBackWithoutSpoilingTheOthers) {
         EXPECT_EQ(Store().attribution.googleIapFee, 30);
         EXPECT_EQ(Store().ads.bonusGoldAds, 0);
         EXPECT_EQ(Store().ads.ads3Boosters, 7);
-        EXPECT_EQ(Store().analytics.WinStreakRewardType, 1);
+        EXPECT_EQ(Store().remoteConfig.WinStreakRewardType, 1);
         EXPECT_FALSE(Save().HasKey("win_streak_reward_type"));
         Quit();
     }

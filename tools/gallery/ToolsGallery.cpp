@@ -64,7 +64,7 @@ TEST_F(ToolsGallery, SelectBoosterPopup) {
     popup.Hide();
     GetServices().user.SetCurrentLevel(20);
     GetServices().resources.AddResourceInfiniteDuration(30, START_BOOSTER3);
-    GetGame().Store().analytics.WinStreakRewardType = 0;
+    GetGame().Store().remoteConfig.WinStreakRewardType = 0;
     Save().SetInt("Winstreak", 3);
     popup.Show();
     Film({{0.5, "SelectBoosterPopup-hard"}});

@@ -44,8 +44,8 @@ public:
     void AccumulatePoint(int point) { levelPoint_ += point; }
 
     /// Whether points left over at the end may still get their one visit.
-    bool IsEventLastTimeAvailable() const;
-    void OfferLastTime();
+    bool IsEventLastTimeAvailable() const override;
+    void OfferLastTime() override;
     void CheckToggleNoti();
 
     /// Makes the next full recipe right.

@@ -65,6 +65,10 @@ public:
     virtual void OnPlayerContinueLevel() = 0;
     /// Queues a popup when the level just played has changed something worth showing.
     virtual void CheckUpdateEventAfterGame() {}
+    /// Whether the scheduling pass shows the ended event's button once more, for what is left to do in it.
+    virtual bool IsEventLastTimeAvailable() const { return false; }
+    /// That one more showing.
+    virtual void OfferLastTime() {}
 
     virtual EventPopup& PopupEvent() = 0;
     /// `onClose` runs as the popup that opens closes.

@@ -1,6 +1,6 @@
 #include "events/scheduler/GameEventsManager.h"
 
-#include "events/potion/PotionCraftEventController.h"
+#include "events/scheduler/EventController.h"
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/requests/HomeRequests.h"
 #include "level/flow/GameController.h"
@@ -9,13 +9,11 @@ namespace brivane {
 
 GameEventsManager::GameEventsManager(Scheduler& scheduler, HomeRequests& home,
                                      Signal<LevelEndResult>& onLevelEnd, Signal<>& onLevelContinue,
-                                     std::vector<EventController*> eventControllers,
-                                     PotionCraftEventController& potionCraft)
+                                     std::vector<EventController*> eventControllers)
     : home_(home),
       onLevelEnd_(onLevelEnd),
       onLevelContinue_(onLevelContinue),
       eventControllers_(std::move(eventControllers)),
-      potionCraft_(potionCraft),
       scope_(scheduler) {}
 
 void GameEventsManager::Start() {
@@ -61,8 +59,9 @@ void GameEventsManager::CheckEvents() {
             event->QueueStartEventPopup();
     }
 
-    if (potionCraft_.IsEnabled() && potionCraft_.IsEventLastTimeAvailable())
-        potionCraft_.OfferLastTime();
+    for (EventController* event : eventControllers_)
+        if (event->IsEnabled() && event->IsEventLastTimeAvailable())
+            event->OfferLastTime();
 }
 
 } // namespace brivane

@@ -5,7 +5,6 @@
 namespace brivane {
 
 class EventController;
-class PotionCraftEventController;
 class Scheduler;
 struct HomeRequests;
 struct LevelEndResult;
@@ -15,8 +14,7 @@ class GameEventsManager {
 public:
     /// Earlier events open first. Each hears every level result, and each continue that follows a failure.
     GameEventsManager(Scheduler& scheduler, HomeRequests& home, Signal<LevelEndResult>& onLevelEnd,
-                      Signal<>& onLevelContinue, std::vector<EventController*> eventControllers,
-                      PotionCraftEventController& potionCraft);
+                      Signal<>& onLevelContinue, std::vector<EventController*> eventControllers);
 
     void Start();
     void CheckEvents();
@@ -26,7 +24,6 @@ private:
     Signal<LevelEndResult>& onLevelEnd_;
     Signal<>& onLevelContinue_;
     std::vector<EventController*> eventControllers_;
-    PotionCraftEventController& potionCraft_;
     Scope scope_;
 };
 

@@ -2,13 +2,13 @@
 
 #include "framework/config/ConfigNode.h"
 #include "framework/user/PlayerDataManager.h"
-#include "store/analytics/AnalyticsController.h"
+#include "store/remoteconfig/RemoteConfiguration.h"
 
 namespace brivane {
 
 WinStreakController::WinStreakController(const PlayerDataManager& playerData,
-                                         const AnalyticsController& analytics)
-    : playerData_(playerData), analytics_(analytics) {
+                                         const RemoteConfiguration& remoteConfig)
+    : playerData_(playerData), remoteConfig_(remoteConfig) {
     const ConfigNode config = ConfigNode::Load("config/win_streak.json");
     startBoosters = WinStreakRewardData::FromConfig(config["startBoosters"]);
     moveAndDice = WinStreakRewardData::FromConfig(config["moveAndDice"]);
@@ -29,7 +29,7 @@ QVariantList WinStreakController::MilestoneList() {
 }
 
 const WinStreakRewardData& WinStreakController::RewardData() const {
-    return analytics_.WinStreakRewardType != 0 ? moveAndDice : startBoosters;
+    return remoteConfig_.WinStreakRewardType != 0 ? moveAndDice : startBoosters;
 }
 
 std::span<const WinStreakRewardElement> WinStreakController::CurrentRewards() const {

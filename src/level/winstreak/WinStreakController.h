@@ -6,12 +6,12 @@
 
 namespace brivane {
 
-class AnalyticsController;
+class RemoteConfiguration;
 
 /// Turns the player's win streak into a bonus, by one of two tables.
 class WinStreakController {
 public:
-    WinStreakController(const PlayerDataManager& playerData, const AnalyticsController& analytics);
+    WinStreakController(const PlayerDataManager& playerData, const RemoteConfiguration& remoteConfig);
 
     /// The streaks that the streak bar marks. The last is the longest streak there is.
     static constexpr std::array kMilestones{2, 5, PlayerDataManager::kMaxWinStreak};
@@ -33,7 +33,7 @@ public:
 
 private:
     const PlayerDataManager& playerData_;
-    const AnalyticsController& analytics_;
+    const RemoteConfiguration& remoteConfig_;
 };
 
 } // namespace brivane
