@@ -9,6 +9,7 @@
 #include "level/hud/UIGamePlay.h"
 #include "level/stage/PropLayer.h"
 #include "level/tools/ToolItemButton.h"
+#include "store/StoreModule.h"
 #include "support/GameTest.h"
 #include "support/LevelPlayer.h"
 
@@ -144,8 +145,8 @@ TEST_F(Tools, ReplayingInMidActionLeavesNothingBehind) {
 TEST_F(Tools, ThePlainButtonOnlySpends) {
     Enter(kMixed);
     LevelModule& module = play.Level();
-    ToolItemButton bow(module.services, module.services.resources, module.services.user, module.store,
-                       *module.tools, TOOL_ITEM2);
+    ToolItemButton bow(module.services, module.services.resources, module.services.user,
+                       module.store.buyToolBoosterPopup, *module.tools, TOOL_ITEM2);
     for (const int level : {5, 6}) {
         GetServices().user.SetCurrentLevel(level);
         bow.OnClick();

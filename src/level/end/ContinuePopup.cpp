@@ -1,7 +1,8 @@
 #include "level/end/ContinuePopup.h"
 
 #include "framework/resources/GameResourceManager.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
 
 namespace brivane {
 namespace {
@@ -11,12 +12,12 @@ constexpr double kAnnounceTime = 1.5;
 } // namespace
 
 void ContinuePopup::Offer(bool isShowFxText) {
-    level_.store.analytics.OnEvent("Show_" + name_);
-    Set(toggle_, level_.store.ads.bonusGoldAds);
+    level_.analytics.OnEvent("Show_" + name_);
+    Set(toggle_, level_.ads.bonusGoldAds);
     Set(isAnnouncing_, isShowFxText);
     Show();
     if (level_.IsLevelStarted())
-        level_.store.ads.HideBannerAds();
+        level_.ads.HideBannerAds();
 }
 
 void ContinuePopup::ShowFx() {
@@ -34,7 +35,7 @@ void ContinuePopup::ShowFx() {
 
 void ContinuePopup::OnClose() {
     if (level_.IsLevelStarted())
-        level_.store.ads.ShowBannerAds();
+        level_.ads.ShowBannerAds();
 }
 
 void ContinuePopup::OnClickCoin() {
@@ -52,7 +53,7 @@ void ContinuePopup::OnClickVideo() {
 }
 
 void ContinuePopup::OnVideoReward() {
-    Report(level_.store.ads.bonusGoldAds > 0 ? "WatchVideoCoin" : "WatchVideoContinue");
+    Report(level_.ads.bonusGoldAds > 0 ? "WatchVideoCoin" : "WatchVideoContinue");
     if (toggle_ == 0) {
         Continue(amount_);
         Hide();
@@ -68,7 +69,7 @@ void ContinuePopup::OnClickClose() {
 }
 
 void ContinuePopup::Report(const QString& action) {
-    level_.store.analytics.OnEvent(name_ + '_' + action);
+    level_.analytics.OnEvent(name_ + '_' + action);
 }
 
 } // namespace brivane

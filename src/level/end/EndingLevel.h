@@ -6,7 +6,11 @@
 
 namespace brivane {
 
+class AdsController;
+class AnalyticsController;
+class AttributionTracking;
 class EventManager;
+class NotificationController;
 class GameResourceManager;
 class PlayerDataManager;
 class SceneController;
@@ -14,12 +18,15 @@ class UserController;
 class VFXController;
 struct HomeRequests;
 struct PiggyBankRequests;
-struct StoreModule;
 
-/// The level as the popups that end it see it: the store and the parts of the framework below, and requests
-/// that the level's flow and its screen, both above the popups, answer.
+/// The level as the popups that end it see it: the parts of the store and of the framework below, and
+/// requests that the level's flow and its screen, both above the popups, answer.
 struct EndingLevel {
-    StoreModule& store;
+    // What the popups show videos and the banner with, and report to.
+    AdsController& ads;
+    AnalyticsController& analytics;
+    AttributionTracking& attribution;
+    NotificationController& notifications;
     // What the popups pay, save and show through.
     GameResourceManager& resources;
     PlayerDataManager& playerData;

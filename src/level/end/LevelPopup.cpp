@@ -4,12 +4,12 @@
 #include "framework/effects/VFXController.h"
 #include "framework/requests/HomeRequests.h"
 #include "framework/resources/GameResourceManager.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
 
 namespace brivane {
 
 void LevelPopup::ShowRewardedVideo(const QString& placement, std::function<void()> onReward) {
-    level_.store.ads.ShowRewardedVideo(placement, [showing = active_.GetLifetime(), onReward] {
+    level_.ads.ShowRewardedVideo(placement, [showing = active_.GetLifetime(), onReward] {
         if (!showing.expired())
             onReward();
     });

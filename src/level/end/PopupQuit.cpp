@@ -2,7 +2,7 @@
 
 #include "framework/scenes/SceneController.h"
 #include "framework/user/PlayerDataManager.h"
-#include "store/StoreModule.h"
+#include "store/analytics/AnalyticsController.h"
 
 namespace brivane {
 
@@ -12,11 +12,11 @@ void PopupQuit::Setup(int diceLose, std::function<void()> actionQuit) {
                         ? 0
                         : GameResourceManager::kHeartsPerPlay);
     actionQuit_ = std::move(actionQuit);
-    level_.store.analytics.OnEvent("PopupQuit_Show");
+    level_.analytics.OnEvent("PopupQuit_Show");
 }
 
 void PopupQuit::OnClickNo() {
-    level_.store.analytics.OnEvent("PopupQuit_NoQuit");
+    level_.analytics.OnEvent("PopupQuit_NoQuit");
     Hide();
 }
 
@@ -27,7 +27,7 @@ void PopupQuit::OnClickGiveUp() {
     level_.GoBackToHome();
     level_.scenes.UnloadAndReloadGamePlayScene();
     level_.playerData.IncreaseWinstreak(0);
-    level_.store.analytics.OnEvent("PopupQuit_Giveup");
+    level_.analytics.OnEvent("PopupQuit_Giveup");
 }
 
 } // namespace brivane

@@ -4,12 +4,13 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
 
 namespace brivane {
 
 void UILose::Show() {
-    level_.store.analytics.OnLevelEvent("Lose_Level");
+    level_.analytics.OnLevelEvent("Lose_Level");
     LevelPopup::Show();
     level_.playerData.IncreaseWinstreak(0);
 }
@@ -18,9 +19,9 @@ void UILose::OnClickReplay() {
     if (!level_.resources.TryConsumeHeart(true))
         return;
     HideQuietly();
-    level_.store.ads.ShowInterstitial(level_.user.CurrentLevel());
+    level_.ads.ShowInterstitial(level_.user.CurrentLevel());
     level_.Replay();
-    level_.store.analytics.OnEvent("UILose_Replay");
+    level_.analytics.OnEvent("UILose_Replay");
 }
 
 void UILose::OnClickKeepIt() {
@@ -28,7 +29,7 @@ void UILose::OnClickKeepIt() {
 }
 
 void UILose::OnRewardKeepIt() {
-    level_.store.analytics.OnEvent("UILose_Keepit");
+    level_.analytics.OnEvent("UILose_Keepit");
     const int coinsBefore = level_.resources.GetCoinQuantity();
     level_.resources.SetCoinQuantity(CoinLose());
     level_.resources.SetResourceQuantity(HeartLose(), ResourceType::HEART);
@@ -40,8 +41,8 @@ void UILose::OnClickClose() {
     level_.home.ClearCollectedTargetTrack();
     Hide();
     level_.GoBackToHome();
-    level_.store.ads.ShowInterstitial(level_.user.CurrentLevel());
-    level_.store.analytics.OnEvent("UILose_Close");
+    level_.ads.ShowInterstitial(level_.user.CurrentLevel());
+    level_.analytics.OnEvent("UILose_Close");
 }
 
 } // namespace brivane

@@ -7,7 +7,10 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/text/Helper.h"
 #include "framework/user/UserController.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
+#include "store/analytics/AttributionTracking.h"
+#include "store/notifications/NotificationController.h"
 
 namespace brivane {
 namespace {
@@ -29,8 +32,8 @@ constexpr std::array<std::pair<int, UITypeEvent>, 6> kPopupOfLevel{{
 void UIWin::Show() {
     // The win has already raised it.
     const int level = level_.user.CurrentLevel();
-    level_.store.analytics.OnLevelEvent("Win_Level");
-    level_.store.attribution.LogCompleteLevel(level);
+    level_.analytics.OnLevelEvent("Win_Level");
+    level_.attribution.LogCompleteLevel(level);
 
     Set(txtLevel_, QString("Level %1").arg(level));
     CountUp(txtCoinReward_, coinReward_, false);
@@ -39,7 +42,7 @@ void UIWin::Show() {
     LevelPopup::Show();
 
     if (level >= kFirstLevelToAskForNotifications)
-        level_.store.notifications.RequestAuthNoti();
+        level_.notifications.RequestAuthNoti();
 }
 
 void UIWin::CountUp(QString& label, int to, bool isBonus) {
@@ -50,14 +53,14 @@ void UIWin::CountUp(QString& label, int to, bool isBonus) {
 
 void UIWin::OnClickNext() {
     NextLevel(0);
-    level_.store.ads.ShowInterstitial(level_.user.CurrentLevel() - 1);
-    level_.store.analytics.OnEvent("UIWin_Next");
+    level_.ads.ShowInterstitial(level_.user.CurrentLevel() - 1);
+    level_.analytics.OnEvent("UIWin_Next");
 }
 
 void UIWin::OnClickAdsBonus() {
     ShowRewardedVideo("WatchVideo_Win_Coin_Bonus", [this] {
         NextLevel(kAdsBonus);
-        level_.store.analytics.OnEvent("UIWin_WatchVideo_Next");
+        level_.analytics.OnEvent("UIWin_WatchVideo_Next");
     });
 }
 

@@ -20,7 +20,10 @@
 #include "level/tools/ToolController.h"
 #include "level/tools/UIUseBooster.h"
 #include "level/tutorial/TutorialManager.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
+#include "store/prompts/TrackingConsentRequest.h"
+#include "store/shop/ShopController.h"
 
 #include <utility>
 
@@ -34,54 +37,37 @@ constexpr int kPointsPerCombo = 5;
 
 } // namespace
 
-GameController::GameController(const LevelStage& stage, const Uses& uses, StoreModule& store,
-                               BoardController& board, ComboController& combo, InputController& input,
-                               ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
-                               TutorialManager& tutorial, WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui,
-                               Cheat* cheat)
+GameController::GameController(const LevelStage& stage, const Uses& uses)
     : reward(uses.save, uses.resources, uses.user, uses.piggyBank),
       stage_(stage),
-      user_(uses.user),
-      playerData_(uses.playerData),
-      resources_(uses.resources),
-      home_(uses.home),
-      store_(store),
-      board_(board),
-      combo_(combo),
-      input_(input),
-      tools_(tools),
-      toolPicker_(toolPicker),
-      dice_(dice),
-      tutorial_(tutorial),
-      showUp_(showUp),
-      ui_(ui),
+      uses_(uses),
       scope_(stage.view.scheduler) {
-    scope_.Listen(board.PieceCounted, [this](ObjectiveType type) {
+    scope_.Listen(uses.board.PieceCounted, [this](ObjectiveType type) {
         const int from = GetObjectiveRemain(type);
         ArchiveObjective(type, -1);
-        ui_.UpdateObjectiveDisplay(type, from, GetObjectiveRemain(type));
+        uses_.ui.UpdateObjectiveDisplay(type, from, GetObjectiveRemain(type));
     });
-    scope_.Listen(input.Dropped, [this] { MadeMove(); });
-    scope_.Answer(input.IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
-    scope_.Listen(dice.CoinLanded, [this] { reward.AddCoin(); });
-    scope_.Listen(showUp.BonusMoves, [this](int moves) { AddMove(moves); });
-    if (cheat) {
-        scope_.Listen(cheat->StepLevel, [this](int by) { StepLevel(by); });
-        scope_.Listen(cheat->WinNow, [this] { WinNow(); });
+    scope_.Listen(uses.input.Dropped, [this] { MadeMove(); });
+    scope_.Answer(uses.input.IsLevelRunning, [this] { return IsLevelStarted() && !IsLevelOver(); });
+    scope_.Listen(uses.dice.CoinLanded, [this] { reward.AddCoin(); });
+    scope_.Listen(uses.showUp.BonusMoves, [this](int moves) { AddMove(moves); });
+    if (uses.cheat) {
+        scope_.Listen(uses.cheat->StepLevel, [this](int by) { StepLevel(by); });
+        scope_.Listen(uses.cheat->WinNow, [this] { WinNow(); });
     }
-    scope_.Answer(tools.IsLevelOver, [this] { return IsLevelOver(); });
-    EndingLevel& ending = ui.Ending();
+    scope_.Answer(uses.tools.IsLevelOver, [this] { return IsLevelOver(); });
+    EndingLevel& ending = uses.ui.Ending();
     scope_.Listen(ending.Replay, [this] { ReplayLevel(); });
     scope_.Listen(ending.GoBackToHome, [this] { GoBackToHome(); });
     scope_.Listen(ending.AddMoves, [this](int moves) { ContinueWithMoves(moves); });
     scope_.Listen(ending.ClearTwoHighestRows, [this] { ClearTwoHighestRows(); });
     scope_.Listen(ending.RewardPaid, [this] { reward.Forget(); });
     scope_.Answer(ending.IsLevelStarted, [this] { return IsLevelStarted(); });
-    scope_.Answer(board.AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
+    scope_.Answer(uses.board.AfterDrop, [this] { return std::optional<Routine>(IECheckLose()); });
 }
 
 const DataLevel* GameController::GetDataLevel() {
-    return levels.Load(user_.CurrentLevel());
+    return levels.Load(uses_.user.CurrentLevel());
 }
 
 void GameController::StartLevel() {
@@ -91,41 +77,41 @@ void GameController::StartLevel() {
     if (IsLevelStarted())
         ClearLevel();
 
-    ui_.SetActive(true);
-    store_.ads.ShowBannerAds();
+    uses_.ui.SetActive(true);
+    uses_.ads.ShowBannerAds();
     SetupLevelStatus(*record);
-    store_.analytics.OnLevelEvent("Init_Level");
-    store_.consent.CallTracking();
-    home_.ShowBuildingModel(false);
+    uses_.analytics.OnLevelEvent("Init_Level");
+    uses_.consent.CallTracking();
+    uses_.home.ShowBuildingModel(false);
 }
 
 void GameController::SetupLevelStatus(const DataLevel& record) {
     phase_ = Phase::Playing;
     move_ = record.MaxMove;
     objectives_ = record.GetValidatedObjectives();
-    board_.InitBoard(record, objectives_);
-    input_.SetSpawnPosition(board_.GetSpawnPosition());
-    stage_.camera.SetupCamera(board_.GetBoardExtents());
-    dice_.Setup();
+    uses_.board.InitBoard(record, objectives_);
+    uses_.input.SetSpawnPosition(uses_.board.GetSpawnPosition());
+    stage_.camera.SetupCamera(uses_.board.GetBoardExtents());
+    uses_.dice.Setup();
     stage_.scope.Start(IEStartLevel());
 }
 
 Routine GameController::IEStartLevel() {
-    board_.RequestExecuteAnimTask();
-    tutorial_.RequestBlockTutorial();
-    ui_.Setup(move_, objectives_);
-    ui_.BlockInteraction(false);
-    if (user_.CurrentLevel() >= 2)
-        co_await showUp_.IEWinStreakShowUp(*ui_.ContainerTop());
+    uses_.board.RequestExecuteAnimTask();
+    uses_.tutorial.RequestBlockTutorial();
+    uses_.ui.Setup(move_, objectives_);
+    uses_.ui.BlockInteraction(false);
+    if (uses_.user.CurrentLevel() >= 2)
+        co_await uses_.showUp.IEWinStreakShowUp(*uses_.ui.ContainerTop());
 
-    tutorial_.ReleaseBlockTutorial();
+    uses_.tutorial.ReleaseBlockTutorial();
     co_await NextFrame();
-    co_await Until([this] { return !tutorial_.IsProcessTutorial(); });
+    co_await Until([this] { return !uses_.tutorial.IsProcessTutorial(); });
     if (!boostersUsed.empty())
-        co_await StartBoosterSequence::IEHandleUseStartBoosters(stage_, board_, boostersUsed);
+        co_await StartBoosterSequence::IEHandleUseStartBoosters(stage_, uses_.board, boostersUsed);
 
-    board_.ReleaseExecuteAnimTask();
-    input_.RequestCreateViewItem();
+    uses_.board.ReleaseExecuteAnimTask();
+    uses_.input.RequestCreateViewItem();
 }
 
 void GameController::ReplayLevel() {
@@ -140,52 +126,52 @@ void GameController::ClearLevel() {
     countTarget_ = 0;
     move_ = 0;
     boostersUsed.clear();
-    toolPicker_.Hide();
-    tutorial_.ClearLevel();
-    showUp_.Hide();
-    input_.Clear();
-    board_.Clear();
-    combo_.Clear();
+    uses_.toolPicker.Hide();
+    uses_.tutorial.ClearLevel();
+    uses_.showUp.Hide();
+    uses_.input.Clear();
+    uses_.board.Clear();
+    uses_.combo.Clear();
     stage_.fx.Clear();
-    ui_.Clear();
+    uses_.ui.Clear();
 }
 
 void GameController::GoBackToHome() {
-    store_.ads.HideBannerAds();
+    uses_.ads.HideBannerAds();
     ClearLevel();
-    ui_.SetActive(false);
-    store_.shop.CheckActivateLimitedBundles();
-    home_.EnterHome();
-    home_.RunInturnAnimItems(0);
-    home_.ShowBuildingModel(true);
+    uses_.ui.SetActive(false);
+    uses_.shop.CheckActivateLimitedBundles();
+    uses_.home.EnterHome();
+    uses_.home.RunInturnAnimItems(0);
+    uses_.home.ShowBuildingModel(true);
 }
 
 void GameController::MadeMove() {
     --move_;
-    ui_.UpdateMoveDisplay(std::max(move_, 0));
+    uses_.ui.UpdateMoveDisplay(std::max(move_, 0));
 }
 
 void GameController::AddMove(int moves) {
     const int from = std::exchange(move_, move_ + moves);
-    ui_.UpdateMoveDisplay(from, move_);
+    uses_.ui.UpdateMoveDisplay(from, move_);
     BeginContinue();
     PlayOnUnlessLost();
 }
 
 void GameController::ContinueWithMoves(int moves) {
-    if (board_.GetViewBoard().CheckEmptyLastRow())
+    if (uses_.board.GetViewBoard().CheckEmptyLastRow())
         return AddMove(moves);
     // The last move also filled the top row: without room, the moves bought would end at the next drop.
     const int from = std::exchange(move_, move_ + moves);
-    ui_.UpdateMoveDisplay(from, move_);
+    uses_.ui.UpdateMoveDisplay(from, move_);
     ClearTwoHighestRows();
 }
 
 void GameController::ClearTwoHighestRows() {
     BeginContinue();
-    const int top = board_.GetViewBoard().BoardSizeY() - 1;
+    const int top = uses_.board.GetViewBoard().BoardSizeY() - 1;
     for (int row = top; row >= std::max(top - 1, 0); --row)
-        tools_.HandleUseBooster(ResourceType::TOOL_ITEM2, {0, row});
+        uses_.tools.HandleUseBooster(ResourceType::TOOL_ITEM2, {0, row});
     stage_.scope.Start(IECheckLose());
 }
 
@@ -200,7 +186,7 @@ void GameController::UseBooster(ResourceType type, const std::function<void()>& 
 
 void GameController::ArchiveObjective(ObjectiveType type, int amount) {
     if (type == ObjectiveType::JELLY) {
-        dice_.CollectDice(kPointsPerPiece + kPointsPerCombo * combo_.ConsecutiveCount());
+        uses_.dice.CollectDice(kPointsPerPiece + kPointsPerCombo * uses_.combo.ConsecutiveCount());
         ++countTarget_;
     }
     if (!objectives_.Contains(type))
@@ -215,7 +201,7 @@ bool GameController::AreObjectivesDone() const {
 }
 
 Routine GameController::IECheckLose() {
-    co_await board_.UntilIdle();
+    co_await uses_.board.UntilIdle();
     PlayOnUnlessLost();
 }
 
@@ -224,7 +210,7 @@ bool GameController::CheckLose() {
         return false;
     if (move_ <= 0)
         typeFailed_ = TypeFailed::OUT_OF_MOVE;
-    else if (!board_.GetViewBoard().CheckEmptyLastRow())
+    else if (!uses_.board.GetViewBoard().CheckEmptyLastRow())
         typeFailed_ = TypeFailed::OUT_OF_SPACE;
     else
         return false;
@@ -247,13 +233,13 @@ void GameController::PlayOnUnlessLost() {
     // A continue can itself collect the last objective, while the level still counts as over.
     if (AreObjectivesDone())
         WinLevel();
-    input_.RequestCreateViewItem();
+    uses_.input.RequestCreateViewItem();
 }
 
 void GameController::WinLevel() {
     if (phase_ != Phase::Playing)
         return;
-    ui_.BlockInteraction(true);
+    uses_.ui.BlockInteraction(true);
     phase_ = Phase::Won;
     jellyWon_ = countTarget_;
     stage_.scope.Start(IELevelOver(true));
@@ -262,32 +248,32 @@ void GameController::WinLevel() {
 void GameController::LoseLevel() {
     if (phase_ != Phase::Playing)
         return;
-    ui_.BlockInteraction(false);
+    uses_.ui.BlockInteraction(false);
     phase_ = Phase::Failed;
     stage_.scope.Start(IELevelOver(false));
 }
 
 Routine GameController::IELevelOver(bool won) {
-    co_await board_.UntilIdle();
+    co_await uses_.board.UntilIdle();
     co_await Seconds(kPauseBeforeEnd);
     stage_.view.sound.OnTaptic(TypeTaptic::Medium);
 
     if (won) {
-        user_.SetCurrentLevel(SaturatingAdd(user_.CurrentLevel(), 1));
+        uses_.user.SetCurrentLevel(SaturatingAdd(uses_.user.CurrentLevel(), 1));
         // In the same frame, and so the same save, as the raise: a game closed between the two would
         // otherwise keep the jelly and let the level be won again for more.
-        home_.UpdateProgressBuilding(std::exchange(jellyWon_, 0));
+        uses_.home.UpdateProgressBuilding(std::exchange(jellyWon_, 0));
         reward.Begin();
-        resources_.SetResourceQuantity(1, ResourceType::HEART);
-        playerData_.IncreaseWinstreak(1);
+        uses_.resources.SetResourceQuantity(1, ResourceType::HEART);
+        uses_.playerData.IncreaseWinstreak(1);
         // In the frame that raises the level, so that a game closed before the win screen keeps what the win
         // has earned in the events.
         OnLevelEnd({.isPlayerWin = true});
-        ui_.ShowLevelComplete(true);
+        uses_.ui.ShowLevelComplete(true);
         co_await Seconds(kBannerTime);
-        ui_.ShowLevelComplete(false);
-        if (dice_.IsShowRollDice())
-            co_await dice_.IEHandleDiceEndGame();
+        uses_.ui.ShowLevelComplete(false);
+        if (uses_.dice.IsShowRollDice())
+            co_await uses_.dice.IEHandleDiceEndGame();
     }
     EndMatch(won);
 }
@@ -295,8 +281,8 @@ Routine GameController::IELevelOver(bool won) {
 void GameController::EndMatch(bool won) {
     isWin = won;
     if (won)
-        return ui_.ShowWin();
-    ui_.ShowLose(typeFailed_);
+        return uses_.ui.ShowWin();
+    uses_.ui.ShowLose(typeFailed_);
     OnLevelEnd({.isPlayerWin = false});
 }
 
@@ -312,7 +298,7 @@ void GameController::OnDevKey(int key) {
         return WinNow();
     case Qt::Key_B:
         for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
-            resources_.SetResourceQuantity(5, tool);
+            uses_.resources.SetResourceQuantity(5, tool);
         return;
     }
 }
@@ -326,7 +312,7 @@ void GameController::WinNow() {
 }
 
 void GameController::StepLevel(int by) {
-    user_.SetCurrentLevel(SaturatingAdd(user_.CurrentLevel(), by));
+    uses_.user.SetCurrentLevel(SaturatingAdd(uses_.user.CurrentLevel(), by));
     ReplayLevel();
 }
 

@@ -8,6 +8,8 @@
 
 namespace brivane {
 
+class AdsController;
+class AnalyticsController;
 class BoardController;
 class Cheat;
 class ComboController;
@@ -16,7 +18,9 @@ class GameResourceManager;
 class InputController;
 class PlayerDataManager;
 class SaveLoadGameData;
+class ShopController;
 class ToolController;
+class TrackingConsentRequest;
 class TutorialManager;
 class UIGamePlay;
 class UIUseBooster;
@@ -25,7 +29,6 @@ class WinStreakRewardShowUpAnim;
 struct HomeRequests;
 struct LevelStage;
 struct PiggyBankRequests;
-struct StoreModule;
 
 struct LevelEndResult {
     bool isPlayerWin = false;
@@ -35,21 +38,35 @@ struct LevelEndResult {
 /// Runs one level from its set-up to the win screen or the failure popups.
 class GameController {
 public:
-    /// The parts of the framework that a level's start and end reach.
+    /// What a level's flow runs on.
     struct Uses {
+        // The parts of the framework that a level's start and end reach.
         UserController& user;
         PlayerDataManager& playerData;
         GameResourceManager& resources;
         SaveLoadGameData& save;
         HomeRequests& home;
         PiggyBankRequests& piggyBank;
+        // The store's, for the banner, the level's analytics and the offers at the return home.
+        AdsController& ads;
+        AnalyticsController& analytics;
+        TrackingConsentRequest& consent;
+        ShopController& shop;
+        // All the level's features, which it runs and answers.
+        BoardController& board;
+        ComboController& combo;
+        InputController& input;
+        ToolController& tools;
+        UIUseBooster& toolPicker;
+        DiceController& dice;
+        TutorialManager& tutorial;
+        WinStreakRewardShowUpAnim& showUp;
+        UIGamePlay& ui;
+        /// Null outside the development configuration.
+        Cheat* cheat;
     };
 
-    /// Runs on all the level's features, which it takes; `cheat` may be null.
-    GameController(const LevelStage& stage, const Uses& uses, StoreModule& store, BoardController& board,
-                   ComboController& combo, InputController& input, ToolController& tools,
-                   UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
-                   WinStreakRewardShowUpAnim& showUp, UIGamePlay& ui, Cheat* cheat);
+    GameController(const LevelStage& stage, const Uses& uses);
 
     /// The record of the player's current level; null when it cannot be loaded.
     const DataLevel* GetDataLevel();
@@ -119,20 +136,7 @@ private:
     void PlayOnUnlessLost();
 
     const LevelStage& stage_;
-    UserController& user_;
-    PlayerDataManager& playerData_;
-    GameResourceManager& resources_;
-    HomeRequests& home_;
-    StoreModule& store_;
-    BoardController& board_;
-    ComboController& combo_;
-    InputController& input_;
-    ToolController& tools_;
-    UIUseBooster& toolPicker_;
-    DiceController& dice_;
-    TutorialManager& tutorial_;
-    WinStreakRewardShowUpAnim& showUp_;
-    UIGamePlay& ui_;
+    const Uses uses_;
     Phase phase_ = Phase::Idle;
     int move_ = 0;
     ObjectiveCounts objectives_;

@@ -27,35 +27,22 @@ constexpr std::array<Vec2, 5> kFireworks{{{-2.2f, 3.4f}, {2.3f, 2.8f}, {-1.8f, -
 
 } // namespace
 
-UIGamePlay::UIGamePlay(const ViewServices& view, const LevelStage& stage, EventManager& bus,
-                       UserController& user, PlayerDataManager& playerData, GameResourceManager& resources,
-                       EndingLevel& ending, StoreModule& store, BoardController& board,
-                       ComboController& combo, InputController& input, ToolController& tools,
-                       UIUseBooster& toolPicker, DiceController& dice, TutorialManager& tutorial,
-                       WinStreakController& winStreak, WinStreakRewardShowUpAnim& showUp, Cheat* cheat)
-    : Screen(view, Layer::Scene),
+UIGamePlay::UIGamePlay(const LevelStage& stage, const Uses& uses)
+    : Screen(stage.view, Layer::Scene),
       stage_(stage),
-      user_(user),
-      playerData_(playerData),
-      board_(board),
-      combo_(combo),
-      input_(input),
-      dice_(dice),
-      tutorial_(tutorial),
-      showUp_(showUp),
-      cheat_(cheat),
-      settings_(view_, bus, playerData, *this),
+      uses_(uses),
+      settings_(view_, uses.bus, uses.playerData, *this),
       notifications_(view_.scheduler),
-      ending_(ending),
-      endScreens_(std::make_unique<EndScreens>(view, ending, winStreak)) {
-    scope_.Listen(tools.SlideToolBar, [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
-    scope_.Answer(board.ObjectivePosition, [this](ObjectiveType type) { return GetObjectivePosition(type); });
-    scope_.Listen(ending_.DeclineContinue, [this](std::function<void()> onClose) {
+      endScreens_(std::make_unique<EndScreens>(view_, uses.ending, uses.winStreak)) {
+    scope_.Listen(uses.toolBar.tools.SlideToolBar,
+                  [this](Vec2 direction) { MoveContentBottomByDirection(direction); });
+    scope_.Answer(uses.toolBar.board.ObjectivePosition,
+                  [this](ObjectiveType type) { return GetObjectivePosition(type); });
+    scope_.Listen(uses.ending.DeclineContinue, [this](std::function<void()> onClose) {
         WarnOfLosingWinStreak([this] { ShowLose(TypeFailed::DEFAULT); }, std::move(onClose));
     });
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME) {
-        UIBoosterItem& item =
-            uiBoosterItems_.Emplace(view_, resources, user, store, board, tools, toolPicker, tutorial, tool);
+        UIBoosterItem& item = uiBoosterItems_.Emplace(view_, uses.toolBar, tool);
         scope_.Listen(item.Unavailable, [this] { ShowInGameNotification("Not available!"); });
     }
 }
@@ -70,8 +57,8 @@ void UIGamePlay::Setup(int moves, const ObjectiveCounts& objectives) {
     ShowLevelComplete(false);
     for (UIBoosterItem& button : uiBoosterItems_.Entries())
         button.Setup();
-    dice_.Panel().SetupDice();
-    Set(hasInfiniteMoves_, user_.CurrentLevel() < 2);
+    uses_.dice.Panel().SetupDice();
+    Set(hasInfiniteMoves_, uses_.toolBar.user.CurrentLevel() < 2);
 }
 
 void UIGamePlay::Clear() {
@@ -149,7 +136,7 @@ Routine UIGamePlay::IEFireworks() {
 }
 
 void UIGamePlay::ShowWin() {
-    endScreens_->win.Setup(WinReward::kBaseCoins + dice_.CoinCollected());
+    endScreens_->win.Setup(WinReward::kBaseCoins + uses_.dice.CoinCollected());
     endScreens_->win.Show();
 }
 
@@ -166,7 +153,7 @@ void UIGamePlay::ShowLose(TypeFailed typeFailed) {
 
 void UIGamePlay::ShowPopupQuit(std::function<void()> actionQuit) {
     const auto ask = [this, actionQuit] {
-        endScreens_->quit.Setup(dice_.DiceCollected(), actionQuit);
+        endScreens_->quit.Setup(uses_.dice.DiceCollected(), actionQuit);
         endScreens_->quit.Show();
     };
     WarnOfLosingWinStreak(ask, {});
@@ -174,14 +161,14 @@ void UIGamePlay::ShowPopupQuit(std::function<void()> actionQuit) {
 
 void UIGamePlay::WarnOfLosingWinStreak(std::function<void()> actionGiveUp,
                                        std::function<void()> actionClose) {
-    if (playerData_.GetWinStreak() > 0)
+    if (uses_.playerData.GetWinStreak() > 0)
         endScreens_->warning.Warn(std::move(actionGiveUp), std::move(actionClose));
     else
         actionGiveUp();
 }
 
 DicePanel* UIGamePlay::Dice() const {
-    return &dice_.Panel();
+    return &uses_.dice.Panel();
 }
 
 QObject* UIGamePlay::Camera() const {
@@ -189,11 +176,11 @@ QObject* UIGamePlay::Camera() const {
 }
 
 QObject* UIGamePlay::Scene() const {
-    return &board_.Scene();
+    return &uses_.toolBar.board.Scene();
 }
 
 QObject* UIGamePlay::Input() const {
-    return &input_;
+    return &uses_.input;
 }
 
 QObject* UIGamePlay::Fx() const {
@@ -201,7 +188,7 @@ QObject* UIGamePlay::Fx() const {
 }
 
 QObject* UIGamePlay::Combos() const {
-    return &combo_.Effects();
+    return &uses_.combo.Effects();
 }
 
 QObject* UIGamePlay::Props() const {
@@ -209,19 +196,19 @@ QObject* UIGamePlay::Props() const {
 }
 
 QObject* UIGamePlay::DicePopups() const {
-    return &dice_.Popups();
+    return &uses_.dice.Popups();
 }
 
 QObject* UIGamePlay::Tutorial() const {
-    return &tutorial_;
+    return &uses_.toolBar.tutorial;
 }
 
 QObject* UIGamePlay::ShowUp() const {
-    return &showUp_;
+    return &uses_.showUp;
 }
 
 QObject* UIGamePlay::TestPanel() const {
-    return cheat_;
+    return uses_.cheat;
 }
 
 } // namespace brivane

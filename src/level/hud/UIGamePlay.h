@@ -13,23 +13,16 @@
 
 namespace brivane {
 
-class BoardController;
 class Cheat;
 class ComboController;
 class DiceController;
 class EventManager;
-class GameResourceManager;
 class InputController;
 class PlayerDataManager;
-class ToolController;
-class TutorialManager;
-class UIUseBooster;
-class UserController;
 class WinStreakController;
 class WinStreakRewardShowUpAnim;
 struct EndScreens;
 struct LevelStage;
-struct StoreModule;
 
 /// The level screen: the board, the display around it, and the way to the popups that end a level.
 class UIGamePlay final : public Screen {
@@ -58,13 +51,24 @@ class UIGamePlay final : public Screen {
     Q_PROPERTY(QObject* cheat READ TestPanel CONSTANT)
 
 public:
-    /// `view` is only handed to the screens it is built of; `cheat` may be null.
-    UIGamePlay(const ViewServices& view, const LevelStage& stage, EventManager& bus, UserController& user,
-               PlayerDataManager& playerData, GameResourceManager& resources, EndingLevel& ending,
-               StoreModule& store, BoardController& board, ComboController& combo, InputController& input,
-               ToolController& tools, UIUseBooster& toolPicker, DiceController& dice,
-               TutorialManager& tutorial, WinStreakController& winStreak, WinStreakRewardShowUpAnim& showUp,
-               Cheat* cheat);
+    /// What the screen shows and hands on.
+    struct Uses {
+        /// What each button of the tool bar takes; the screen reads the board and the lessons there too.
+        UIBoosterItem::Uses toolBar;
+        EventManager& bus;
+        PlayerDataManager& playerData;
+        EndingLevel& ending;
+        ComboController& combo;
+        InputController& input;
+        DiceController& dice;
+        WinStreakController& winStreak;
+        WinStreakRewardShowUpAnim& showUp;
+        /// Null outside the development configuration.
+        Cheat* cheat;
+    };
+
+    /// Built on `stage.view`, which it also hands to the screens it is built of.
+    UIGamePlay(const LevelStage& stage, const Uses& uses);
     ~UIGamePlay() override;
 
     void Setup(int moves, const ObjectiveCounts& objectives);
@@ -111,7 +115,7 @@ public:
     QObject* ShowUp() const;
     QObject* TestPanel() const;
     /// What the popups that end a level ask of it.
-    EndingLevel& Ending() { return ending_; }
+    EndingLevel& Ending() { return uses_.ending; }
 
 private:
     UIObjectiveItem* FindObjective(ObjectiveType type) const;
@@ -119,15 +123,7 @@ private:
     Routine IEFireworks();
 
     const LevelStage& stage_;
-    UserController& user_;
-    PlayerDataManager& playerData_;
-    BoardController& board_;
-    ComboController& combo_;
-    InputController& input_;
-    DiceController& dice_;
-    TutorialManager& tutorial_;
-    WinStreakRewardShowUpAnim& showUp_;
-    Cheat* cheat_;
+    const Uses uses_;
     int moves_ = 0;
     bool hasInfiniteMoves_ = false;
     bool isBlocked_ = false;
@@ -140,7 +136,6 @@ private:
     ObjectList<UIBoosterItem> uiBoosterItems_;
     PopupSetting settings_;
     SimplePool<InGameNotification> notifications_;
-    EndingLevel& ending_;
     std::unique_ptr<EndScreens> endScreens_;
 };
 

@@ -9,7 +9,10 @@
 #include "framework/user/UserController.h"
 #include "level/flow/GameController.h"
 #include "level/winstreak/WinStreakController.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
+#include "store/refills/AddHeartPopup.h"
+#include "store/refills/BuyToolBoosterPopup.h"
 
 #include <QDate>
 
@@ -21,39 +24,26 @@ constexpr auto kOfferPlacement = "WatchVideo_Play_With_Boosters_Start_Game";
 
 } // namespace
 
-SelectBoosterPopup::SelectBoosterPopup(const ViewServices& view, const UserController& user,
-                                       GameResourceManager& resources, PlayerDataManager& playerData,
-                                       AppEvents& app, HomeRequests& home, const WallClock& clock,
-                                       StoreModule& store, GameController& game,
-                                       const WinStreakController& winStreak)
-    : ZLBasePopUp(view),
-      user_(user),
-      resources_(resources),
-      playerData_(playerData),
-      app_(app),
-      home_(home),
-      clock_(clock),
-      store_(store),
-      game_(game),
-      winStreak_(winStreak),
-      winStreakPopupPlay_(view_, playerData, winStreak, *this) {
+SelectBoosterPopup::SelectBoosterPopup(const ViewServices& view, const Uses& uses)
+    : ZLBasePopUp(view), uses_(uses), winStreakPopupPlay_(view_, uses.playerData, uses.winStreak, *this) {
     for (const ResourceType type : GameGlobalConfig::BOOSTERS_USED_INGAME)
-        scope_.Listen(boosterButtons_.Emplace(view_, resources, user, winStreak, type).OnBuyWanted,
-                      [this](ResourceType wanted) {
-                          Hide();
-                          store_.buyToolBoosterPopup.Show(wanted);
-                      });
+        scope_.Listen(
+            boosterButtons_.Emplace(view_, uses.resources, uses.user, uses.winStreak, type).OnBuyWanted,
+            [this](ResourceType wanted) {
+                Hide();
+                uses_.buyToolBoosterPopup.Show(wanted);
+            });
 }
 
 void SelectBoosterPopup::Show() {
-    const DataLevel* level = game_.GetDataLevel();
+    const DataLevel* level = uses_.game.GetDataLevel();
     Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
     winStreakPopupPlay_.HideIntroduction();
-    Set(showsWinStreak_, user_.CurrentLevel() >= GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL);
+    Set(showsWinStreak_, uses_.user.CurrentLevel() >= GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL);
     if (showsWinStreak_)
         winStreakPopupPlay_.Displaying();
     else
-        SetupTarget(game_.levels.GetTargetAtLevel(user_.CurrentLevel()));
+        SetupTarget(uses_.game.levels.GetTargetAtLevel(uses_.user.CurrentLevel()));
     if (!IsActive())
         OnEnable();
     ZLBasePopUp::Show();
@@ -70,7 +60,7 @@ void SelectBoosterPopup::UpdateAllButtonBooster() {
 }
 
 void SelectBoosterPopup::PlayLevel() {
-    if (!resources_.TryConsumeHeart(true))
+    if (!uses_.resources.TryConsumeHeart(true))
         return Hide();
 
     std::vector<ResourceType> boosters;
@@ -80,9 +70,9 @@ void SelectBoosterPopup::PlayLevel() {
             continue;
         boosters.push_back(button.BoosterType());
         if (!button.IsAlwaysActive())
-            resources_.SetResourceQuantity(-1, button.BoosterType());
+            uses_.resources.SetResourceQuantity(-1, button.BoosterType());
     }
-    for (const ResourceType bonus : winStreak_.GetStreakResourceBonus())
+    for (const ResourceType bonus : uses_.winStreak.GetStreakResourceBonus())
         if (std::ranges::find(boosters, bonus) == boosters.end())
             boosters.push_back(bonus);
     EnterLevel(std::move(boosters));
@@ -90,20 +80,20 @@ void SelectBoosterPopup::PlayLevel() {
 
 void SelectBoosterPopup::OnClickUseBoostersButton() {
     // The heart is taken only with the reward, so that a video that fails or is cut short costs nothing.
-    if (!resources_.HasHeart()) {
-        store_.addHeartPopup.Show();
+    if (!uses_.resources.HasHeart()) {
+        uses_.addHeartPopup.Show();
         return Hide();
     }
-    store_.ads.ShowRewardedVideo(kOfferPlacement, [this] { RewardSuccess(); });
+    uses_.ads.ShowRewardedVideo(kOfferPlacement, [this] { RewardSuccess(); });
 }
 
 void SelectBoosterPopup::OnEnable() {
     for (SelectBoosterButton& button : boosterButtons_.Entries())
         button.Enable();
     ResetIfNewDay();
-    Set(levelText_, QString("LEVEL %1").arg(user_.CurrentLevel()));
+    Set(levelText_, QString("LEVEL %1").arg(uses_.user.CurrentLevel()));
     InspectUseBoostersButton();
-    active_.Listen(app_.FocusChanged, [this](bool) {
+    active_.Listen(uses_.app.FocusChanged, [this](bool) {
         ResetIfNewDay();
         InspectUseBoostersButton();
     });
@@ -119,16 +109,16 @@ void SelectBoosterPopup::SetupTarget(const DataLevel* level) {
 }
 
 void SelectBoosterPopup::ResetIfNewDay() {
-    if (playerData_.PlaygameWithBoostersGetDate() == Today())
+    if (uses_.playerData.PlaygameWithBoostersGetDate() == Today())
         return;
-    playerData_.PlaygameWithBoostersSetNumberOfAdViews(0);
-    playerData_.PlaygameWithBoostersSetDate(Today());
+    uses_.playerData.PlaygameWithBoostersSetNumberOfAdViews(0);
+    uses_.playerData.PlaygameWithBoostersSetDate(Today());
 }
 
 void SelectBoosterPopup::InspectUseBoostersButton() {
-    const int limit = store_.ads.ads3Boosters;
+    const int limit = uses_.ads.ads3Boosters;
     const int remaining =
-        Saturate(std::int64_t{limit} - playerData_.PlaygameWithBoostersGetNumberOfAdViews());
+        Saturate(std::int64_t{limit} - uses_.playerData.PlaygameWithBoostersGetNumberOfAdViews());
     QStringList icons;
     for (const SelectBoosterButton& button : boosterButtons_.Entries())
         if (!button.IsAlwaysActive())
@@ -137,32 +127,32 @@ void SelectBoosterPopup::InspectUseBoostersButton() {
     Set(chanceRemainingText_, QString("%1/%2").arg(remaining).arg(limit));
     Set(offerIcons_, icons);
     Set(showsOffer_, limit > 0 && remaining > 0 && showsWinStreak_ && !icons.isEmpty() &&
-                         playerData_.GetWinStreak() < PlayerDataManager::kMaxWinStreak);
+                         uses_.playerData.GetWinStreak() < PlayerDataManager::kMaxWinStreak);
 }
 
 void SelectBoosterPopup::RewardSuccess() {
-    if (game_.IsLevelStarted())
+    if (uses_.game.IsLevelStarted())
         return;
-    if (!resources_.TryConsumeHeart(true))
+    if (!uses_.resources.TryConsumeHeart(true))
         return Hide();
 
-    store_.analytics.OnEvent(kOfferPlacement);
-    PlayerDataManager& saved = playerData_;
+    uses_.analytics.OnEvent(kOfferPlacement);
+    PlayerDataManager& saved = uses_.playerData;
     const int views = SaturatingAdd(saved.PlaygameWithBoostersGetNumberOfAdViews(), 1);
-    saved.PlaygameWithBoostersSetNumberOfAdViews(std::min(views, store_.ads.ads3Boosters));
+    saved.PlaygameWithBoostersSetNumberOfAdViews(std::min(views, uses_.ads.ads3Boosters));
     saved.PlaygameWithBoostersSetDate(Today());
     EnterLevel(
         {GameGlobalConfig::BOOSTERS_USED_INGAME.begin(), GameGlobalConfig::BOOSTERS_USED_INGAME.end()});
 }
 
 void SelectBoosterPopup::EnterLevel(std::vector<ResourceType> boosters) {
-    game_.boostersUsed = std::move(boosters);
-    home_.EnterGameplay();
+    uses_.game.boostersUsed = std::move(boosters);
+    uses_.home.EnterGameplay();
     Hide();
 }
 
 QString SelectBoosterPopup::Today() const {
-    const auto days = std::chrono::floor<std::chrono::days>(clock_.Now()).time_since_epoch();
+    const auto days = std::chrono::floor<std::chrono::days>(uses_.clock.Now()).time_since_epoch();
     return QDate(1970, 1, 1).addDays(days.count()).toString(Qt::ISODate);
 }
 

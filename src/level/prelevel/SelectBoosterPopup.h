@@ -8,6 +8,10 @@
 
 namespace brivane {
 
+class AddHeartPopup;
+class AdsController;
+class AnalyticsController;
+class BuyToolBoosterPopup;
 class GameController;
 class GameResourceManager;
 class PlayerDataManager;
@@ -16,7 +20,6 @@ class WallClock;
 struct AppEvents;
 struct HomeRequests;
 struct DataLevel;
-struct StoreModule;
 
 struct TargetItem {
     Q_GADGET
@@ -44,11 +47,26 @@ class SelectBoosterPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* winStreakPanel READ WinStreakPanel CONSTANT)
 
 public:
-    /// `home` takes the player into the level; `clock` tells the day that the video offer counts on.
-    SelectBoosterPopup(const ViewServices& view, const UserController& user, GameResourceManager& resources,
-                       PlayerDataManager& playerData, AppEvents& app, HomeRequests& home,
-                       const WallClock& clock, StoreModule& store, GameController& game,
-                       const WinStreakController& winStreak);
+    /// What the popup shows, sells and starts the level with.
+    struct Uses {
+        const UserController& user;
+        GameResourceManager& resources;
+        PlayerDataManager& playerData;
+        AppEvents& app;
+        /// Takes the player into the level.
+        HomeRequests& home;
+        /// Tells the day that the video offer counts on.
+        const WallClock& clock;
+        // The store's: more of a booster or of hearts, the video and its report.
+        BuyToolBoosterPopup& buyToolBoosterPopup;
+        AddHeartPopup& addHeartPopup;
+        AdsController& ads;
+        AnalyticsController& analytics;
+        GameController& game;
+        const WinStreakController& winStreak;
+    };
+
+    SelectBoosterPopup(const ViewServices& view, const Uses& uses);
 
     void Show() override;
     void HidePanel() { popupPanel_.SetActive(false); }
@@ -72,15 +90,7 @@ private:
     void EnterLevel(std::vector<ResourceType> boosters);
     QString Today() const;
 
-    const UserController& user_;
-    GameResourceManager& resources_;
-    PlayerDataManager& playerData_;
-    AppEvents& app_;
-    HomeRequests& home_;
-    const WallClock& clock_;
-    StoreModule& store_;
-    GameController& game_;
-    const WinStreakController& winStreak_;
+    const Uses uses_;
     RowModel<TargetItem> targets_;
     ObjectList<SelectBoosterButton> boosterButtons_;
     WinStreakPopupPlay winStreakPopupPlay_;

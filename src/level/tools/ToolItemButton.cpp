@@ -1,14 +1,14 @@
 #include "level/tools/ToolItemButton.h"
 
 #include "level/tools/ToolController.h"
-#include "store/StoreModule.h"
+#include "store/refills/BuyToolBoosterPopup.h"
 
 namespace brivane {
 
 ToolItemButton::ToolItemButton(const ViewServices& view, GameResourceManager& resources,
-                               const UserController& user, StoreModule& store, ToolController& tools,
-                               ResourceType type)
-    : ToolSlot(view, resources, user, type), store_(store), tools_(tools) {
+                               const UserController& user, BuyToolBoosterPopup& buyToolBoosterPopup,
+                               ToolController& tools, ResourceType type)
+    : ToolSlot(view, resources, user, type), buyToolBoosterPopup_(buyToolBoosterPopup), tools_(tools) {
     ReloadBoosterDisplay();
 }
 
@@ -16,7 +16,7 @@ void ToolItemButton::OnClick() {
     if (IsAvailable())
         tools_.OnAfterUseTool(BoosterType());
     else if (!IsLocked())
-        store_.buyToolBoosterPopup.Show(BoosterType());
+        buyToolBoosterPopup_.Show(BoosterType());
 }
 
 } // namespace brivane

@@ -5,8 +5,8 @@
 
 namespace brivane {
 
+class BuyToolBoosterPopup;
 class ToolController;
-struct StoreModule;
 
 /// A plainer tool button, which spends the tool without touching the board. No screen has one.
 class ToolItemButton final : public ToolSlot {
@@ -14,7 +14,7 @@ class ToolItemButton final : public ToolSlot {
 
 public:
     ToolItemButton(const ViewServices& view, GameResourceManager& resources, const UserController& user,
-                   StoreModule& store, ToolController& tools, ResourceType type);
+                   BuyToolBoosterPopup& buyToolBoosterPopup, ToolController& tools, ResourceType type);
 
     bool IsShown() const {
         return std::ranges::count(GameGlobalConfig::TOOLS_USED_INGAME, BoosterType()) > 0;
@@ -25,7 +25,7 @@ public:
     void OnClick() override;
 
 private:
-    StoreModule& store_;
+    BuyToolBoosterPopup& buyToolBoosterPopup_;
     ToolController& tools_;
 };
 

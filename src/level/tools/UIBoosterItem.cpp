@@ -5,30 +5,22 @@
 #include "level/tools/ToolController.h"
 #include "level/tools/UIUseBooster.h"
 #include "level/tutorial/TutorialManager.h"
-#include "store/StoreModule.h"
+#include "store/refills/BuyToolBoosterPopup.h"
 
 namespace brivane {
 
-UIBoosterItem::UIBoosterItem(const ViewServices& view, GameResourceManager& resources,
-                             const UserController& user, StoreModule& store, BoardController& board,
-                             ToolController& tools, UIUseBooster& toolPicker, TutorialManager& tutorial,
-                             ResourceType type)
-    : ToolSlot(view, resources, user, type),
-      store_(store),
-      board_(board),
-      tools_(tools),
-      toolPicker_(toolPicker),
-      tutorial_(tutorial) {}
+UIBoosterItem::UIBoosterItem(const ViewServices& view, const Uses& uses, ResourceType type)
+    : ToolSlot(view, uses.resources, uses.user, type), uses_(uses) {}
 
 void UIBoosterItem::Setup() {
     ReloadBoosterDisplay();
-    if (tutorial_.IsToolLessonDue(BoosterType()))
-        tutorial_.ShowTutorial(ToolLessonOf(BoosterType()));
+    if (uses_.tutorial.IsToolLessonDue(BoosterType()))
+        uses_.tutorial.ShowTutorial(ToolLessonOf(BoosterType()));
 }
 
 void UIBoosterItem::OnClick() {
     OnClickBooster();
-    tutorial_.OnClickClose();
+    uses_.tutorial.OnClickClose();
 }
 
 int UIBoosterItem::UnlockLevel() const {
@@ -37,23 +29,23 @@ int UIBoosterItem::UnlockLevel() const {
 }
 
 void UIBoosterItem::OnClickBooster() {
-    if (IsLocked() || board_.IsBusy() || tools_.IsLevelOver())
+    if (IsLocked() || uses_.board.IsBusy() || uses_.tools.IsLevelOver())
         return;
     if (Quantity() <= 0)
-        store_.buyToolBoosterPopup.Show(BoosterType());
-    else if (!tools_.CheckToolAvailable(BoosterType()))
+        uses_.buyToolBoosterPopup.Show(BoosterType());
+    else if (!uses_.tools.CheckToolAvailable(BoosterType()))
         Unavailable();
     else if (BoosterType() == ResourceType::TOOL_ITEM4)
         UseShuffle();
     else
-        toolPicker_.Show(BoosterType());
+        uses_.toolPicker.Show(BoosterType());
 }
 
 void UIBoosterItem::UseShuffle() {
-    if (tools_.TryUseBoosterShuffle())
-        tools_.OnAfterUseTool(BoosterType());
-    if (tutorial_.IsToolLessonDue(BoosterType()))
-        tutorial_.SetDone(ToolLessonOf(BoosterType()));
+    if (uses_.tools.TryUseBoosterShuffle())
+        uses_.tools.OnAfterUseTool(BoosterType());
+    if (uses_.tutorial.IsToolLessonDue(BoosterType()))
+        uses_.tutorial.SetDone(ToolLessonOf(BoosterType()));
 }
 
 } // namespace brivane

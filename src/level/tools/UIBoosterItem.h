@@ -5,19 +5,29 @@
 namespace brivane {
 
 class BoardController;
+class BuyToolBoosterPopup;
 class ToolController;
 class TutorialManager;
 class UIUseBooster;
-struct StoreModule;
 
 /// One button of the level's tool bar.
 class UIBoosterItem final : public ToolSlot {
     Q_OBJECT
 
 public:
-    UIBoosterItem(const ViewServices& view, GameResourceManager& resources, const UserController& user,
-                  StoreModule& store, BoardController& board, ToolController& tools, UIUseBooster& toolPicker,
-                  TutorialManager& tutorial, ResourceType type);
+    /// What a button of the bar shows its tool with and spends it on.
+    struct Uses {
+        GameResourceManager& resources;
+        const UserController& user;
+        /// Sells more of a tool that has run out.
+        BuyToolBoosterPopup& buyToolBoosterPopup;
+        BoardController& board;
+        ToolController& tools;
+        UIUseBooster& toolPicker;
+        TutorialManager& tutorial;
+    };
+
+    UIBoosterItem(const ViewServices& view, const Uses& uses, ResourceType type);
 
     /// At the start of a level: also queues the tool's lesson when that is due.
     void Setup();
@@ -31,11 +41,7 @@ private:
     void OnClickBooster();
     void UseShuffle();
 
-    StoreModule& store_;
-    BoardController& board_;
-    ToolController& tools_;
-    UIUseBooster& toolPicker_;
-    TutorialManager& tutorial_;
+    const Uses uses_;
 };
 
 } // namespace brivane
