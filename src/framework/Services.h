@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/rewards/RewardServices.h"
-#include "framework/save/ProgressServices.h"
+#include "framework/effects/RewardServices.h"
+#include "framework/ui/ProgressServices.h"
 #include "framework/ui/ViewServices.h"
 
 namespace brivane {

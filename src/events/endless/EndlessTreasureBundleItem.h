@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/TweenedValue.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/resources/RewardData.h"
-#include "framework/rewards/RewardServices.h"
 #include "store/purchases/LocalizePriceText.h"
 
 #include <QVariantList>

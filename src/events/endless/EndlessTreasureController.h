@@ -3,8 +3,8 @@
 #include "engine/WallClock.h"
 #include "events/endless/EndlessTreasureConfig.h"
 #include "events/endless/EndlessTreasurePopup.h"
-#include "framework/save/ProgressServices.h"
 #include "framework/ui/MenuButton.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

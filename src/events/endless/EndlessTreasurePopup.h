@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/endless/EndlessTreasureBundleItem.h"
-#include "framework/rewards/RewardServices.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/ui/ObjectList.h"
 #include "framework/ui/Screen.h"
 

@@ -3,7 +3,7 @@
 #include "events/piggybank/PiggyBankConfigSO.h"
 #include "events/piggybank/PiggyBankMenuButton.h"
 #include "events/piggybank/PiggyBankPopup.h"
-#include "framework/save/ProgressServices.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

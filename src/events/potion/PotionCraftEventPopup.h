@@ -4,9 +4,9 @@
 #include "events/potion/UIItemPotionChoice.h"
 #include "events/potion/UIItemRecipePotionCraft.h"
 #include "events/scheduler/EventPopup.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/rewards/RewardItem.h"
-#include "framework/rewards/RewardServices.h"
-#include "framework/save/ProgressServices.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

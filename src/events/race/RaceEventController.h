@@ -3,7 +3,7 @@
 #include "events/race/RaceEventConfig.h"
 #include "events/race/RaceEventPopup.h"
 #include "events/scheduler/EventController.h"
-#include "framework/rewards/RewardServices.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/save/SavedRecords.h"
 
 namespace brivane {

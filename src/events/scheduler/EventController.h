@@ -2,8 +2,8 @@
 
 #include "events/scheduler/EventConfig.h"
 #include "events/scheduler/EventMenuButton.h"
-#include "framework/save/ProgressServices.h"
 #include "framework/save/SaveKey.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

@@ -5,8 +5,8 @@
 #include "events/seasonpass/PopupBuyBP.h"
 #include "events/seasonpass/PopupBuyBPSuccess.h"
 #include "events/seasonpass/PopupSeasonPass.h"
-#include "framework/save/ProgressServices.h"
 #include "framework/ui/MenuButton.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/seasonpass/ItemBpSubItem.h"
-#include "framework/rewards/RewardServices.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/ui/ViewModel.h"
 
 namespace brivane {

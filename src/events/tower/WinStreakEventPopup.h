@@ -3,9 +3,9 @@
 #include "engine/TweenedValue.h"
 #include "events/scheduler/EventPopup.h"
 #include "events/tower/WinStreakFloorItem.h"
-#include "framework/rewards/RewardServices.h"
-#include "framework/save/ProgressServices.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/ui/ObjectList.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

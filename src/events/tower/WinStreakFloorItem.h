@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/effects/RewardServices.h"
 #include "framework/resources/RewardData.h"
-#include "framework/rewards/RewardServices.h"
 #include "framework/ui/ViewModel.h"
 
 #include <QVariantList>

@@ -2,10 +2,10 @@
 
 #include "events/weekly/WeeklyTaskConfig.h"
 #include "events/weekly/WeeklyTaskPopup.h"
-#include "framework/rewards/RewardServices.h"
-#include "framework/save/ProgressServices.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/save/SavedRecords.h"
 #include "framework/ui/MenuButton.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

@@ -2,8 +2,8 @@
 
 #include "events/wheel/LuckyWheelConfig.h"
 #include "events/wheel/LuckyWheelPopup.h"
-#include "framework/save/ProgressServices.h"
 #include "framework/ui/MenuButton.h"
+#include "framework/ui/ProgressServices.h"
 
 namespace brivane {
 

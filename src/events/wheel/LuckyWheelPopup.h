@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/TweenedValue.h"
-#include "framework/rewards/RewardServices.h"
+#include "framework/effects/RewardServices.h"
 #include "framework/ui/ZLBasePopUp.h"
 
 #include <QVariantList>
