@@ -45,6 +45,10 @@ for ((i = 0; i + 1 < ${#modules[@]}; i++)); do
     fi
 done
 
+# grep's hits less those in comments, which may name what they avoid.
+grep_code() {
+    grep -rnE "$@" | grep -vE '^[^:]+:[0-9]+:\s*(//|/?\*)'
+}
 # The module folders but those named, as "app|platform".
 modules_but() {
     printf 'src/%s\n' "${modules[@]}" | grep -vxE "src/($1)"
@@ -72,11 +76,29 @@ for module in "${modules[@]}"; do
 done
 
 # A feature takes by name the services it uses, so that its constructor says what it may touch. The whole of
-# Services is for the framework's module, which fills it, and for the files that assemble a module from it.
-assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp):|app/GameWindow\.cpp:'
+# Services is for the framework's module, which fills it, and for the files that assemble a module from it:
+# Game, which builds them all, among them. A header that includes it hands it on, as the framework's module's
+# does, so whoever includes such a header is held to the same.
+assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp):|app/(Game|GameWindow)\.cpp:'
 assemblers+='|events/(LiveEvents|Progressions)\.cpp:)'
-if grep -rnE '^\s*#\s*include\s*"framework/Services\.h"' src | grep -vE "$assemblers"; then
-    echo "A feature takes the services it uses by name; only a module's assembling files include framework/Services.h." >&2
+whole_services='framework/Services\.h'
+while true; do
+    grown=$({ echo framework/Services.h
+        grep -rlE "^\s*#\s*include\s*\"($whole_services)\"" src --include='*.h' | sed 's|^src/||' || true; } |
+        sort -u | sed 's/\./\\./g' | paste -sd '|')
+    [[ $grown != "$whole_services" ]] || break
+    whole_services=$grown
+done
+if grep -rnE "^\s*#\s*include\s*\"($whole_services)\"" src | grep -vE "$assemblers"; then
+    echo "A feature takes the services it uses by name; only a module's assembling files include" \
+        "framework/Services.h, or a header that includes it." >&2
+    exit 1
+fi
+# A module that kept the whole of Services would hand it to every module above that reaches the module, so it
+# keeps only the parts it reads after it is built. The framework's module owns it.
+if grep_code '^\s*(const\s+)?Services\s*(const\s*)?[&*]?\s*(const\s+)?[a-z_]\w*\s*(;|=|\{)' --include='*.h' src |
+    grep -vE '^src/framework/FrameworkModule\.h:'; then
+    echo "A module hands each feature the parts of Services it uses, and keeps none of it whole." >&2
     exit 1
 fi
 
@@ -146,10 +168,6 @@ if [[ -e src/level/LevelModule.h ]]; then
     hold_order level "src/level/LevelModule.h sets" "${level_folders[@]}"
 fi
 
-# grep's hits less those in comments, which may name what they avoid.
-grep_code() {
-    grep -rnE "$@" | grep -vE '^[^:]+:[0-9]+:\s*(//|/?\*)'
-}
 # Time comes from the scheduler and the wall clock it is handed, so only app, which drives them, and platform,
 # which holds the device's own services, may read a clock, start a timer or sleep. A chrono clock is caught by
 # its name, since an alias hides its now(). C's time(), clock() and sleep() are caught where they are called,
@@ -162,12 +180,22 @@ clock_cpp="$sleep_cpp|${c_call}(time|clock)\\("
 clock_cpp+='|\b(gettimeofday|clock_gettime|timespec_get)\(|\b(system|steady|high_resolution|utc|tai|gps|file)_clock\b'
 clock_cpp+='|\bQ(Basic|Chrono|Deadline|Elapsed)?Timer\b|\bQTimeLine\b|\bstartTimer\(|\bQ(Date|Time|DateTime)::current'
 # A Timer is caught wherever it is made, also as the value of a property; a QML object built from text is
-# refused outright, since its text could hold one.
-clock_qml='\bTimer\s*\{|\bDate\.now\(|\bnew Date\(|\bcreateQmlObject\('
+# refused outright, since its text could hold one. JavaScript's Date reads the device's clock however it is
+# reached (new, called, now, or kept under another name), past the one a test moves, so QML names it nowhere
+# and shows the dates and times that C++ hands it as text.
+clock_qml='\bTimer\s*\{|(^|[^.[:alnum:]_"'"'"'])Date\b|\bcreateQmlObject\('
 timed_modules=$(modules_but 'app|platform')
 if grep_code "$clock_cpp" --include='*.cpp' --include='*.h' $timed_modules ||
     grep_code "$clock_qml" --include='*.qml' --include='*.js' $timed_modules; then
     echo "Only app and platform read a clock, start a timer or sleep; the rest ask the Scheduler or WallClock." >&2
+    exit 1
+fi
+# A loop run inside another delivers sockets, input and Qt's timers in the middle of a frame, out of the
+# scheduler's order and halfway through an action. The app runs the one loop; platform's stand-ins may wait on
+# a service of the device.
+event_loop='\bprocessEvents\b|\bQEventLoop\b|\bQ(Core|Gui)?Application::exec\b'
+if grep_code "$event_loop" --include='*.cpp' --include='*.h' $timed_modules; then
+    echo "Only app runs Qt's event loop; a feature waits on a Routine, a signal or a callback." >&2
     exit 1
 fi
 # Qt's animations run on its own clock, beside the scheduler's. The beat of slow decoration is the one that
@@ -207,6 +235,15 @@ if { grep_code "$own_store|\\bsqlite3_" --include='*.cpp' --include='*.h' src be
     true; } |
     grep -vE '^src/(platform/storage/KeyValueStore|server/world/Database)\.(h|cpp):'; then
     echo "Only the save's own store and the server's database keep settings or open a database." >&2
+    exit 1
+fi
+# A file that the game writes is the player's, in the data folder that platform's storage keeps and locks, or
+# the server's world; anywhere else it would be a store beside the save that no list of keys knows.
+writes_file='\b(QIODevice(Base)?|QFile|OpenModeFlag)::(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b|\bQSaveFile\b'
+writes_file+='|\b(basic_|w)?o?fstream\b|\bfopen\s*\([^;]*"(w|a|r[^"]*\+)[^"]*"\s*\)|\bfreopen\b'
+writes_file+='|\bO_(WRONLY|RDWR|CREAT|APPEND|TRUNC)\b'
+if grep_code "$writes_file" --include='*.cpp' --include='*.h' $(modules_but 'platform|server'); then
+    echo "Only platform and the server write files; a feature saves through SaveLoadGameData." >&2
     exit 1
 fi
 # A key pattern is spelt in SaveKey.h, where the list that the journeys check holds it too. Elsewhere one is
@@ -289,7 +326,8 @@ pauses = re.compile(r"\bSight\.pauses\s*:\s*([^;}\n]*)")
 restart = re.compile(
     r"\bon(Finished|Stopped|RunningChanged)\s*:|\bfunction\s+on(Finished|Stopped|RunningChanged)\s*\([^)]*\)|\bscript\s*:"
 )
-starts = re.compile(r"(?:\b(\w+)\s*\.\s*)?\b(?:(?:start|restart)\s*\(|running\s*=\s*true\b)")
+# A start handed on to be called later, as `Qt.callLater(spin.start)`, starts it too.
+starts = re.compile(r"(?:\b(\w+)\s*\.\s*)?\b(?:(?:start|restart)\s*[(,)]|running\s*=\s*true\b)")
 # A target reached through another, as `root.spin`, is named by its last part, as a call to start it is.
 names = re.compile(r"\b(?:id|target)\s*:\s*(?:\w+\s*\.\s*)*(\w+)")
 ids = re.compile(r"\bid\s*:\s*(\w+)")

@@ -26,6 +26,8 @@ def level_module(*features):
     return "struct LevelModule {\n    Scope scope;\n    LevelStage stage;\n" + members + "};\n"
 
 
+# The framework's module, which holds the whole of Services.
+FRAMEWORK_MODULE = {"src/framework/FrameworkModule.h": '#include "framework/Services.h"\n'}
 WOBBLE = {
     "src/home/a/Wobble.qml": "import QtQuick\n\nRotationAnimation {\n    loops: Animation.Infinite\n    Sight.pauses: true\n}\n"
 }
@@ -130,6 +132,36 @@ CASES = [
         PASSES,
         {"src/store/StoreModule.cpp": '#include "framework/Services.h"\n'},
     ),
+    (
+        "a feature that reaches all the services through the framework's module",
+        REFUSED,
+        {**FRAMEWORK_MODULE, "src/store/shop/A.cpp": '#include "framework/FrameworkModule.h"\n'},
+    ),
+    (
+        "a feature that reaches all the services through a module that includes the framework's",
+        REFUSED,
+        {
+            **FRAMEWORK_MODULE,
+            "src/store/StoreModule.h": '#include "framework/FrameworkModule.h"\n',
+            "src/home/daily/A.cpp": '#include "store/StoreModule.h"\n',
+        },
+    ),
+    (
+        "the game that builds the framework's module",
+        PASSES,
+        {**FRAMEWORK_MODULE, "src/app/Game.cpp": '#include "framework/FrameworkModule.h"\n'},
+    ),
+    (
+        "a module that keeps all the services",
+        REFUSED,
+        {"src/level/LevelModule.h": "struct LevelModule {\n    Services& services;\n};\n"},
+    ),
+    (
+        "a module that keeps the part it reads",
+        PASSES,
+        {"src/level/LevelModule.h": "struct LevelModule {\n    explicit LevelModule(Services& services);\n"
+         + "    AppEvents& app;\n};\n"},
+    ),
     # Inside a module, a folder includes only those before it.
     (
         "a level feature that includes a later one",
@@ -221,6 +253,19 @@ CASES = [
     ("a clock outside app", REFUSED, {"src/level/board/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
     ("a clock in platform", PASSES, {"src/platform/a/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
     ("a QML timer", REFUSED, {"src/level/board/A.qml": QML_HEAD + "    Timer { interval: 5 }\n}\n"}),
+    ("QML's date of now", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    property var day: new Date()\n}\n"}),
+    ("QML's date, bare", REFUSED, {"src/home/a/A.qml": QML_HEAD + "    property var day: new Date\n}\n"}),
+    ("QML's date called", REFUSED, {"src/home/a/A.js": "function stamp() { return Date(); }\n"}),
+    ("QML's clock by another name", REFUSED, {"src/home/a/A.js": "const now = Date.now;\n"}),
+    (
+        "a date that C++ hands QML",
+        PASSES,
+        {"src/home/a/A.qml": QML_HEAD + '    property string day: viewModel.endDate\n    property string d: "Date"\n}\n'},
+    ),
+    ("a loop run inside a feature", REFUSED, {"src/store/a/A.cpp": "QCoreApplication::processEvents();\n"}),
+    ("a loop of a feature's own", REFUSED, {"src/store/a/A.cpp": "QEventLoop loop;\nloop.exec();\n"}),
+    ("a device's stand-in that waits", PASSES, {"src/platform/a/A.cpp": "QEventLoop loop;\nloop.exec();\n"}),
+    ("the app's loop", PASSES, {"src/app/main.cpp": "return QGuiApplication::exec();\n"}),
     ("a method called time", PASSES, {"src/level/board/A.cpp": "auto t = scheduler.time();\n"}),
     ("a C++ animation", REFUSED, {"src/level/board/A.cpp": "QPropertyAnimation animation;\n"}),
     ("the beat clock's animation", PASSES, {"src/framework/ui/UiBridge.cpp": "QPropertyAnimation animation;\n"}),
@@ -293,6 +338,14 @@ CASES = [
         PASSES,
         {"src/framework/save/SaveKey.h": 'inline constexpr Pattern<0> kKey{"KEY"};\n'},
     ),
+    ("a file written by a feature", REFUSED, {"src/framework/save/A.cpp": "file.open(QIODevice::WriteOnly);\n"}),
+    ("a file saved whole by a feature", REFUSED, {"src/home/a/A.cpp": "QSaveFile file(path);\n"}),
+    ("a stream written by a feature", REFUSED, {"src/events/a/A.cpp": 'std::ofstream out("log.txt");\n'}),
+    ("C's file written by a feature", REFUSED, {"src/events/a/A.cpp": 'FILE* out = fopen(path, "a+");\n'}),
+    ("a file read by a feature", PASSES, {"src/framework/config/A.cpp": "file.open(QIODevice::ReadOnly);\n"}),
+    ("C's file read by a feature", PASSES, {"src/events/a/A.cpp": 'FILE* in = fopen("a.txt", "r");\n'}),
+    ("a file written by the platform", PASSES, {"src/platform/storage/A.cpp": "file.open(QIODevice::WriteOnly);\n"}),
+    ("a file written by the server", PASSES, {"src/server/world/A.cpp": "open(path, O_RDWR | O_CREAT, 0600);\n"}),
     # Decoration.
     (
         "an endless animation that never pauses",
@@ -392,6 +445,16 @@ CASES = [
             + "    NumberAnimation { id: fall }\n    SequentialAnimation {\n        id: rise\n        NumberAnimation {}\n"
             + "        ScriptAction { script: fall.start() }\n    }\n}\n"
         },
+    ),
+    (
+        "a handler that hands on its animation's start",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation { id: spin; onFinished: Qt.callLater(spin.start) }\n}\n"},
+    ),
+    (
+        "a handler that hands on another animation's start",
+        PASSES,
+        {"src/home/a/A.qml": QML_HEAD + "    NumberAnimation { id: rise; onFinished: Qt.callLater(fall.start) }\n}\n"},
     ),
     (
         "a handler that starts another animation, on one line",

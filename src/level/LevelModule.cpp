@@ -24,7 +24,7 @@
 namespace brivane {
 
 LevelModule::LevelModule(Services& services, StoreModule& store)
-    : services(services),
+    : app(services.app),
       store(store),
       scope(services.scheduler),
       camera(std::make_unique<BoardCamera>(services.landmarks, services.decorationRandom, scope)),
@@ -117,7 +117,7 @@ LevelModule::~LevelModule() = default;
 void LevelModule::LoadScene() {
     // The scene loads as the game starts: a win that an earlier run left before Next is paid here.
     game->reward.PayLeftOver();
-    scene_.Listen(services.app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
+    scene_.Listen(app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
     scene_.Listen(store.levelRequests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
     scene_.Answer(store.levelRequests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
     scene_.Answer(store.levelRequests.IsLevelRunning,

@@ -24,6 +24,7 @@ class UnlockBoosterIngamePopup;
 class UnlockBoosterStartgamePopup;
 class WinStreakController;
 class WinStreakRewardShowUpAnim;
+struct AppEvents;
 struct Services;
 struct StoreModule;
 
@@ -37,7 +38,8 @@ struct LevelModule {
     void LoadScene();
     void UnloadScene();
 
-    Services& services;
+    /// The app's news that the level hears while its scene is loaded.
+    AppEvents& app;
     StoreModule& store;
     /// Runs every routine and tween of the level being played, and is cleared with it.
     Scope scope;

@@ -1,10 +1,10 @@
 #include "framework/config/ConfigNode.h"
 #include "framework/notifications/NotificationPopup.h"
-#include "framework/save/JsonDataService.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
 #include "platform/Platform.h"
+#include "platform/storage/JsonDataService.h"
 #include "support/GameTest.h"
 
 #include <sqlite3.h>

@@ -372,8 +372,7 @@ TEST(Chance, ShakingTheCameraOrLeavingTheWindowLeavesTheBlocksASeedDeals) {
     };
     EXPECT_EQ(deal(shakeTwice), still) << "shaking the camera";
     // Leaving words the reminders afresh.
-    EXPECT_EQ(deal([](LevelModule& level) { level.services.app.FocusChanged(false); }), still)
-        << "leaving the window";
+    EXPECT_EQ(deal([](LevelModule& level) { level.app.FocusChanged(false); }), still) << "leaving the window";
 }
 
 TEST_F(Cascade, EndsOnTheSimulatorsBoardWithEveryPieceInPlace) {

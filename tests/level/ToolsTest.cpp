@@ -145,8 +145,9 @@ TEST_F(Tools, ReplayingInMidActionLeavesNothingBehind) {
 TEST_F(Tools, ThePlainButtonOnlySpends) {
     Enter(kMixed);
     LevelModule& module = play.Level();
-    ToolItemButton bow(module.services, module.services.resources, module.services.user,
-                       module.store.buyToolBoosterPopup, *module.tools, TOOL_ITEM2);
+    Services& services = GetServices();
+    ToolItemButton bow(services, services.resources, services.user, module.store.buyToolBoosterPopup,
+                       *module.tools, TOOL_ITEM2);
     for (const int level : {5, 6}) {
         GetServices().user.SetCurrentLevel(level);
         bow.OnClick();

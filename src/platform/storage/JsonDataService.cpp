@@ -1,4 +1,4 @@
-#include "framework/save/JsonDataService.h"
+#include "platform/storage/JsonDataService.h"
 
 #include "platform/storage/DataFolder.h"
 
