@@ -32,7 +32,7 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
           {.user = services.user,
            .saved = services.playerData,
            .save = services.save,
-           .requests = services.home,
+           .home = services.home,
            .menu = services.homeMenu,
            .bus = services.bus,
            .scenes = services.scenes,

@@ -19,19 +19,19 @@ namespace brivane {
 
 using enum ResourceType;
 
-HomeTestController::HomeTestController(const ViewServices& view, HomeRequests& requests,
+HomeTestController::HomeTestController(const ViewServices& view, HomeRequests& home,
                                        NotificationPopup& message, UserController& user,
                                        GameResourceManager& resources, const Bootstrap& bootstrap,
-                                       PiggyBankRequests& piggyBank, Random& random, HomeModule& home)
+                                       PiggyBankRequests& piggyBank, Random& random, HomeModule& module)
     : ZLBasePopUp(view),
-      requests_(requests),
+      home_(home),
       message_(message),
       user_(user),
       resources_(resources),
       bootstrap_(bootstrap),
       piggyBank_(piggyBank),
       random_(random),
-      home_(home) {
+      module_(module) {
     scope_.Listen(resources_.OnResourceUpdate, [this] { emit changed(); });
     AddResourceShortcuts();
     AddProgressShortcuts();
@@ -41,7 +41,7 @@ HomeTestController::HomeTestController(const ViewServices& view, HomeRequests& r
 void HomeTestController::OnClose() {
     // Most features look at the level only when the player comes home.
     if (std::exchange(hasChangedLevel_, false))
-        requests_.EnterHome();
+        home_.EnterHome();
 }
 
 void HomeTestController::SetCurrentLevel(const QString& text) {
@@ -52,7 +52,7 @@ void HomeTestController::SetCurrentLevel(const QString& text) {
     }
     user_.SetCurrentLevel(level);
     hasChangedLevel_ = true;
-    requests_.RefreshHomeUI();
+    home_.RefreshHomeUI();
 }
 
 void HomeTestController::Run(int index, const QString& points) {
@@ -90,7 +90,7 @@ void HomeTestController::AddResourceShortcuts() {
 
     Add("AddCoins", "+150 coins", grant({{COIN, 150}}, false));
     Add("WatchAdAddCoin", "Video for coins",
-        [this, pay = grant({{COIN, 200}}, false)] { home_.store.ads.ShowRewardedVideo(pay); });
+        [this, pay = grant({{COIN, 200}}, false)] { module_.store.ads.ShowRewardedVideo(pay); });
     Add("AddTools", "+ Tools", grant({{TOOL_ITEM1, 1}, {TOOL_ITEM2, 1}, {TOOL_ITEM3, 1}}, true));
     Add("AddHeart", "+1 heart", [&resources] { resources.SetResourceQuantity(1, HEART); });
     Add("ConsumeHeart", "-1 heart", [&resources] { resources.SetResourceQuantity(-1, HEART); });
@@ -98,30 +98,30 @@ void HomeTestController::AddResourceShortcuts() {
     Add("AddBoosters", "+ Boosters", grant({{START_BOOSTER1, 1}, {START_BOOSTER2, 1}}, true));
     Add("InfiFirework", "1m of booster",
         [&resources] { resources.AddResourceInfiniteDuration(1, START_BOOSTER1); });
-    Add("AddIngredient", "+100 jelly", [this] { requests_.UpdateProgressBuilding(100); });
+    Add("AddIngredient", "+100 jelly", [this] { home_.UpdateProgressBuilding(100); });
 }
 
 void HomeTestController::AddProgressShortcuts() {
     AddPointsShortcut("AddStars", "Stars + points",
-                      [this](int points) { home_.starChest.AddPoints(points); });
+                      [this](int points) { module_.starChest.AddPoints(points); });
     AddPointsShortcut("AddPointToBP", "Pass + points",
-                      [this](int points) { home_.events.progressions.seasonPass.IncreasePoint(points); });
+                      [this](int points) { module_.events.progressions.seasonPass.IncreasePoint(points); });
     AddPointsShortcut("AddLuckyWheelPoints", "Wheel + points",
-                      [this](int points) { home_.events.progressions.luckyWheel.AddPoints(points); });
+                      [this](int points) { module_.events.progressions.luckyWheel.AddPoints(points); });
     AddPointsShortcut("AddPotionPoints", "Potion + points",
-                      [this](int points) { home_.events.live.potion.AddPotionPoint(points); });
+                      [this](int points) { module_.events.live.potion.AddPotionPoint(points); });
     Add("AddCoinToPiggy", "Piggy +1500", [this] { piggyBank_.AddCoinToPiggyBank(1500); });
     Add("ProgressTasksRandomly", "Weekly tasks", [this] {
-        auto& tasks = home_.events.progressions.weeklyTasks;
+        auto& tasks = module_.events.progressions.weeklyTasks;
         for (int id = 0; id < tasks.TaskCount(); ++id)
             if (random_.Range(0, 2) == 0)
                 tasks.UpdateTaskProgress(id, 1);
     });
     Add("ProgressTournament", "Tournament +100",
-        [this] { home_.social.leaderboard.AddScoreInTournament(100); });
-    Add("RequestCompleteLevel", "Report a win", [this] { home_.net.wins.AddUnnamed(); });
+        [this] { module_.social.leaderboard.AddScoreInTournament(100); });
+    Add("RequestCompleteLevel", "Report a win", [this] { module_.net.wins.AddUnnamed(); });
     Add("IncreaseInterstitialAdsTest", "Count 2 ads",
-        [&ads = home_.store.ads] { ads.SetInterstitialDisplayed(ads.InterstitialDisplayed() + 2); });
+        [&ads = module_.store.ads] { ads.SetInterstitialDisplayed(ads.InterstitialDisplayed() + 2); });
 }
 
 void HomeTestController::AddEventShortcuts() {
@@ -137,9 +137,9 @@ void HomeTestController::AddEventShortcuts() {
         });
         Add(name + "Continue", label + " continue", [&event] { event.OnPlayerContinueLevel(); });
     };
-    addEvent("WinStreak", "Tower", home_.events.live.tower, 1, 1);
-    addEvent("Treasure", "Island", home_.events.live.island, 1, 1);
-    addEvent("Race", "Race", home_.events.live.race, 3, 5);
+    addEvent("WinStreak", "Tower", module_.events.live.tower, 1, 1);
+    addEvent("Treasure", "Island", module_.events.live.island, 1, 1);
+    addEvent("Race", "Race", module_.events.live.race, 3, 5);
 }
 
 } // namespace brivane

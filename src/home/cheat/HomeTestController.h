@@ -33,9 +33,9 @@ class HomeTestController final : public ZLBasePopUp {
     Q_PROPERTY(int defaultPoints MEMBER kDefaultPoints CONSTANT)
 
 public:
-    HomeTestController(const ViewServices& view, HomeRequests& requests, NotificationPopup& message,
+    HomeTestController(const ViewServices& view, HomeRequests& home, NotificationPopup& message,
                        UserController& user, GameResourceManager& resources, const Bootstrap& bootstrap,
-                       PiggyBankRequests& piggyBank, Random& random, HomeModule& home);
+                       PiggyBankRequests& piggyBank, Random& random, HomeModule& module);
 
     Q_INVOKABLE void SetCurrentLevel(const QString& text);
     /// `points` is for the shortcuts that add some; an empty field counts as the default.
@@ -54,14 +54,14 @@ private:
     void AddEventShortcuts();
     void AddProgressShortcuts();
 
-    HomeRequests& requests_;
+    HomeRequests& home_;
     NotificationPopup& message_;
     UserController& user_;
     GameResourceManager& resources_;
     const Bootstrap& bootstrap_;
     PiggyBankRequests& piggyBank_;
     Random& random_;
-    HomeModule& home_;
+    HomeModule& module_;
     RowModel<HomeTestShortcut> shortcuts_;
     QString pointsInput_;
     bool hasChangedLevel_ = false;

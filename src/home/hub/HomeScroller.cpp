@@ -11,10 +11,10 @@
 
 namespace brivane {
 
-HomeScroller::HomeScroller(const ViewServices& view, EventManager& bus, HomeRequests& requests,
-                           HomeModule& home)
-    : ScrollSnapRect(view, bus, HomePages::kCount, HomePages::kHome), bus_(bus), home_(home) {
-    scope_.Listen(requests.LerpToPage, [this](int page) { LerpToPage(page); });
+HomeScroller::HomeScroller(const ViewServices& view, EventManager& bus, HomeRequests& home,
+                           HomeModule& module)
+    : ScrollSnapRect(view, bus, HomePages::kCount, HomePages::kHome), bus_(bus), module_(module) {
+    scope_.Listen(home.LerpToPage, [this](int page) { LerpToPage(page); });
     bus_.AddListener(scope_, this, &HomeScroller::ActiveSwipe);
 }
 
@@ -33,24 +33,24 @@ void HomeScroller::Reset() {
 void HomeScroller::OnPageChanged(int previousPage) {
     const int page = CurrentPage();
     if (page == HomePages::kShop)
-        home_.store.shop.ShowShopLeftPage();
+        module_.store.shop.ShowShopLeftPage();
     if (page == previousPage)
         return;
 
     if (previousPage == HomePages::kLeaderboard)
-        home_.social.LeaderboardPage().Hide();
+        module_.social.LeaderboardPage().Hide();
     else if (previousPage == HomePages::kClan)
-        home_.social.ClanPage().Hide();
+        module_.social.ClanPage().Hide();
 
     if (page == HomePages::kLeaderboard)
-        home_.social.LeaderboardPage().Show();
+        module_.social.LeaderboardPage().Show();
     else if (page == HomePages::kClan)
-        home_.social.ClanPage().Show();
+        module_.social.ClanPage().Show();
 }
 
 void HomeScroller::ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& event) {
     // An entity's chest closes in build mode, where there are no tabs to find the way back by.
-    SetSwipeEnabled(event.status && !home_.building.screen.IsActive());
+    SetSwipeEnabled(event.status && !module_.building.screen.IsActive());
     if (event.surfToPageOne)
         bus_.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kHome}, "ActiveSwipe");
 }

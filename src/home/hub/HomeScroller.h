@@ -14,8 +14,8 @@ class HomeScroller final : public ScrollSnapRect {
     Q_OBJECT
 
 public:
-    /// `requests` turns the page; the swipe is switched on `bus`.
-    HomeScroller(const ViewServices& view, EventManager& bus, HomeRequests& requests, HomeModule& home);
+    /// `home` turns the page; the swipe is switched on `bus`.
+    HomeScroller(const ViewServices& view, EventManager& bus, HomeRequests& home, HomeModule& module);
 
     void LerpToPage(int page) override;
     /// Back to the starting page, at once.
@@ -26,7 +26,7 @@ private:
     void ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& event);
 
     EventManager& bus_;
-    HomeModule& home_;
+    HomeModule& module_;
 };
 
 } // namespace brivane

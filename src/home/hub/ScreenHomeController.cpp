@@ -28,19 +28,19 @@ constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
 } // namespace
 
-ScreenHomeController::ScreenHomeController(const ViewServices& view, HomeRequests& requests, HomeMenu& menu,
+ScreenHomeController::ScreenHomeController(const ViewServices& view, HomeRequests& home, HomeMenu& menu,
                                            const UserController& user, SaveLoadGameData& save,
                                            const PlayerDataManager& saved, EventManager& bus,
                                            GameResourceManager& resources, ShopRequests& shop,
-                                           HomeModule& home)
+                                           HomeModule& module)
     : Screen(view, Layer::Scene),
-      requests_(requests),
+      home_(home),
       menu_(menu),
       user_(user),
       save_(save),
       saved_(saved),
-      home_(home),
-      scroller_(view, bus, requests, home),
+      module_(module),
+      scroller_(view, bus, home, module),
       coinBar_(view, bus, resources, shop),
       heartBar_(view, bus, resources, shop) {
     bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
@@ -53,16 +53,16 @@ void ScreenHomeController::Show() {
 }
 
 void ScreenHomeController::Hide() {
-    home_.building.screen.OnClickBtnClose();
+    module_.building.screen.OnClickBtnClose();
     scroller_.Reset();
     SetActive(false);
 }
 
 void ScreenHomeController::UpdateHomeUI() {
     UpdatePlayButton();
-    home_.store.shop.UpdateShowButtons();
-    home_.dailyReward.UpdateButton();
-    home_.starChest.CheckUnlockStarChest();
+    module_.store.shop.UpdateShowButtons();
+    module_.dailyReward.UpdateButton();
+    module_.starChest.CheckUnlockStarChest();
     InspectPopupNoads();
 }
 
@@ -70,23 +70,23 @@ void ScreenHomeController::OnClickPlay() {
     // The button is sliding out of the way of building.
     if (buttonsAway_)
         return;
-    requests_.ShowPopupPlay();
+    home_.ShowPopupPlay();
 }
 
 void ScreenHomeController::OnClickAvatar() {
-    home_.profile.ShowEditProfilePopup();
+    module_.profile.ShowEditProfilePopup();
 }
 
 void ScreenHomeController::OnClickSettings() {
-    home_.settings.Show();
+    module_.settings.Show();
 }
 
 void ScreenHomeController::OnClickTestPanel() {
-    home_.testPanel->Show();
+    module_.testPanel->Show();
 }
 
 bool ScreenHomeController::HasTestPanel() const {
-    return home_.testPanel != nullptr;
+    return module_.testPanel != nullptr;
 }
 
 QVariantMap ScreenHomeController::Parts() {
@@ -94,25 +94,25 @@ QVariantMap ScreenHomeController::Parts() {
     return {{"coinBar", part(coinBar_)},
             {"heartBar", part(heartBar_)},
             {"menu", part(menu_)},
-            {"shop", part(home_.store.shop.LeftPage())},
-            {"leaderboard", part(home_.social.LeaderboardPage())},
-            {"clan", part(home_.social.ClanPage())},
-            {"building", part(home_.building.controller)},
-            {"buildButton", part(home_.building.buildButton)},
-            {"buildingScreen", part(home_.building.screen)},
-            {"collection", part(home_.building.collection)}};
+            {"shop", part(module_.store.shop.LeftPage())},
+            {"leaderboard", part(module_.social.LeaderboardPage())},
+            {"clan", part(module_.social.ClanPage())},
+            {"building", part(module_.building.controller)},
+            {"buildButton", part(module_.building.buildButton)},
+            {"buildingScreen", part(module_.building.screen)},
+            {"collection", part(module_.building.collection)}};
 }
 
 void ScreenHomeController::UpdatePlayButton() {
     Set(levelText_, QString("LEVEL %1").arg(user_.CurrentLevel()));
-    const DataLevel* level = home_.level.game->GetDataLevel();
+    const DataLevel* level = module_.level.game->GetDataLevel();
     Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
 }
 
 void ScreenHomeController::InspectPopupNoads() {
-    AdsController& ads = home_.store.ads;
+    AdsController& ads = module_.store.ads;
     const int milestone = save_.GetIntValue(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
-    if (!home_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
+    if (!module_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
         return;
     if (ads.InterstitialDisplayed() == milestone) {
         ads.SetInterstitialDisplayed(0);
@@ -124,7 +124,7 @@ void ScreenHomeController::InspectPopupNoads() {
     // Opened over a gift, the offer would hide the button that the gift and its lesson wait for.
     if (save_.GetBoolValue(kNoAdsOfferWaiting) && !IsLessonAhead()) {
         save_.SetBoolValue(kNoAdsOfferWaiting, false);
-        requests_.QueuePopup(UITypeEvent::UINoads);
+        home_.QueuePopup(UITypeEvent::UINoads);
     }
 }
 
@@ -135,7 +135,7 @@ bool ScreenHomeController::IsLessonAhead() const {
     return std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, [&](ResourceType tool) {
         return GameGlobalConfig::GetUnlockLevelOfItemType(tool) == level &&
                (!saved_.GetStatusReceiveBoosterIngame(tool) ||
-                !home_.level.tutorial->IsDone(ToolLessonOf(tool)));
+                !module_.level.tutorial->IsDone(ToolLessonOf(tool)));
     });
 }
 

@@ -29,10 +29,10 @@ class ScreenHomeController final : public Screen {
     Q_PROPERTY(QVariantMap parts READ Parts CONSTANT)
 
 public:
-    ScreenHomeController(const ViewServices& view, HomeRequests& requests, HomeMenu& menu,
+    ScreenHomeController(const ViewServices& view, HomeRequests& home, HomeMenu& menu,
                          const UserController& user, SaveLoadGameData& save, const PlayerDataManager& saved,
                          EventManager& bus, GameResourceManager& resources, ShopRequests& shop,
-                         HomeModule& home);
+                         HomeModule& module);
 
     void Show();
     void Hide();
@@ -54,12 +54,12 @@ private:
     /// Whether this level still has a gift to claim or a tool to learn.
     bool IsLessonAhead() const;
 
-    HomeRequests& requests_;
+    HomeRequests& home_;
     HomeMenu& menu_;
     const UserController& user_;
     SaveLoadGameData& save_;
     const PlayerDataManager& saved_;
-    HomeModule& home_;
+    HomeModule& module_;
     HomeScroller scroller_;
     PlayerCoinBar coinBar_;
     PlayerHeartBar heartBar_;

@@ -23,32 +23,32 @@ constexpr int kBuildingLessonLevel = 2;
 
 } // namespace
 
-UIHomeController::UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& home)
+UIHomeController::UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& module)
     : scheduler_(view.scheduler),
       screens_(view.screens),
       sound_(view.sound),
       user_(uses.user),
       saved_(uses.saved),
       save_(uses.save),
-      home_(home),
-      screen_(view, uses.requests, uses.menu, uses.user, uses.save, uses.saved, uses.bus, uses.resources,
-              uses.shop, home),
-      sequencer_(view.scheduler, uses.requests, uses.bus, uses.user, uses.saved),
+      module_(module),
+      screen_(view, uses.home, uses.menu, uses.user, uses.save, uses.saved, uses.bus, uses.resources,
+              uses.shop, module),
+      sequencer_(view.scheduler, uses.home, uses.bus, uses.user, uses.saved),
       scope_(view.scheduler) {
-    HomeRequests& requests = uses.requests;
-    scope_.Listen(requests.EnterHome, [this] { EnterHome(); });
-    scope_.Listen(requests.EnterGameplay, [this] { EnterGameplay(); });
-    scope_.Listen(requests.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
-    scope_.Answer(requests.HasPlayedInGame, [this] { return hasPlayedInGame_; });
+    HomeRequests& home = uses.home;
+    scope_.Listen(home.EnterHome, [this] { EnterHome(); });
+    scope_.Listen(home.EnterGameplay, [this] { EnterGameplay(); });
+    scope_.Listen(home.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
+    scope_.Answer(home.HasPlayedInGame, [this] { return hasPlayedInGame_; });
 
-    scope_.Listen(requests.ShowPopupPlay, [this] { home_.level.selectBoosterPopup->Show(); });
-    scope_.Listen(requests.HidePopupPlay, [this] { home_.level.selectBoosterPopup->Hide(); });
+    scope_.Listen(home.ShowPopupPlay, [this] { module_.level.selectBoosterPopup->Show(); });
+    scope_.Listen(home.HidePopupPlay, [this] { module_.level.selectBoosterPopup->Hide(); });
 
-    scope_.Listen(requests.AddHomeDisplayAction, [this](std::function<void()> action) {
+    scope_.Listen(home.AddHomeDisplayAction, [this](std::function<void()> action) {
         displayActionsQueue_.push_back(std::move(action));
         TryDisplayActionFromQueue();
     });
-    scope_.Listen(requests.OnCompleteCurrentHomeDisplayAction, [this] {
+    scope_.Listen(home.OnCompleteCurrentHomeDisplayAction, [this] {
         isDisplayingAction_ = false;
         TryDisplayActionFromQueue();
     });
@@ -83,7 +83,7 @@ void UIHomeController::EnterHome() {
     sound_.PlayHomeMusic();
     screen_.Show();
     screen_.UpdateHomeUI();
-    home_.social.mail.CheckMail();
+    module_.social.mail.CheckMail();
     RestorePopups();
     TryDisplayActionFromQueue();
 }
@@ -94,7 +94,7 @@ void UIHomeController::EnterGameplay() {
     sequencer_.Stop();
     screen_.Hide();
     hasPlayedInGame_ = true;
-    home_.level.game->StartLevel();
+    module_.level.game->StartLevel();
 }
 
 /// Popups share one layer with the level's, so those left open at home wait out of sight for the return.
@@ -117,10 +117,10 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
     const int level = user_.CurrentLevel();
     switch (type) {
     case UITypeEvent::UINoads:
-        home_.store.shop.ShowNoAdsBundlePopup();
+        module_.store.shop.ShowNoAdsBundlePopup();
         break;
     case UITypeEvent::UIDailyReward:
-        home_.dailyReward.ShowPanel();
+        module_.dailyReward.ShowPanel();
         break;
     case UITypeEvent::UIUnlockBoosterIngame:
         ShowUnlockBoosterIngamePopup();
@@ -128,11 +128,11 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
     case UITypeEvent::UIUnlockBoosterPregame:
         if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
             !saved_.GetStatusReceiveBoosterStartgame())
-            home_.level.unlockBoosterStartgamePopup->Show();
+            module_.level.unlockBoosterStartgamePopup->Show();
         break;
     case UITypeEvent::UIPopupRate:
         if (level == PopupRate::kLevel && !saved_.GetStatusShowRatePopup())
-            home_.popupRate.Show();
+            module_.popupRate.Show();
         break;
     default:
         break;
@@ -143,13 +143,13 @@ void UIHomeController::ShowUnlockBoosterIngamePopup() {
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
         if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == user_.CurrentLevel() &&
             !saved_.GetStatusReceiveBoosterIngame(tool))
-            home_.level.unlockBoosterIngamePopup->Show(tool);
+            module_.level.unlockBoosterIngamePopup->Show(tool);
 }
 
 void UIHomeController::InspectTutorialBuilding() {
     constexpr auto kLesson = TutorialType::BUILDING_FEATURE_HOME;
     if (user_.CurrentLevel() == kBuildingLessonLevel && !TutorialSaveLoad::IsDoneTutorial(save_, kLesson))
-        home_.level.tutorial->ShowTutorial(kLesson);
+        module_.level.tutorial->ShowTutorial(kLesson);
 }
 
 void UIHomeController::TryDisplayActionFromQueue() {

@@ -28,7 +28,7 @@ public:
         const UserController& user;
         const PlayerDataManager& saved;
         SaveLoadGameData& save;
-        HomeRequests& requests;
+        HomeRequests& home;
         HomeMenu& menu;
         EventManager& bus;
         SceneController& scenes;
@@ -36,7 +36,7 @@ public:
         ShopRequests& shop;
     };
 
-    UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& home);
+    UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& module);
 
     void Start();
 
@@ -64,7 +64,7 @@ private:
     const UserController& user_;
     const PlayerDataManager& saved_;
     SaveLoadGameData& save_;
-    HomeModule& home_;
+    HomeModule& module_;
     ScreenHomeController screen_;
     TrackVisualEffects sequencer_;
     bool hasPlayedInGame_ = false;

@@ -26,7 +26,7 @@ AddHeartPopup::AddHeartPopup(const ViewServices& view, const Uses& uses, ShopCon
       levelRequests_(levelRequests),
       socialRequests_(socialRequests),
       banner_(view, uses.resources, uses.bootstrap, shop, PrioritizeShop::Heart) {
-    scope_.Listen(uses.requests.ShowAddHeartPopup, [this] { Show(); });
+    scope_.Listen(uses.shopRequests.ShowAddHeartPopup, [this] { Show(); });
 }
 
 void AddHeartPopup::Show() {

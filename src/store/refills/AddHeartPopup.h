@@ -35,7 +35,7 @@ public:
         const Bootstrap& bootstrap;
         const UserController& user;
         NotificationManager& toasts;
-        ShopRequests& requests;
+        ShopRequests& shopRequests;
     };
 
     AddHeartPopup(const ViewServices& view, const Uses& uses, ShopController& shop, AdsController& ads,

@@ -64,7 +64,7 @@ ShopController::ShopController(const ViewServices& view, const Uses& uses, Purch
       views_(std::make_unique<Views>(view, uses, *this)),
       scope_(uses.scheduler) {
     RegisterProducts();
-    scope_.Listen(uses.requests.ShowShop, [this] { ShowShop(); });
+    scope_.Listen(uses.shopRequests.ShowShop, [this] { ShowShop(); });
 }
 
 ShopController::~ShopController() = default;

@@ -33,7 +33,7 @@ public:
         const WallClock& clock;
         GameResourceManager& resources;
         HomeRequests& home;
-        ShopRequests& requests;
+        ShopRequests& shopRequests;
         const Bootstrap& bootstrap;
         HomeMenu& homeMenu;
     };
