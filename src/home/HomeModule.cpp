@@ -1,6 +1,7 @@
 #include "home/HomeModule.h"
 
 #include "framework/Services.h"
+#include "net/NetModule.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
@@ -15,12 +16,17 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
       settings(services, services.bus, services.playerData, store.purchases),
       popupRate(services, services.playerData, store.rating),
       profile(services, services.user, services.playerData, services.bus, services.message, services.home,
-              net),
+              net.packets),
       building(services, services.bus, services.playerData, services.resources, services.rewards,
                services.toasts, services.decorationRandom, services.home, services.user, services.vfx),
-      dailyReward(services, services.homeMenu, services.user, services.save, services.playerData,
-                  services.clock, services.scenes, services.home, services.bus, services.toasts,
-                  services.resources, services.bootstrap, store),
+      dailyReward(services, services,
+                  {.bus = services.bus,
+                   .saved = services.playerData,
+                   .resources = services.resources,
+                   .bootstrap = services.bootstrap,
+                   .ads = store.ads,
+                   .analytics = store.analytics},
+                  services.scenes, services.home, services.toasts),
       starChest(services, services.homeMenu, services.user, services.save, services.message, services.random,
                 services.resources, services.rewards),
       testPanel(services.isDev

@@ -45,25 +45,23 @@ std::optional<DateTime> ParseDate(const QString& text) {
 
 } // namespace
 
-DailyRewardManager::DailyRewardManager(const ViewServices& view, HomeMenu& menu, const UserController& user,
-                                       SaveLoadGameData& save, PlayerDataManager& saved,
-                                       const WallClock& clock, const SceneController& scenes,
-                                       HomeRequests& home, EventManager& bus, NotificationManager& toasts,
-                                       GameResourceManager& resources, const Bootstrap& bootstrap,
-                                       StoreModule& store)
-    : user_(user),
-      save_(save),
-      clock_(clock),
+DailyRewardManager::DailyRewardManager(const ViewServices& view, const ProgressServices& progress,
+                                       const DailyRewardMilestone::Uses& rows, const SceneController& scenes,
+                                       HomeRequests& home, NotificationManager& toasts)
+    : user_(progress.user),
+      save_(progress.save),
+      clock_(progress.clock),
       scenes_(scenes),
       home_(home),
-      data_(ConfigNode::Load("config/daily_reward.json"), saved),
-      popup_(view, bus, toasts, saved, resources, bootstrap, store, *this),
-      menuButton_(view, menu, "DailyRewardMenuButton", "art/home/daily_reward", {MenuSide::Left, 0}),
+      data_(ConfigNode::Load("config/daily_reward.json"), rows.saved),
+      popup_(view, rows, toasts, *this),
+      menuButton_(view, progress.homeMenu, "DailyRewardMenuButton", "art/home/daily_reward",
+                  {MenuSide::Left, 0}),
       scope_(view.scheduler) {
     menuButton_.SetCaption("Daily");
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
-    bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
-    bus.AddListener<DailyRewardHideButtonInLobbyEvent>(
+    rows.bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
+    rows.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(
         scope_, [this](const auto& event) { save_.SetBoolValue(kHideDailyRewardButton, event.isHide); });
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/WallClock.h"
 #include "framework/ui/MenuButton.h"
+#include "framework/ui/ProgressServices.h"
 #include "home/daily/DailyRewardData.h"
 #include "home/daily/DailyRewardUI.h"
 
 namespace brivane {
 
-class HomeMenu;
 class SaveLoadGameData;
 class SceneController;
 class UserController;
@@ -20,13 +20,11 @@ public:
     /// The button shows from this level; the cycle runs from the next.
     static constexpr int LEVEL_UNLOCK = 3;
 
-    /// `view` builds the popup and the button. The cycle is kept in `save` and counted on `clock`; the
-    /// popup's rows take `saved`, `bus`, `toasts`, `resources`, `bootstrap` and `store`.
-    DailyRewardManager(const ViewServices& view, HomeMenu& menu, const UserController& user,
-                       SaveLoadGameData& save, PlayerDataManager& saved, const WallClock& clock,
-                       const SceneController& scenes, HomeRequests& home, EventManager& bus,
-                       NotificationManager& toasts, GameResourceManager& resources,
-                       const Bootstrap& bootstrap, StoreModule& store);
+    /// `view` builds the popup and the button. The cycle is kept in the progress's save and counted on its
+    /// clock; `rows` builds the popup's rows, whose bus and saved claims the cycle shares.
+    DailyRewardManager(const ViewServices& view, const ProgressServices& progress,
+                       const DailyRewardMilestone::Uses& rows, const SceneController& scenes,
+                       HomeRequests& home, NotificationManager& toasts);
 
     void Start();
     void ShowPanel() { popup_.Show(); }

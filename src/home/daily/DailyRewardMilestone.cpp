@@ -5,7 +5,8 @@
 #include "framework/rewards/RewardItem.h"
 #include "framework/ui/Landmarks.h"
 #include "framework/user/PlayerDataManager.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/analytics/AnalyticsController.h"
 
 namespace brivane {
 
@@ -15,19 +16,10 @@ constexpr double kChangeArtDelay = 0.35;
 
 } // namespace
 
-DailyRewardMilestone::DailyRewardMilestone(const ViewServices& view, EventManager& bus,
-                                           PlayerDataManager& saved, GameResourceManager& resources,
-                                           const Bootstrap& bootstrap, StoreModule& store,
+DailyRewardMilestone::DailyRewardMilestone(const ViewServices& view, const Uses& uses,
                                            DailyRewardPerTier& data, int tierCount)
-    : ViewModel(view),
-      bus_(bus),
-      saved_(saved),
-      resources_(resources),
-      bootstrap_(bootstrap),
-      store_(store),
-      data_(data),
-      lastTier_(tierCount - 1) {
-    bus_.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
+    : ViewModel(view), uses_(uses), data_(data), lastTier_(tierCount - 1) {
+    uses_.bus.AddListener(scope_, this, &DailyRewardMilestone::ChangeArt);
 }
 
 void DailyRewardMilestone::Init() {
@@ -43,19 +35,19 @@ void DailyRewardMilestone::OnClickBtnGet() {
     if (data_.opened)
         return;
     if (!GetStatusOfAboveMilestone())
-        bus_.Broadcast(DailyRewardInformReceiveEvent{}, "OnClickBtnGet");
+        uses_.bus.Broadcast(DailyRewardInformReceiveEvent{}, "OnClickBtnGet");
     else if (data_.canOpen)
         Grant();
     else
-        store_.ads.ShowRewardedVideo("WatchVideo_Claim_Reward", [this] { RewardSuccess(); });
+        uses_.ads.ShowRewardedVideo("WatchVideo_Claim_Reward", [this] { RewardSuccess(); });
 }
 
 QVariantList DailyRewardMilestone::Items() const {
-    return RewardItem::ListOf(resources_, bootstrap_, ToRewardData(data_.Rewards));
+    return RewardItem::ListOf(uses_.resources, uses_.bootstrap, ToRewardData(data_.Rewards));
 }
 
 bool DailyRewardMilestone::GetStatusOfAboveMilestone() const {
-    return saved_.GetDailyRewardMilestoneOpened(data_.id, data_.tier - 1);
+    return uses_.saved.GetDailyRewardMilestoneOpened(data_.id, data_.tier - 1);
 }
 
 void DailyRewardMilestone::RewardSuccess() {
@@ -65,33 +57,33 @@ void DailyRewardMilestone::RewardSuccess() {
     if (data_.opened)
         status_ = Status::Claimed;
     emit changed();
-    store_.analytics.OnEvent("DailyReward_WatchVideo");
+    uses_.analytics.OnEvent("DailyReward_WatchVideo");
 }
 
 void DailyRewardMilestone::Grant() {
     constexpr auto kCaller = "OnClickBtnGet";
 
     Set(data_.opened, true);
-    saved_.SetDailyRewardMilestoneOpened(data_.id, data_.tier, true);
-    saved_.SetDailyRewardMilestoneCanOpen(data_.id, data_.tier, true);
-    resources_.ReceiveResourceReward(ToRewardData(data_.Rewards), true, false);
+    uses_.saved.SetDailyRewardMilestoneOpened(data_.id, data_.tier, true);
+    uses_.saved.SetDailyRewardMilestoneCanOpen(data_.id, data_.tier, true);
+    uses_.resources.ReceiveResourceReward(ToRewardData(data_.Rewards), true, false);
 
     DailyRewardFlyItemEvent flight;
     const Vec2 row = view_.landmarks.PositionOf(QString("DailyRewardTier%1").arg(data_.tier));
     for (const RewardElement& reward : data_.Rewards)
         flight.itemList.push_back({reward.RewardType, row, reward.Amount});
-    bus_.Broadcast(flight, kCaller);
+    uses_.bus.Broadcast(flight, kCaller);
 
     if (const int next = data_.tier + 1; next <= lastTier_)
-        bus_.Broadcast(
+        uses_.bus.Broadcast(
             DailyRewardFillAmountEvent{.amount = static_cast<float>(next) / static_cast<float>(lastTier_),
                                        .tier = next},
             kCaller);
     else
-        bus_.Broadcast(DailyRewardHideButtonInLobbyEvent{.isHide = true}, kCaller);
+        uses_.bus.Broadcast(DailyRewardHideButtonInLobbyEvent{.isHide = true}, kCaller);
     ChangeArt({.tier = data_.tier, .opened = true});
-    bus_.Broadcast(DailyRewardUpdateButtonInLobbyEvent{}, kCaller);
-    store_.analytics.OnEvent("DailyReward_Get");
+    uses_.bus.Broadcast(DailyRewardUpdateButtonInLobbyEvent{}, kCaller);
+    uses_.analytics.OnEvent("DailyReward_Get");
 }
 
 void DailyRewardMilestone::ChangeArt(const DailyRewardChangeArtMilestoneEvent& event) {

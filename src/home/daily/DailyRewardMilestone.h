@@ -5,12 +5,13 @@
 
 namespace brivane {
 
+class AdsController;
+class AnalyticsController;
 class Bootstrap;
 class EventManager;
 class GameResourceManager;
 class PlayerDataManager;
 struct DailyRewardChangeArtMilestoneEvent;
-struct StoreModule;
 
 /// One tier's row in the daily reward popup.
 class DailyRewardMilestone final : public ViewModel {
@@ -23,10 +24,18 @@ class DailyRewardMilestone final : public ViewModel {
     Q_PROPERTY(bool markedClaimed READ IsMarkedClaimed NOTIFY changed)
 
 public:
-    /// The claims are kept in `saved`; the rewards go to `resources`, and a video is watched from `store`.
-    DailyRewardMilestone(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
-                         GameResourceManager& resources, const Bootstrap& bootstrap, StoreModule& store,
-                         DailyRewardPerTier& data, int tierCount);
+    /// What a row reads and pays with: the claims are kept in `saved`, the rewards go to `resources`, and a
+    /// video is watched from `ads`.
+    struct Uses {
+        EventManager& bus;
+        PlayerDataManager& saved;
+        GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        AdsController& ads;
+        AnalyticsController& analytics;
+    };
+
+    DailyRewardMilestone(const ViewServices& view, const Uses& uses, DailyRewardPerTier& data, int tierCount);
 
     void Init();
     Q_INVOKABLE void OnClickBtnGet();
@@ -45,11 +54,7 @@ private:
     void Grant();
     void ChangeArt(const DailyRewardChangeArtMilestoneEvent& event);
 
-    EventManager& bus_;
-    PlayerDataManager& saved_;
-    GameResourceManager& resources_;
-    const Bootstrap& bootstrap_;
-    StoreModule& store_;
+    const Uses uses_;
     DailyRewardPerTier& data_;
     int lastTier_;
     Status status_ = Status::Locked;

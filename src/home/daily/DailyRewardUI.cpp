@@ -13,17 +13,15 @@ constexpr double kFillTime = 0.4;
 
 } // namespace
 
-DailyRewardUI::DailyRewardUI(const ViewServices& view, EventManager& bus, NotificationManager& toasts,
-                             PlayerDataManager& saved, GameResourceManager& resources,
-                             const Bootstrap& bootstrap, StoreModule& store, DailyRewardManager& manager)
-    : ZLBasePopUp(view), bus_(bus), toasts_(toasts), manager_(manager) {
+DailyRewardUI::DailyRewardUI(const ViewServices& view, const DailyRewardMilestone::Uses& rows,
+                             NotificationManager& toasts, DailyRewardManager& manager)
+    : ZLBasePopUp(view), bus_(rows.bus), toasts_(toasts), manager_(manager) {
     auto& tiers = manager.Data().RewardMilestones;
     for (DailyRewardPerTier& tier : tiers)
-        milestones_.Emplace(view_, bus, saved, resources, bootstrap, store, tier,
-                            static_cast<int>(tiers.size()));
+        milestones_.Emplace(view_, rows, tier, static_cast<int>(tiers.size()));
 
-    bus.AddListener(scope_, this, &DailyRewardUI::FillAmount);
-    bus.AddListener<DailyRewardInformReceiveEvent>(scope_, [this](auto&) {
+    bus_.AddListener(scope_, this, &DailyRewardUI::FillAmount);
+    bus_.AddListener<DailyRewardInformReceiveEvent>(scope_, [this](auto&) {
         toasts_.CreateNotification("Get the above reward before getting this reward.");
     });
 }

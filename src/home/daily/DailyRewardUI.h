@@ -18,11 +18,9 @@ class DailyRewardUI final : public ZLBasePopUp {
     Q_PROPERTY(QString timerText MEMBER timerText_ NOTIFY changed)
 
 public:
-    /// The rows take `bus`, `saved`, `resources`, `bootstrap` and `store`; a refused claim is told on
-    /// `toasts`.
-    DailyRewardUI(const ViewServices& view, EventManager& bus, NotificationManager& toasts,
-                  PlayerDataManager& saved, GameResourceManager& resources, const Bootstrap& bootstrap,
-                  StoreModule& store, DailyRewardManager& manager);
+    /// `rows` builds the rows, and its bus carries the fill; a refused claim is told on `toasts`.
+    DailyRewardUI(const ViewServices& view, const DailyRewardMilestone::Uses& rows,
+                  NotificationManager& toasts, DailyRewardManager& manager);
 
     void Show() override;
     void UpdateUI();

@@ -7,7 +7,7 @@
 namespace brivane {
 
 struct HomeRequests;
-struct NetModule;
+class CPacketHandler;
 class EventManager;
 class NotificationPopup;
 class PlayerDataManager;
@@ -19,7 +19,8 @@ public:
     /// `view` builds the popups. The looks unlocked are read from `saved`; a refused name is told on
     /// `message`; `home` asks for the player's own card.
     ProfileController(const ViewServices& view, UserController& user, PlayerDataManager& saved,
-                      EventManager& bus, NotificationPopup& message, HomeRequests& home, NetModule& net);
+                      EventManager& bus, NotificationPopup& message, HomeRequests& home,
+                      CPacketHandler& packets);
 
     void ShowEditProfilePopup() { popUpEditProfile_.Show(); }
     void ShowPopupRename() { popupRename_.Show(); }
@@ -29,7 +30,7 @@ public:
 
 private:
     UserController& user_;
-    NetModule& net_;
+    CPacketHandler& packets_;
     EditProfilePopup popUpEditProfile_;
     RenamePopup popupRename_;
     PlayerProfilePopup popUpPlayerInfo_;
