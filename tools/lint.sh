@@ -242,7 +242,10 @@ fi
 writes_file='\b(QIODevice(Base)?|QFile|OpenModeFlag)::(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b|\bQSaveFile\b'
 writes_file+='|\b(basic_|w)?o?fstream\b|\bfopen\s*\([^;]*"(w|a|r[^"]*\+)[^"]*"\s*\)|\bfreopen\b'
 writes_file+='|\bO_(WRONLY|RDWR|CREAT|APPEND|TRUNC)\b'
-if grep_code "$writes_file" --include='*.cpp' --include='*.h' $(modules_but 'platform|server'); then
+# Qt's pictures save themselves, and a file copies itself, by a lower-case name that none of ours uses.
+writes_file+='|\bQImageWriter\b|(\.|->)save\s*\(|\bQFile::(copy|link)\b'
+if grep_code "$writes_file" --include='*.cpp' --include='*.h' $(modules_but 'platform|server') ||
+    grep_code '\bsaveToFile\s*\(' --include='*.qml' --include='*.js' src; then
     echo "Only platform and the server write files; a feature saves through SaveLoadGameData." >&2
     exit 1
 fi

@@ -342,6 +342,13 @@ CASES = [
     ("a file saved whole by a feature", REFUSED, {"src/home/a/A.cpp": "QSaveFile file(path);\n"}),
     ("a stream written by a feature", REFUSED, {"src/events/a/A.cpp": 'std::ofstream out("log.txt");\n'}),
     ("C's file written by a feature", REFUSED, {"src/events/a/A.cpp": 'FILE* out = fopen(path, "a+");\n'}),
+    ("a picture saved by a feature", REFUSED, {"src/home/a/A.cpp": 'image.save("shot.png");\n'}),
+    (
+        "a picture saved by QML",
+        REFUSED,
+        {"src/home/a/A.qml": QML_HEAD + '    Component.onCompleted: grabToImage(r => r.saveToFile("a.png"))\n}\n'},
+    ),
+    ("the save's own door", PASSES, {"src/home/a/A.cpp": "save.SetInt(SaveKey::Coins, 1);\nsave.Save();\n"}),
     ("a file read by a feature", PASSES, {"src/framework/config/A.cpp": "file.open(QIODevice::ReadOnly);\n"}),
     ("C's file read by a feature", PASSES, {"src/events/a/A.cpp": 'FILE* in = fopen("a.txt", "r");\n'}),
     ("a file written by the platform", PASSES, {"src/platform/storage/A.cpp": "file.open(QIODevice::WriteOnly);\n"}),
