@@ -21,14 +21,14 @@ struct HomeRequests;
 /// Home building: the pieces of jelly cleared in levels go into ten desserts, one layer at a time.
 struct BuildingFeature {
     /// `view` builds the views; the rest is named by the parts that use it.
-    BuildingFeature(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
+    BuildingFeature(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
                     GameResourceManager& resources, RewardPopups& rewards, NotificationManager& toasts,
                     Random& decorationRandom, HomeRequests& home, const UserController& user,
                     VFXController& vfx)
-        : controller(view, bus, saved, resources, rewards, toasts, decorationRandom, home),
+        : controller(view, bus, playerData, resources, rewards, toasts, decorationRandom, home),
           buildButton(view, bus, user, vfx, *this),
           screen(view, bus, *this),
-          collection(view, bus, saved, *this),
+          collection(view, bus, playerData, *this),
           intro(view, home, screen) {}
 
     void Start() {

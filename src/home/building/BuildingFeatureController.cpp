@@ -29,12 +29,13 @@ QString PercentText(float fraction) {
 }
 
 BuildingFeatureController::BuildingFeatureController(const ViewServices& view, EventManager& bus,
-                                                     PlayerDataManager& saved, GameResourceManager& resources,
-                                                     RewardPopups& rewards, NotificationManager& toasts,
-                                                     Random& decorationRandom, HomeRequests& home)
+                                                     PlayerDataManager& playerData,
+                                                     GameResourceManager& resources, RewardPopups& rewards,
+                                                     NotificationManager& toasts, Random& decorationRandom,
+                                                     HomeRequests& home)
     : ViewModel(view),
       bus_(bus),
-      saved_(saved),
+      playerData_(playerData),
       resources_(resources),
       rewards_(rewards),
       toasts_(toasts),
@@ -43,7 +44,7 @@ BuildingFeatureController::BuildingFeatureController(const ViewServices& view, E
       statue_(view.scheduler),
       flights_(view.scheduler) {
     for (const auto& data : config_.entities)
-        entities_.Emplace(bus, saved, entities_.Count(), data);
+        entities_.Emplace(bus, playerData, entities_.Count(), data);
     posDisplay_.SetScale(kRestZoom);
 
     scope_.Listen(home.UpdateProgressBuilding, [this](int amount) { UpdateProgressBuilding(amount); });
@@ -60,12 +61,12 @@ void BuildingFeatureController::Start() {
 }
 
 void BuildingFeatureController::UpdateProgressBuilding(int quantityCollectionIngredient) {
-    saved_.BFSetCollectedIngredients(quantityCollectionIngredient);
+    playerData_.BFSetCollectedIngredients(quantityCollectionIngredient);
     emit changed();
 }
 
 int BuildingFeatureController::GetCollectedIngredients() const {
-    return saved_.BFGetCollectedIngredients();
+    return playerData_.BFGetCollectedIngredients();
 }
 
 bool BuildingFeatureController::Build() {
@@ -124,7 +125,7 @@ int BuildingFeatureController::CountEntitysCompleted() const {
 
 void BuildingFeatureController::BeginEntity(int id) {
     buildingId_ = id;
-    saved_.BuildingFeatureSetStatusBuildingEntity(id, true);
+    playerData_.BuildingFeatureSetStatusBuildingEntity(id, true);
     EntityIsBuilding().Init();
     emit changed();
     ProgressChanged();

@@ -31,9 +31,9 @@ public:
     /// Between the steps of a held press.
     static constexpr double kLogInterval = 0.1;
 
-    /// Progress is kept in `saved`; `home` asks for progress and for the model to show or hide; the flights
-    /// wobble by `decorationRandom`.
-    BuildingFeatureController(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
+    /// Progress is kept in `playerData`; `home` asks for progress and for the model to show or hide; the
+    /// flights wobble by `decorationRandom`.
+    BuildingFeatureController(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
                               GameResourceManager& resources, RewardPopups& rewards,
                               NotificationManager& toasts, Random& decorationRandom, HomeRequests& home);
 
@@ -91,7 +91,7 @@ private:
     void CheckEntityComplete();
 
     EventManager& bus_;
-    PlayerDataManager& saved_;
+    PlayerDataManager& playerData_;
     GameResourceManager& resources_;
     RewardPopups& rewards_;
     NotificationManager& toasts_;

@@ -5,9 +5,9 @@
 
 namespace brivane {
 
-BuildingFeatureEntity::BuildingFeatureEntity(EventManager& bus, PlayerDataManager& saved, int id,
+BuildingFeatureEntity::BuildingFeatureEntity(EventManager& bus, PlayerDataManager& playerData, int id,
                                              const BuildingFeatureEntityIngredientData& data)
-    : bus_(bus), saved_(saved), entityId_(id), data_(data) {
+    : bus_(bus), playerData_(playerData), entityId_(id), data_(data) {
     for (const Element& element : data.elementList)
         elements_.Emplace(elements_.Count(), element);
 }
@@ -19,7 +19,7 @@ void BuildingFeatureEntity::Init() {
 
 std::optional<BuildingFeatureEntity::Step> BuildingFeatureEntity::BuildEntity() {
     BuidlingFeatureElement* element = NextElement();
-    const int balance = saved_.BFGetCollectedIngredients();
+    const int balance = playerData_.BFGetCollectedIngredients();
     if (!element || balance < 1)
         return std::nullopt;
 
@@ -27,39 +27,39 @@ std::optional<BuildingFeatureEntity::Step> BuildingFeatureEntity::BuildEntity() 
     const int need = element->Cost() - spent;
     const int amount = std::min({balance, kIngredientsPerStep, need});
     // Written afresh: added to a damaged, negative counter, the ingredients would be lost.
-    saved_.BFSetAmountOfIngredientSpentOnAnElement(false, 0);
-    saved_.BFSetAmountOfIngredientSpentOnAnElement(true, spent + amount);
-    saved_.BFSetCollectedIngredients(-amount);
+    playerData_.BFSetAmountOfIngredientSpentOnAnElement(false, 0);
+    playerData_.BFSetAmountOfIngredientSpentOnAnElement(true, spent + amount);
+    playerData_.BFSetCollectedIngredients(-amount);
 
     if (amount == need) {
         const int id = element->ElementId();
-        saved_.BFSetStatusCompleteElement(entityId_, id, true);
-        saved_.BFSetStatusBuildingElement(entityId_, id, false);
-        saved_.BFSetAmountOfIngredientSpentOnAnElement(false, 0);
+        playerData_.BFSetStatusCompleteElement(entityId_, id, true);
+        playerData_.BFSetStatusBuildingElement(entityId_, id, false);
+        playerData_.BFSetAmountOfIngredientSpentOnAnElement(false, 0);
         if (id + 1 < elements_.Count())
-            saved_.BFSetStatusBuildingElement(entityId_, id + 1, true);
+            playerData_.BFSetStatusBuildingElement(entityId_, id + 1, true);
     }
     return Step{element, FillOf(*element)};
 }
 
 void BuildingFeatureEntity::ReceiveRewardsEntity() {
-    saved_.BuildingFeatureSetStatusReceiveRewards(entityId_, true);
-    saved_.BFSetStatusAvatar(data_.avatarResourceType, true);
+    playerData_.BuildingFeatureSetStatusReceiveRewards(entityId_, true);
+    playerData_.BFSetStatusAvatar(data_.avatarResourceType, true);
     bus_.Broadcast(BuildingFeatureAddAvatarButtonEvent{.avatarResourceType = data_.avatarResourceType},
                    "ReceiveRewardsEntity");
 }
 
 void BuildingFeatureEntity::SetDoneEntity() {
-    saved_.BuildingFeatureSetStatusBuildingEntity(entityId_, false);
-    saved_.BuildingFeatureSetStatusCompleteEntity(entityId_, true);
+    playerData_.BuildingFeatureSetStatusBuildingEntity(entityId_, false);
+    playerData_.BuildingFeatureSetStatusCompleteEntity(entityId_, true);
 }
 
 bool BuildingFeatureEntity::HasMovedOn() const {
-    return saved_.BuildingFeatureGetStatusCompleteEntity(entityId_);
+    return playerData_.BuildingFeatureGetStatusCompleteEntity(entityId_);
 }
 
 bool BuildingFeatureEntity::ReceivedRewards() const {
-    return saved_.BuildingFeatureGetStatusReceiveRewards(entityId_);
+    return playerData_.BuildingFeatureGetStatusReceiveRewards(entityId_);
 }
 
 BuidlingFeatureElement* BuildingFeatureEntity::NextElement() const {
@@ -77,7 +77,7 @@ float BuildingFeatureEntity::CalculatePercentageOfBuilding() const {
 }
 
 int BuildingFeatureEntity::GetTotalNumberOfBuildButtonClicksPossible() const {
-    int balance = std::max(saved_.BFGetCollectedIngredients(), 0);
+    int balance = std::max(playerData_.BFGetCollectedIngredients(), 0);
     int steps = 0;
     for (const BuidlingFeatureElement& element : elements_.Entries()) {
         const int paid = std::min(balance, element.Cost() - SpentOn(element));
@@ -88,7 +88,7 @@ int BuildingFeatureEntity::GetTotalNumberOfBuildButtonClicksPossible() const {
 }
 
 int BuildingFeatureEntity::QuantityElementCanBuild() const {
-    int balance = saved_.BFGetCollectedIngredients();
+    int balance = playerData_.BFGetCollectedIngredients();
     int count = 0;
     for (const BuidlingFeatureElement& element : elements_.Entries()) {
         if (!IsComplete(element) && element.Cost() <= balance) {
@@ -112,7 +112,7 @@ int BuildingFeatureEntity::GetAmoutReward() const {
 }
 
 bool BuildingFeatureEntity::IsComplete(const BuidlingFeatureElement& element) const {
-    return HasMovedOn() || saved_.BFGetStatusCompleteElement(entityId_, element.ElementId());
+    return HasMovedOn() || playerData_.BFGetStatusCompleteElement(entityId_, element.ElementId());
 }
 
 int BuildingFeatureEntity::SpentOn(const BuidlingFeatureElement& element) const {
@@ -122,7 +122,7 @@ int BuildingFeatureEntity::SpentOn(const BuidlingFeatureElement& element) const 
         return 0;
     // The counter may come from a version in which the element cost more; it must still be possible to
     // finish.
-    return std::clamp(saved_.BFGetAmountOfIngredientSpentOnAnElement(), 0, element.Cost() - 1);
+    return std::clamp(playerData_.BFGetAmountOfIngredientSpentOnAnElement(), 0, element.Cost() - 1);
 }
 
 float BuildingFeatureEntity::FillOf(const BuidlingFeatureElement& element) const {

@@ -22,8 +22,8 @@ public:
         float fill = 0;
     };
 
-    /// Its progress is kept in `saved`; a new avatar is told on `bus`.
-    BuildingFeatureEntity(EventManager& bus, PlayerDataManager& saved, int id,
+    /// Its progress is kept in `playerData`; a new avatar is told on `bus`.
+    BuildingFeatureEntity(EventManager& bus, PlayerDataManager& playerData, int id,
                           const BuildingFeatureEntityIngredientData& data);
 
     /// Fills the elements as far as the save says.
@@ -58,7 +58,7 @@ private:
     float FillOf(const BuidlingFeatureElement& element) const;
 
     EventManager& bus_;
-    PlayerDataManager& saved_;
+    PlayerDataManager& playerData_;
     int entityId_;
     const BuildingFeatureEntityIngredientData& data_;
     ObjectList<BuidlingFeatureElement> elements_;

@@ -26,8 +26,13 @@ void AddByKind(std::vector<RewardElement>& total, const RewardElement& reward) {
 } // namespace
 
 BuildingFeatureUICollection::BuildingFeatureUICollection(const ViewServices& view, EventManager& bus,
-                                                         PlayerDataManager& saved, BuildingFeature& feature)
-    : ViewModel(view), bus_(bus), saved_(saved), feature_(feature), controller_(feature.controller) {
+                                                         PlayerDataManager& playerData,
+                                                         BuildingFeature& feature)
+    : ViewModel(view),
+      bus_(bus),
+      playerData_(playerData),
+      feature_(feature),
+      controller_(feature.controller) {
     scope_.Listen(controller_.ProgressChanged, [this] { Refresh(); });
     bus_.AddListener<BuildingFeatureActiveNextArtEvent>(scope_, [this](auto&) { Set(showsGiftBox_, true); });
 }
@@ -40,7 +45,7 @@ void BuildingFeatureUICollection::OnClickEntity(int entityId) {
 void BuildingFeatureUICollection::OnClickBtnReceiveGift() {
     std::vector<RewardElement> allReward;
     for (const int gift : UnclaimedGifts()) {
-        saved_.BuildingFeatureSetStatusReceiveBonusGift(gift, true);
+        playerData_.BuildingFeatureSetStatusReceiveBonusGift(gift, true);
         for (const RewardElement& reward : controller_.Config().bonusGifts[gift - 1])
             AddByKind(allReward, reward);
     }
@@ -76,7 +81,7 @@ void BuildingFeatureUICollection::Refresh() {
 std::vector<int> BuildingFeatureUICollection::UnclaimedGifts() const {
     std::vector<int> gifts;
     for (int gift = 1; gift <= completed_ / kTiers; ++gift)
-        if (!saved_.BuildingFeatureGetStatusReceiveBonusGift(gift))
+        if (!playerData_.BuildingFeatureGetStatusReceiveBonusGift(gift))
             gifts.push_back(gift);
     return gifts;
 }

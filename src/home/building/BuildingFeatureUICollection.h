@@ -46,8 +46,8 @@ class BuildingFeatureUICollection final : public ViewModel {
     Q_PROPERTY(bool showsGiftBox MEMBER showsGiftBox_ NOTIFY changed)
 
 public:
-    /// The gifts claimed are kept in `saved`.
-    BuildingFeatureUICollection(const ViewServices& view, EventManager& bus, PlayerDataManager& saved,
+    /// The gifts claimed are kept in `playerData`.
+    BuildingFeatureUICollection(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
                                 BuildingFeature& feature);
 
     Q_INVOKABLE void OnClickEntity(int entityId);
@@ -65,7 +65,7 @@ private:
     std::vector<int> UnclaimedGifts() const;
 
     EventManager& bus_;
-    PlayerDataManager& saved_;
+    PlayerDataManager& playerData_;
     BuildingFeature& feature_;
     BuildingFeatureController& controller_;
     RowModel<BuildingFeatureCollectionViewButton> buttons_;

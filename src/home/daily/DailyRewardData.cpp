@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-DailyRewardData::DailyRewardData(const ConfigNode& config, PlayerDataManager& saved) : saved_(saved) {
+DailyRewardData::DailyRewardData(const ConfigNode& config, PlayerDataManager& playerData)
+    : playerData_(playerData) {
     for (const ConfigNode& rewards : config["RewardMilestones"].Items(2))
         RewardMilestones.push_back({.id = config["id"].Int(),
                                     .tier = static_cast<int>(RewardMilestones.size()),
@@ -13,17 +14,17 @@ DailyRewardData::DailyRewardData(const ConfigNode& config, PlayerDataManager& sa
 }
 
 void DailyRewardData::Init() {
-    saved_.SetDailyRewardMilestoneCanOpen(RewardMilestones.front().id, 0, true);
+    playerData_.SetDailyRewardMilestoneCanOpen(RewardMilestones.front().id, 0, true);
     for (DailyRewardPerTier& milestone : RewardMilestones) {
-        milestone.canOpen = saved_.GetDailyRewardMilestoneCanOpen(milestone.id, milestone.tier);
-        milestone.opened = saved_.GetDailyRewardMilestoneOpened(milestone.id, milestone.tier);
+        milestone.canOpen = playerData_.GetDailyRewardMilestoneCanOpen(milestone.id, milestone.tier);
+        milestone.opened = playerData_.GetDailyRewardMilestoneOpened(milestone.id, milestone.tier);
     }
 }
 
 void DailyRewardData::ResetReward() {
     for (const DailyRewardPerTier& milestone : RewardMilestones) {
-        saved_.SetDailyRewardMilestoneCanOpen(milestone.id, milestone.tier, false);
-        saved_.SetDailyRewardMilestoneOpened(milestone.id, milestone.tier, false);
+        playerData_.SetDailyRewardMilestoneCanOpen(milestone.id, milestone.tier, false);
+        playerData_.SetDailyRewardMilestoneOpened(milestone.id, milestone.tier, false);
     }
     Init();
 }
@@ -31,7 +32,7 @@ void DailyRewardData::ResetReward() {
 int DailyRewardData::RewardsNotReceived() const {
     return static_cast<int>(
         std::ranges::count_if(RewardMilestones, [this](const DailyRewardPerTier& milestone) {
-            return !saved_.GetDailyRewardMilestoneOpened(milestone.id, milestone.tier);
+            return !playerData_.GetDailyRewardMilestoneOpened(milestone.id, milestone.tier);
         }));
 }
 

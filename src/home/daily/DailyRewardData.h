@@ -19,7 +19,7 @@ struct DailyRewardPerTier {
 /// The ladder of rewards, and how far the player has climbed it today.
 class DailyRewardData {
 public:
-    DailyRewardData(const ConfigNode& config, PlayerDataManager& saved);
+    DailyRewardData(const ConfigNode& config, PlayerDataManager& playerData);
 
     /// Reads each tier's flags from the save.
     void Init();
@@ -29,7 +29,7 @@ public:
     std::vector<DailyRewardPerTier> RewardMilestones;
 
 private:
-    PlayerDataManager& saved_;
+    PlayerDataManager& playerData_;
 };
 
 } // namespace brivane

@@ -53,7 +53,7 @@ DailyRewardManager::DailyRewardManager(const ViewServices& view, const ProgressS
       clock_(progress.clock),
       scenes_(scenes),
       home_(home),
-      data_(ConfigNode::Load("config/daily_reward.json"), rows.saved),
+      data_(ConfigNode::Load("config/daily_reward.json"), rows.playerData),
       popup_(view, rows, toasts, *this),
       menuButton_(view, progress.homeMenu, "DailyRewardMenuButton", "art/home/daily_reward",
                   {MenuSide::Left, 0}),

@@ -47,7 +47,7 @@ QVariantList DailyRewardMilestone::Items() const {
 }
 
 bool DailyRewardMilestone::GetStatusOfAboveMilestone() const {
-    return uses_.saved.GetDailyRewardMilestoneOpened(data_.id, data_.tier - 1);
+    return uses_.playerData.GetDailyRewardMilestoneOpened(data_.id, data_.tier - 1);
 }
 
 void DailyRewardMilestone::RewardSuccess() {
@@ -64,8 +64,8 @@ void DailyRewardMilestone::Grant() {
     constexpr auto kCaller = "OnClickBtnGet";
 
     Set(data_.opened, true);
-    uses_.saved.SetDailyRewardMilestoneOpened(data_.id, data_.tier, true);
-    uses_.saved.SetDailyRewardMilestoneCanOpen(data_.id, data_.tier, true);
+    uses_.playerData.SetDailyRewardMilestoneOpened(data_.id, data_.tier, true);
+    uses_.playerData.SetDailyRewardMilestoneCanOpen(data_.id, data_.tier, true);
     uses_.resources.ReceiveResourceReward(ToRewardData(data_.Rewards), true, false);
 
     DailyRewardFlyItemEvent flight;

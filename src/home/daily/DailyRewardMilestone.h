@@ -24,11 +24,11 @@ class DailyRewardMilestone final : public ViewModel {
     Q_PROPERTY(bool markedClaimed READ IsMarkedClaimed NOTIFY changed)
 
 public:
-    /// What a row reads and pays with: the claims are kept in `saved`, the rewards go to `resources`, and a
-    /// video is watched from `ads`.
+    /// What a row reads and pays with: the claims are kept in `playerData`, the rewards go to `resources`,
+    /// and a video is watched from `ads`.
     struct Uses {
         EventManager& bus;
-        PlayerDataManager& saved;
+        PlayerDataManager& playerData;
         GameResourceManager& resources;
         const Bootstrap& bootstrap;
         AdsController& ads;

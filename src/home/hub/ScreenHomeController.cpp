@@ -30,7 +30,7 @@ constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
 ScreenHomeController::ScreenHomeController(const ViewServices& view, HomeRequests& home, HomeMenu& menu,
                                            const UserController& user, SaveLoadGameData& save,
-                                           const PlayerDataManager& saved, EventManager& bus,
+                                           const PlayerDataManager& playerData, EventManager& bus,
                                            GameResourceManager& resources, ShopRequests& shop,
                                            HomeModule& module)
     : Screen(view, Layer::Scene),
@@ -38,7 +38,7 @@ ScreenHomeController::ScreenHomeController(const ViewServices& view, HomeRequest
       menu_(menu),
       user_(user),
       save_(save),
-      saved_(saved),
+      playerData_(playerData),
       module_(module),
       scroller_(view, bus, home, module),
       coinBar_(view, bus, resources, shop),
@@ -130,11 +130,12 @@ void ScreenHomeController::InspectPopupNoads() {
 
 bool ScreenHomeController::IsLessonAhead() const {
     const int level = user_.CurrentLevel();
-    if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL && !saved_.GetStatusReceiveBoosterStartgame())
+    if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
+        !playerData_.GetStatusReceiveBoosterStartgame())
         return true;
     return std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, [&](ResourceType tool) {
         return GameGlobalConfig::GetUnlockLevelOfItemType(tool) == level &&
-               (!saved_.GetStatusReceiveBoosterIngame(tool) ||
+               (!playerData_.GetStatusReceiveBoosterIngame(tool) ||
                 !module_.level.tutorial->IsDone(ToolLessonOf(tool)));
     });
 }

@@ -30,9 +30,9 @@ class ScreenHomeController final : public Screen {
 
 public:
     ScreenHomeController(const ViewServices& view, HomeRequests& home, HomeMenu& menu,
-                         const UserController& user, SaveLoadGameData& save, const PlayerDataManager& saved,
-                         EventManager& bus, GameResourceManager& resources, ShopRequests& shop,
-                         HomeModule& module);
+                         const UserController& user, SaveLoadGameData& save,
+                         const PlayerDataManager& playerData, EventManager& bus,
+                         GameResourceManager& resources, ShopRequests& shop, HomeModule& module);
 
     void Show();
     void Hide();
@@ -58,7 +58,7 @@ private:
     HomeMenu& menu_;
     const UserController& user_;
     SaveLoadGameData& save_;
-    const PlayerDataManager& saved_;
+    const PlayerDataManager& playerData_;
     HomeModule& module_;
     HomeScroller scroller_;
     PlayerCoinBar coinBar_;

@@ -18,8 +18,8 @@ constexpr double kPopupInterval = 0.275;
 } // namespace
 
 TrackVisualEffects::TrackVisualEffects(Scheduler& scheduler, HomeRequests& home, EventManager& bus,
-                                       const UserController& user, const PlayerDataManager& saved)
-    : bus_(bus), user_(user), saved_(saved), scope_(scheduler) {
+                                       const UserController& user, const PlayerDataManager& playerData)
+    : bus_(bus), user_(user), playerData_(playerData), scope_(scheduler) {
     scope_.Listen(home.QueuePopup, [this](UITypeEvent type) { popups_.push_back(type); });
     scope_.Listen(home.AddConsumableFxDuration,
                   [this](float seconds) { longestFlight_ = std::max(longestFlight_, seconds); });
@@ -36,7 +36,7 @@ void TrackVisualEffects::Start() {
         popups_.push_back(UITypeEvent::UIUnlockBoosterIngame);
     if (level <= GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL)
         popups_.push_back(UITypeEvent::UIUnlockBoosterPregame);
-    if (level <= PopupRate::kLevel || !saved_.GetStatusShowRatePopup())
+    if (level <= PopupRate::kLevel || !playerData_.GetStatusShowRatePopup())
         popups_.push_back(UITypeEvent::UIPopupRate);
     RunInturnAnimItems(0);
 }

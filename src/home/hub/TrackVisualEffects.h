@@ -21,7 +21,7 @@ class TrackVisualEffects {
 public:
     /// Collects what `home` asks for; input is blocked and released on `bus`.
     TrackVisualEffects(Scheduler& scheduler, HomeRequests& home, EventManager& bus,
-                       const UserController& user, const PlayerDataManager& saved);
+                       const UserController& user, const PlayerDataManager& playerData);
 
     /// Plays back whatever a player of this level may still be owed.
     void Start();
@@ -53,7 +53,7 @@ private:
 
     EventManager& bus_;
     const UserController& user_;
-    const PlayerDataManager& saved_;
+    const PlayerDataManager& playerData_;
     float longestFlight_ = 0;
     std::vector<ItemFx> itemsFx_;
     std::deque<UITypeEvent> popups_;

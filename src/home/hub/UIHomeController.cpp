@@ -28,12 +28,12 @@ UIHomeController::UIHomeController(const ViewServices& view, const Uses& uses, H
       screens_(view.screens),
       sound_(view.sound),
       user_(uses.user),
-      saved_(uses.saved),
+      playerData_(uses.playerData),
       save_(uses.save),
       module_(module),
-      screen_(view, uses.home, uses.menu, uses.user, uses.save, uses.saved, uses.bus, uses.resources,
+      screen_(view, uses.home, uses.menu, uses.user, uses.save, uses.playerData, uses.bus, uses.resources,
               uses.shop, module),
-      sequencer_(view.scheduler, uses.home, uses.bus, uses.user, uses.saved),
+      sequencer_(view.scheduler, uses.home, uses.bus, uses.user, uses.playerData),
       scope_(view.scheduler) {
     HomeRequests& home = uses.home;
     scope_.Listen(home.EnterHome, [this] { EnterHome(); });
@@ -127,11 +127,11 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
         break;
     case UITypeEvent::UIUnlockBoosterPregame:
         if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
-            !saved_.GetStatusReceiveBoosterStartgame())
+            !playerData_.GetStatusReceiveBoosterStartgame())
             module_.level.unlockBoosterStartgamePopup->Show();
         break;
     case UITypeEvent::UIPopupRate:
-        if (level == PopupRate::kLevel && !saved_.GetStatusShowRatePopup())
+        if (level == PopupRate::kLevel && !playerData_.GetStatusShowRatePopup())
             module_.popupRate.Show();
         break;
     default:
@@ -142,7 +142,7 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
 void UIHomeController::ShowUnlockBoosterIngamePopup() {
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
         if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == user_.CurrentLevel() &&
-            !saved_.GetStatusReceiveBoosterIngame(tool))
+            !playerData_.GetStatusReceiveBoosterIngame(tool))
             module_.level.unlockBoosterIngamePopup->Show(tool);
 }
 

@@ -26,7 +26,7 @@ public:
     /// What the hub and the home screen read and change, beside the view face.
     struct Uses {
         const UserController& user;
-        const PlayerDataManager& saved;
+        const PlayerDataManager& playerData;
         SaveLoadGameData& save;
         HomeRequests& home;
         HomeMenu& menu;
@@ -62,7 +62,7 @@ private:
     ScreenStack& screens_;
     SoundController& sound_;
     const UserController& user_;
-    const PlayerDataManager& saved_;
+    const PlayerDataManager& playerData_;
     SaveLoadGameData& save_;
     HomeModule& module_;
     ScreenHomeController screen_;

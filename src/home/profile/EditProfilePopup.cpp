@@ -14,9 +14,10 @@ constexpr double kRenameDelay = 0.25;
 
 } // namespace
 
-EditProfilePopup::EditProfilePopup(const ViewServices& view, UserController& user, PlayerDataManager& saved,
-                                   EventManager& bus, ProfileController& profile)
-    : ZLBasePopUp(view), user_(user), saved_(saved), profile_(profile) {
+EditProfilePopup::EditProfilePopup(const ViewServices& view, UserController& user,
+                                   PlayerDataManager& playerData, EventManager& bus,
+                                   ProfileController& profile)
+    : ZLBasePopUp(view), user_(user), playerData_(playerData), profile_(profile) {
     scope_.Listen(user.OnUpdateName, [this] { emit changed(); });
     bus.AddListener<BuildingFeatureAddAvatarButtonEvent>(scope_, [this](auto&) { emit choicesChanged(); });
 }
@@ -29,8 +30,8 @@ void EditProfilePopup::Show() {
     ZLBasePopUp::Show();
     active_.After(kTickDelay, [this] { Set(showsTick_, true); });
 
-    if (!saved_.GetStatusFirstOpenPopupProfile()) {
-        saved_.SetStatusFirstOpenPopupProfile();
+    if (!playerData_.GetStatusFirstOpenPopupProfile()) {
+        playerData_.SetStatusFirstOpenPopupProfile();
         active_.After(kRenameDelay, [this] { profile_.ShowPopupRename(); });
     }
 }
@@ -64,7 +65,7 @@ void EditProfilePopup::OpenTab(bool isFrameTab) {
 
 bool EditProfilePopup::IsAvatarUnlocked(int index) const {
     const int area = index - NUMBER_OF_AVAILABLE_AVATAR;
-    return area < 0 || saved_.BFGetStatusAvatar(
+    return area < 0 || playerData_.BFGetStatusAvatar(
                            static_cast<ResourceType>(static_cast<int>(ResourceType::AVATAR_AREA_1) + area));
 }
 

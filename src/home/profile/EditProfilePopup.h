@@ -25,7 +25,7 @@ class EditProfilePopup final : public ZLBasePopUp {
 public:
     static constexpr int NUMBER_OF_AVAILABLE_AVATAR = 6;
 
-    EditProfilePopup(const ViewServices& view, UserController& user, PlayerDataManager& saved,
+    EditProfilePopup(const ViewServices& view, UserController& user, PlayerDataManager& playerData,
                      EventManager& bus, ProfileController& profile);
 
     void Show() override;
@@ -48,7 +48,7 @@ private:
     bool IsAvatarUnlocked(int index) const;
 
     UserController& user_;
-    PlayerDataManager& saved_;
+    PlayerDataManager& playerData_;
     ProfileController& profile_;
     FrameAndNameStyles styles_;
     int currentAva_ = 0;

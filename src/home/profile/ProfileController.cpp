@@ -6,12 +6,12 @@
 
 namespace brivane {
 
-ProfileController::ProfileController(const ViewServices& view, UserController& user, PlayerDataManager& saved,
-                                     EventManager& bus, NotificationPopup& message, HomeRequests& home,
-                                     CPacketHandler& packets)
+ProfileController::ProfileController(const ViewServices& view, UserController& user,
+                                     PlayerDataManager& playerData, EventManager& bus,
+                                     NotificationPopup& message, HomeRequests& home, CPacketHandler& packets)
     : user_(user),
       packets_(packets),
-      popUpEditProfile_(view, user, saved, bus, *this),
+      popUpEditProfile_(view, user, playerData, bus, *this),
       popupRename_(view, message, *this),
       popUpPlayerInfo_(view, user, *this),
       scope_(view.scheduler) {

@@ -16,9 +16,9 @@ class UserController;
 /// Changes the player's name and looks, and opens the three profile popups.
 class ProfileController {
 public:
-    /// `view` builds the popups. The looks unlocked are read from `saved`; a refused name is told on
+    /// `view` builds the popups. The looks unlocked are read from `playerData`; a refused name is told on
     /// `message`; `home` asks for the player's own card.
-    ProfileController(const ViewServices& view, UserController& user, PlayerDataManager& saved,
+    ProfileController(const ViewServices& view, UserController& user, PlayerDataManager& playerData,
                       EventManager& bus, NotificationPopup& message, HomeRequests& home,
                       CPacketHandler& packets);
 

@@ -7,7 +7,7 @@ namespace brivane {
 
 void PopupRate::Show() {
     ZLBasePopUp::Show();
-    saved_.SetStatusShowRatePopup(true);
+    playerData_.SetStatusShowRatePopup(true);
 }
 
 void PopupRate::OnClickYes() {

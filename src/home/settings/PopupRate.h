@@ -14,14 +14,14 @@ class PopupRate final : public ZLBasePopUp {
 public:
     static constexpr int kLevel = 10;
 
-    PopupRate(const ViewServices& view, PlayerDataManager& saved, AppRating& rating)
-        : ZLBasePopUp(view), saved_(saved), rating_(rating) {}
+    PopupRate(const ViewServices& view, PlayerDataManager& playerData, AppRating& rating)
+        : ZLBasePopUp(view), playerData_(playerData), rating_(rating) {}
 
     void Show() override;
     Q_INVOKABLE void OnClickYes();
 
 private:
-    PlayerDataManager& saved_;
+    PlayerDataManager& playerData_;
     AppRating& rating_;
 };
 

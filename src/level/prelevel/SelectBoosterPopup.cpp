@@ -137,10 +137,10 @@ void SelectBoosterPopup::RewardSuccess() {
         return Hide();
 
     uses_.analytics.OnEvent(kOfferPlacement);
-    PlayerDataManager& saved = uses_.playerData;
-    const int views = SaturatingAdd(saved.PlaygameWithBoostersGetNumberOfAdViews(), 1);
-    saved.PlaygameWithBoostersSetNumberOfAdViews(std::min(views, uses_.ads.ads3Boosters));
-    saved.PlaygameWithBoostersSetDate(Today());
+    PlayerDataManager& playerData = uses_.playerData;
+    const int views = SaturatingAdd(playerData.PlaygameWithBoostersGetNumberOfAdViews(), 1);
+    playerData.PlaygameWithBoostersSetNumberOfAdViews(std::min(views, uses_.ads.ads3Boosters));
+    playerData.PlaygameWithBoostersSetDate(Today());
     EnterLevel(
         {GameGlobalConfig::BOOSTERS_USED_INGAME.begin(), GameGlobalConfig::BOOSTERS_USED_INGAME.end()});
 }
