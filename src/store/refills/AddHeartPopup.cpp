@@ -14,18 +14,10 @@ namespace brivane {
 
 using enum ResourceType;
 
-AddHeartPopup::AddHeartPopup(const ViewServices& view, const Uses& uses, ShopController& shop,
-                             AdsController& ads, AnalyticsController& analytics, LevelRequests& levelRequests,
-                             SocialRequests& socialRequests)
+AddHeartPopup::AddHeartPopup(const ViewServices& view, const Uses& uses)
     : ZLBasePopUp(view),
-      resources_(uses.resources),
-      user_(uses.user),
-      toasts_(uses.toasts),
-      ads_(ads),
-      analytics_(analytics),
-      levelRequests_(levelRequests),
-      socialRequests_(socialRequests),
-      banner_(view, uses.resources, uses.bootstrap, shop, PrioritizeShop::Heart) {
+      uses_(uses),
+      banner_(view, uses.resources, uses.bootstrap, uses.shop, PrioritizeShop::Heart) {
     scope_.Listen(uses.shopRequests.ShowAddHeartPopup, [this] { Show(); });
 }
 
@@ -33,64 +25,64 @@ void AddHeartPopup::Show() {
     if (!IsActive()) {
         active_.Every(
             1, [this] { RefreshAll(); }, Clock::Real);
-        active_.Listen(resources_.OnResourceUpdate, [this] { RefreshHearts(); });
+        active_.Listen(uses_.resources.OnResourceUpdate, [this] { RefreshHearts(); });
         banner_.Show();
     }
-    Set(price_, resources_.GetResourcePrice(HEART));
+    Set(price_, uses_.resources.GetResourcePrice(HEART));
     RefreshAll();
     ZLBasePopUp::Show();
-    if (levelRequests_.IsLevelStarted())
-        ads_.HideBannerAds();
+    if (uses_.levelRequests.IsLevelStarted())
+        uses_.ads.HideBannerAds();
 }
 
 void AddHeartPopup::OnClose() {
     banner_.Hide();
-    toasts_.ClearAll();
-    if (levelRequests_.IsLevelStarted())
-        ads_.ShowBannerAds();
+    uses_.toasts.ClearAll();
+    if (uses_.levelRequests.IsLevelStarted())
+        uses_.ads.ShowBannerAds();
 }
 
 void AddHeartPopup::OnBuyHeart() {
     if (IsFull())
         SayFull();
-    else if (resources_.TryUseCoin(price_, /*showShop=*/true))
-        AddHearts(resources_.MaxHeart(), "Buy_Heart_UseCoin");
+    else if (uses_.resources.TryUseCoin(price_, /*showShop=*/true))
+        AddHearts(uses_.resources.MaxHeart(), "Buy_Heart_UseCoin");
 }
 
 void AddHeartPopup::OnWatchAd() {
     if (IsFull())
         SayFull();
     else
-        ads_.ShowRewardedVideo([this] { AddHearts(kVideoHearts, "Buy_Heart_WatchAds"); });
+        uses_.ads.ShowRewardedVideo([this] { AddHearts(kVideoHearts, "Buy_Heart_WatchAds"); });
 }
 
 void AddHeartPopup::OnFree() {
-    socialRequests_.ShowClanHelpList();
+    uses_.socialRequests.ShowClanHelpList();
 }
 
 void AddHeartPopup::RefreshAll() {
     RefreshHearts();
-    const bool isClanMember = user_.IsClanUnlocked() && socialRequests_.IsInClan();
-    Set(helpCount_, isClanMember ? socialRequests_.CountHelpListCanTake() : 0);
+    const bool isClanMember = uses_.user.IsClanUnlocked() && uses_.socialRequests.IsInClan();
+    Set(helpCount_, isClanMember ? uses_.socialRequests.CountHelpListCanTake() : 0);
 }
 
 void AddHeartPopup::RefreshHearts() {
-    Set(coolDown_, resources_.GetRemainTimeUntilNextHeartRecoveryText());
-    Set(heartCount_, resources_.GetResourceValueText(HEART));
+    Set(coolDown_, uses_.resources.GetRemainTimeUntilNextHeartRecoveryText());
+    Set(heartCount_, uses_.resources.GetResourceValueText(HEART));
     Set(isFull_, IsFull());
 }
 
 bool AddHeartPopup::IsFull() const {
-    return resources_.GetResourceQuantity(HEART) >= resources_.MaxHeart();
+    return uses_.resources.GetResourceQuantity(HEART) >= uses_.resources.MaxHeart();
 }
 
 void AddHeartPopup::SayFull() {
-    toasts_.CreateNotification("Heart is full!", view_.landmarks.PositionOf("heartNotify"));
+    uses_.toasts.CreateNotification("Heart is full!", view_.landmarks.PositionOf("heartNotify"));
 }
 
 void AddHeartPopup::AddHearts(int count, const QString& event) {
-    resources_.SetResourceQuantity(count, HEART);
-    analytics_.OnEvent(event);
+    uses_.resources.SetResourceQuantity(count, HEART);
+    uses_.analytics.OnEvent(event);
     Hide();
 }
 

@@ -29,18 +29,21 @@ class AddHeartPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* banner READ Banner CONSTANT)
 
 public:
-    /// What the popup reads and changes beyond the store.
+    /// What the popup reads and changes; `shop` fills the banner, `socialRequests` asks the clan for hearts.
     struct Uses {
         GameResourceManager& resources;
         const Bootstrap& bootstrap;
         const UserController& user;
         NotificationManager& toasts;
         ShopRequests& shopRequests;
+        ShopController& shop;
+        AdsController& ads;
+        AnalyticsController& analytics;
+        LevelRequests& levelRequests;
+        SocialRequests& socialRequests;
     };
 
-    AddHeartPopup(const ViewServices& view, const Uses& uses, ShopController& shop, AdsController& ads,
-                  AnalyticsController& analytics, LevelRequests& levelRequests,
-                  SocialRequests& socialRequests);
+    AddHeartPopup(const ViewServices& view, const Uses& uses);
 
     void Show() override;
 
@@ -60,13 +63,7 @@ private:
     void SayFull();
     void AddHearts(int count, const QString& event);
 
-    GameResourceManager& resources_;
-    const UserController& user_;
-    NotificationManager& toasts_;
-    AdsController& ads_;
-    AnalyticsController& analytics_;
-    LevelRequests& levelRequests_;
-    SocialRequests& socialRequests_;
+    const Uses uses_;
     FeaturedBannerScrollViewController banner_;
     QString heartCount_;
     bool isFull_ = false;

@@ -30,15 +30,15 @@ const Bundle* FindPackage(const std::vector<Bundle>& bundles, const QString& pac
 } // namespace
 
 struct ShopController::Views {
-    Views(const ViewServices& view, const Uses& uses, ShopController& shop)
-        : shopPanel(view, uses.resources, uses.bootstrap, shop),
-          leftPage(view, uses.resources, uses.bootstrap, shop),
-          starterPopup(view, uses.resources, uses.bootstrap, shop),
-          noAdsPopup(view, uses.resources, uses.bootstrap, shop),
-          specialAdsPopup(view, uses.resources, uses.bootstrap, shop),
-          starterButton(view, uses.homeMenu, shop, BundleMenuButton::Starter(),
+    Views(const Uses& uses, ShopController& shop)
+        : shopPanel(uses.view, uses.resources, uses.bootstrap, shop),
+          leftPage(uses.view, uses.resources, uses.bootstrap, shop),
+          starterPopup(uses.view, uses.resources, uses.bootstrap, shop),
+          noAdsPopup(uses.view, uses.resources, uses.bootstrap, shop),
+          specialAdsPopup(uses.view, uses.resources, uses.bootstrap, shop),
+          starterButton(uses.view, uses.progress.homeMenu, shop, BundleMenuButton::Starter(),
                         shop.ShopConfig().starterBundle.sprite),
-          specialButton(view, uses.homeMenu, shop, BundleMenuButton::Special(),
+          specialButton(uses.view, uses.progress.homeMenu, shop, BundleMenuButton::Special(),
                         shop.ShopConfig().noAdsBundle.sprite) {}
 
     ShopPanel shopPanel;
@@ -50,19 +50,11 @@ struct ShopController::Views {
     BundleMenuButton specialButton;
 };
 
-ShopController::ShopController(const ViewServices& view, const Uses& uses, PurchaseController& purchases,
-                               AdsController& ads, LevelRequests& levelRequests)
-    : save_(uses.save),
-      user_(uses.user),
-      clock_(uses.clock),
-      resources_(uses.resources),
-      home_(uses.home),
-      purchases_(purchases),
-      ads_(ads),
-      levelRequests_(levelRequests),
+ShopController::ShopController(const Uses& uses)
+    : uses_(uses),
       shopConfig_(ShopConfigSO::FromConfig(ConfigNode::Load("config/shop.json"))),
-      views_(std::make_unique<Views>(view, uses, *this)),
-      scope_(uses.scheduler) {
+      views_(std::make_unique<Views>(uses, *this)),
+      scope_(uses.view.scheduler) {
     RegisterProducts();
     scope_.Listen(uses.shopRequests.ShowShop, [this] { ShowShop(); });
 }
@@ -105,14 +97,14 @@ void ShopController::UpdateShowButtons() {
 }
 
 void ShopController::BuyPackage(const QString& packageId) {
-    purchases_.BuyProductWithAction(packageId, [this, packageId] { GrantPackage(packageId); });
+    uses_.purchases.BuyProductWithAction(packageId, [this, packageId] { GrantPackage(packageId); });
 }
 
 void ShopController::OnPackageBought(const QString& packageId) {
     qCInfo(storeLog, "Successfully purchased package %s", qUtf8Printable(packageId));
     if (packageId == shopConfig_.starterBundle.packageId) {
         Receive(shopConfig_.starterBundle.Contents());
-        save_.SetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED, true);
+        uses_.progress.save.SetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED, true);
         RefreshOffers();
         views_->starterPopup.Hide();
     } else if (packageId == shopConfig_.noAdsBundle.packageId) {
@@ -127,22 +119,22 @@ void ShopController::OnPackageBought(const QString& packageId) {
 }
 
 bool ShopController::IsStarterBundleAvailable() const {
-    return !save_.GetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED) &&
-           user_.CurrentLevel() >= shopConfig_.starterBundle.unlockLevel;
+    return !uses_.progress.save.GetBoolValue(SaveKey::STARTER_BUNDLE_PURCHASED) &&
+           uses_.progress.user.CurrentLevel() >= shopConfig_.starterBundle.unlockLevel;
 }
 
 bool ShopController::IsNoAdsOrSpecialAdsBundleAvailable() const {
-    return !save_.GetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED);
+    return !uses_.progress.save.GetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED);
 }
 
 void ShopController::ActivateLimitedBundle(const QString& bundleName, DateTime endTime) {
-    save_.SetLimitedBundleEndTime(endTime, bundleName);
+    uses_.progress.save.SetLimitedBundleEndTime(endTime, bundleName);
 }
 
 void ShopController::OnPurchaseLimitedBundle(const LimitedBundleConfig& bundle) {
-    SaveLoadGameData& save = save_;
+    SaveLoadGameData& save = uses_.progress.save;
     Receive(bundle.Contents());
-    save.SetLimitedBundleEndTime(clock_.Now(), bundle.bundleName);
+    save.SetLimitedBundleEndTime(uses_.progress.clock.Now(), bundle.bundleName);
     save.SetLimitedBundleBuyCount(SaturatingAdd(save.GetLimitedBundleBuyCount(bundle.bundleName), 1),
                                   bundle.bundleName);
     RefreshOffers();
@@ -152,11 +144,11 @@ void ShopController::RegisterProducts() {
     // A store may deliver a one-time offer again, so `ownedFlag` keeps that from paying twice.
     const auto add = [this](const ShopBundleConfig& bundle, ProductType type,
                             std::optional<SaveKey> ownedFlag = {}) {
-        purchases_.RegisterProduct({bundle.packageId, bundle.bundleName, bundle.defaultPrice, type},
-                                   [this, &bundle, ownedFlag] {
-                                       if (!ownedFlag || !save_.GetBoolValue(*ownedFlag))
-                                           GrantPackage(bundle.packageId);
-                                   });
+        uses_.purchases.RegisterProduct({bundle.packageId, bundle.bundleName, bundle.defaultPrice, type},
+                                        [this, &bundle, ownedFlag] {
+                                            if (!ownedFlag || !uses_.progress.save.GetBoolValue(*ownedFlag))
+                                                GrantPackage(bundle.packageId);
+                                        });
     };
     for (const NormalBundleConfig& bundle : shopConfig_.normalBundles)
         add(bundle, ProductType::Consumable);
@@ -170,17 +162,17 @@ void ShopController::RegisterProducts() {
 void ShopController::GrantPackage(const QString& packageId) {
     OnPackageBought(packageId);
     OnPackagePurchased(packageId);
-    levelRequests_.ReloadBoosterQuantity();
+    uses_.levelRequests.ReloadBoosterQuantity();
 }
 
 void ShopController::Receive(const RewardData& contents) {
-    resources_.ReceiveResourceReward(contents, /*showPopup=*/true, /*fallback=*/false);
+    uses_.resources.ReceiveResourceReward(contents, /*showPopup=*/true, /*fallback=*/false);
 }
 
 void ShopController::GrantNoAds(const OfferBundleConfig& offer, ZLBasePopUp& popup) {
     Receive(offer.Contents());
-    save_.SetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED, true);
-    ads_.HideBannerAds();
+    uses_.progress.save.SetBoolValue(SaveKey::NO_ADS_BUNDLE_PURCHASED, true);
+    uses_.ads.HideBannerAds();
     RefreshOffers();
     popup.Hide();
 }
@@ -188,7 +180,7 @@ void ShopController::GrantNoAds(const OfferBundleConfig& offer, ZLBasePopUp& pop
 void ShopController::RefreshOffers() {
     views_->shopPanel.Page()->RefreshShop();
     UpdateShowButtons();
-    home_.RefreshHomeUI();
+    uses_.home.RefreshHomeUI();
 }
 
 } // namespace brivane

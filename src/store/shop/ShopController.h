@@ -2,6 +2,8 @@
 
 #include "engine/Scope.h"
 #include "engine/WallClock.h"
+#include "framework/ui/ProgressServices.h"
+#include "framework/ui/ViewServices.h"
 #include "store/shop/CalculatePacksCanDisplay.h"
 #include "store/shop/ShopConfigSO.h"
 
@@ -10,42 +12,37 @@ namespace brivane {
 class AdsController;
 class Bootstrap;
 class GameResourceManager;
-class HomeMenu;
 class PurchaseController;
-class SaveLoadGameData;
-class Scheduler;
-class UserController;
 class ViewModel;
 class ZLBasePopUp;
 struct HomeRequests;
 struct LevelRequests;
 struct ShopRequests;
-struct ViewServices;
 
 /// Sells the bundles, grants what was bought, and chooses what to feature. It owns the shop's screens.
 class ShopController {
 public:
-    /// What the shop reads and changes, and beside it what draws its screens and buttons.
+    /// What the shop reads and changes, and beside it what draws its screens and buttons. `view` is handed
+    /// only to the screens that the shop owns; the offers are kept with `progress`, whose columns show their
+    /// buttons.
     struct Uses {
-        Scheduler& scheduler;
-        SaveLoadGameData& save;
-        const UserController& user;
-        const WallClock& clock;
+        ViewServices view;
+        ProgressServices progress;
         GameResourceManager& resources;
+        const Bootstrap& bootstrap;
         HomeRequests& home;
         ShopRequests& shopRequests;
-        const Bootstrap& bootstrap;
-        HomeMenu& homeMenu;
+        PurchaseController& purchases;
+        AdsController& ads;
+        LevelRequests& levelRequests;
     };
 
-    /// `view` is handed only to the screens that the shop owns.
-    ShopController(const ViewServices& view, const Uses& uses, PurchaseController& purchases,
-                   AdsController& ads, LevelRequests& levelRequests);
+    explicit ShopController(const Uses& uses);
     ~ShopController();
     void Start();
 
     const ShopConfigSO& ShopConfig() const { return shopConfig_; }
-    const PurchaseController& Purchases() const { return purchases_; }
+    const PurchaseController& Purchases() const { return uses_.purchases; }
 
     void ShowShop();
     void ShowShopLeftPage();
@@ -95,14 +92,7 @@ private:
     Bundles OffersForSale() const;
     Bundles RankedFor(PrioritizeShop shortage) const;
 
-    SaveLoadGameData& save_;
-    const UserController& user_;
-    const WallClock& clock_;
-    GameResourceManager& resources_;
-    HomeRequests& home_;
-    PurchaseController& purchases_;
-    AdsController& ads_;
-    LevelRequests& levelRequests_;
+    const Uses uses_;
     ShopConfigSO shopConfig_;
     std::unique_ptr<Views> views_;
     Scope scope_;

@@ -71,18 +71,18 @@ ShopController::GetFeaturedBundleIdsByPriorityForBanner(PrioritizeShop prioritiz
     const Bundles ranked = RankedFor(prioritizeShop);
     // An offer that ranks first keeps the banner until it is bought.
     const int rotation =
-        CheckNormalBundle(ranked.front()->bundleId) ? resources_.CountNormalBundlePurchased : 0;
+        CheckNormalBundle(ranked.front()->bundleId) ? uses_.resources.CountNormalBundlePurchased : 0;
     return {ranked[std::min<std::size_t>(rotation, ranked.size() - 1)]->bundleId};
 }
 
 PrioritizeShop ShopController::FindShortage() const {
-    const GameResourceManager& resources = resources_;
+    const GameResourceManager& resources = uses_.resources;
     const auto hasRunOut = [&](ResourceType type) {
         return resources.GetResourceQuantity(type) == 0 && !resources.IsResourceCurrentlyInfinite(type);
     };
     if (hasRunOut(ResourceType::HEART))
         return PrioritizeShop::Heart;
-    if (user_.CurrentLevel() > kLastLevelWithoutTools &&
+    if (uses_.progress.user.CurrentLevel() > kLastLevelWithoutTools &&
         (std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, hasRunOut) ||
          std::ranges::any_of(GameGlobalConfig::BOOSTERS_USED_INGAME, hasRunOut)))
         return PrioritizeShop::Booster;
