@@ -5,6 +5,13 @@
 
 namespace brivane {
 
+namespace {
+
+/// Left to the game around the server: its windows, sounds, save and link.
+constexpr std::size_t kGamesDescriptors = 256;
+
+} // namespace
+
 BuiltInServer::BuiltInServer(Scheduler& scheduler, const WallClock& clock, NetModule& net,
                              const GameOptions& options)
     : clock_(clock), net_(net), options_(options), scope_(scheduler) {
@@ -22,7 +29,10 @@ BuiltInServer::BuiltInServer(Scheduler& scheduler, const WallClock& clock, NetMo
 BuiltInServer::~BuiltInServer() = default;
 
 void BuiltInServer::Start() {
-    server_ = std::make_unique<LocalServer>(options_.dataDir, 0, clock_);
+    // As the server on its own does, since each newcomer at its door holds a descriptor.
+    RaiseDescriptorLimit();
+    server_ =
+        std::make_unique<LocalServer>(options_.dataDir, 0, clock_, Population::Invented, kGamesDescriptors);
     if (options_.useServerThread)
         server_->StartThread();
     net_.socket.SetEndpoint("127.0.0.1", server_->Port());

@@ -20,19 +20,22 @@ bool IsLoss(ssize_t result) {
 } // namespace
 
 Client::Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan openingTime,
-               std::string_view received)
+               TimeSpan seatingTime, std::string_view received)
     : socket_(std::move(socket)),
       port_(port),
       server_(server),
       session_(server.OpenSession()),
       openingTime_(openingTime),
+      seatingTime_(seatingTime),
       lastFrameTime_(openingTime),
-      beatingSince_(openingTime),
+      standing_{.beatingSince = openingTime},
       bytesReceived_(received.size()) {
     cutter_.Commit(received.copy(cutter_.Room().data(), cutter_.Room().size()));
 }
 
 void Client::Read(TimeSpan now) {
+    if (hasFramesWaiting_)
+        return Serve(now);
     const ssize_t count = recv(socket_.Get(), cutter_.Room().data(), cutter_.Room().size(), MSG_DONTWAIT);
     isLost_ |= IsLoss(count);
     if (count <= 0 || session_->isEnding)
@@ -48,14 +51,19 @@ void Client::Serve(TimeSpan now) {
     // Read as a frame's length these letters are out of range, so one port can serve both.
     if (cutter_.Pending().starts_with("GET "))
         return AnswerCountryLookup();
+    hasFramesWaiting_ = false;
     try {
-        while (std::optional<CPacket> packet = cutter_.GetPacketFromBuffer()) {
+        for (int served = 0; std::optional<CPacket> packet = cutter_.GetPacketFromBuffer(); ++served) {
             lastFrameTime_ = now;
             if (packet->Id() != MT_HEART_BEAT) {
-                hasActed_ |= IsLoggedIn();
-                beatingSince_ = now;
+                standing_.hasActed |= IsLoggedIn();
+                standing_.beatingSince = now;
             }
             server_.Receive(*session_, std::move(*packet));
+            if (served + 1 == kFramesPerTurn || session_->isEnding) {
+                hasFramesWaiting_ = !session_->isEnding && IsWholeFrameWaiting();
+                break;
+            }
         }
     } catch (const FramingError&) {
         isLost_ = true;
@@ -65,7 +73,13 @@ void Client::Serve(TimeSpan now) {
     const std::string_view pending = cutter_.Pending();
     if (pending.size() >= CCommon::HEADER_LENGTH &&
         FromLittleEndian<std::int32_t>(pending.data() + sizeof(std::int32_t)) != MT_HEART_BEAT)
-        beatingSince_ = now;
+        standing_.beatingSince = now;
+}
+
+bool Client::IsWholeFrameWaiting() const {
+    const std::string_view pending = cutter_.Pending();
+    return pending.size() >= CCommon::HEADER_LENGTH &&
+           std::ssize(pending) >= FromLittleEndian<std::int32_t>(pending.data());
 }
 
 void Client::Write() {

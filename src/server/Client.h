@@ -15,28 +15,52 @@ public:
     /// The game sends a heartbeat every second, so a player who has sent no whole frame for this long is
     /// gone, whether it has sent nothing or stopped halfway through a frame.
     static constexpr TimeSpan kSilenceLimit = std::chrono::seconds{30};
+    /// Whole frames served on each turn, so that one client's flood cannot hold up the others.
+    static constexpr int kFramesPerTurn = 16;
 
-    /// `now`, here and below, is the server's own time; `openingTime` too. `received` is what came before
-    /// the connection had a place, and is served by the first `Serve`.
+    /// How far a player is from having done nothing but beat, which decides who gives way.
+    struct Standing {
+        /// Whether a request other than a heartbeat came after the login.
+        bool hasActed = false;
+        /// When the last frame other than a heartbeat came, or the last bytes of one on its way, the login
+        /// included.
+        TimeSpan beatingSince{};
+
+        auto operator<=>(const Standing&) const = default;
+    };
+
+    /// `now`, here and below, is the server's own time; `openingTime` and `seatingTime` too. `received` is
+    /// what came before the connection had a place, and is served by the first `Serve`.
     Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan openingTime,
-           std::string_view received = {});
+           TimeSpan seatingTime, std::string_view received = {});
 
     /// Reads and serves what has arrived.
     void Read(TimeSpan now);
-    /// Serves what has been read.
+    /// Serves what has been read, up to `kFramesPerTurn` frames.
     void Serve(TimeSpan now);
+    /// Whether a whole frame waits for the next turn, in which case nothing more is read meanwhile.
+    bool HasFramesWaiting() const { return hasFramesWaiting_; }
     void Write();
 
     int Descriptor() const { return socket_.Get(); }
     std::uint16_t Port() const { return port_; }
     bool HasOutput() const { return !session_->output.empty(); }
-    bool IsLoggedIn() const { return session_->player != 0; }
+    /// The player it speaks for, from its registration or login on; 0 for a stranger.
+    int Account() const { return session_->player; }
+    bool IsLoggedIn() const { return session_->isLoggedIn; }
     TimeSpan OpeningTime() const { return openingTime_; }
-    /// Whether a request other than a heartbeat came after the login.
-    bool HasActed() const { return hasActed_; }
-    /// When the last frame other than a heartbeat came, or the last bytes of one on its way, the login
-    /// included.
-    TimeSpan BeatingSince() const { return beatingSince_; }
+    /// When it was given its place.
+    TimeSpan SeatingTime() const { return seatingTime_; }
+    const Standing& GetStanding() const { return standing_; }
+    /// Takes the standing of the same player's earlier connection, unless this one has acted since its
+    /// login: logging in again is no deed, and does not start the idle time again.
+    void Inherit(const Standing& earlier) {
+        if (!standing_.hasActed)
+            standing_ = earlier;
+    }
+    /// Whether the account has been looked at since it became known.
+    bool IsAccountSettled() const { return settledAccount_ == Account(); }
+    void SettleAccount() { settledAccount_ = Account(); }
     bool IsGone(TimeSpan now) const {
         return isLost_ || (session_->isEnding && !HasOutput()) ||
                (IsLoggedIn() ? now - lastFrameTime_ >= kSilenceLimit : now - openingTime_ >= kLoginDeadline);
@@ -46,6 +70,7 @@ public:
 
 private:
     void AnswerCountryLookup();
+    bool IsWholeFrameWaiting() const;
 
     SocketHandle socket_;
     std::uint16_t port_;
@@ -53,10 +78,12 @@ private:
     std::shared_ptr<Session> session_;
     FrameCutter cutter_;
     TimeSpan openingTime_;
+    TimeSpan seatingTime_;
     /// Or of the opening, before the first.
     TimeSpan lastFrameTime_;
-    TimeSpan beatingSince_;
-    bool hasActed_ = false;
+    Standing standing_;
+    int settledAccount_ = 0;
+    bool hasFramesWaiting_ = false;
     bool isLost_ = false;
     std::size_t bytesReceived_ = 0;
     std::size_t bytesSent_ = 0;

@@ -2,11 +2,42 @@
 
 #include "server/requests/Season.h"
 
+#include <unordered_set>
+
 namespace brivane {
 
 namespace {
 
 Q_LOGGING_CATEGORY(serverLog, "brivane.server")
+
+/// What a game sends by itself, to get in, keep its profile and look around, which does not make an account
+/// one that has played: a crowd can send all of it as cheaply as a game.
+bool IsNoDeed(int messageId) {
+    static const std::unordered_set<int> kNoDeeds{MT_AUTO_REGISTER,
+                                                  MT_LOGIN,
+                                                  MT_UPDATE_PROFILE,
+                                                  MT_RENAME,
+                                                  REPLACE_AVATAR,
+                                                  MT_UPDATE_BATTLEPASS,
+                                                  MT_UPDATE_COLLECTION_TITLE,
+                                                  MT_RECOUNTRY,
+                                                  MT_GET_INFO_PROFILE_USER,
+                                                  MT_REQUEST_TEST,
+                                                  MT_GET_ALL_MAIL,
+                                                  MT_GET_ALL_CLAN,
+                                                  MT_SEARCH_CLAN_BY_NAMECLAN,
+                                                  MT_GET_LIST_TOP_CLAN,
+                                                  MT_GET_CLAN_BY_ID2,
+                                                  MT_CHECK_USER_CLAN,
+                                                  MT_GET_MY_CLAN,
+                                                  MT_GET_RANK_SCORE,
+                                                  MT_GET_RANK_TOURNAMENT,
+                                                  MT_HISTORY_TOURNAMENT2};
+    return kNoDeeds.contains(messageId);
+}
+
+/// Forgotten in each second at most, far more than can be registered in one.
+constexpr int kForgottenAtOnce = 200;
 
 } // namespace
 
@@ -36,7 +67,12 @@ void GameServer::Receive(Session& session, CPacket packet) {
     // A new week has to begin before anyone scores in it.
     Tick();
     const int player = session.player;
-    if (!Transact([&] { route->second({world_, chat_, outbox_, session, packet, newAccounts_}); }))
+    const bool isDone = Transact([&] {
+        route->second({world_, chat_, outbox_, session, packet});
+        if (!IsNoDeed(packet.Id()))
+            world_.MarkPlayed(session.player);
+    });
+    if (!isDone)
         session.player = player;
 }
 
@@ -49,6 +85,7 @@ void GameServer::Tick() {
         if (week != week_)
             invented_.PlayWeek();
         chat_.CloseOldCalls();
+        ForgetUnplayedAccounts();
         for (const int player : outbox_.PlayersOnline()) {
             if (week != week_)
                 AnnounceSeason(world_, outbox_, player);
@@ -57,6 +94,15 @@ void GameServer::Tick() {
     });
     if (isDone)
         week_ = week;
+}
+
+void GameServer::ForgetUnplayedAccounts() {
+    // Those online are seen now, however long ago they logged in.
+    const UtcTime now = world_.Now();
+    for (const int player : outbox_.PlayersOnline())
+        world_.SeeUnplayed(player);
+    for (const int player : world_.UnplayedSince(now - kUnplayedAccountLife, kForgottenAtOnce))
+        world_.ForgetPlayer(player);
 }
 
 bool GameServer::Transact(const std::function<void()>& change) {

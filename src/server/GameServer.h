@@ -11,10 +11,9 @@ enum class Population { Invented, Empty };
 /// The stand-in server's rules, with no sockets: packets come in, and frames are left in each `Session`.
 class GameServer {
 public:
-    /// A game registers once in its life, so this many at once, and one more each `kNewAccountEvery`, leave
-    /// room for every place to fill with new players while keeping a crowd from making accounts without end.
-    static constexpr int kNewAccountsAtOnce = 320;
-    static constexpr TimeSpan kNewAccountEvery = std::chrono::minutes{1};
+    /// An account that has done nothing but register, log in and keep its profile is forgotten once it has
+    /// been offline this long, so that accounts made and left cost nothing for long.
+    static constexpr TimeSpan kUnplayedAccountLife = std::chrono::minutes{5};
 
     /// `population` is who a new database starts with. Throws `StorageError`.
     GameServer(const QString& databasePath, const WallClock& clock,
@@ -33,13 +32,13 @@ public:
 
 private:
     bool Transact(const std::function<void()>& change);
+    void ForgetUnplayedAccounts();
 
     World world_;
     Outbox outbox_;
     ClanChatRoom chat_{world_, outbox_};
     InventedPlayers invented_{world_, chat_};
     Routes routes_;
-    Allowance newAccounts_{kNewAccountsAtOnce, kNewAccountEvery};
     int week_ = 0;
     std::chrono::sys_seconds lastTick_;
 };

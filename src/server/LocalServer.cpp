@@ -1,7 +1,5 @@
 #include "server/LocalServer.h"
 
-#include "net/protocol/ByteOrder.h"
-
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -34,12 +32,21 @@ SocketHandle ListenOnLoopback(std::uint16_t port) {
     return listener;
 }
 
+void RaiseDescriptorLimit() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < descriptors.rlim_max) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+}
+
 LocalServer::LocalServer(const QString& dataDir, std::uint16_t port, const WallClock& clock,
-                         Population population)
+                         Population population, std::size_t spareDescriptors)
     : clock_(clock),
       lastPoll_(clock.UtcNow()),
       rules_(dataDir + "/server.db", clock, population),
-      listener_(ListenOnLoopback(port)) {}
+      listener_(ListenOnLoopback(port)),
+      door_(DoorRoom(spareDescriptors)) {}
 
 void LocalServer::StartThread() {
     thread_ = std::jthread([this](const std::stop_token& stop) {
@@ -49,33 +56,45 @@ void LocalServer::StartThread() {
 }
 
 void LocalServer::Poll(std::chrono::milliseconds patience) {
-    // While the door is full of newcomers still in their grace, the next ones stay with the system.
-    std::vector<pollfd> watched{{IsReadyForNewcomer(watched_) ? listener_.Get() : -1, POLLIN}};
-    for (const Client& client : clients_)
-        watched.push_back(
-            {client.Descriptor(), static_cast<short>(POLLIN | (client.HasOutput() ? POLLOUT : 0))});
-    // Nothing past a login is read at the door; a loss is reported all the same.
-    for (const Arrival& arrival : door_)
-        watched.push_back(
-            {arrival.socket.Get(), static_cast<short>(arrival.kind == Arrival::Kind::Unknown ? POLLIN : 0)});
-    poll(watched.data(), watched.size(), static_cast<int>(patience.count()));
+    // While the door has no room, the next newcomers stay with the system.
+    std::vector<pollfd> watched{{door_.IsOpen(clients_.size(), watched_) ? listener_.Get() : -1, POLLIN}};
+    bool isBusy = false;
+    for (const Client& client : clients_) {
+        isBusy |= client.HasFramesWaiting();
+        watched.push_back({client.Descriptor(), static_cast<short>((client.HasFramesWaiting() ? 0 : POLLIN) |
+                                                                   (client.HasOutput() ? POLLOUT : 0))});
+    }
+    door_.Watch(watched);
+    poll(watched.data(), watched.size(), isBusy ? 0 : static_cast<int>(patience.count()));
 
     const TimeSpan now = Watch();
     rules_.Tick();
     // All reading comes first, since one client's request may leave output for another. Only those that have
-    // something, so that a crowd costs little.
+    // something, so that a crowd costs little; each in turn, so that none can hold up the others.
     auto event = watched.begin() + 1;
     for (Client& client : clients_)
-        if ((event++)->revents != 0)
+        if ((event++)->revents != 0 || client.HasFramesWaiting())
             client.Read(now);
     for (Client& client : clients_)
         client.Write();
-    clients_.remove_if([now](const Client& client) { return client.IsGone(now); });
-    ReadAtTheDoor(std::span(watched).last(door_.size()), now);
+    for (auto client = clients_.begin(); client != clients_.end();) {
+        if (!client->IsGone(now)) {
+            ++client;
+            continue;
+        }
+        door_.Remember(*client, now);
+        client = clients_.erase(client);
+    }
+    door_.Read(std::span(watched).last(door_.Waiting()), now);
+    Accept(now);
     // Last, so that a stranger gives way to a newcomer only once what it has sent so far is read. Tried
     // whether or not anything was heard, since a waiting newcomer's time may have come meanwhile.
-    Seat(now);
-    Accept(now);
+    door_.SeatNewcomers(clients_, now,
+                        [&](SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
+                            std::string_view received, bool isLoggingIn, std::list<Client>::iterator place) {
+                            Seat(std::move(socket), port, openingTime, received, isLoggingIn, place, now);
+                        });
+    SettleAccounts(now);
 }
 
 TimeSpan LocalServer::Watch() {
@@ -89,136 +108,19 @@ const Client* LocalServer::FindClient(std::uint16_t port) const {
     return client == clients_.end() ? nullptr : &*client;
 }
 
-std::list<Client>::iterator LocalServer::PlaceToGiveUp(bool isLoggingIn, TimeSpan now) {
-    // Clients are kept in the order they came, so the first stranger is the oldest.
-    const auto stranger = std::ranges::find(clients_, false, &Client::IsLoggedIn);
-    if (stranger != clients_.end() && (isLoggingIn || now - stranger->OpeningTime() >= kStrangersGrace))
-        return stranger;
-    if (!isLoggingIn)
-        return clients_.end();
-    // A login is no deed, so that players who log in again and again cannot push out one who plays.
-    const auto idleness = [](const Client& client) {
-        return std::pair(client.HasActed(), client.BeatingSince());
-    };
-    auto idlest = clients_.end();
-    for (auto client = clients_.begin(); client != clients_.end(); ++client)
-        if (client->IsLoggedIn() && now - client->BeatingSince() >= kIdlePlayersGrace &&
-            (idlest == clients_.end() || idleness(*client) < idleness(*idlest)))
-            idlest = client;
-    return idlest;
-}
-
-LocalServer::Arrival::Kind LocalServer::Classify(std::string_view received) {
-    const bool isFull = received.size() == CCommon::MAX_BUFFER_LENGTH;
-    // Read as a frame's length these letters are out of range, so one port can serve both.
-    if (received.starts_with("GET "))
-        return Arrival::Kind::Stranger;
-    // The game may send a request before its login, which it does not wait for.
-    while (received.size() >= CCommon::HEADER_LENGTH) {
-        const auto length = FromLittleEndian<std::int32_t>(received.data());
-        const auto id = FromLittleEndian<std::int32_t>(received.data() + sizeof length);
-        if (length < CCommon::HEADER_LENGTH || length > CCommon::MAX_BUFFER_LENGTH)
-            return Arrival::Kind::Lost;
-        if (std::ssize(received) < length)
-            break;
-        // Only a whole login can take a place, so that a false start pushes nobody out.
-        if (id == MT_AUTO_REGISTER || id == MT_LOGIN)
-            return Arrival::Kind::LoggingIn;
-        received.remove_prefix(length);
-    }
-    return isFull ? Arrival::Kind::Stranger : Arrival::Kind::Unknown;
-}
-
-std::size_t LocalServer::DoorRoom() {
+std::size_t LocalServer::DoorRoom(std::size_t spareDescriptors) {
     // Never so small that a player has no chance to be read before its turn.
     constexpr std::size_t kLeastRoom = 16;
     rlimit descriptors{};
     if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
-        return kMaxWaiting;
-    const std::size_t half = descriptors.rlim_cur / 2;
-    return std::clamp(half > kMaxClients ? half - kMaxClients : 0, kLeastRoom, kMaxWaiting);
-}
-
-bool LocalServer::IsReadyForNewcomer(TimeSpan now) const {
-    const bool hasRoomAtTheDoor =
-        door_.size() < doorRoom_ || now - door_.front().openingTime >= kStrangersGrace;
-    return hasRoomAtTheDoor && (clients_.size() < kMaxClients || now >= noPlaceUntil_);
-}
-
-TimeSpan LocalServer::FirstGiveWay(TimeSpan now) const {
-    TimeSpan first = TimeSpan::max();
-    for (const Client& client : clients_)
-        first = std::min(first, client.IsLoggedIn() ? client.BeatingSince() + kIdlePlayersGrace : now);
-    return first;
-}
-
-void LocalServer::ReadAtTheDoor(std::span<const pollfd> events, TimeSpan now) {
-    auto event = events.begin();
-    for (Arrival& arrival : door_) {
-        const short heard = (event++)->revents;
-        arrival.isLost |=
-            (heard & (POLLHUP | POLLERR)) != 0 || now - arrival.openingTime >= Client::kLoginDeadline;
-        if (arrival.kind != Arrival::Kind::Unknown || !(heard & POLLIN) || arrival.isLost)
-            continue;
-        std::array<char, CCommon::MAX_BUFFER_LENGTH> bytes{};
-        const ssize_t count = recv(arrival.socket.Get(), bytes.data(),
-                                   CCommon::MAX_BUFFER_LENGTH - arrival.received.size(), MSG_DONTWAIT);
-        if (count <= 0) {
-            arrival.isLost = count == 0 || (errno != EAGAIN && errno != EINTR);
-            continue;
-        }
-        std::string& received = arrival.received;
-        received.append(bytes.data(), count);
-        arrival.kind = Classify(received);
-        arrival.isLost |= arrival.kind == Arrival::Kind::Lost;
-    }
-    door_.remove_if([](const Arrival& arrival) { return arrival.isLost; });
-}
-
-void LocalServer::Seat(TimeSpan now) {
-    // Those who log in first, however many strangers came before them.
-    for (const bool isLoggingIn : {true, false}) {
-        for (auto arrival = door_.begin(); arrival != door_.end();) {
-            if ((arrival->kind == Arrival::Kind::LoggingIn) != isLoggingIn) {
-                ++arrival;
-                continue;
-            }
-            auto place = clients_.end();
-            if (clients_.size() >= kMaxClients &&
-                (place = PlaceToGiveUp(isLoggingIn, now)) == clients_.end()) {
-                // A stranger has no place to give up that the one before could not have had.
-                if (!isLoggingIn)
-                    break;
-                ++arrival;
-                continue;
-            }
-            std::list<Client> seated;
-            seated.emplace_back(std::move(arrival->socket), arrival->port, rules_, arrival->openingTime,
-                                arrival->received);
-            arrival = door_.erase(arrival);
-            Client& newcomer = seated.back();
-            newcomer.Serve(now);
-            // A login that is refused gives its answer and goes, rather than take someone's place.
-            if (isLoggingIn && place != clients_.end() && !newcomer.IsLoggedIn()) {
-                newcomer.Write();
-                continue;
-            }
-            if (place != clients_.end())
-                clients_.erase(place);
-            clients_.splice(clients_.end(), seated);
-        }
-    }
+        return Door::kMaxWaiting;
+    const std::size_t taken = spareDescriptors + kMaxClients;
+    return std::clamp(descriptors.rlim_cur > taken ? descriptors.rlim_cur - taken : 0, kLeastRoom,
+                      Door::kMaxWaiting);
 }
 
 void LocalServer::Accept(TimeSpan now) {
-    if (!IsReadyForNewcomer(now))
-        return;
-    // With every place a player's who may not give way yet, a newcomer is closed at once rather than left
-    // waiting for a place, and the next ones wait with the system until one may, so that a crowd that
-    // connects again as soon as it is closed cannot keep the server busy, nor take each place as it comes
-    // from those who came before.
-    const bool mayWait = PlaceToGiveUp(true, now) != clients_.end();
-    for (int accepted = 0; accepted < kAcceptsPerPoll && IsReadyForNewcomer(now); ++accepted) {
+    for (int accepted = 0; accepted < kAcceptsPerPoll && door_.IsOpen(clients_.size(), now); ++accepted) {
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
         SocketHandle socket(
@@ -226,14 +128,46 @@ void LocalServer::Accept(TimeSpan now) {
         if (!socket)
             return;
         socket.SendWithoutDelay();
-        if (clients_.size() < kMaxClients) {
-            clients_.emplace_back(std::move(socket), ntohs(peer.sin_port), rules_, now);
-        } else if (mayWait) {
-            if (door_.size() >= doorRoom_)
-                door_.pop_front();
-            door_.push_back({.socket = std::move(socket), .port = ntohs(peer.sin_port), .openingTime = now});
-        } else {
-            noPlaceUntil_ = FirstGiveWay(now);
+        door_.Arrive(std::move(socket), ntohs(peer.sin_port), now);
+    }
+}
+
+void LocalServer::Seat(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
+                       std::string_view received, bool isLoggingIn, std::list<Client>::iterator place,
+                       TimeSpan now) {
+    std::list<Client> seated;
+    Client& newcomer = seated.emplace_back(std::move(socket), port, rules_, openingTime, now, received);
+    // Up to its login, however many frames came before it.
+    do
+        newcomer.Serve(now);
+    while (isLoggingIn && newcomer.Account() == 0 && newcomer.HasFramesWaiting());
+    // A login that is refused gives its answer and goes, rather than take someone's place.
+    if (isLoggingIn && place != clients_.end() && newcomer.Account() == 0) {
+        newcomer.Write();
+        return;
+    }
+    if (place != clients_.end()) {
+        door_.Remember(*place, now);
+        clients_.erase(place);
+    }
+    clients_.splice(clients_.end(), seated);
+}
+
+void LocalServer::SettleAccounts(TimeSpan now) {
+    for (Client& client : clients_) {
+        if (client.IsAccountSettled())
+            continue;
+        client.SettleAccount();
+        if (client.Account() == 0)
+            continue;
+        const auto earlier = std::ranges::find_if(clients_, [&](const Client& other) {
+            return &other != &client && other.Account() == client.Account();
+        });
+        if (earlier != clients_.end()) {
+            client.Inherit(earlier->GetStanding());
+            clients_.erase(earlier);
+        } else if (const auto standing = door_.Recall(client.Account(), now)) {
+            client.Inherit(*standing);
         }
     }
 }

@@ -9,8 +9,6 @@
 #include <csignal>
 #include <cstdio>
 
-#include <sys/resource.h>
-
 using namespace brivane;
 
 namespace {
@@ -23,13 +21,7 @@ void Serve(const QString& dataDir, std::uint16_t port) {
     sigaddset(&quitSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
 
-    // Every newcomer waiting at the door holds a descriptor.
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
-
+    RaiseDescriptorLimit();
     const DataFolder folder(dataDir);
     const SystemWallClock clock;
     LocalServer server(folder.Path(), port, clock);

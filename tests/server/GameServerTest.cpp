@@ -68,6 +68,17 @@ CPacket Registration() {
         .WriteInt(0);
 }
 
+CPacket LoginAs(const QString& name, const QString& password) {
+    return CPacket(MT_LOGIN)
+        .WriteString(name, CCommon::MAX_USERNAME_LENGTH)
+        .WriteString(password, CCommon::MAX_PASSWORD_LENGTH)
+        .WriteString(CCommon::PLATFORM, CCommon::PLATFORM_LENGTH)
+        .WriteInt(CCommon::CPID)
+        .WriteString(CCommon::VERSION, CCommon::MAX_VERSION_LENGTH)
+        .WriteString("device", CCommon::DEVICE_LENGTH)
+        .WriteString("name", CCommon::DEVICE_LENGTH);
+}
+
 /// A won level's report, without a number.
 CPacket WinReport() {
     CPacket report(MT_USER_COMPLETE_LEVEL);
@@ -80,12 +91,20 @@ class Server : public testing::Test {
 protected:
     explicit Server(Population population = Population::Empty) : server(":memory:", clock, population) {}
 
+    /// Registers and logs in with the account, as the game does.
     Visitor Register(int clan = 0) {
         Visitor visitor{server};
-        EXPECT_THAT(visitor.Send(Registration()), ElementsAre(38, 50, 5004));
+        EXPECT_THAT(visitor.Send(Registration()), ElementsAre(38));
+        EXPECT_THAT(visitor.Send(LoginAs(visitor.Name(), Password(visitor))), ElementsAre(50, 5004));
         world.JoinClan(visitor.Id(), clan);
         return visitor;
     }
+
+    static QString Password(Visitor& visitor) {
+        return visitor.latest.at(MT_AUTO_REGISTER).ReadStringAt(14, 10);
+    }
+
+    int Players() { return world.db.Int("SELECT count(*) FROM players"); }
 
     void Pass(std::chrono::seconds span) {
         clock.Advance(span);
@@ -111,17 +130,6 @@ protected:
     SeededServer() : Server(Population::Invented) {}
 };
 
-CPacket LoginAs(const QString& name, const QString& password) {
-    return CPacket(MT_LOGIN)
-        .WriteString(name, CCommon::MAX_USERNAME_LENGTH)
-        .WriteString(password, CCommon::MAX_PASSWORD_LENGTH)
-        .WriteString(CCommon::PLATFORM, CCommon::PLATFORM_LENGTH)
-        .WriteInt(CCommon::CPID)
-        .WriteString(CCommon::VERSION, CCommon::MAX_VERSION_LENGTH)
-        .WriteString("device", CCommon::DEVICE_LENGTH)
-        .WriteString("name", CCommon::DEVICE_LENGTH);
-}
-
 TEST_F(Server, ServesOnlyHeartbeatsUntilTheRightPasswordIsGiven) {
     Visitor owner = Register();
     const QString password = owner.latest.at(MT_AUTO_REGISTER).ReadStringAt(14, 10);
@@ -139,29 +147,85 @@ TEST_F(Server, ServesOnlyHeartbeatsUntilTheRightPasswordIsGiven) {
     EXPECT_THAT(Visitor{server}.Send(LoginAs(owner.Name(), password)), ElementsAre(50, 5004));
 }
 
-TEST_F(Server, TakesSoManyRegistrationsAtOnceAndOneMoreEachMinute) {
-    const auto players = [this] { return world.db.Int("SELECT count(*) FROM players"); };
-    for (int count = 0; count < GameServer::kNewAccountsAtOnce; ++count)
-        Register();
-    const auto isRefused = [&] {
-        Visitor refused{server};
-        const int before = players();
-        return refused.Send(Registration()) == std::vector{38} && refused.latest.at(38).ReadInt() == -1 &&
-               refused.session->isEnding && refused.Id() == 0 && players() == before;
+TEST_F(Server, ARegistrationIsAnsweredAloneAndTheConnectionThenLogsInWithTheAccountItWasGiven) {
+    Visitor newcomer{server};
+    EXPECT_THAT(newcomer.Send(Registration()), ElementsAre(38));
+    CPacket answer = newcomer.latest.at(MT_AUTO_REGISTER);
+    EXPECT_EQ(answer.ReadInt(), 1);
+    EXPECT_EQ(answer.ReadString(CCommon::MAX_USERNAME_LENGTH), newcomer.Name());
+    EXPECT_FALSE(newcomer.session->isLoggedIn);
+    // The game pushes its profile before it logs in.
+    CPacket profile(MT_UPDATE_PROFILE);
+    for (const int value : {0, 0, 0, 0, 0, 0, 0, 0, 1234, 0, 0})
+        profile.WriteInt(value);
+    EXPECT_EQ(newcomer.Ask(profile).ReadInt(), 1);
+    EXPECT_EQ(world.db.Int("SELECT level FROM players WHERE id = ?", {newcomer.Id()}), 1234);
+    EXPECT_THAT(newcomer.Send(LoginAs(newcomer.Name(), Password(newcomer))), ElementsAre(50, 5004));
+    EXPECT_TRUE(newcomer.session->isLoggedIn);
+
+    // Once on a connection, and as often as games come.
+    const int players = Players();
+    EXPECT_THAT(newcomer.Send(Registration()), ElementsAre(38));
+    EXPECT_EQ(newcomer.latest.at(MT_AUTO_REGISTER).ReadInt(), -1);
+    EXPECT_TRUE(newcomer.session->isEnding);
+    for (int count = 0; count < 500; ++count)
+        EXPECT_THAT(Visitor{server}.Send(Registration()), ElementsAre(38));
+    EXPECT_EQ(Players(), players + 500);
+}
+
+TEST_F(Server, AnAccountThatHasNotPlayedIsForgottenOnceItHasBeenOfflineAWhile) {
+    const TimeSpan life = GameServer::kUnplayedAccountLife;
+    const int invented = world.AddPlayer({.name = "Invented"});
+    struct Row {
+        const char* name;
+        std::optional<CPacket> deed;
+        /// How long it stays online after its login.
+        TimeSpan online{};
+        bool isKept = false;
     };
-    EXPECT_TRUE(isRefused());
-    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery / 2));
-    EXPECT_TRUE(isRefused());
-    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery / 2));
-    Register();
-    EXPECT_TRUE(isRefused());
-    // Setting the clock back earns nothing, and the count goes on from there.
-    clock.Advance(-std::chrono::hours{1});
-    EXPECT_TRUE(isRefused());
-    Pass(std::chrono::duration_cast<std::chrono::seconds>(GameServer::kNewAccountEvery));
-    Register();
-    EXPECT_TRUE(isRefused());
-    EXPECT_EQ(players(), GameServer::kNewAccountsAtOnce + 2);
+    const Row rows[] = {
+        {"registered and gone", std::nullopt, {}, false},
+        {"kept its profile", CPacket(MT_RENAME).WriteString("Renamed", CCommon::REAL_NAME_LENGTH), {}, false},
+        {"looked at its mail", CPacket(MT_GET_ALL_MAIL), {}, false},
+        {"won a level", WinReport(), {}, true},
+        {"online a long while, then gone", std::nullopt, 3 * life, false},
+    };
+    std::vector<Visitor> visitors;
+    std::vector<int> ids;
+    for (const Row& row : rows) {
+        Visitor& visitor = visitors.emplace_back(Register());
+        ids.push_back(visitor.Id());
+        if (row.deed)
+            visitor.Send(*row.deed);
+    }
+    // Only those still online hold their sessions.
+    const auto leave = [&](TimeSpan passed) {
+        for (std::size_t row = 0; row < std::size(rows); ++row)
+            if (visitors[row].session && passed >= rows[row].online)
+                visitors[row].session.reset();
+    };
+    const auto isKept = [&](int player) {
+        return world.db.Int("SELECT count(*) FROM players WHERE id = ?", {player}) == 1;
+    };
+    const auto mails = [&](int player) {
+        return world.db.Int("SELECT count(*) FROM mails WHERE receiver = ?", {player});
+    };
+    EXPECT_GT(mails(ids[0]), 0);
+    TimeSpan passed{};
+    for (; passed < 4 * life; passed += std::chrono::minutes{1}) {
+        leave(passed);
+        Pass(std::chrono::minutes{1});
+    }
+    EXPECT_TRUE(isKept(ids.back())) << "a minute before its time";
+    Pass(std::chrono::minutes{1});
+    for (std::size_t row = 0; row < std::size(rows); ++row) {
+        EXPECT_EQ(isKept(ids[row]), rows[row].isKept) << rows[row].name;
+        if (!rows[row].isKept) {
+            EXPECT_EQ(mails(ids[row]), 0) << rows[row].name;
+        }
+    }
+    EXPECT_TRUE(isKept(invented));
+    EXPECT_EQ(world.db.Int("SELECT count(*) FROM tournament_points WHERE player = ?", {ids[0]}), 0);
 }
 
 TEST_F(Server, DropsAnUnreadableRequestAndGoesOn) {

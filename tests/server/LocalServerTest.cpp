@@ -1,5 +1,8 @@
 #include "server/LocalServer.h"
 
+#include "net/protocol/ByteOrder.h"
+#include "server/requests/Password.h"
+
 #include "support/LogCapture.h"
 #include "support/ManualWallClock.h"
 
@@ -36,6 +39,28 @@ public:
         send(socket_.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
 
+    /// The frames that have arrived, without waiting; `isClosed` once the server has closed the connection.
+    std::vector<CPacket> Receive() {
+        std::array<char, 8192> bytes{};
+        ssize_t count = 0;
+        while ((count = recv(socket_.Get(), bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0)
+            received_.append(bytes.data(), count);
+        isClosed_ |= count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR);
+        std::vector<CPacket> frames;
+        for (std::string_view rest = received_; rest.size() >= CCommon::HEADER_LENGTH;) {
+            const auto length = FromLittleEndian<std::int32_t>(rest.data());
+            if (std::ssize(rest) < length)
+                break;
+            frames.emplace_back(
+                FromLittleEndian<std::int32_t>(rest.data() + 4),
+                std::string(rest.substr(CCommon::HEADER_LENGTH, length - CCommon::HEADER_LENGTH)));
+            received_.erase(0, length);
+            rest = received_;
+        }
+        return frames;
+    }
+    bool IsClosed() const { return isClosed_; }
+
     /// Waits for the end of the connection, skipping whatever the server sent before it.
     bool HasEnded() const {
         pollfd readable{socket_.Get(), POLLIN};
@@ -51,9 +76,24 @@ public:
 private:
     SocketHandle socket_{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     std::uint16_t port_ = 0;
+    std::string received_;
+    bool isClosed_ = false;
 };
 
 const std::string kHeartbeat = CPacket(MT_HEART_BEAT).Frame();
+const QString kPassword = "secret";
+
+std::string Login(int player, const QString& password = kPassword) {
+    return CPacket(MT_LOGIN)
+        .WriteString(QString::number(player), CCommon::MAX_USERNAME_LENGTH)
+        .WriteString(password, CCommon::MAX_PASSWORD_LENGTH)
+        .WriteString(CCommon::PLATFORM, CCommon::PLATFORM_LENGTH)
+        .WriteInt(CCommon::CPID)
+        .WriteString(CCommon::VERSION, CCommon::MAX_VERSION_LENGTH)
+        .WriteString("device", CCommon::DEVICE_LENGTH)
+        .WriteString("name", CCommon::DEVICE_LENGTH)
+        .Frame();
+}
 const std::string kRegistration = CPacket(MT_AUTO_REGISTER)
                                       .WriteString({}, CCommon::MAX_USERNAME_LENGTH)
                                       .WriteString("Peer", CCommon::REAL_NAME_LENGTH)
@@ -95,9 +135,12 @@ protected:
 
     bool IsHeld(const Peer& peer) const { return server.FindClient(peer.Port()) != nullptr; }
 
-    /// Registers, which logs in as well.
+    /// A player whom only those who know `kPassword` can log in as.
+    int MakeAccount() { return server.Rules().GetWorld().AddPlayer({.name = "Peer", .passwordHash = hash}); }
+
+    /// Logs in with an account of its own.
     Peer& LogIn(Peer& peer) {
-        peer.Send(kRegistration);
+        peer.Send(Login(MakeAccount()));
         for (const QDeadlineTimer deadline(10'000); !deadline.hasExpired();) {
             server.Poll(1ms);
             const Client* client = server.FindClient(peer.Port());
@@ -124,9 +167,11 @@ protected:
     }
 
     /// Second by second, polling after each.
-    void Pass(int seconds, Peer* player = nullptr) {
-        for (int second = 0; second < seconds; ++second) {
-            clock.Advance(1s);
+    void Pass(int seconds, Peer* player = nullptr) { Pass(std::chrono::seconds{seconds}, player); }
+    void Pass(TimeSpan span, Peer* player = nullptr) {
+        for (TimeSpan step; span > TimeSpan{}; span -= step) {
+            step = std::min<TimeSpan>(span, 1s);
+            clock.Advance(step);
             server.Poll(0ms);
             if (player) {
                 EXPECT_TRUE(Answers(*player));
@@ -139,6 +184,7 @@ protected:
     QTemporaryDir folder;
     DescriptorLimit limit;
     LocalServer server{folder.path(), 0, clock, Population::Empty};
+    const QString hash = Password::Hash(kPassword);
     std::list<Peer> peers;
 };
 
@@ -186,6 +232,7 @@ TEST_F(ServerLimits, APeerThatHasNotLoggedInTenSecondsAfterComingIsClosedWhateve
         {"asking", "", CPacket(MT_GET_ALL_MAIL).Frame()},
         {"half a frame", kHeartbeat.substr(0, 5), ""},
         {"a look-up that never ends", "GET /country HTTP/1.1\r\n", "X: y\r\n"},
+        {"registered, but never logged in", kRegistration, kHeartbeat},
     };
     std::vector<Peer*> strangers;
     for (const auto& row : cases) {
@@ -212,7 +259,7 @@ TEST_F(ServerLimits, APeerThatHasNotLoggedInTenSecondsAfterComingIsClosedWhateve
     EXPECT_TRUE(Answers(player));
 }
 
-TEST_F(ServerLimits, ANewcomerToAFullServerTakesThePlaceOfTheOldestStrangerAndOnlyPlayersTurnItAway) {
+TEST_F(ServerLimits, ANewcomerToAFullServerTakesThePlaceOfTheOldestStrangerAndOnlyPlayersKeepItWaiting) {
     Peer& player = LogIn(Connect());
     std::vector<Peer*> strangers;
     for (std::size_t count = 1; count < LocalServer::kMaxClients; ++count) {
@@ -221,10 +268,10 @@ TEST_F(ServerLimits, ANewcomerToAFullServerTakesThePlaceOfTheOldestStrangerAndOn
     }
     // Until the oldest stranger has been here a while, a newcomer waits.
     Peer& waiting = Connect();
-    Pass(1);
+    Pass(Door::kStrangersGrace / 2);
     EXPECT_FALSE(IsHeld(waiting));
     EXPECT_TRUE(IsHeld(*strangers[0]));
-    Pass(1);
+    Pass(Door::kStrangersGrace / 2);
     for (std::size_t newcomers = 0; newcomers < 2; ++newcomers) {
         Peer& newcomer = newcomers == 0 ? waiting : Connect();
         EXPECT_TRUE(IsHeld(newcomer));
@@ -235,15 +282,19 @@ TEST_F(ServerLimits, ANewcomerToAFullServerTakesThePlaceOfTheOldestStrangerAndOn
     }
     EXPECT_TRUE(Answers(player));
 
+    // A stranger never takes a player's place: it waits at the door until its time is up.
     for (Peer* stranger : strangers | std::views::drop(2))
         LogIn(*stranger);
     Peer& late = Connect();
     EXPECT_FALSE(IsHeld(late));
+    EXPECT_EQ(server.Waiting(), 1u);
+    Pass(Client::kLoginDeadline, &player);
+    EXPECT_FALSE(IsHeld(late));
     EXPECT_TRUE(late.HasEnded());
-    EXPECT_TRUE(Answers(player));
+    EXPECT_EQ(server.Waiting(), 0u);
 }
 
-TEST_F(ServerLimits, ANewcomerWhoLogsInGetsInAtOnceWhateverTheStrangersDoAndOnlyTheOthersWait) {
+TEST_F(ServerLimits, ANewcomerWhoLogsInGetsInBeforeEveryStrangerAtTheDoorOnceAStrangerHasHadItsGrace) {
     Peer& player = LogIn(Connect());
     std::vector<Peer*> strangers;
     while (strangers.size() + 1 < LocalServer::kMaxClients)
@@ -257,24 +308,35 @@ TEST_F(ServerLimits, ANewcomerWhoLogsInGetsInAtOnceWhateverTheStrangersDoAndOnly
         server.Poll(1ms);
     ASSERT_EQ(server.Waiting(), 301u);
 
-    // On the clock, all of it at once: none of the strangers has had its grace.
-    for (int newcomers = 0; newcomers < 3; ++newcomers) {
+    // A stranger keeps its place for its grace, since its own login may be on its way.
+    std::vector<Peer*> newcomers;
+    for (int count = 0; count < 3; ++count) {
         Peer& newcomer = peers.emplace_back(server.Port());
         // The game may send a request before its login.
-        if (newcomers == 1)
+        if (count == 1)
             newcomer.Send(CPacket(MT_UPDATE_BATTLEPASS).WriteInt(0).Frame());
-        EXPECT_TRUE(Answers(LogIn(newcomer)));
-        EXPECT_FALSE(IsHeld(*strangers[newcomers]));
-        EXPECT_TRUE(strangers[newcomers]->HasEnded());
+        newcomer.Send(Login(MakeAccount()));
+        newcomers.push_back(&newcomer);
     }
-    EXPECT_FALSE(IsHeld(beating));
-    EXPECT_TRUE(Answers(player));
+    for (int polls = 0; polls < 20; ++polls)
+        server.Poll(1ms);
+    for (Peer* newcomer : newcomers)
+        EXPECT_FALSE(IsHeld(*newcomer));
+    EXPECT_TRUE(IsHeld(*strangers[0]));
 
-    Pass(2);
-    EXPECT_TRUE(IsHeld(peers.front()) || IsHeld(beating));
+    Pass(Door::kStrangersGrace);
+    for (std::size_t count = 0; count < newcomers.size(); ++count) {
+        EXPECT_TRUE(Answers(*newcomers[count]));
+        EXPECT_TRUE(server.FindClient(newcomers[count]->Port())->IsLoggedIn());
+        EXPECT_TRUE(strangers[count]->HasEnded());
+    }
     EXPECT_TRUE(Answers(player));
+    // Then the strangers at the door, the oldest first, in the places of those who have had their grace.
+    EXPECT_FALSE(IsHeld(beating));
+    EXPECT_EQ(server.Waiting(), 301u - (LocalServer::kMaxClients - 4));
+    EXPECT_TRUE(IsHeld(*std::next(peers.begin(), LocalServer::kMaxClients)));
     // Strangers at the door keep the rule of the ten seconds.
-    Pass(8, &player);
+    Pass(Client::kLoginDeadline - Door::kStrangersGrace, &player);
     EXPECT_EQ(server.Waiting(), 0u);
     EXPECT_FALSE(IsHeld(beating));
 }
@@ -295,21 +357,22 @@ TEST_F(ServerLimits, APlayerWhoLogsInTakesThePlaceOfTheOneWhoHasDoneNothingButBe
     std::vector<Peer*> squatters;
     while (server.FindClient(honest.Port()) && squatters.size() + 1 < LocalServer::kMaxClients)
         squatters.push_back(&LogIn(Connect()));
-    // Until someone has only beaten for a while, a newcomer is turned away.
-    Peer& early = Connect();
-    EXPECT_FALSE(IsHeld(early));
-    EXPECT_TRUE(early.HasEnded());
-    // The next ones wait with the system meanwhile, rather than be closed again and again, and are let in
-    // in the order they came.
+    // Until someone has only beaten for a while, a newcomer waits at the door, in the order they came.
+    Peer& early = peers.emplace_back(server.Port());
+    early.Send(Login(MakeAccount()));
     Peer& next = peers.emplace_back(server.Port());
     next.Send(kRegistration);
     for (int polls = 0; polls < 20; ++polls)
         server.Poll(1ms);
+    EXPECT_FALSE(IsHeld(early));
     EXPECT_FALSE(IsHeld(next));
+    EXPECT_EQ(server.Waiting(), 2u);
     Pass(5, &honest);
+    EXPECT_TRUE(Answers(early));
     EXPECT_TRUE(Answers(next));
     EXPECT_TRUE(squatters[0]->HasEnded());
-    squatters.erase(squatters.begin());
+    EXPECT_TRUE(squatters[1]->HasEnded());
+    squatters.erase(squatters.begin(), squatters.begin() + 2);
 
     // The squatters never did anything but log in, so they go first, the oldest first, though the honest
     // player's last request came before their logins.
@@ -322,12 +385,50 @@ TEST_F(ServerLimits, APlayerWhoLogsInTakesThePlaceOfTheOneWhoHasDoneNothingButBe
     }
     // A login that is refused pushes nobody out.
     Peer& guesser = Connect();
-    guesser.Send(CPacket(MT_LOGIN, std::string(184, '\0')).Frame());
+    guesser.Send(Login(server.FindClient(honest.Port())->Account(), "guess"));
     for (int polls = 0; polls < 20; ++polls)
         server.Poll(1ms);
     EXPECT_TRUE(guesser.HasEnded());
     EXPECT_TRUE(IsHeld(*squatters[3]));
     EXPECT_TRUE(Answers(honest));
+}
+
+TEST_F(ServerLimits, APlayerWhoLogsInAgainKeepsOnePlaceAndTheStandingItHad) {
+    Peer& honest = LogIn(Connect());
+    honest.Send(CPacket(MT_GET_ALL_MAIL).Frame());
+    std::vector<int> accounts;
+    std::vector<Peer*> squatters;
+    while (squatters.size() + 1 < LocalServer::kMaxClients) {
+        accounts.push_back(MakeAccount());
+        Peer& squatter = Connect();
+        squatter.Send(Login(accounts.back()));
+        squatters.push_back(&squatter);
+    }
+    Pass(Door::kIdlePlayersGrace);
+    // Again and again, on new connections, while the old one is open or just after it closed.
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t count = 0; count < squatters.size(); ++count) {
+            Peer* old = squatters[count];
+            if (count % 2 == 1)
+                std::erase_if(peers, [&](const Peer& peer) { return &peer == old; });
+            Peer& again = peers.emplace_back(server.Port());
+            again.Send(Login(accounts[count]));
+            squatters[count] = &again;
+            if (count % 2 == 0) {
+                for (int polls = 0; polls < 5; ++polls)
+                    server.Poll(0ms);
+                EXPECT_TRUE(old->HasEnded());
+            }
+        }
+        Pass(1, &honest);
+    }
+    for (Peer* squatter : squatters)
+        EXPECT_TRUE(server.FindClient(squatter->Port()) && server.FindClient(squatter->Port())->IsLoggedIn());
+    // Logging in again did not make them any less idle, so a newcomer gets in at once.
+    Peer& newcomer = LogIn(Connect());
+    EXPECT_TRUE(Answers(newcomer));
+    EXPECT_TRUE(Answers(honest));
+    EXPECT_FALSE(IsHeld(*squatters[0]));
 }
 
 TEST_F(ServerLimits, APlayerWhoseRequestIsOnItsWayDoesNotGiveWay) {
@@ -348,28 +449,233 @@ TEST_F(ServerLimits, APlayerWhoseRequestIsOnItsWayDoesNotGiveWay) {
     EXPECT_TRUE(Answers(sender));
 }
 
+TEST_F(ServerLimits, AFloodOfRequestsIsServedInTurnsWithTheOthers) {
+    Peer& flooder = LogIn(Connect());
+    Peer& player = LogIn(Connect());
+    std::string flood;
+    while (flood.size() + kHeartbeat.size() <= CCommon::MAX_BUFFER_LENGTH)
+        flood += kHeartbeat;
+    flooder.Send(flood);
+    server.Poll(1ms);
+    EXPECT_TRUE(server.FindClient(flooder.Port())->HasFramesWaiting());
+    EXPECT_TRUE(Answers(player));
+    EXPECT_TRUE(server.FindClient(flooder.Port())->HasFramesWaiting());
+    for (int polls = 0; polls < 100 && server.FindClient(flooder.Port())->HasFramesWaiting(); ++polls)
+        server.Poll(0ms);
+    EXPECT_TRUE(Answers(flooder));
+}
+
 class FewDescriptors : public ServerLimits {
 protected:
     FewDescriptors() : ServerLimits(kDescriptors) {}
 
-    static constexpr rlim_t kDescriptors = 700;
+    static constexpr rlim_t kDescriptors = 500;
+    static constexpr std::size_t kDoorRoom =
+        kDescriptors - LocalServer::kSpareDescriptors - LocalServer::kMaxClients;
 };
 
-TEST_F(FewDescriptors, TheDoorLeavesHalfOfTheDescriptorsToTheRestOfTheProcess) {
+TEST_F(FewDescriptors, TheDoorLeavesSomeOfTheDescriptorsToTheRestOfTheProcess) {
     Peer& player = LogIn(Connect());
     while (peers.size() < LocalServer::kMaxClients)
         Connect();
-    for (int count = 0; count < 200; ++count)
+    for (std::size_t count = 0; count < kDoorRoom + 20; ++count)
         peers.emplace_back(server.Port());
     for (int polls = 0; polls < 100; ++polls)
         server.Poll(1ms);
-    EXPECT_EQ(server.Waiting(), kDescriptors / 2 - LocalServer::kMaxClients);
+    EXPECT_EQ(server.Waiting(), kDoorRoom);
     EXPECT_TRUE(Answers(player));
     // The rest wait with the system for their turn at the door.
-    Pass(2);
-    EXPECT_EQ(server.Waiting(), kDescriptors / 2 - LocalServer::kMaxClients);
+    Pass(Door::kStrangersGrace / 2);
+    EXPECT_EQ(server.Waiting(), kDoorRoom);
     EXPECT_TRUE(Answers(player));
 }
+
+struct CrowdRow {
+    const char* name;
+    int registrars = 0;
+    int squatters = 0;
+    int reloggers = 0;
+    int strangers = 0;
+};
+
+/// A crowd that does all it can to keep newcomers out, in the server's descriptors' limits, while a newcomer
+/// and a returning player try to get in.
+class Crowds : public FewDescriptors, public testing::WithParamInterface<CrowdRow> {
+protected:
+    static constexpr TimeSpan kStep = 100ms;
+
+    struct Member {
+        enum class Kind { Registrar, Squatter, Relogger, Stranger };
+
+        Kind kind;
+        std::unique_ptr<Peer> peer;
+        /// A relogger's next connection, until it is in.
+        std::unique_ptr<Peer> next;
+        int account = 0;
+        TimeSpan relogEvery{};
+        TimeSpan relogAt{};
+    };
+
+    /// One who registers or logs in as the game does, and then sends a request now and then.
+    struct Probe {
+        explicit Probe(std::uint16_t port) : peer(port) {}
+
+        Peer peer;
+        std::optional<TimeSpan> inAfter;
+    };
+
+    void Gather(const CrowdRow& row) {
+        for (int count = 0; count < row.squatters; ++count)
+            crowd.push_back({.kind = Member::Kind::Squatter, .account = MakeAccount()});
+        for (int count = 0; count < row.reloggers; ++count) {
+            const TimeSpan every = 1s + 100ms * (count * 37 % 40);
+            crowd.push_back({.kind = Member::Kind::Relogger,
+                             .account = MakeAccount(),
+                             .relogEvery = every,
+                             .relogAt = every});
+        }
+        for (Member& member : crowd) {
+            member.peer = std::make_unique<Peer>(server.Port());
+            member.peer->Send(Login(member.account));
+        }
+        Until([&] { return AreAllLoggedIn(); });
+        ASSERT_TRUE(AreAllLoggedIn());
+        for (int count = 0; count < row.registrars; ++count)
+            crowd.push_back({.kind = Member::Kind::Registrar, .peer = Registering()});
+        for (int count = 0; count < row.strangers; ++count)
+            crowd.push_back({.kind = Member::Kind::Stranger, .peer = std::make_unique<Peer>(server.Port())});
+    }
+
+    bool AreAllLoggedIn() const {
+        return std::ranges::all_of(crowd, [&](const Member& member) {
+            const Client* client = server.FindClient(member.peer->Port());
+            return client && client->IsLoggedIn();
+        });
+    }
+
+    void Until(const std::function<bool()>& isDone) {
+        for (int polls = 0; polls < 2000 && !isDone(); ++polls)
+            server.Poll(1ms);
+    }
+
+    std::unique_ptr<Peer> Registering() {
+        auto peer = std::make_unique<Peer>(server.Port());
+        peer->Send(kRegistration);
+        return peer;
+    }
+
+    /// Each as fast as the server lets it.
+    void Act(Member& member) {
+        const std::vector<CPacket> frames = member.peer->Receive();
+        const bool isAnswered =
+            std::ranges::any_of(frames, [](const CPacket& frame) { return frame.Id() == MT_AUTO_REGISTER; });
+        switch (member.kind) {
+        case Member::Kind::Registrar:
+            if (isAnswered || member.peer->IsClosed())
+                member.peer = Registering();
+            break;
+        case Member::Kind::Squatter:
+            for (CPacket frame : frames)
+                if (frame.Id() == MT_AUTO_REGISTER && frame.ReadInt() == ResultCode::kAccepted)
+                    member.peer->Send(LoginWith(frame));
+            if (member.peer->IsClosed())
+                member.peer = Registering();
+            break;
+        case Member::Kind::Relogger:
+            if (watched >= member.relogAt) {
+                member.relogAt += member.relogEvery;
+                member.next = std::make_unique<Peer>(server.Port());
+                member.next->Send(Login(member.account));
+                // Half of them close the old connection first.
+                if (member.account % 2 == 0)
+                    member.peer = std::move(member.next);
+            }
+            if (member.next && IsLoggedIn(*member.next))
+                member.peer = std::move(member.next);
+            break;
+        case Member::Kind::Stranger:
+            if (member.peer->IsClosed())
+                member.peer = std::make_unique<Peer>(server.Port());
+            break;
+        }
+    }
+
+    static std::string LoginWith(CPacket& registration) {
+        const int player = registration.ReadString(CCommon::MAX_USERNAME_LENGTH).toInt();
+        return Login(player, registration.ReadString(CCommon::ISSUED_PASSWORD_LENGTH));
+    }
+
+    bool IsLoggedIn(const Peer& peer) const {
+        const Client* client = server.FindClient(peer.Port());
+        return client && client->IsLoggedIn();
+    }
+
+    void Step() {
+        clock.Advance(kStep);
+        watched += kStep;
+        for (int polls = 0; polls < 3; ++polls)
+            server.Poll(0ms);
+        const bool isSecond = watched % 1s == TimeSpan{};
+        for (Member& member : crowd) {
+            Act(member);
+            if (isSecond && member.kind != Member::Kind::Stranger)
+                member.peer->Send(kHeartbeat);
+        }
+        for (std::optional<Probe>* slot : {&newcomer, &returning}) {
+            if (!*slot)
+                continue;
+            Probe* probe = &**slot;
+            for (CPacket frame : probe->peer.Receive())
+                if (frame.Id() == MT_AUTO_REGISTER && frame.ReadInt() == ResultCode::kAccepted)
+                    probe->peer.Send(LoginWith(frame));
+            if (!probe->inAfter && IsLoggedIn(probe->peer)) {
+                probe->inAfter = watched - probesCame;
+                // As the game asks for its mail and its clan once in.
+                probe->peer.Send(CPacket(MT_GET_ALL_MAIL).Frame());
+            }
+            if (isSecond)
+                probe->peer.Send(kHeartbeat);
+        }
+    }
+
+    std::vector<Member> crowd;
+    TimeSpan watched{};
+    TimeSpan probesCame{};
+    int returningAccount = MakeAccount();
+    std::optional<Probe> newcomer;
+    std::optional<Probe> returning;
+};
+
+TEST_P(Crowds, LetANewcomerAndAReturningPlayerInWithinFiveSecondsAndKeepThemIn) {
+    const CrowdRow& row = GetParam();
+    Gather(row);
+    // Long enough for every stranger's grace and every squatter's idle time to run out.
+    while (watched < 8s)
+        Step();
+    newcomer.emplace(server.Port()).peer.Send(kRegistration);
+    returning.emplace(server.Port()).peer.Send(Login(returningAccount));
+    probesCame = watched;
+    while (watched < probesCame + 10s)
+        Step();
+    for (const Probe* probe : {&*newcomer, &*returning}) {
+        const char* who = probe == &*newcomer ? "newcomer" : "returning player";
+        ASSERT_TRUE(probe->inAfter) << who;
+        EXPECT_LE(*probe->inAfter, 5s) << who;
+        EXPECT_TRUE(IsLoggedIn(probe->peer)) << who << " kept in";
+    }
+    // A crowd that registers gets an account a connection, and no more than the pace lets it.
+    const int players = server.Rules().GetWorld().db.Int("SELECT count(*) FROM players");
+    EXPECT_LE(players, row.squatters + row.reloggers + 2 + Door::kRegistrationsAtOnce +
+                           static_cast<int>(watched / Door::kRegistrationGap));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheDoor, Crowds,
+                         testing::Values(CrowdRow{.name = "registrars", .registrars = 20},
+                                         CrowdRow{.name = "squatters", .squatters = 255},
+                                         CrowdRow{.name = "reloggers", .reloggers = 255},
+                                         CrowdRow{.name = "strangers", .strangers = 700},
+                                         CrowdRow{"all_at_once", 20, 120, 120, 700}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brivane

@@ -45,12 +45,12 @@ void Admit(const Request& request, int player) {
         result.WriteInt(status);
     request.Reply(result.WriteInt(ResultCode::kCountsEachWinOnce));
     request.session.player = player;
+    request.session.isLoggedIn = true;
+    request.world.SeeUnplayed(player);
     AnnounceSeason(request.world, request.outbox, player);
 }
 
 void Register(const Request& request) {
-    if (request.Player() != 0)
-        return;
     CPacket& packet = request.packet;
     NewPlayer newcomer;
     // The server chooses the id and counts the score itself, so what the client says of them is skipped.
@@ -60,26 +60,28 @@ void Register(const Request& request) {
     newcomer.level = packet.ReadInt();
     newcomer.avatar = packet.ReadInt();
     newcomer.border = packet.ReadInt();
-    if (newcomer.country.isEmpty())
-        newcomer.country = HomeCountryCode();
-    if (!request.newAccounts.Take(request.world.Now())) {
+    // A game registers once in its life, on a connection of its own.
+    if (request.Player() != 0) {
         request.ReplyResult(false);
-        // The client closes the connection itself, and tries again at its next one.
         request.session.isEnding = true;
         return;
     }
+    if (newcomer.country.isEmpty())
+        newcomer.country = HomeCountryCode();
     const QString password = Password::Invent();
     newcomer.passwordHash = Password::Hash(password);
 
     const int player = request.world.AddPlayer(newcomer);
+    request.world.CountAsUnplayed(player);
     SendWelcomeMails(request.world, player);
     request.Reply(request.Answer()
                       .WriteInt(ResultCode::kAccepted)
                       .WriteString(QString::number(player), CCommon::MAX_USERNAME_LENGTH)
                       .WriteString(password, CCommon::ISSUED_PASSWORD_LENGTH)
                       .WriteString(newcomer.name, CCommon::REAL_NAME_LENGTH));
-    // The client does not log in by itself after registering.
-    Admit(request, player);
+    // The connection speaks for the new player from now on, for the profile that the game sends before it
+    // logs in with the account.
+    request.session.player = player;
 }
 
 void Login(const Request& request) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "server/world/Allowance.h"
 #include "server/world/ClanChatRoom.h"
 
 namespace brivane {
@@ -27,8 +26,6 @@ struct Request {
     Outbox& outbox;
     Session& session;
     CPacket& packet;
-    /// Of registrations, server-wide.
-    Allowance& newAccounts;
 };
 
 /// By message id.

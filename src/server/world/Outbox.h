@@ -9,8 +9,10 @@ namespace brivane {
 
 /// One client's stay on the server.
 struct Session {
-    /// 0 until the login.
+    /// The player it speaks for: 0 until its registration or login.
     int player = 0;
+    /// Once a login is accepted; a registration alone does not log in.
+    bool isLoggedIn = false;
     /// Frames that have yet to go on the wire.
     std::string output;
     /// The connection is to be closed once `output` is sent.

@@ -30,6 +30,8 @@ constexpr auto kSchema = R"(
     CREATE TABLE IF NOT EXISTS counted_win_numbers(player INTEGER, tag INTEGER, last_number, PRIMARY KEY(player, tag));
     CREATE TABLE IF NOT EXISTS counted_win_ids(player INTEGER, identity INTEGER, seq INTEGER, PRIMARY KEY(player, identity));
     CREATE INDEX IF NOT EXISTS counted_win_ids_by_seq ON counted_win_ids(player, seq);
+    CREATE TABLE IF NOT EXISTS unplayed_accounts(player INTEGER PRIMARY KEY, last_seen);
+    CREATE INDEX IF NOT EXISTS unplayed_accounts_by_last_seen ON unplayed_accounts(last_seen);
 )";
 
 /// The client takes an id of under three characters for no account at all.
@@ -51,6 +53,30 @@ int World::AddPlayer(const NewPlayer& player) {
                      "VALUES(coalesce((SELECT max(id) + 1 FROM players), ?), ?, ?, ?, ?, ?, ?, ?)",
                      {kFirstPlayerId, player.passwordHash, player.name, player.country, player.level,
                       player.avatar, player.border, Now()});
+}
+
+void World::CountAsUnplayed(int player) {
+    db.Run("INSERT OR REPLACE INTO unplayed_accounts VALUES(?, ?)", {player, Now()});
+}
+
+void World::MarkPlayed(int player) {
+    db.Run("DELETE FROM unplayed_accounts WHERE player = ?", {player});
+}
+
+void World::SeeUnplayed(int player) {
+    db.Run("UPDATE unplayed_accounts SET last_seen = ? WHERE player = ?", {Now(), player});
+}
+
+std::vector<int> World::UnplayedSince(UtcTime time, int most) {
+    return db.Ints("SELECT player FROM unplayed_accounts WHERE last_seen < ? ORDER BY last_seen LIMIT ?",
+                   {time, most});
+}
+
+void World::ForgetPlayer(int player) {
+    for (const char* sql :
+         {"DELETE FROM mails WHERE receiver = ?", "DELETE FROM tournament_points WHERE player = ?",
+          "DELETE FROM unplayed_accounts WHERE player = ?", "DELETE FROM players WHERE id = ?"})
+        db.Run(sql, {player});
 }
 
 void World::SendMail(int player, const NewMail& mail) {

@@ -41,6 +41,16 @@ public:
     Week ThisWeek() const { return Week::At(Now(), firstWeekStart_); }
 
     int AddPlayer(const NewPlayer& player);
+    /// A newly registered player, until `MarkPlayed`.
+    void CountAsUnplayed(int player);
+    /// Once a player does more than register, log in and keep its profile, its account is kept for good.
+    void MarkPlayed(int player);
+    /// An unplayed account is online now.
+    void SeeUnplayed(int player);
+    /// The unplayed accounts last seen before `time`, the longest unseen first.
+    std::vector<int> UnplayedSince(UtcTime time, int most);
+    /// Everything an unplayed account has: its row, its mails and its place in the tournaments.
+    void ForgetPlayer(int player);
     void SendMail(int player, const NewMail& mail);
 
     int AddClan(int leader, const NewClan& clan);

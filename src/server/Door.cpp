@@ -1,0 +1,200 @@
+#include "server/Door.h"
+
+#include "net/protocol/ByteOrder.h"
+
+#include <sys/socket.h>
+
+namespace brivane {
+
+bool Door::IsOpen(std::size_t places, TimeSpan now) const {
+    return places + arrivals_.size() < kMaxPlaces + room_ || Evictable(now) != arrivals_.end();
+}
+
+void Door::Arrive(SocketHandle socket, std::uint16_t port, TimeSpan now) {
+    if (arrivals_.size() >= room_)
+        if (const auto evicted = Evictable(now); evicted != arrivals_.end())
+            arrivals_.erase(evicted);
+    Arrival& arrival =
+        arrivals_.emplace_back(Arrival{.socket = std::move(socket), .port = port, .openingTime = now});
+    // One that waited with the system has most likely sent its login meanwhile.
+    ReadFrom(arrival, now);
+    if (arrival.isLost)
+        arrivals_.pop_back();
+}
+
+void Door::Watch(std::vector<pollfd>& watched) const {
+    // Nothing past a login is read here; a loss is reported all the same.
+    for (const Arrival& arrival : arrivals_)
+        watched.push_back(
+            {arrival.socket.Get(), static_cast<short>(arrival.kind == Arrival::Kind::Unknown ? POLLIN : 0)});
+}
+
+void Door::Read(std::span<const pollfd> events, TimeSpan now) {
+    auto event = events.begin();
+    for (Arrival& arrival : arrivals_) {
+        const short heard = (event++)->revents;
+        arrival.isLost |=
+            (heard & (POLLHUP | POLLERR)) != 0 || now - arrival.openingTime >= Client::kLoginDeadline;
+        if (arrival.kind == Arrival::Kind::Unknown && (heard & POLLIN) && !arrival.isLost)
+            ReadFrom(arrival, now);
+    }
+    arrivals_.remove_if([](const Arrival& arrival) { return arrival.isLost; });
+}
+
+void Door::ReadFrom(Arrival& arrival, TimeSpan) {
+    std::array<char, CCommon::MAX_BUFFER_LENGTH> bytes{};
+    const ssize_t count = recv(arrival.socket.Get(), bytes.data(),
+                               CCommon::MAX_BUFFER_LENGTH - arrival.received.size(), MSG_DONTWAIT);
+    if (count <= 0) {
+        arrival.isLost |= count == 0 || (errno != EAGAIN && errno != EINTR);
+        return;
+    }
+    arrival.received.append(bytes.data(), count);
+    Classify(arrival);
+    arrival.isLost |= arrival.kind == Arrival::Kind::Lost;
+}
+
+void Door::Classify(Arrival& arrival) {
+    std::string_view received = arrival.received;
+    const bool isFull = received.size() == CCommon::MAX_BUFFER_LENGTH;
+    // Read as a frame's length these letters are out of range, so one port can serve both.
+    if (received.starts_with("GET ")) {
+        arrival.kind = Arrival::Kind::Stranger;
+        return;
+    }
+    // The game may send a request before its login, which it does not wait for.
+    while (received.size() >= CCommon::HEADER_LENGTH) {
+        const auto length = FromLittleEndian<std::int32_t>(received.data());
+        const auto id = FromLittleEndian<std::int32_t>(received.data() + sizeof length);
+        if (length < CCommon::HEADER_LENGTH || length > CCommon::MAX_BUFFER_LENGTH) {
+            arrival.kind = Arrival::Kind::Lost;
+            return;
+        }
+        if (std::ssize(received) < length)
+            break;
+        // Only a whole login can take a place, so that a false start pushes nobody out.
+        if (id == MT_AUTO_REGISTER) {
+            arrival.kind = Arrival::Kind::Registering;
+            return;
+        }
+        if (id == MT_LOGIN) {
+            // The player's id leads the login, in a field of its own length.
+            std::string_view field = received.substr(CCommon::HEADER_LENGTH, length - CCommon::HEADER_LENGTH);
+            field = field.substr(0, std::min(field.find('\0'), std::size_t{CCommon::MAX_USERNAME_LENGTH}));
+            arrival.kind = Arrival::Kind::LoggingIn;
+            arrival.account = QByteArray(field.data(), static_cast<qsizetype>(field.size())).toInt();
+            return;
+        }
+        received.remove_prefix(length);
+    }
+    arrival.kind = isFull ? Arrival::Kind::Stranger : Arrival::Kind::Unknown;
+}
+
+std::optional<std::list<Client>::iterator> Door::PlaceFor(const Arrival& arrival, std::list<Client>& places,
+                                                          TimeSpan now) const {
+    if (places.size() < kMaxPlaces)
+        return places.end();
+    // Places are kept in the order they were given, so the first stranger has held one longest. Its grace
+    // counts from then, so that strangers do not push one another out in turn, each as useless as the last.
+    const auto stranger = std::ranges::find(places, 0, &Client::Account);
+    if (stranger != places.end() && now - stranger->SeatingTime() >= kStrangersGrace)
+        return stranger;
+    if (!arrival.HasLogin())
+        return std::nullopt;
+    // A login is no deed, so that players who log in again and again cannot push out one who plays.
+    auto idlest = places.end();
+    for (auto client = places.begin(); client != places.end(); ++client)
+        if (client->Account() != 0 && now - client->GetStanding().beatingSince >= kIdlePlayersGrace &&
+            (idlest == places.end() || client->GetStanding() < idlest->GetStanding()))
+            idlest = client;
+    if (idlest == places.end())
+        return std::nullopt;
+    return idlest;
+}
+
+std::list<Door::Arrival>::iterator Door::Evictable(TimeSpan now) {
+    // In the order they came, so the first one found is the oldest.
+    return std::ranges::find_if(arrivals_, [now](const Arrival& arrival) {
+        return !arrival.HasLogin() && now - arrival.openingTime >= kStrangersGrace;
+    });
+}
+
+std::list<Door::Arrival>::const_iterator Door::Evictable(TimeSpan now) const {
+    return const_cast<Door*>(this)->Evictable(now);
+}
+
+void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Seat& seat) {
+    // Whose account holds which place, looked up afresh after each seating.
+    std::optional<std::unordered_map<int, std::list<Client>::iterator>> accounts;
+    const auto ownPlace = [&](int account) -> std::optional<std::list<Client>::iterator> {
+        if (!accounts) {
+            accounts.emplace();
+            for (auto client = places.begin(); client != places.end(); ++client)
+                if (client->Account() != 0)
+                    accounts->insert_or_assign(client->Account(), client);
+        }
+        const auto found = accounts->find(account);
+        return found == accounts->end() ? std::nullopt : std::optional(found->second);
+    };
+
+    // Those with a login first, however many strangers came before them; each in the order they came.
+    for (const bool withLogin : {true, false}) {
+        bool isFull = false;
+        bool isPaced = false;
+        for (auto arrival = arrivals_.begin(); arrival != arrivals_.end();) {
+            if (arrival->HasLogin() != withLogin) {
+                ++arrival;
+                continue;
+            }
+            const bool isRegistration = arrival->kind == Arrival::Kind::Registering;
+            // Logging in again takes the player's own place, and nobody else's.
+            std::optional<std::list<Client>::iterator> place;
+            if (arrival->kind == Arrival::Kind::LoggingIn && arrival->account != 0)
+                place = ownPlace(arrival->account);
+            isPaced |=
+                isRegistration && now < nextRegistration_ - (kRegistrationsAtOnce - 1) * kRegistrationGap;
+            if (!place && !isFull && !(isRegistration && isPaced))
+                isFull = !(place = PlaceFor(*arrival, places, now));
+            if (!place) {
+                // A stranger has no place to give up that the one before could not have had.
+                if (!withLogin)
+                    break;
+                ++arrival;
+                continue;
+            }
+            if (isRegistration)
+                nextRegistration_ = std::max(nextRegistration_, now) + kRegistrationGap;
+            Arrival seated = std::move(*arrival);
+            arrival = arrivals_.erase(arrival);
+            seat(std::move(seated.socket), seated.port, seated.openingTime, seated.received, withLogin,
+                 *place);
+            accounts.reset();
+        }
+    }
+}
+
+void Door::Remember(const Client& client, TimeSpan now) {
+    if (client.Account() == 0)
+        return;
+    if (remembered_.size() >= kMaxWaiting) {
+        std::erase_if(remembered_,
+                      [now](const auto& entry) { return now - entry.second.leftAt > kStandingMemory; });
+        if (remembered_.size() >= kMaxWaiting)
+            remembered_.erase(std::ranges::min_element(
+                remembered_, {}, [](const auto& entry) { return entry.second.leftAt; }));
+    }
+    remembered_.insert_or_assign(client.Account(), Remembered{client.GetStanding(), now});
+}
+
+std::optional<Client::Standing> Door::Recall(int account, TimeSpan now) {
+    const auto found = remembered_.find(account);
+    if (found == remembered_.end())
+        return std::nullopt;
+    const Remembered remembered = found->second;
+    remembered_.erase(found);
+    if (now - remembered.leftAt > kStandingMemory)
+        return std::nullopt;
+    return remembered.standing;
+}
+
+} // namespace brivane
