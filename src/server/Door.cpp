@@ -17,7 +17,7 @@ void Door::Arrive(SocketHandle socket, std::uint16_t port, TimeSpan now) {
     Arrival& arrival =
         arrivals_.emplace_back(Arrival{.socket = std::move(socket), .port = port, .openingTime = now});
     // One that waited with the system has most likely sent its login meanwhile.
-    ReadFrom(arrival, now);
+    ReadFrom(arrival);
     if (arrival.isLost)
         arrivals_.pop_back();
 }
@@ -36,12 +36,12 @@ void Door::Read(std::span<const pollfd> events, TimeSpan now) {
         arrival.isLost |=
             (heard & (POLLHUP | POLLERR)) != 0 || now - arrival.openingTime >= Client::kLoginDeadline;
         if (arrival.kind == Arrival::Kind::Unknown && (heard & POLLIN) && !arrival.isLost)
-            ReadFrom(arrival, now);
+            ReadFrom(arrival);
     }
     arrivals_.remove_if([](const Arrival& arrival) { return arrival.isLost; });
 }
 
-void Door::ReadFrom(Arrival& arrival, TimeSpan) {
+void Door::ReadFrom(Arrival& arrival) {
     std::array<char, CCommon::MAX_BUFFER_LENGTH> bytes{};
     const ssize_t count = recv(arrival.socket.Get(), bytes.data(),
                                CCommon::MAX_BUFFER_LENGTH - arrival.received.size(), MSG_DONTWAIT);
@@ -112,15 +112,11 @@ std::optional<std::list<Client>::iterator> Door::PlaceFor(const Arrival& arrival
     return idlest;
 }
 
-std::list<Door::Arrival>::iterator Door::Evictable(TimeSpan now) {
+std::list<Door::Arrival>::const_iterator Door::Evictable(TimeSpan now) const {
     // In the order they came, so the first one found is the oldest.
     return std::ranges::find_if(arrivals_, [now](const Arrival& arrival) {
         return !arrival.HasLogin() && now - arrival.openingTime >= kStrangersGrace;
     });
-}
-
-std::list<Door::Arrival>::const_iterator Door::Evictable(TimeSpan now) const {
-    return const_cast<Door*>(this)->Evictable(now);
 }
 
 void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Seat& seat) {

@@ -83,14 +83,13 @@ private:
         TimeSpan leftAt{};
     };
 
-    void ReadFrom(Arrival& arrival, TimeSpan now);
+    void ReadFrom(Arrival& arrival);
     /// Whether what has come so far holds a whole login, shows there is none, or still leaves it open.
     static void Classify(Arrival& arrival);
     /// The place an arrival may have: `places.end()` for a free one, nothing for none yet.
     std::optional<std::list<Client>::iterator> PlaceFor(const Arrival& arrival, std::list<Client>& places,
                                                         TimeSpan now) const;
     /// The first newcomer that may be closed to make room, or `end()`.
-    std::list<Arrival>::iterator Evictable(TimeSpan now);
     std::list<Arrival>::const_iterator Evictable(TimeSpan now) const;
 
     std::size_t room_;

@@ -6,6 +6,8 @@
 #include "net/records/PlayerRecords.h"
 #include "support/GameTest.h"
 
+#include <QTemporaryDir>
+
 namespace brivane {
 namespace {
 
@@ -226,6 +228,23 @@ TEST_F(Server, AnAccountThatHasNotPlayedIsForgottenOnceItHasBeenOfflineAWhile) {
     }
     EXPECT_TRUE(isKept(invented));
     EXPECT_EQ(world.db.Int("SELECT count(*) FROM tournament_points WHERE player = ?", {ids[0]}), 0);
+}
+
+TEST(RestartedServer, ForgetsTheAccountsThatNeverPlayedAsIfItHadRunOn) {
+    ManualWallClock clock;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("server.db");
+    int unplayed = 0;
+    {
+        GameServer server(path, clock, Population::Empty);
+        Visitor visitor{server};
+        EXPECT_THAT(visitor.Send(Registration()), ElementsAre(MT_AUTO_REGISTER));
+        unplayed = visitor.Id();
+    }
+    clock.Advance(GameServer::kUnplayedAccountLife + 1s);
+    GameServer restarted(path, clock, Population::Empty);
+    EXPECT_EQ(restarted.GetWorld().db.Int("SELECT count(*) FROM players WHERE id = ?", {unplayed}), 0);
+    EXPECT_EQ(restarted.GetWorld().db.Int("SELECT count(*) FROM mails WHERE receiver = ?", {unplayed}), 0);
 }
 
 TEST_F(Server, DropsAnUnreadableRequestAndGoesOn) {

@@ -230,6 +230,24 @@ def relogger(loop, counter, account):
     loop.later(1.0, beat)
 
 
+def guesser(loop, counter, player):
+    """Logs in as someone else with a wrong password, and again on a new socket as soon as it is refused."""
+
+    def frame_in(link, message, body):
+        if message == LOGIN_RESULT:
+            counter.refused += struct.unpack_from("<i", body)[0] != ACCEPTED
+            link.close()
+
+    def closed(link):
+        counter.closed += 1
+        loop.later(0.0, start)
+
+    def start():
+        Link(loop, frame_in, closed, lambda link: link.send(login(player, "guess")))
+
+    start()
+
+
 def stranger(loop, counter, beats):
     """Connects, sends nothing or a beat a second, and connects again as soon as it is closed."""
 
@@ -328,11 +346,13 @@ def main():
     parser.add_argument("--reloggers", type=int, default=0, help="accounts that log in again every 1-5 s")
     parser.add_argument("--strangers", type=int, default=0, help="strangers that connect again in a loop")
     parser.add_argument("--beating", action="store_true", help="strangers send a beat each second")
+    parser.add_argument("--guessers", type=int, default=0, help="sockets that log in with a wrong password")
     parser.add_argument("--probe-every", type=float, default=8.0)
     parser.add_argument("--warm-up", type=float, default=3.0, help="seconds of crowd before the first probe")
     arguments = parser.parse_args()
 
-    crowd = arguments.register + arguments.squatters + arguments.reloggers + arguments.strangers
+    crowd = (arguments.register + arguments.squatters + arguments.reloggers + arguments.strangers +
+             arguments.guessers)
     if crowd > MOST_SOCKETS or not 0 < arguments.seconds <= LONGEST_RUN:
         sys.exit(f"at most {MOST_SOCKETS} sockets and {LONGEST_RUN} s")
     need = crowd * 2 + 256
@@ -357,6 +377,8 @@ def main():
         relogger(loop, counter, account)
     for _ in range(arguments.strangers):
         stranger(loop, counter, arguments.beating)
+    for _ in range(arguments.guessers):
+        guesser(loop, counter, returning[0])
 
     probes = []
 
