@@ -60,19 +60,18 @@ if grep -rnE '^#include "server/|\bbrivane_server\b' $(modules_but 'server|app')
     exit 1
 fi
 
-# A feature takes the features it uses, so that its includes show what it may touch; only its module, which
-# builds them all in order, and the modules after it include the module's own header. Home's screen, its
-# scroller and its test panel are still built on the whole of home.
+# A feature takes the features it uses, and of another module the parts it reads, so that its includes show
+# what it may touch; only the files that assemble a module from those below, and app, which builds them all,
+# include a module's header. Home's screen, its scroller and its test panel are still built on the whole of home
+# and what it stands on.
 whole_home='^src/home/(hub/(HomeScroller|UIHomeController|ScreenHomeController)|cheat/HomeTestController)\.cpp:'
-for module in "${modules[@]}"; do
-    for header in src/"$module"/*Module.h; do
-        [[ -e $header ]] || continue
-        if grep -rnF "#include \"${header#src/}\"" "src/$module" | grep -vE "^src/$module/[A-Za-z]+Module\.(h|cpp):" |
-            grep -vE "$whole_home"; then
-            echo "A feature of $module takes what it uses, and does not include ${header#src/}." >&2
-            exit 1
-        fi
-    done
+module_assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp)|app/[^:]+|events/(LiveEvents|Progressions)\.cpp):'
+for header in src/*/*Module.h; do
+    [[ -e $header ]] || continue
+    if grep -rnF "#include \"${header#src/}\"" src | grep -vE "$module_assemblers" | grep -vE "$whole_home"; then
+        echo "A feature takes what it uses, and does not include ${header#src/}." >&2
+        exit 1
+    fi
 done
 
 # A feature takes by name the services it uses, so that its constructor says what it may touch. The whole of

@@ -101,6 +101,16 @@ CASES = [
         {"src/store/StoreModule.h": "", "src/store/StoreModule.cpp": '#include "store/StoreModule.h"\n'},
     ),
     (
+        "a feature that includes a module below",
+        REFUSED,
+        {"src/store/StoreModule.h": "", "src/home/daily/A.cpp": '#include "store/StoreModule.h"\n'},
+    ),
+    (
+        "the events' assembling file that includes a module below",
+        PASSES,
+        {"src/store/StoreModule.h": "", "src/events/Progressions.cpp": '#include "store/StoreModule.h"\n'},
+    ),
+    (
         "a home feature that includes home",
         REFUSED,
         {"src/home/HomeModule.h": "", "src/home/daily/A.cpp": '#include "home/HomeModule.h"\n'},
