@@ -11,8 +11,13 @@
 namespace brivane {
 
 SoundController::SoundController(Scheduler& scheduler, EventManager& bus, const SaveLoadGameData& save,
-                                 const PlayerDataManager& settings, IAudioOutput& output, IHaptics& haptics)
-    : bus_(bus), save_(save), settings_(settings), output_(output), haptics_(haptics), scope_(scheduler) {}
+                                 const PlayerDataManager& playerData, IAudioOutput& output, IHaptics& haptics)
+    : bus_(bus),
+      save_(save),
+      playerData_(playerData),
+      output_(output),
+      haptics_(haptics),
+      scope_(scheduler) {}
 
 void SoundController::Start() {
     isNotifyOn_ = save_.GetBoolValue(SavedKeys::kNotifyOn, true);
@@ -51,11 +56,10 @@ void SoundController::OnTaptic(TypeTaptic type) {
 }
 
 void SoundController::OnSoundSettingChange(const SoundSettingChangeEvent&) {
-    const PlayerDataManager& settings = settings_;
-    if (const bool isOn = settings.GetMusicSetting(); std::exchange(isMusicOn_, isOn) != isOn)
+    if (const bool isOn = playerData_.GetMusicSetting(); std::exchange(isMusicOn_, isOn) != isOn)
         isOn ? PlayHomeMusic() : StopMusic();
-    isSoundOn_ = settings.GetSoundSetting();
-    isVibrationOn_ = settings.GetVibrationSetting();
+    isSoundOn_ = playerData_.GetSoundSetting();
+    isVibrationOn_ = playerData_.GetVibrationSetting();
 }
 
 } // namespace brivane

@@ -19,9 +19,9 @@ struct SoundSettingChangeEvent;
 /// Music, sound effects and haptics, each behind the player's switch.
 class SoundController {
 public:
-    /// The player's switches are in `settings`, the reminders' in `save`.
+    /// The player's switches are in `playerData`, the reminders' in `save`.
     SoundController(Scheduler& scheduler, EventManager& bus, const SaveLoadGameData& save,
-                    const PlayerDataManager& settings, IAudioOutput& output, IHaptics& haptics);
+                    const PlayerDataManager& playerData, IAudioOutput& output, IHaptics& haptics);
     void Start();
 
     void PlayMusic(AudioClip clip, float volume = 1);
@@ -70,7 +70,7 @@ private:
 
     EventManager& bus_;
     const SaveLoadGameData& save_;
-    const PlayerDataManager& settings_;
+    const PlayerDataManager& playerData_;
     IAudioOutput& output_;
     IHaptics& haptics_;
     AudioClipPreset audioPreset_;

@@ -26,11 +26,11 @@ QString ButtonSetting::Name() const {
 bool ButtonSetting::GetSettingValue() const {
     switch (typeSetting_) {
     case SettingComponents::Music:
-        return settings_.GetMusicSetting();
+        return playerData_.GetMusicSetting();
     case SettingComponents::Sound:
-        return settings_.GetSoundSetting();
+        return playerData_.GetSoundSetting();
     case SettingComponents::Vibration:
-        return settings_.GetVibrationSetting();
+        return playerData_.GetVibrationSetting();
     }
     return false;
 }
@@ -38,11 +38,11 @@ bool ButtonSetting::GetSettingValue() const {
 void ButtonSetting::SetSettingValue(bool isOn) {
     switch (typeSetting_) {
     case SettingComponents::Music:
-        return settings_.SetMusicSetting(isOn);
+        return playerData_.SetMusicSetting(isOn);
     case SettingComponents::Sound:
-        return settings_.SetSoundSetting(isOn);
+        return playerData_.SetSoundSetting(isOn);
     case SettingComponents::Vibration:
-        return settings_.SetVibrationSetting(isOn);
+        return playerData_.SetVibrationSetting(isOn);
     }
 }
 

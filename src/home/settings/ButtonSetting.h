@@ -18,10 +18,10 @@ class ButtonSetting final : public ViewModel {
     Q_PROPERTY(QObject* knob READ Knob CONSTANT)
 
 public:
-    /// The switch's value is kept in `settings`; a change is told on `bus`.
-    ButtonSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+    /// The switch's value is kept in `playerData`; a change is told on `bus`.
+    ButtonSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
                   SettingComponents typeSetting)
-        : ViewModel(view), bus_(bus), settings_(settings), typeSetting_(typeSetting) {}
+        : ViewModel(view), bus_(bus), playerData_(playerData), typeSetting_(typeSetting) {}
 
     /// Shows the stored value, without moving.
     void ImgBtnStartStatus() { knob_.Set(GetSettingValue()); }
@@ -35,7 +35,7 @@ private:
     void SetSettingValue(bool isOn);
 
     EventManager& bus_;
-    PlayerDataManager& settings_;
+    PlayerDataManager& playerData_;
     SettingComponents typeSetting_;
     TweenedValue knob_;
 };

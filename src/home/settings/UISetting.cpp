@@ -4,11 +4,11 @@
 
 namespace brivane {
 
-UISetting::UISetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+UISetting::UISetting(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
                      PurchaseController& purchases)
     : ZLBasePopUp(view), purchases_(purchases) {
     for (const auto type : {SettingComponents::Music, SettingComponents::Sound, SettingComponents::Vibration})
-        switches_.Emplace(view, bus, settings, type);
+        switches_.Emplace(view, bus, playerData, type);
 }
 
 void UISetting::Show() {

@@ -16,8 +16,8 @@ class UISetting final : public ZLBasePopUp {
     Q_PROPERTY(QObject* switches READ Switches CONSTANT)
 
 public:
-    /// The switches keep their values in `settings` and tell a change on `bus`.
-    UISetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+    /// The switches keep their values in `playerData` and tell a change on `bus`.
+    UISetting(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
               PurchaseController& purchases);
 
     void Show() override;

@@ -7,9 +7,9 @@
 
 namespace brivane {
 
-PopupSetting::PopupSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+PopupSetting::PopupSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
                            UIGamePlay& display)
-    : ViewModel(view), bus_(bus), settings_(settings), display_(display) {
+    : ViewModel(view), bus_(bus), playerData_(playerData), display_(display) {
     bus.AddListener<SoundSettingChangeEvent>(scope_, [this](const auto&) { emit changed(); });
 }
 
@@ -24,30 +24,30 @@ void PopupSetting::OnClickQuit() {
 }
 
 void PopupSetting::OnClickSoundSetting() {
-    settings_.SetSoundSetting(!IsSoundOn());
+    playerData_.SetSoundSetting(!IsSoundOn());
     bus_.Broadcast(SoundSettingChangeEvent{}, "OnClickSoundSetting");
 }
 
 void PopupSetting::OnClickMusicSetting() {
-    settings_.SetMusicSetting(!IsMusicOn());
+    playerData_.SetMusicSetting(!IsMusicOn());
     bus_.Broadcast(SoundSettingChangeEvent{}, "OnClickMusicSetting");
 }
 
 void PopupSetting::OnClickVibrationSetting() {
-    settings_.SetVibrationSetting(!IsVibrationOn());
+    playerData_.SetVibrationSetting(!IsVibrationOn());
     bus_.Broadcast(SoundSettingChangeEvent{}, "OnClickVibrationSetting");
 }
 
 bool PopupSetting::IsSoundOn() const {
-    return settings_.GetSoundSetting();
+    return playerData_.GetSoundSetting();
 }
 
 bool PopupSetting::IsMusicOn() const {
-    return settings_.GetMusicSetting();
+    return playerData_.GetMusicSetting();
 }
 
 bool PopupSetting::IsVibrationOn() const {
-    return settings_.GetVibrationSetting();
+    return playerData_.GetVibrationSetting();
 }
 
 } // namespace brivane

@@ -17,8 +17,8 @@ class PopupSetting final : public ViewModel {
     Q_PROPERTY(bool vibrationOn READ IsVibrationOn NOTIFY changed)
 
 public:
-    /// The switches are kept in `settings`; a change is told on `bus`.
-    PopupSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& settings,
+    /// The switches are kept in `playerData`; a change is told on `bus`.
+    PopupSetting(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
                  UIGamePlay& display);
 
     Q_INVOKABLE void OnClickSetting() { SetOpen(!isOpen_); }
@@ -35,7 +35,7 @@ public:
 
 private:
     EventManager& bus_;
-    PlayerDataManager& settings_;
+    PlayerDataManager& playerData_;
     UIGamePlay& display_;
     bool isOpen_ = false;
 };
