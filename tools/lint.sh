@@ -167,6 +167,54 @@ if [[ -e src/level/LevelModule.h ]]; then
     hold_order level "src/level/LevelModule.h sets" "${level_folders[@]}"
 fi
 
+# Every other module's folders stand in some order too: no folder's includes lead, through the others, back to
+# itself. The store's still do, between its shop and its offers and between analytics and the remote
+# configuration.
+if ! MODULES="${modules[*]}" python3 - <<'END'
+import os
+import pathlib
+import re
+import sys
+
+ordered = {"framework", "net", "server", "level"}
+looping = {"store"}
+found = False
+for module in os.environ["MODULES"].split():
+    if module in ordered | looping:
+        continue
+    root = pathlib.Path("src", module)
+    arrows = {}
+    for path in sorted(root.glob("*/**/*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        folder = path.relative_to(root).parts[0]
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines()):
+            if (match := re.match(rf'#include "{module}/(\w+)/', line)) and match[1] != folder:
+                arrows.setdefault(folder, {}).setdefault(match[1], f"{path}:{number + 1}: {line}")
+
+    def back(start, folder, seen):
+        """The includes that lead from folder back to start, if any do."""
+        for later, line in sorted(arrows.get(folder, {}).items()):
+            if later == start:
+                return [line]
+            if later not in seen:
+                seen.add(later)
+                if (path := back(start, later, seen)) is not None:
+                    return [line, *path]
+        return None
+
+    for folder in sorted(arrows):
+        if (loop := back(folder, folder, {folder})) is not None:
+            print("\n".join(loop))
+            found = True
+            break
+sys.exit(found)
+END
+then
+    echo "A module's folders include each other in one direction only, so that each has a place below those that use it." >&2
+    exit 1
+fi
+
 # Time comes from the scheduler and the wall clock it is handed, so only app, which drives them, and platform,
 # which holds the device's own services, may read a clock, start a timer or sleep. A chrono clock is caught by
 # its name, since an alias hides its now(). C's time(), clock() and sleep() are caught where they are called,

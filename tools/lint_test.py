@@ -259,6 +259,25 @@ CASES = [
         PASSES,
         {"src/server/requests/A.cpp": '#include "server/world/B.h"\n'},
     ),
+    # Any other module's folders include each other one way.
+    (
+        "home's folders that include each other in a ring",
+        REFUSED,
+        {
+            "src/home/a/A.h": '#include "home/b/B.h"\n',
+            "src/home/b/B.cpp": '#include "home/c/C.h"\n',
+            "src/home/c/C.cpp": '#include "home/a/A.h"\n',
+        },
+    ),
+    (
+        "home's folders that include each other one way",
+        PASSES,
+        {
+            "src/home/a/A.h": '#include "home/b/B.h"\n',
+            "src/home/b/B.cpp": '#include "home/c/C.h"\n',
+            "src/home/a/A.cpp": '#include "home/c/C.h"\n',
+        },
+    ),
     # Time.
     ("a clock outside app", REFUSED, {"src/level/board/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),
     ("a clock in platform", PASSES, {"src/platform/a/A.cpp": "auto t = std::chrono::steady_clock::now();\n"}),

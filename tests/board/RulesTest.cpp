@@ -1,8 +1,8 @@
 #include "Sketches.h"
 
+#include "board/model/ExpandStrategy.h"
 #include "board/model/Helper.h"
 #include "board/rules/CollapseStrategy.h"
-#include "board/rules/ExpandStrategy.h"
 #include "board/rules/MatchFinder.h"
 #include "board/rules/ShiftStrategy.h"
 

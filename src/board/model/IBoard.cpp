@@ -1,7 +1,7 @@
 #include "board/model/IBoard.h"
 
+#include "board/model/ExpandStrategy.h"
 #include "board/model/Helper.h"
-#include "board/rules/ExpandStrategy.h"
 
 #include <stdexcept>
 

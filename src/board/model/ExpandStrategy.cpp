@@ -1,4 +1,4 @@
-#include "board/rules/ExpandStrategy.h"
+#include "board/model/ExpandStrategy.h"
 
 #include "board/BoardLog.h"
 
