@@ -12,6 +12,7 @@
 #include "framework/requests/ShopRequests.h"
 #include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardPopups.h"
+#include "framework/save/GameCalendar.h"
 #include "framework/save/SaveLoadGameData.h"
 #include "framework/scenes/AutoSave.h"
 #include "framework/scenes/SceneController.h"
@@ -29,9 +30,10 @@ namespace brivane {
 
 struct Platform;
 
-/// Owns what `Services` refers to, but for the clocks, the randomness and the key-value store, which come
-/// from outside. `services` comes first and holds only references; the members after it are built in order,
-/// each using only those above it.
+/// Owns what `Services` refers to, but for the scheduler, the device's clock, the randomness and the
+/// key-value store, which come from outside; the game reads the date from `calendar`, built on the device's
+/// clock. `services` comes first and holds only references; the members after it are built in order, each
+/// using only those above it.
 struct FrameworkModule {
     FrameworkModule(Scheduler& scheduler, const WallClock& clock, Random& random, Random& decorationRandom,
                     Platform& platform, bool isDev);
@@ -48,7 +50,9 @@ struct FrameworkModule {
     Bootstrap bootstrap;
     StringTable strings;
     EventManager bus;
+    /// Takes the calendar below, which it reads only once both are built.
     SaveLoadGameData save;
+    GameCalendar calendar;
     UserController user;
     PlayerDataManager playerData;
     GameResourceManager resources;

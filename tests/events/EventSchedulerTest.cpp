@@ -174,7 +174,8 @@ std::optional<DateTime> SavedDate(GameHarness& game, const char* key) {
     return TimeUtils::Parse(game.Save().GetString(key), TimeUtils::kSavedDateFormat);
 }
 
-/// A saved value that cannot be right, set by hand on a level-1000 save, and what the next start makes of it.
+/// A saved value that cannot be right, or a device clock moved for whole sessions, on a level-1000 save, and
+/// what the game makes of it.
 struct DamagedValue {
     const char* key;
     const char* damage;
@@ -185,10 +186,14 @@ struct DamagedValue {
     /// What the player buys or earns in the feature before the damage, and the figures of it that must stay.
     void (*earn)(Game&) = nullptr;
     std::vector<int> (*progress)(Game&) = nullptr;
-    /// How far the device's clock is set back before the next start.
-    TimeSpan clockBack{};
+    /// Where the device's clock stands in each session after the first, from where it began; the damage is
+    /// written before the first of them.
+    std::vector<TimeSpan> sessions{TimeSpan{}};
     /// For an end: the latest that its feature would set at a given time.
     DateTime (*latestAt)(Game&, DateTime at) = nullptr;
+    /// The session after which the figures and the saved value must stand in the last as they stood then;
+    /// -1 for as they were earned.
+    std::optional<int> sameAsAfter;
 };
 
 void PrintTo(const DamagedValue& row, std::ostream* out) {
@@ -198,35 +203,51 @@ void PrintTo(const DamagedValue& row, std::ostream* out) {
 class DamagedSavedValue : public LiveEventTest, public testing::WithParamInterface<DamagedValue> {};
 
 TEST_P(DamagedSavedValue, StartsItsFeatureAfreshOrGoesOnFromARealDate) {
+    const DamagedValue& row = GetParam();
     hasWindow = false;
-    LaunchWithOnly(GetParam().eventName);
-    std::vector<int> earned;
-    if (GetParam().earn) {
-        GetParam().earn(GetGame());
-        earned = GetParam().progress(GetGame());
-        ASSERT_THAT(earned, Contains(Ne(0)));
+    LaunchWithOnly(row.eventName);
+    const auto figures = [&] {
+        return std::pair(row.progress ? row.progress(GetGame()) : std::vector<int>{},
+                         Save().GetString(row.key));
+    };
+    if (row.earn) {
+        row.earn(GetGame());
+        ASSERT_THAT(row.progress(GetGame()), Contains(Ne(0)));
     }
-    Quit();
-    clock.Advance(-GetParam().clockBack);
-    GetParam().write(Save(), GetParam().key, clock.Now());
-    const std::optional<DateTime> before = SavedDate(*this, GetParam().key);
-    Launch();
-    GetParam().expect(*this);
-    if (GetParam().latestAt) {
+    const DateTime began = clock.Now();
+    auto kept = figures();
+    std::optional<DateTime> before;
+    for (int session = 0; session < std::ssize(row.sessions); ++session) {
+        Quit();
+        clock.Advance(began + row.sessions[session] - clock.Now());
+        if (session == 0) {
+            row.write(Save(), row.key, clock.Now());
+            before = SavedDate(*this, row.key);
+        }
+        Launch();
+        if (row.sameAsAfter == session)
+            kept = figures();
+    }
+    row.expect(*this);
+    if (row.sameAsAfter) {
+        // Set back and then right, the clock leaves everything as it was: shortened, lost or paid for again,
+        // it would differ.
+        EXPECT_EQ(figures(), kept);
+    } else if (row.latestAt) {
         // Kept where a clock a day ahead would have set it; otherwise pulled back as far as needed, and no
         // further.
         const DateTime now = Now(GetGame());
-        const DateTime saved = SavedDate(*this, GetParam().key).value_or(kMinDate);
-        if (before && *before <= GetParam().latestAt(GetGame(), now + SaveLoadGameData::kClockGrace)) {
+        const DateTime saved = SavedDate(*this, row.key).value_or(kMinDate);
+        if (before && *before <= row.latestAt(GetGame(), now + SaveLoadGameData::kClockGrace)) {
             EXPECT_EQ(saved, *before);
         } else {
-            const DateTime latest = GetParam().latestAt(GetGame(), now);
+            const DateTime latest = row.latestAt(GetGame(), now);
             EXPECT_LE(saved, latest);
             EXPECT_GT(saved, latest - std::chrono::minutes{1});
         }
-    }
-    if (GetParam().progress) {
-        EXPECT_EQ(GetParam().progress(GetGame()), earned);
+        if (row.progress) {
+            EXPECT_EQ(figures().first, kept.first);
+        }
     }
 }
 
@@ -249,8 +270,8 @@ void WinLevels(Game& game, int count) {
         game.Level().game->OnLevelEnd({.isPlayerWin = true});
 }
 
-/// A timed feature's end, whether the feature runs, the latest end it would set at a given time, and what
-/// the player can have in it.
+/// A timed feature's end or stamp, whether the feature runs, the latest it would set at a given time, and
+/// what the player can have in it.
 struct TimedEnd {
     const char* key;
     QString eventName;
@@ -258,11 +279,16 @@ struct TimedEnd {
     DateTime (*latestAt)(Game&, DateTime at);
     void (*earn)(Game&);
     std::vector<int> (*progress)(Game&);
+    /// The saved value as a date, where it is not kept as date text.
+    std::optional<DateTime> (*savedAt)(GameHarness&) = nullptr;
+    /// That the feature goes on, where that is more than its saved value lying no further ahead than the
+    /// feature would set it now.
+    void (*goesOn)(GameHarness&) = nullptr;
 };
 
-std::vector<DamagedValue> DamagedValues() {
+std::vector<TimedEnd> TimedEnds() {
     using std::chrono::days;
-    const TimedEnd ends[] = {
+    return {
         {"EVENT_RACE_ENDTIME", "Race", [](Game& game) { return game.Events().live.race.IsEventActive(); },
          [](Game& game, DateTime at) { return at + game.Events().live.raceConfig.duration; },
          [](Game& game) {
@@ -342,23 +368,77 @@ std::vector<DamagedValue> DamagedValues() {
                      game.GetServices().resources.MaxHeart()};
          }},
     };
+}
+
+/// The stamps that time is paid from: the hearts' refill, the bank's interest and the day's rewards.
+std::vector<TimedEnd> PaidStamps() {
+    return {
+        {"LAST_HEART_RESTORE_TIME", "", [](Game&) { return true; }, [](Game&, DateTime at) { return at; },
+         [](Game& game) { game.GetServices().resources.SetResourceQuantity(-3, ResourceType::HEART); },
+         [](Game& game) -> std::vector<int> {
+             return {game.GetServices().resources.GetResourceQuantity(ResourceType::HEART)};
+         },
+         nullptr,
+         [](GameHarness& game) {
+             // A full row of hearts leaves its stamp alone until one is spent.
+             GameResourceManager& hearts = game.GetServices().resources;
+             hearts.SetResourceQuantity(-1, ResourceType::HEART);
+             const int left = hearts.GetResourceQuantity(ResourceType::HEART);
+             game.clock.Advance(std::chrono::seconds{GameGlobalConfig::RESTORE_HEART_COOLDOWN_IN_SECONDS});
+             game.Step(1.1);
+             EXPECT_EQ(hearts.GetResourceQuantity(ResourceType::HEART), left + 1);
+         }},
+        {"SEASON_PASS_LAST_INCOME_CLAIM", "", [](Game&) { return true; },
+         [](Game&, DateTime at) { return at; },
+         [](Game& game) {
+             BPController& pass = game.Events().progressions.seasonPass;
+             pass.OnBuyPremiumPass();
+             // Every level, and the bank full.
+             pass.IncreasePoint(1'000'000);
+         },
+         [](Game& game) -> std::vector<int> {
+             const BPController& pass = game.Events().progressions.seasonPass;
+             return {pass.BankDeposit(), pass.CurrentBankGain()};
+         }},
+        {"DAILY_REWARD_TIMER", "", [](Game&) { return true; }, [](Game&, DateTime at) { return at; },
+         [](Game& game) {
+             game.GetServices().save.SetBoolValue(
+                 SavedKeys::Filled(SavedKeys::kDailyRewardMilestoneOpened, 0, 0), true);
+         },
+         [](Game& game) -> std::vector<int> {
+             return {game.GetServices().save.GetBoolValue(
+                 SavedKeys::Filled(SavedKeys::kDailyRewardMilestoneOpened, 0, 0))};
+         },
+         [](GameHarness& game) -> std::optional<DateTime> {
+             bool isNumber = false;
+             const qint64 ticks = game.Save().GetString("DAILY_REWARD_TIMER").toLongLong(&isNumber);
+             if (!isNumber)
+                 return std::nullopt;
+             return kMinDate + TimeSpan{ticks / 10'000};
+         }},
+    };
+}
+
+std::vector<DamagedValue> DamagedValues() {
+    using std::chrono::days;
+    using std::chrono::hours;
+    const std::vector<TimedEnd> ends = TimedEnds();
     struct Damage {
         const char* name;
         void (*write)(KeyValueStore&, const char*, DateTime);
-        TimeSpan clockBack{};
     };
     // Beyond a damaged date, what the player bought or earned stays.
-    const Damage damages[] = {{"unreadable", WriteUnreadable},
-                              {"a year ahead", WriteYearAhead},
-                              {"in 9999", WriteLastDate},
-                              {"clock back 3 days", WriteNothing, days{3}},
-                              {"clock back 10 days", WriteNothing, days{10}}};
+    const Damage damages[] = {
+        {"unreadable", WriteUnreadable}, {"a year ahead", WriteYearAhead}, {"in 9999", WriteLastDate}};
 
     std::vector<DamagedValue> rows;
     for (const TimedEnd& end : ends)
         for (const Damage& damage : damages) {
             const bool isReadable = damage.write != WriteUnreadable;
-            rows.push_back({end.key, damage.name, damage.write, end.eventName,
+            rows.push_back({end.key,
+                            damage.name,
+                            damage.write,
+                            end.eventName,
                             [end](GameHarness& game) {
                                 // The longest of them, a season, runs for 30 days.
                                 const DateTime now = Now(game.GetGame());
@@ -367,8 +447,51 @@ std::vector<DamagedValue> DamagedValues() {
                                 EXPECT_LT(saved, now + days{31});
                                 EXPECT_TRUE(end.isRunning(game.GetGame()));
                             },
-                            isReadable ? end.earn : nullptr, isReadable ? end.progress : nullptr,
-                            damage.clockBack, end.latestAt});
+                            isReadable ? end.earn : nullptr,
+                            isReadable ? end.progress : nullptr,
+                            {TimeSpan{}},
+                            end.latestAt});
+        }
+
+    // The device's clock moved for whole sessions, each a restart. The test's clock starts on a Wednesday
+    // noon, so that 90 hours back is a Saturday evening, before the Monday midnight the week began at.
+    struct ClockMoves {
+        const char* name;
+        std::vector<TimeSpan> sessions;
+        std::optional<int> sameAsAfter;
+    };
+    const ClockMoves moves[] = {
+        {"clock back 3 and then 10 days, then right", {-days{3}, -days{10}, TimeSpan{}}, -1},
+        {"clock back across Monday midnight, then right", {-hours{90}, TimeSpan{}}, -1},
+        // The last session sees the first's date again: all that time was counted there.
+        {"clock forward 5 days, right, forward again", {days{5}, TimeSpan{}, days{5}}, 0},
+        // The last a day after the clock was put right.
+        {"clock a year ahead, then right", {days{365}, TimeSpan{}, days{1}}, std::nullopt},
+    };
+    std::vector<TimedEnd> timed = ends;
+    std::ranges::copy(PaidStamps(), std::back_inserter(timed));
+    for (const TimedEnd& end : timed)
+        for (const ClockMoves& move : moves) {
+            const bool isSetRight = move.sameAsAfter.has_value();
+            // A year ends the season, and the bank with it: a new one counts from when it is filled.
+            if (!isSetRight && end.key == std::string_view("SEASON_PASS_LAST_INCOME_CLAIM"))
+                continue;
+            rows.push_back({end.key, move.name, WriteNothing, end.eventName,
+                            [end, isSetRight](GameHarness& game) {
+                                if (isSetRight)
+                                    return;
+                                if (end.goesOn)
+                                    return end.goesOn(game);
+                                // Nothing waits for the year to come round again: the game's date is
+                                // the device's again, and no end or stamp lies further ahead than the
+                                // feature would set it now.
+                                const DateTime now = game.clock.Now();
+                                EXPECT_EQ(Now(game.GetGame()), now);
+                                const auto saved = end.savedAt ? end.savedAt(game) : SavedDate(game, end.key);
+                                EXPECT_LE(saved.value_or(kMinDate), end.latestAt(game.GetGame(), now))
+                                    << game.Save().GetString(end.key).toStdString();
+                            },
+                            end.earn, end.progress, move.sessions, nullptr, move.sameAsAfter});
         }
 
     rows.push_back({"LAST_HEART_RESTORE_TIME", "unreadable",

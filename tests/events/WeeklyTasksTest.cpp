@@ -60,8 +60,8 @@ TEST_P(WeeklyClockBack, AcrossMondayKeepsTheWeekJustBegun) {
     EXPECT_EQ(Save().GetString("WEEKLY_TASK_ENDTIME"), "01/19/2026 00:00:00");
 }
 
-// A clock corrected by a few minutes, and a flight west on a Monday morning.
-INSTANTIATE_TEST_SUITE_P(WeeklyTasks, WeeklyClockBack, testing::Values(10min, 22h));
+// A clock corrected by a few minutes, a flight west on a Monday morning, and a clock set back for a session.
+INSTANTIATE_TEST_SUITE_P(WeeklyTasks, WeeklyClockBack, testing::Values(10min, 22h, std::chrono::days{10}));
 
 TEST_F(WeeklyTasks, FinishedTasksHandInTheirStarsWhichOpenChests) {
     LaunchAtLevel(1000);

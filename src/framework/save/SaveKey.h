@@ -173,6 +173,10 @@ inline constexpr Pattern<0> kNotifyOn{"NotifyOn"};
 inline constexpr Pattern<0> kFirstTimePlayGame{"FirstTimePlayGame"};
 /// `GameResourceData`'s coins, apart from the balance.
 inline constexpr Pattern<0> kGameResourceCoin{"Coin"};
+/// `GameCalendar`'s: the latest time the game has seen, and since when the device's clock has run behind it,
+/// both in UTC.
+inline constexpr Pattern<0> kLatestTimeSeen{"LatestTimeSeen"};
+inline constexpr Pattern<0> kClockBehindSince{"ClockBehindSince"};
 
 // store. The three remote values are kept under their remote names.
 inline constexpr Pattern<0> kInterstitialDisplayed{"InterstitialDisplayed"};
@@ -273,6 +277,8 @@ inline constexpr const char* kEveryPattern[] = {
     kNotifyOn.text,
     kFirstTimePlayGame.text,
     kGameResourceCoin.text,
+    kLatestTimeSeen.text,
+    kClockBehindSince.text,
     kInterstitialDisplayed.text,
     kBonusGoldAds.text,
     kAds3Boosters.text,

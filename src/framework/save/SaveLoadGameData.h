@@ -45,9 +45,10 @@ public:
     /// The furthest end that a feature would set, were it to begin a period at the given time.
     using LatestEnd = std::function<DateTime(DateTime at)>;
     /// The end of a period. `kMinDate` when absent or unreadable, so that the feature starts afresh instead
-    /// of staying shut. One further ahead than the feature would set it by a clock the grace ahead of this
-    /// one, as a clock set back leaves it, is saved as the latest end the feature would set now: the feature
-    /// runs on, with what the player bought or earned in it, and ends in its own time.
+    /// of staying shut. One further ahead than the feature would set it by a clock the grace ahead of the
+    /// calendar, which never runs back (damage, or a clock that was ahead by mistake), is saved as the latest
+    /// end the feature would set now: the feature runs on, with what the player bought or earned in it, and
+    /// ends in its own time.
     DateTime GetEndTimeValue(const Key& key, const LatestEnd& latestAt);
     /// When a refill or a wait began; `kMinDate` when absent. One that is unreadable, or ahead by more than
     /// the grace, is replaced at once by `instead`, so that the feature counts from a real date across

@@ -129,10 +129,17 @@ void DailyRewardManager::ResetDaily() {
 
 DateTime DailyRewardManager::ReadStart() {
     const QString text = save_.GetStringValue(kDailyRewardTimer);
-    if (const auto start = ParseTicks(text))
-        return *start;
-    const DateTime start = ParseDate(text).value_or(clock_.Now());
-    SaveStart(start);
+    const DateTime now = clock_.Now();
+    const std::optional<DateTime> ticks = ParseTicks(text);
+    const DateTime start = ticks ? *ticks : ParseDate(text).value_or(now);
+    // Later than any clock the game has seen, it would hold the next reward back until that day: its cycle is
+    // taken as over instead.
+    if (start > now + SaveLoadGameData::kClockGrace) {
+        SaveStart(now - kCycle);
+        return now - kCycle;
+    }
+    if (!ticks)
+        SaveStart(start);
     return start;
 }
 
