@@ -65,10 +65,12 @@ fi
 # include a module's header. Home's screen, its scroller and its test panel are still built on the whole of home
 # and what it stands on.
 whole_home='^src/home/(hub/(HomeScroller|UIHomeController|ScreenHomeController)|cheat/HomeTestController)\.cpp:'
-module_assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp)|app/[^:]+|events/(LiveEvents|Progressions)\.cpp):'
+# The files that assemble a module: its own, and the two that build the events; each rule closes the list with
+# the files of app that it lets through.
+assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp)|events/(LiveEvents|Progressions)\.cpp'
 for header in src/*/*Module.h; do
     [[ -e $header ]] || continue
-    if grep -rnF "#include \"${header#src/}\"" src | grep -vE "$module_assemblers" | grep -vE "$whole_home"; then
+    if grep -rnF "#include \"${header#src/}\"" src | grep -vE "$assemblers|app/[^:]+):" | grep -vE "$whole_home"; then
         echo "A feature takes what it uses, and does not include ${header#src/}." >&2
         exit 1
     fi
@@ -78,8 +80,6 @@ done
 # Services is for the framework's module, which fills it, and for the files that assemble a module from it:
 # Game, which builds them all, among them. A header that includes it hands it on, as the framework's module's
 # does, so whoever includes such a header is held to the same.
-assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp):|app/(Game|GameWindow)\.cpp:'
-assemblers+='|events/(LiveEvents|Progressions)\.cpp:)'
 whole_services='framework/Services\.h'
 while true; do
     grown=$({ echo framework/Services.h
@@ -88,7 +88,7 @@ while true; do
     [[ $grown != "$whole_services" ]] || break
     whole_services=$grown
 done
-if grep -rnE "^\s*#\s*include\s*\"($whole_services)\"" src | grep -vE "$assemblers"; then
+if grep -rnE "^\s*#\s*include\s*\"($whole_services)\"" src | grep -vE "$assemblers|app/(Game|GameWindow)\.cpp):"; then
     echo "A feature takes the services it uses by name; only a module's assembling files include" \
         "framework/Services.h, or a header that includes it." >&2
     exit 1
