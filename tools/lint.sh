@@ -168,8 +168,7 @@ if [[ -e src/level/LevelModule.h ]]; then
 fi
 
 # Every other module's folders stand in some order too: no folder's includes lead, through the others, back to
-# itself. The store's still do, between its shop and its offers and between analytics and the remote
-# configuration.
+# itself. The store's still do, between its shop and its offers.
 if ! MODULES="${modules[*]}" python3 - <<'END'
 import os
 import pathlib

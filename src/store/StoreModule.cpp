@@ -24,7 +24,7 @@ struct StoreModule::StandInSheets {
 StoreModule::StoreModule(Services& services, Platform& platform)
     : attribution(services.scheduler, services.save, platform.attribution, platform.ads),
       remoteConfig(services.save, platform.remoteConfig, ads, attribution),
-      analytics(services.user, platform.analytics, remoteConfig),
+      analytics(services.user, platform.analytics, [this] { remoteConfig.Configure(); }),
       ads(services.scheduler, services.save, platform.ads, analytics, attribution),
       notifications(services.scheduler, services.clock, services.app, services.decorationRandom,
                     services.sound, platform.notifications),

@@ -4,7 +4,6 @@
 #include "framework/user/UserController.h"
 #include "platform/analytics/IAnalytics.h"
 #include "store/StoreLog.h"
-#include "store/remoteconfig/RemoteConfiguration.h"
 
 namespace brivane {
 
@@ -49,7 +48,7 @@ void AnalyticsController::OnDependenciesChecked(DependencyStatus status) {
         return;
     }
     doneInitAnalytics_ = true;
-    remoteConfig_.Configure();
+    ready_();
 }
 
 } // namespace brivane

@@ -2,18 +2,21 @@
 
 #include "platform/analytics/EventParameters.h"
 
+#include <functional>
+#include <utility>
+
 namespace brivane {
 
 class IAnalytics;
-class RemoteConfiguration;
 class UserController;
 enum class DependencyStatus;
 
-/// Logs the game's events once the service can run, and only then lets the remote configuration fetch.
+/// Logs the game's events once the service can run, and only then calls `ready`, which lets the remote
+/// configuration fetch.
 class AnalyticsController {
 public:
-    AnalyticsController(const UserController& user, IAnalytics& service, RemoteConfiguration& remoteConfig)
-        : user_(user), service_(service), remoteConfig_(remoteConfig) {}
+    AnalyticsController(const UserController& user, IAnalytics& service, std::function<void()> ready)
+        : user_(user), service_(service), ready_(std::move(ready)) {}
     void Start();
 
     /// Dropped until the service is ready.
@@ -34,7 +37,7 @@ private:
 
     const UserController& user_;
     IAnalytics& service_;
-    RemoteConfiguration& remoteConfig_;
+    const std::function<void()> ready_;
     bool doneInitAnalytics_ = false;
 };
 
