@@ -19,11 +19,12 @@ bool IsLoss(ssize_t result) {
 
 } // namespace
 
-Client::Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan openingTime,
-               TimeSpan seatingTime, std::string_view received)
+Client::Client(SocketHandle socket, std::uint16_t port, GameServer& server, Pace& registrations,
+               TimeSpan openingTime, TimeSpan seatingTime, std::string_view received)
     : socket_(std::move(socket)),
       port_(port),
       server_(server),
+      registrations_(registrations),
       session_(server.OpenSession()),
       openingTime_(openingTime),
       seatingTime_(seatingTime),
@@ -51,9 +52,20 @@ void Client::Serve(TimeSpan now) {
     // Read as a frame's length these letters are out of range, so one port can serve both.
     if (cutter_.Pending().starts_with("GET "))
         return AnswerCountryLookup();
-    hasFramesWaiting_ = false;
+    hasFramesWaiting_ = waitsForPace_ = false;
     try {
-        for (int served = 0; std::optional<CPacket> packet = cutter_.GetPacketFromBuffer(); ++served) {
+        for (int served = 0;; ++served) {
+            // However it came in, so that the pace holds for all.
+            if (IsRegistrationNext()) {
+                if (!registrations_.IsReady(now)) {
+                    hasFramesWaiting_ = waitsForPace_ = true;
+                    break;
+                }
+                registrations_.Take(now);
+            }
+            std::optional<CPacket> packet = cutter_.GetPacketFromBuffer();
+            if (!packet)
+                break;
             lastFrameTime_ = now;
             if (packet->Id() != MT_HEART_BEAT) {
                 standing_.hasActed |= IsLoggedIn();
@@ -80,6 +92,13 @@ bool Client::IsWholeFrameWaiting() const {
     const std::string_view pending = cutter_.Pending();
     return pending.size() >= CCommon::HEADER_LENGTH &&
            std::ssize(pending) >= FromLittleEndian<std::int32_t>(pending.data());
+}
+
+bool Client::IsRegistrationNext() const {
+    // A second one is refused, which costs next to nothing.
+    return Account() == 0 && IsWholeFrameWaiting() &&
+           FromLittleEndian<std::int32_t>(cutter_.Pending().data() + sizeof(std::int32_t)) ==
+               MT_AUTO_REGISTER;
 }
 
 void Client::Write() {

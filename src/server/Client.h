@@ -3,6 +3,7 @@
 #include "net/connection/SocketHandle.h"
 #include "net/protocol/FrameCutter.h"
 #include "server/GameServer.h"
+#include "server/Pace.h"
 
 namespace brivane {
 
@@ -31,8 +32,8 @@ public:
 
     /// `now`, here and below, is the server's own time; `openingTime` and `seatingTime` too. `received` is
     /// what came before the connection had a place, and is served by the first `Serve`.
-    Client(SocketHandle socket, std::uint16_t port, GameServer& server, TimeSpan openingTime,
-           TimeSpan seatingTime, std::string_view received = {});
+    Client(SocketHandle socket, std::uint16_t port, GameServer& server, Pace& registrations,
+           TimeSpan openingTime, TimeSpan seatingTime, std::string_view received = {});
 
     /// Reads and serves what has arrived.
     void Read(TimeSpan now);
@@ -40,6 +41,8 @@ public:
     void Serve(TimeSpan now);
     /// Whether a whole frame waits for the next turn, in which case nothing more is read meanwhile.
     bool HasFramesWaiting() const { return hasFramesWaiting_; }
+    /// Whether what waits is a registration, for its turn in `registrations`.
+    bool WaitsForPace() const { return waitsForPace_; }
     void Write();
 
     int Descriptor() const { return socket_.Get(); }
@@ -71,10 +74,13 @@ public:
 private:
     void AnswerCountryLookup();
     bool IsWholeFrameWaiting() const;
+    /// Whether the next frame, whole, is the connection's first registration.
+    bool IsRegistrationNext() const;
 
     SocketHandle socket_;
     std::uint16_t port_;
     GameServer& server_;
+    Pace& registrations_;
     std::shared_ptr<Session> session_;
     FrameCutter cutter_;
     TimeSpan openingTime_;
@@ -84,6 +90,7 @@ private:
     Standing standing_;
     int settledAccount_ = 0;
     bool hasFramesWaiting_ = false;
+    bool waitsForPace_ = false;
     bool isLost_ = false;
     std::size_t bytesReceived_ = 0;
     std::size_t bytesSent_ = 0;

@@ -119,7 +119,7 @@ std::list<Door::Arrival>::const_iterator Door::Evictable(TimeSpan now) const {
     });
 }
 
-void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Seat& seat) {
+void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& admit) {
     // Whose account holds which place, looked up afresh after each seating.
     std::optional<std::unordered_map<int, std::list<Client>::iterator>> accounts;
     const auto ownPlace = [&](int account) -> std::optional<std::list<Client>::iterator> {
@@ -147,8 +147,8 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Seat& se
             std::optional<std::list<Client>::iterator> place;
             if (arrival->kind == Arrival::Kind::LoggingIn && arrival->account != 0)
                 place = ownPlace(arrival->account);
-            isPaced |=
-                isRegistration && now < nextRegistration_ - (kRegistrationsAtOnce - 1) * kRegistrationGap;
+            // The client takes its turn when it is served.
+            isPaced |= isRegistration && !registrations_.IsReady(now);
             if (!place && !isFull && !(isRegistration && isPaced))
                 isFull = !(place = PlaceFor(*arrival, places, now));
             if (!place) {
@@ -158,13 +158,40 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Seat& se
                 ++arrival;
                 continue;
             }
-            if (isRegistration)
-                nextRegistration_ = std::max(nextRegistration_, now) + kRegistrationGap;
-            Arrival seated = std::move(*arrival);
+            Arrival chosen = std::move(*arrival);
             arrival = arrivals_.erase(arrival);
-            seat(std::move(seated.socket), seated.port, seated.openingTime, seated.received, withLogin,
-                 *place);
+            std::list<Client> seated =
+                admit(std::move(chosen.socket), chosen.port, chosen.openingTime, chosen.received, withLogin);
+            // A login that is refused gives its answer and goes, rather than take someone's place.
+            if (withLogin && *place != places.end() && seated.back().Account() == 0) {
+                seated.back().Write();
+                continue;
+            }
+            if (*place != places.end()) {
+                Remember(**place, now);
+                places.erase(*place);
+            }
+            places.splice(places.end(), seated);
             accounts.reset();
+        }
+    }
+}
+
+void Door::CountEachPlayerOnce(std::list<Client>& places, TimeSpan now) {
+    for (Client& client : places) {
+        if (client.IsAccountSettled())
+            continue;
+        client.SettleAccount();
+        if (client.Account() == 0)
+            continue;
+        const auto earlier = std::ranges::find_if(places, [&](const Client& other) {
+            return &other != &client && other.Account() == client.Account();
+        });
+        if (earlier != places.end()) {
+            client.Inherit(earlier->GetStanding());
+            places.erase(earlier);
+        } else if (const auto standing = Recall(client.Account(), now)) {
+            client.Inherit(*standing);
         }
     }
 }

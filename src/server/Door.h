@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Client.h"
+#include "server/Pace.h"
 
 #include <functional>
 #include <list>
@@ -25,12 +26,14 @@ public:
     /// Newcomers at the door, as far as the descriptors allow.
     static constexpr std::size_t kMaxWaiting = 4096;
     /// How long a stranger keeps its place, or its room at the door, before it may have to give way. The game
-    /// sends its login as soon as it connects, well within this.
-    static constexpr TimeSpan kStrangersGrace = std::chrono::seconds{1};
+    /// sends its login in the step after it connects, well within this; and the shorter it is, the faster a
+    /// crowd of strangers goes through the door, and the sooner those behind it are read.
+    static constexpr TimeSpan kStrangersGrace = std::chrono::milliseconds{500};
     /// How long a player must have done nothing but beat before a newcomer may take its place.
     static constexpr TimeSpan kIdlePlayersGrace = std::chrono::seconds{5};
-    /// Registrations are seated one each this long, with a few at once after a quiet while: far more than
-    /// games need, and few enough that a crowd of them costs little.
+    /// Registrations are served one each this long, with a few at once after a quiet while, whether they come
+    /// at the door or on a connection that has a place: far more than games need, and few enough that a
+    /// crowd of them costs little.
     static constexpr TimeSpan kRegistrationGap = std::chrono::milliseconds{20};
     static constexpr int kRegistrationsAtOnce = 16;
     /// How long a player's standing outlives its connection, so that logging in again on a new one, however
@@ -41,6 +44,8 @@ public:
     explicit Door(std::size_t room) : room_(std::clamp<std::size_t>(room, 1, kMaxWaiting)) {}
 
     std::size_t Waiting() const { return arrivals_.size(); }
+    /// Which every connection's first registration keeps to.
+    Pace& Registrations() { return registrations_; }
     /// Whether the listener may take a newcomer now, or should leave the next ones with the system.
     bool IsOpen(std::size_t places, TimeSpan now) const;
     /// A connection just accepted. What it has sent already is read at once.
@@ -50,17 +55,18 @@ public:
     /// Reads first frames, and closes the newcomers who have waited too long or gone.
     void Read(std::span<const pollfd> events, TimeSpan now);
 
-    /// Hands each newcomer who can have a place to `seat`, with whether it logs in and the place to give up,
-    /// or `places.end()` for a free one. `seat` takes the socket and what was read, and changes `places`.
-    using Seat =
-        std::function<void(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
-                           std::string_view received, bool isLoggingIn, std::list<Client>::iterator place)>;
-    void SeatNewcomers(std::list<Client>& places, TimeSpan now, const Seat& seat);
-
+    /// Makes the client of a newcomer who has a place, from its socket and what was read, served as far as
+    /// its login when `isLoggingIn`; alone in the list, so that it can be spliced into the places.
+    using Admit =
+        std::function<std::list<Client>(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
+                                        std::string_view received, bool isLoggingIn)>;
+    /// Seats each newcomer who can have a place, in `places`, and closes those who give theirs up.
+    void SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& admit);
+    /// Counts each player once: a connection that has just logged in takes over the standing of the same
+    /// player's earlier one, which is closed, or of the one that ended a while ago.
+    void CountEachPlayerOnce(std::list<Client>& places, TimeSpan now);
     /// A player's standing, kept a while after its connection ends.
     void Remember(const Client& client, TimeSpan now);
-    /// The standing its account had when its last connection ended, if that is recent.
-    std::optional<Client::Standing> Recall(int account, TimeSpan now);
 
 private:
     struct Arrival {
@@ -91,12 +97,13 @@ private:
                                                         TimeSpan now) const;
     /// The first newcomer that may be closed to make room, or `end()`.
     std::list<Arrival>::const_iterator Evictable(TimeSpan now) const;
+    /// The standing its account had when its last connection ended, if that is recent.
+    std::optional<Client::Standing> Recall(int account, TimeSpan now);
 
     std::size_t room_;
     /// In the order they came.
     std::list<Arrival> arrivals_;
-    /// When the next registration may be seated.
-    TimeSpan nextRegistration_{};
+    Pace registrations_{kRegistrationGap, kRegistrationsAtOnce};
     std::unordered_map<int, Remembered> remembered_;
 };
 

@@ -59,13 +59,20 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     // While the door has no room, the next newcomers stay with the system.
     std::vector<pollfd> watched{{door_.IsOpen(clients_.size(), watched_) ? listener_.Get() : -1, POLLIN}};
     bool isBusy = false;
+    bool waitsForPace = false;
     for (const Client& client : clients_) {
-        isBusy |= client.HasFramesWaiting();
+        isBusy |= client.HasFramesWaiting() && !client.WaitsForPace();
+        waitsForPace |= client.WaitsForPace();
         watched.push_back({client.Descriptor(), static_cast<short>((client.HasFramesWaiting() ? 0 : POLLIN) |
                                                                    (client.HasOutput() ? POLLOUT : 0))});
     }
     door_.Watch(watched);
-    poll(watched.data(), watched.size(), isBusy ? 0 : static_cast<int>(patience.count()));
+    std::chrono::milliseconds wait = isBusy ? std::chrono::milliseconds{} : patience;
+    if (waitsForPace)
+        wait = std::clamp(
+            std::chrono::ceil<std::chrono::milliseconds>(door_.Registrations().ReadyAt() - watched_),
+            std::chrono::milliseconds{}, wait);
+    poll(watched.data(), watched.size(), static_cast<int>(wait.count()));
 
     const TimeSpan now = Watch();
     rules_.Tick();
@@ -91,10 +98,10 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     // whether or not anything was heard, since a waiting newcomer's time may have come meanwhile.
     door_.SeatNewcomers(clients_, now,
                         [&](SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
-                            std::string_view received, bool isLoggingIn, std::list<Client>::iterator place) {
-                            Seat(std::move(socket), port, openingTime, received, isLoggingIn, place, now);
+                            std::string_view received, bool isLoggingIn) {
+                            return Admit(std::move(socket), port, openingTime, received, isLoggingIn, now);
                         });
-    SettleAccounts(now);
+    door_.CountEachPlayerOnce(clients_, now);
 }
 
 TimeSpan LocalServer::Watch() {
@@ -132,44 +139,16 @@ void LocalServer::Accept(TimeSpan now) {
     }
 }
 
-void LocalServer::Seat(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
-                       std::string_view received, bool isLoggingIn, std::list<Client>::iterator place,
-                       TimeSpan now) {
+std::list<Client> LocalServer::Admit(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
+                                     std::string_view received, bool isLoggingIn, TimeSpan now) {
     std::list<Client> seated;
-    Client& newcomer = seated.emplace_back(std::move(socket), port, rules_, openingTime, now, received);
+    Client& newcomer = seated.emplace_back(std::move(socket), port, rules_, door_.Registrations(),
+                                           openingTime, now, received);
     // Up to its login, however many frames came before it.
     do
         newcomer.Serve(now);
-    while (isLoggingIn && newcomer.Account() == 0 && newcomer.HasFramesWaiting());
-    // A login that is refused gives its answer and goes, rather than take someone's place.
-    if (isLoggingIn && place != clients_.end() && newcomer.Account() == 0) {
-        newcomer.Write();
-        return;
-    }
-    if (place != clients_.end()) {
-        door_.Remember(*place, now);
-        clients_.erase(place);
-    }
-    clients_.splice(clients_.end(), seated);
-}
-
-void LocalServer::SettleAccounts(TimeSpan now) {
-    for (Client& client : clients_) {
-        if (client.IsAccountSettled())
-            continue;
-        client.SettleAccount();
-        if (client.Account() == 0)
-            continue;
-        const auto earlier = std::ranges::find_if(clients_, [&](const Client& other) {
-            return &other != &client && other.Account() == client.Account();
-        });
-        if (earlier != clients_.end()) {
-            client.Inherit(earlier->GetStanding());
-            clients_.erase(earlier);
-        } else if (const auto standing = door_.Recall(client.Account(), now)) {
-            client.Inherit(*standing);
-        }
-    }
+    while (isLoggingIn && newcomer.Account() == 0 && newcomer.HasFramesWaiting() && !newcomer.WaitsForPace());
+    return seated;
 }
 
 } // namespace brivane

@@ -43,20 +43,18 @@ private:
     /// The time that the polls have seen pass.
     TimeSpan Watch();
     void Accept(TimeSpan now);
-    void Seat(SocketHandle socket, std::uint16_t port, TimeSpan openingTime, std::string_view received,
-              bool isLoggingIn, std::list<Client>::iterator place, TimeSpan now);
-    /// Counts each player once: a connection that has just logged in takes over the standing of the same
-    /// player's earlier one, which is closed.
-    void SettleAccounts(TimeSpan now);
+    /// A newcomer's client, served as far as its login when `isLoggingIn`.
+    std::list<Client> Admit(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
+                            std::string_view received, bool isLoggingIn, TimeSpan now);
 
     const WallClock& clock_;
     UtcTime lastPoll_;
     TimeSpan watched_{};
     GameServer rules_;
     SocketHandle listener_;
+    Door door_;
     /// In the order they were seated.
     std::list<Client> clients_;
-    Door door_;
     std::jthread thread_;
 };
 

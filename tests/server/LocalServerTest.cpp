@@ -449,6 +449,36 @@ TEST_F(ServerLimits, APlayerWhoseRequestIsOnItsWayDoesNotGiveWay) {
     EXPECT_TRUE(Answers(sender));
 }
 
+TEST_F(ServerLimits, RegistrationsKeepToOnePaceWhereverTheyCome) {
+    const auto players = [this] { return server.Rules().GetWorld().db.Int("SELECT count(*) FROM players"); };
+    // On connections that already have a place, as on those still at the door of a full server.
+    std::vector<Peer*> registering;
+    for (int count = 0; count < 40; ++count)
+        registering.push_back(&Connect());
+    Peer& player = LogIn(Connect());
+    for (Peer* peer : registering)
+        peer->Send(kRegistration);
+    while (peers.size() < LocalServer::kMaxClients)
+        Connect();
+    for (int count = 0; count < 40; ++count)
+        registering.push_back(&peers.emplace_back(server.Port()));
+    for (Peer* peer : registering | std::views::drop(40))
+        peer->Send(kRegistration);
+    for (int polls = 0; polls < 20; ++polls)
+        server.Poll(0ms);
+    // One player had an account already.
+    EXPECT_EQ(players(), 1 + Door::kRegistrationsAtOnce);
+    EXPECT_TRUE(Answers(player));
+    // Then one at a time, in the order they came, so that whoever comes next waits only for those before it.
+    for (std::size_t registered = Door::kRegistrationsAtOnce; registered < registering.size(); ++registered) {
+        Pass(Door::kRegistrationGap);
+        EXPECT_EQ(players(), 2 + static_cast<int>(registered));
+    }
+    server.Poll(0ms);
+    for (Peer* peer : registering)
+        EXPECT_EQ(peer->Receive().at(0).ReadInt(), ResultCode::kAccepted);
+}
+
 TEST_F(ServerLimits, AFloodOfRequestsIsServedInTurnsWithTheOthers) {
     Peer& flooder = LogIn(Connect());
     Peer& player = LogIn(Connect());
