@@ -168,7 +168,7 @@ if [[ -e src/level/LevelModule.h ]]; then
 fi
 
 # Every other module's folders stand in some order too: no folder's includes lead, through the others, back to
-# itself. The store's still do, between its shop and its offers.
+# itself.
 if ! MODULES="${modules[*]}" python3 - <<'END'
 import os
 import pathlib
@@ -176,10 +176,9 @@ import re
 import sys
 
 ordered = {"framework", "net", "server", "level"}
-looping = {"store"}
 found = False
 for module in os.environ["MODULES"].split():
-    if module in ordered | looping:
+    if module in ordered:
         continue
     root = pathlib.Path("src", module)
     arrows = {}

@@ -1,8 +1,8 @@
 #include "StoreTest.h"
 #include "framework/requests/ShopRequests.h"
 #include "framework/ui/HomeMenu.h"
-#include "store/offers/LimitedBundleMenuButton.h"
-#include "store/offers/LimitedBundlePopup.h"
+#include "store/shop/offers/LimitedBundleMenuButton.h"
+#include "store/shop/offers/LimitedBundlePopup.h"
 
 namespace brivane {
 

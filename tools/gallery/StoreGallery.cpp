@@ -2,9 +2,9 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/ui/ScreenStack.h"
 #include "store/StoreModule.h"
-#include "store/offers/LimitedBundlePopup.h"
 #include "store/shop/ShopPanel.h"
 #include "store/shop/items/SeasonPassShopItem.h"
+#include "store/shop/offers/LimitedBundlePopup.h"
 #include "support/LevelPlayer.h"
 #include "support/StoreActions.h"
 

@@ -9,13 +9,13 @@
 #include "framework/user/UserController.h"
 #include "store/StoreLog.h"
 #include "store/ads/AdsController.h"
-#include "store/offers/BundleMenuButton.h"
-#include "store/offers/NoAdsPopup.h"
-#include "store/offers/SpecialAdsPopup.h"
-#include "store/offers/StarterBundlePopup.h"
 #include "store/purchases/PurchaseController.h"
 #include "store/requests/LevelRequests.h"
 #include "store/shop/ShopPanel.h"
+#include "store/shop/offers/BundleMenuButton.h"
+#include "store/shop/offers/NoAdsPopup.h"
+#include "store/shop/offers/SpecialAdsPopup.h"
+#include "store/shop/offers/StarterBundlePopup.h"
 
 namespace brivane {
 

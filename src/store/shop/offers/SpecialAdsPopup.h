@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/offers/OfferPopup.h"
 #include "store/shop/items/NoAdsBundleShopItem.h"
 #include "store/shop/items/SpecialAdsBundleShopItem.h"
+#include "store/shop/offers/OfferPopup.h"
 
 namespace brivane {
 

@@ -1,4 +1,4 @@
-#include "store/offers/OfferPopup.h"
+#include "store/shop/offers/OfferPopup.h"
 
 #include "store/StoreLog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/offers/OfferPopup.h"
 #include "store/shop/items/StarterBundleShopItem.h"
+#include "store/shop/offers/OfferPopup.h"
 
 namespace brivane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/offers/OfferPopup.h"
 #include "store/shop/items/LimitedBundleShopItem.h"
+#include "store/shop/offers/OfferPopup.h"
 
 namespace brivane {
 
