@@ -684,6 +684,41 @@ TEST_F(Clan, ARunThatStartsOfflineKeepsTheClanPageOpenToUseAndFillsItOnceLoggedI
     ExpectTheLobbyInUseUntilTheServerIsBack();
 }
 
+// The save knows the clan: without a link its member meets it, waiting for its chat, and not the lobby.
+TEST_F(Clan, AMemberWhoStartsOfflineSeesTheirClanUntilTheServerSaysOtherwise) {
+    EnterClan(false);
+    TypeInto(*this, "ClanChatPanel/message", "See you later");
+    PressKey(Qt::Key_Return);
+    Settle(*this);
+    const auto restartOffline = [this] {
+        server.isFrozen = true;
+        Restart();
+        ClosePopups(*this);
+        OpenClanPage(*this);
+    };
+
+    restartOffline();
+    EXPECT_TRUE(ShowsText("Jellies", "ClanChatPanel"));
+    EXPECT_TRUE(ShowsText("Your clan's chat comes with the connection", "ClanChatPanel"));
+    EXPECT_FALSE(IsShown("ClanListPanel") || IsShown("ClanUI/Join") || IsShown("ClanUI/loading"));
+    Tap("ClanChatPanel/info");
+    EXPECT_EQ(Toast(), "No connection!");
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([this] { return ShowsText("See you later", "ClanChatPanel/list"); }, 60));
+    EXPECT_FALSE(ShowsText("Your clan's chat comes with the connection"));
+
+    // Removed while away: the clan shows until the server tells, and is forgotten then.
+    World().LeaveClan(me);
+    restartOffline();
+    EXPECT_TRUE(ShowsText("Jellies", "ClanChatPanel"));
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntilShown("ClanListPanel", 60));
+    EXPECT_TRUE(IsShown("ClanUI/Join"));
+    restartOffline();
+    EXPECT_TRUE(IsShown("ClanListPanel"));
+    EXPECT_FALSE(IsShown("ClanChatPanel"));
+}
+
 TEST_F(Clan, ThePeriodicCheckRefreshesTheClanInfoAndClosesNothing) {
     EnterClan(false);
     Tap("ClanChatPanel/info");

@@ -94,6 +94,15 @@ TEST_F(SocialGallery, OwnClan) {
     Snap("HelpListPopup");
 }
 
+// A member who starts without a link: their clan, waiting for its chat.
+TEST_F(SocialGallery, OwnClanBeforeTheLink) {
+    EnterClan(12);
+    server.isFrozen = true;
+    Restart();
+    ClosePopups(*this);
+    TapAndSnap("tab4", "ClanChatPanel-awaited");
+}
+
 TEST_F(SocialGallery, DescriptionWithoutALink) {
     EnterClan(12);
     Tap("tab4");

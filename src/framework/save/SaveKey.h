@@ -202,6 +202,11 @@ inline constexpr Pattern<0> kUnreportedWins{"UnreportedWins"};
 inline constexpr Pattern<0> kLastWinNumber{"LastWinNumber"};
 inline constexpr Pattern<0> kWinNumberTag{"WinNumberTag"};
 
+// social. The player's clan as the server last named it, so that a run started without a link shows it.
+inline constexpr Pattern<0> kMyClanId{"MyClanId"};
+inline constexpr Pattern<0> kMyClanName{"MyClanName"};
+inline constexpr Pattern<0> kMyClanLogo{"MyClanLogo"};
+
 // home
 inline constexpr Pattern<0> kDailyRewardTimer{"DAILY_REWARD_TIMER"};
 inline constexpr Pattern<0> kHideDailyRewardButton{"HIDE_BTN_LOBBY_DAILY_REWARD"};
@@ -294,6 +299,9 @@ inline constexpr const char* kEveryPattern[] = {
     kUnreportedWins.text,
     kLastWinNumber.text,
     kWinNumberTag.text,
+    kMyClanId.text,
+    kMyClanName.text,
+    kMyClanLogo.text,
     kDailyRewardTimer.text,
     kHideDailyRewardButton.text,
     kNoAdsMilestone.text,

@@ -2,6 +2,7 @@
 
 #include "framework/config/GameGlobalConfig.h"
 #include "framework/resources/GameResourceManager.h"
+#include "framework/save/SaveLoadGameData.h"
 #include "framework/user/UserController.h"
 #include "net/messages/CPacketHandler.h"
 
@@ -25,12 +26,14 @@ ClanManager::ClanManager(const ViewServices& view, const Uses& uses, CPacketHand
              uses.rewards, uses.message),
       user_(uses.user),
       resources_(uses.resources),
+      save_(uses.save),
       packets_(packets),
       scope_(view.scheduler) {
     ListenToServer();
 }
 
 void ClanManager::Start() {
+    RestoreMyClan();
     clanUI.Start();
     events.Start();
     CheckClan();
@@ -90,12 +93,35 @@ void ClanManager::SetMyClanInfo(int clanId, const QString& clanName, int clanLog
     myClan_ = {clanId, clanName, clanLogo};
     if (myClan_.Exists())
         clanUI.panelClanChat.UpdateInfo(clanLogo, clanName);
+    SaveMyClan();
     events.ResetCoolDowns();
 }
 
 void ClanManager::ResetMyClanInfo() {
     myClan_ = {};
+    SaveMyClan();
     events.ResetCoolDowns();
+}
+
+void ClanManager::RestoreMyClan() {
+    // As the server's check reads an id, so that a damaged one means no clan.
+    const int clanId = save_.GetIntValue(SavedKeys::kMyClanId);
+    if (clanId <= 0)
+        return;
+    myClan_ = {clanId, save_.GetStringValue(SavedKeys::kMyClanName),
+               save_.GetIntValue(SavedKeys::kMyClanLogo)};
+    clanUI.panelClanChat.UpdateInfo(myClan_.clanLogo, myClan_.clanName);
+}
+
+void ClanManager::SaveMyClan() {
+    if (!myClan_.Exists()) {
+        for (const auto& key : {SavedKeys::kMyClanId, SavedKeys::kMyClanName, SavedKeys::kMyClanLogo})
+            save_.DeleteValue(key);
+        return;
+    }
+    save_.SetIntValue(SavedKeys::kMyClanId, myClan_.clanId);
+    save_.SetStringValue(SavedKeys::kMyClanName, myClan_.clanName);
+    save_.SetIntValue(SavedKeys::kMyClanLogo, myClan_.clanLogo);
 }
 
 void ClanManager::OnClanCheckAnswered() {

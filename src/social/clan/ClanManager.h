@@ -63,10 +63,15 @@ private:
     void CheckClan();
     void SetMyClanInfo(int clanId, const QString& clanName, int clanLogo);
     void ResetMyClanInfo();
+    /// The clan the server last named, until it answers this run; so a member who starts without a link is
+    /// shown their clan, not the lobby.
+    void RestoreMyClan();
+    void SaveMyClan();
     void OnClanCheckAnswered();
 
     const UserController& user_;
     GameResourceManager& resources_;
+    SaveLoadGameData& save_;
     CPacketHandler& packets_;
     ClanInfoCls myClan_;
     bool isRequestClan_ = true;

@@ -21,6 +21,11 @@ ClanUI::ClanUI(const ViewServices& view, CPacketHandler& packets, ClanManager& c
 void ClanUI::Start() {
     panelClanChat.Start();
     CheckUnlock();
+    // A member who starts without a link is shown their clan, not invited to join another.
+    if (clans_.MyClan().Exists()) {
+        panelClanChat.AwaitMessages();
+        Set(isInChat_, true);
+    }
 }
 
 void ClanUI::Show() {

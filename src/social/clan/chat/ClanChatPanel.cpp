@@ -58,7 +58,12 @@ void ClanChatPanel::UpdateInfo(int idLogo, const QString& clanName) {
     Set(clanName_, clanName);
 }
 
+void ClanChatPanel::AwaitMessages() {
+    Set(isAwaited_, true);
+}
+
 void ClanChatPanel::SetMessages(std::vector<ClanChat> messages) {
+    Set(isAwaited_, false);
     messages_ = std::move(messages);
     UpdateUI();
 }

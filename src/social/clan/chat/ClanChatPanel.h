@@ -49,6 +49,8 @@ class ClanChatPanel final : public ViewModel {
     Q_PROPERTY(int draftLength READ DraftLength CONSTANT)
     /// The time until the next call for help; empty once it is allowed.
     Q_PROPERTY(QString helpWait MEMBER helpWait_ NOTIFY changed)
+    /// The clan is known from the last run, and its messages have not come in this one.
+    Q_PROPERTY(bool awaited MEMBER isAwaited_ NOTIFY changed)
 
 public:
     ClanChatPanel(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
@@ -58,6 +60,8 @@ public:
 
     void Start();
     void UpdateInfo(int idLogo, const QString& clanName);
+    /// Until the messages come: the page shows the clan, and that its chat is still on its way.
+    void AwaitMessages();
     void SetMessages(std::vector<ClanChat> messages);
     /// Brings the messages' ages up to date and scrolls to the newest.
     void UpdateUI();
@@ -101,6 +105,7 @@ private:
     QString draft_;
     DateTime activeTimeCallHelp_ = kMinDate;
     QString helpWait_;
+    bool isAwaited_ = false;
 };
 
 } // namespace brivane

@@ -34,9 +34,10 @@ Item {
         function onScrollToNewest() { Qt.callLater(list.showNewest); }
     }
     EmptyNote {
+        objectName: "empty"
         visible: list.count === 0
         picture: "art/clan/chat"
-        text: "Say hello to your clan!"
+        text: root.viewModel.awaited ? "Your clan's chat comes with the connection" : "Say hello to your clan!"
         color: "white"
     }
     Slab {
