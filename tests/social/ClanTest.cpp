@@ -41,15 +41,28 @@ protected:
         Settle(*this);
     }
 
-    /// The texts of a view that the message's plate covers.
+    /// Taps with the message cleared first, and gives what the tap had it say.
+    QString ToastOfTap(const QString& path) {
+        GetServices().message.Show({});
+        Tap(path);
+        return Toast();
+    }
+
+    /// The texts of a view that the message's plate covers, as far as they can be seen: a list's rows
+    /// scrolled out of it are not.
     QStringList TextsUnderTheMessage(const QString& view) {
-        const QRectF plate =
-            Find("NotificationPopup/plate")->mapRectToScene(Find("NotificationPopup/plate")->boundingRect());
+        const auto seen = [](const QQuickItem* item) {
+            QRectF rect = item->mapRectToScene(item->boundingRect());
+            for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem())
+                if (outer->clip())
+                    rect &= outer->mapRectToScene(outer->boundingRect());
+            return rect;
+        };
+        const QRectF plate = seen(Find("NotificationPopup/plate"));
         QStringList covered;
         AnyVisible(Find(view), [&](QQuickItem* item) {
             const QString text = item->property("text").toString();
-            if (!text.isEmpty() && item->property("font").isValid() &&
-                item->mapRectToScene(item->boundingRect()).intersects(plate))
+            if (!text.isEmpty() && item->property("font").isValid() && seen(item).intersects(plate))
                 covered.append(text);
             return false;
         });
@@ -408,9 +421,7 @@ TEST_F(Clan, WithoutALinkChatAndHelpCallsSayNoConnectionAndKeepTheDraft) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Toast(), "No connection!");
     EXPECT_EQ(GetGame().Social().clans.clanUI.panelClanChat.property("draft"), "Still here");
-    GetServices().message.Show({});
-    Tap("ClanChatPanel/callHelp");
-    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_EQ(ToastOfTap("ClanChatPanel/callHelp"), "No connection!");
     EXPECT_TRUE(ShowsText("Request", "callHelp"));
 
     ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
@@ -450,9 +461,7 @@ TEST_F(Clan, CreateAndJoinNeverStayGreyForAnAnswerThatCannotCome) {
     Tap("LeaderboardUI/Clans");
     Tap("PanelClanLeaderBoardUI/Level");
     GetGame().Net().socket.Close();
-    GetServices().message.Show({});
-    Tap("ClanInfoPopup/join");
-    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_EQ(ToastOfTap("ClanInfoPopup/join"), "No connection!");
     EXPECT_TRUE(IsShown("ClanInfoPopup/join"));
     EXPECT_EQ(Sent(MT_JOIN_CLAN), 0);
 }
@@ -464,11 +473,8 @@ TEST_F(Clan, WithoutALinkASearchSaysNoConnectionAndKeepsItsText) {
     Tap("ClanUI/Search");
     TypeInto(*this, "SearchClanPanel/query", "Pudding");
     GetGame().Net().socket.Close();
-    for (int press = 0; press < 2; ++press) {
-        GetServices().message.Show({});
-        Tap("SearchClanPanel/search");
-        EXPECT_EQ(Toast(), "No connection!") << press;
-    }
+    for (int press = 0; press < 2; ++press)
+        EXPECT_EQ(ToastOfTap("SearchClanPanel/search"), "No connection!") << press;
     EXPECT_EQ(Find("SearchClanPanel/query")->property("text"), "Pudding");
     EXPECT_EQ(Sent(MT_SEARCH_CLAN_BY_NAMECLAN), 0);
 
@@ -507,9 +513,7 @@ TEST_F(Clan, AJoinRefusedAsFullCanBeTriedAgainInTheSamePopup) {
 
     // Without a link the press is told so, and the button stays for when the link is back.
     GetGame().Net().socket.Close();
-    GetServices().message.Show({});
-    Tap("ClanInfoPopup/join");
-    EXPECT_EQ(Toast(), "No connection!");
+    EXPECT_EQ(ToastOfTap("ClanInfoPopup/join"), "No connection!");
     EXPECT_TRUE(IsShown("ClanInfoPopup/join"));
     ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
 
@@ -523,6 +527,37 @@ TEST_F(Clan, AJoinRefusedAsFullCanBeTriedAgainInTheSamePopup) {
     EXPECT_FALSE(IsOpen("ClanInfoPopup"));
     EXPECT_TRUE(IsShown("ClanChatPanel"));
     EXPECT_EQ(Sent(MT_JOIN_CLAN), 3);
+}
+
+// Full pages: the list, the search, the chat. The message finds a place on each where it hides nothing.
+TEST_F(Clan, WithoutALinkThePagesMessageCoversNoneOfTheirText) {
+    Enter();
+    for (int row = 0; row < 12; ++row)
+        World().AddClan(AddPlayer(QString("Lead%1").arg(row)), {.name = QString("Clan %1").arg(row)});
+    OpenClanPage(*this);
+    ASSERT_TRUE(IsShown("ClanListPanel/Clan 3"));
+    GetGame().Net().socket.Close();
+    const auto toastOn = [this](const QString& button) {
+        EXPECT_EQ(ToastOfTap(button), "No connection!") << button.toStdString();
+        return TextsUnderTheMessage("ScreenHomeController");
+    };
+    EXPECT_THAT(toastOn("ClanListPanel/Clan 3/view"), testing::IsEmpty());
+    Tap("ClanUI/Search");
+    TypeInto(*this, "SearchClanPanel/query", "Clan");
+    EXPECT_THAT(toastOn("SearchClanPanel/search"), testing::IsEmpty());
+
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    World().AddClan(me, {"Jellies", "Old words"});
+    GetGame().Social().clans.RequestClan(true);
+    Settle(*this);
+    for (int line = 0; line < 8; ++line) {
+        TypeInto(*this, "ClanChatPanel/message", QString("Line %1 of what the clan said today").arg(line));
+        PressKey(Qt::Key_Return);
+        Settle(*this);
+    }
+    ASSERT_TRUE(ShowsText("Line 7 of what the clan said today", "ClanChatPanel/list"));
+    GetGame().Net().socket.Close();
+    EXPECT_THAT(toastOn("ClanChatPanel/info"), testing::IsEmpty());
 }
 
 TEST_F(Clan, ACheckThatFoundNoLinkGoesOutAtTheNextLoginAndFreesTheScreen) {
@@ -585,9 +620,7 @@ TEST_F(Clan, WithoutALinkViewingAClanSaysNoConnectionAndOpensOnceBack) {
     ASSERT_TRUE(IsShown("ClanListPanel/Level"));
     GetGame().Net().socket.Close();
     const auto viewsOffline = [this](const QString& view) {
-        GetServices().message.Show({});
-        Tap(view);
-        EXPECT_EQ(Toast(), "No connection!") << view.toStdString();
+        EXPECT_EQ(ToastOfTap(view), "No connection!") << view.toStdString();
         EXPECT_FALSE(IsOpen("ClanInfoPopup")) << view.toStdString();
     };
     viewsOffline("ClanListPanel/Level/view");
@@ -626,9 +659,7 @@ TEST_F(Clan, WithoutALinkInfoAndHelpSayNoConnectionAndLeaveNothingWaiting) {
 
     GetGame().Net().socket.Close();
     const auto saysNoConnection = [this](const QString& button) {
-        GetServices().message.Show({});
-        Tap(button);
-        EXPECT_EQ(Toast(), "No connection!") << button.toStdString();
+        EXPECT_EQ(ToastOfTap(button), "No connection!") << button.toStdString();
     };
     saysNoConnection("ClanChatPanel/info");
     EXPECT_FALSE(IsOpen("ClanInfoPopup"));

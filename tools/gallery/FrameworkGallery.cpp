@@ -22,6 +22,8 @@ TEST_F(Gallery, LoadingScreenUI) {
 
 TEST_F(Gallery, NotificationPopup) {
     LaunchAtLevel(5);
+    // Laid out, as the window's frames have it by the time anything has a message for it.
+    Find("ScreenHomeController");
     GetServices().message.Show("Get the above reward before getting this reward.");
     GetServices().toasts.CreateNotification("Heart is full!", {0, -200});
     Step(0.5);

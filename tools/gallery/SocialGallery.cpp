@@ -72,6 +72,18 @@ TEST_F(SocialGallery, Offline) {
     GetGame().Net().socket.Close();
     Step(GameGlobalConfig::TIME_REQUEST_CLAN + 10);
     TapAndSnap("ClanListPanel/Wobble Squad/view", "ClanListPanel-offline");
+    Tap("ClanUI/Search");
+    Click("SearchClanPanel/query");
+    Type("Pudding");
+    TapAndSnap("SearchClanPanel/search", "SearchClanPanel-offline");
+}
+
+// The chat says why nothing went, clear of the messages.
+TEST_F(SocialGallery, OwnClanOffline) {
+    EnterClan(12);
+    Tap("tab4");
+    GetGame().Net().socket.Close();
+    TapAndSnap("ClanChatPanel/info", "ClanChatPanel-offline");
 }
 
 TEST_F(SocialGallery, OwnClan) {

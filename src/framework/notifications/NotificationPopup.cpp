@@ -10,6 +10,7 @@ void NotificationPopup::Show(const QString& message) {
     group_.KillTweens();
     group_.SetOpacity(0);
     SetActive(true);
+    emit shown();
     // On real time, so that a refusal can be read while a level is paused.
     active_.Play(group_.FadeTo(1, kShowHideAnimTime).SetClock(Clock::Real));
     active_.Play(

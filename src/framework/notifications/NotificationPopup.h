@@ -19,6 +19,10 @@ public:
     const QString& Text() const { return text_; }
     Node* Group() { return &group_; }
 
+signals:
+    /// At each message, the same text again too, since the page beneath may have changed.
+    void shown();
+
 private:
     QString text_;
     Node group_;
