@@ -93,9 +93,11 @@ if grep -rnE "^\s*#\s*include\s*\"($whole_services)\"" src | grep -vE "$assemble
         "framework/Services.h, or a header that includes it." >&2
     exit 1
 fi
-# A module that kept the whole of Services would hand it to every module above that reaches the module, so it
-# keeps only the parts it reads after it is built. The framework's module owns it.
-if grep_code '^\s*(const\s+)?Services\s*(const\s*)?[&*]?\s*(const\s+)?[a-z_]\w*\s*(;|=|\{)' --include='*.h' src |
+# A module that kept the whole of Services, or the framework's module that holds it, would hand it to every
+# module above that reaches the module, so it keeps only the parts it reads after it is built. The framework's
+# module owns it.
+if grep_code '^\s*(const\s+)?(Services|FrameworkModule)\s*(const\s*)?[&*]?\s*(const\s+)?[a-z_]\w*\s*(;|=|\{)' \
+    --include='*.h' src |
     grep -vE '^src/framework/FrameworkModule\.h:'; then
     echo "A module hands each feature the parts of Services it uses, and keeps none of it whole." >&2
     exit 1

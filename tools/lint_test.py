@@ -167,6 +167,11 @@ CASES = [
         {"src/level/LevelModule.h": "struct LevelModule {\n    Services& services;\n};\n"},
     ),
     (
+        "a module that keeps the framework's module",
+        REFUSED,
+        {"src/social/SocialModule.h": "struct SocialModule {\n    FrameworkModule* framework = nullptr;\n};\n"},
+    ),
+    (
         "a module that keeps the part it reads",
         PASSES,
         {"src/level/LevelModule.h": "struct LevelModule {\n    explicit LevelModule(Services& services);\n"
