@@ -29,18 +29,18 @@ void LogSeason(CPacket& packet) {
 } // namespace
 
 void CPacketHandler::RequestAutoRegister() {
-    if (!user_.UserId().isEmpty() && !user_.UserPassWord().isEmpty())
-        return RequestLogin(user_.UserId(), user_.UserPassWord());
+    if (!uses_.user.UserId().isEmpty() && !uses_.user.UserPassWord().isEmpty())
+        return RequestLogin(uses_.user.UserId(), uses_.user.UserPassWord());
 
-    qCInfo(netLog, "username %s", qUtf8Printable(user_.UserId()));
+    qCInfo(netLog, "username %s", qUtf8Printable(uses_.user.UserId()));
     socket_.Send(CPacket(MT_AUTO_REGISTER)
-                     .WriteString(user_.UserId(), CCommon::MAX_USERNAME_LENGTH)
-                     .WriteString(user_.UserName(), CCommon::REAL_NAME_LENGTH)
-                     .WriteString(user_.CountryCode(), CCommon::COUNTRY_LENGTH)
-                     .WriteInt(user_.CurrentScore())
-                     .WriteInt(user_.CurrentLevel())
-                     .WriteInt(user_.AvatarId())
-                     .WriteInt(user_.BorderId()));
+                     .WriteString(uses_.user.UserId(), CCommon::MAX_USERNAME_LENGTH)
+                     .WriteString(uses_.user.UserName(), CCommon::REAL_NAME_LENGTH)
+                     .WriteString(uses_.user.CountryCode(), CCommon::COUNTRY_LENGTH)
+                     .WriteInt(uses_.user.CurrentScore())
+                     .WriteInt(uses_.user.CurrentLevel())
+                     .WriteInt(uses_.user.AvatarId())
+                     .WriteInt(uses_.user.BorderId()));
 }
 
 void CPacketHandler::RequestLogin(const QString& userName, const QString& password) {
@@ -113,11 +113,12 @@ void CPacketHandler::RequestTest() {
 }
 
 CPacket CPacketHandler::ProfilePacket(MessageId id) {
-    const int hasPass = save_.GetBoolValue(SaveKey::SEASON_PASS_PURCHASED);
+    const int hasPass = uses_.save.GetBoolValue(SaveKey::SEASON_PASS_PURCHASED);
     CPacket packet(id);
     for (const int value :
-         {user_.FirstTryWin(), 0, 0, user_.CountTop1Tournament(), user_.CurrentScore(),
-          resources_.GetCoinQuantity(), user_.AvatarId(), user_.BorderId(), user_.CurrentLevel(), 0, hasPass})
+         {uses_.user.FirstTryWin(), 0, 0, uses_.user.CountTop1Tournament(), uses_.user.CurrentScore(),
+          uses_.resources.GetCoinQuantity(), uses_.user.AvatarId(), uses_.user.BorderId(),
+          uses_.user.CurrentLevel(), 0, hasPass})
         packet.WriteInt(value);
     return packet;
 }
@@ -135,10 +136,10 @@ void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
     qCInfo(netLog, "UserId = %s", qUtf8Printable(userId));
     qCInfo(netLog, "RealName = %s", qUtf8Printable(realName));
 
-    user_.SetUserId(userId);
-    user_.SetUserPassWord(password);
-    if (user_.UserName() != realName)
-        RequestRename(user_.UserName());
+    uses_.user.SetUserId(userId);
+    uses_.user.SetUserPassWord(password);
+    if (uses_.user.UserName() != realName)
+        RequestRename(uses_.user.UserName());
     RequestUpdateProfile();
     // A server need not log a newcomer in by itself, so the account just given is used at once.
     RequestLogin(userId, password);
@@ -147,8 +148,8 @@ void CPacketHandler::ProcessAutoRegister(CPacket& packet) {
 void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     const int result = packet.ReadInt();
     if (result == ResultCode::kUnknownAccount) {
-        user_.SetUserId({});
-        user_.SetUserPassWord({});
+        uses_.user.SetUserId({});
+        uses_.user.SetUserPassWord({});
         return;
     }
     if (result != ResultCode::kAccepted) {
@@ -172,10 +173,10 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
     account.WinCountingTold(packet.Unread() > 0 && packet.ReadInt() == ResultCode::kCountsEachWinOnce);
 
     // The profile on the device is the true one.
-    if (user_.UserName() != realName)
-        RequestRename(user_.UserName());
-    if (user_.AvatarId() != avatarId || user_.BorderId() != borderId)
-        RequestReplaceAvatar(user_.AvatarId(), user_.BorderId());
+    if (uses_.user.UserName() != realName)
+        RequestRename(uses_.user.UserName());
+    if (uses_.user.AvatarId() != avatarId || uses_.user.BorderId() != borderId)
+        RequestReplaceAvatar(uses_.user.AvatarId(), uses_.user.BorderId());
     // An answer can outlive its connection in the queue, and being logged in would stop the login loop.
     if (socket_.IsConnected())
         account.LoggedIn();
@@ -183,16 +184,16 @@ void CPacketHandler::ProcessLoginResult(CPacket& packet) {
 
 void CPacketHandler::ProcessGetInfoProfileUser(CPacket& packet) {
     if (packet.ReadInt() == ResultCode::kAccepted)
-        account.ProfileReceived(FieldByField::ReadProfile(packet, clock_));
+        account.ProfileReceived(FieldByField::ReadProfile(packet, uses_.clock));
 }
 
 void CPacketHandler::ProcessRecountry(CPacket& packet) {
     if (packet.ReadInt() == ResultCode::kAccepted) {
-        user_.SetCountryCode(packet.ReadString(CCommon::COUNTRY_LENGTH));
-        qCInfo(netLog, "Update Country success: %s", qUtf8Printable(user_.CountryCode()));
+        uses_.user.SetCountryCode(packet.ReadString(CCommon::COUNTRY_LENGTH));
+        qCInfo(netLog, "Update Country success: %s", qUtf8Printable(uses_.user.CountryCode()));
     } else {
-        user_.SetCountryCode({});
-        user_.SetCountryName({});
+        uses_.user.SetCountryCode({});
+        uses_.user.SetCountryName({});
     }
 }
 

@@ -26,13 +26,7 @@ public:
         NotificationPopup& message;
     };
 
-    CPacketHandler(const Uses& uses, CSocket& socket)
-        : user_(uses.user),
-          save_(uses.save),
-          resources_(uses.resources),
-          clock_(uses.clock),
-          message_(uses.message),
-          socket_(socket) {}
+    CPacketHandler(const Uses& uses, CSocket& socket) : uses_(uses), socket_(socket) {}
 
     /// A packet that cannot be read is logged and dropped.
     void OnReceive(CPacket packet);
@@ -168,11 +162,7 @@ private:
     void ProcessGetAllMail(CPacket& packet);
     void ProcessClaimRewardMail(CPacket& packet);
 
-    UserController& user_;
-    const SaveLoadGameData& save_;
-    GameResourceManager& resources_;
-    const WallClock& clock_;
-    NotificationPopup& message_;
+    const Uses uses_;
     CSocket& socket_;
     bool linkingAccount_ = false;
 };

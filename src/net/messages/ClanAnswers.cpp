@@ -11,14 +11,14 @@ namespace brivane {
 
 void CPacketHandler::Refuse(const char* logLine, const QString& notice) {
     qCInfo(netLog, "%s", logLine);
-    message_.Show(notice);
+    uses_.message.Show(notice);
 }
 
 void CPacketHandler::ProcessCreateClan(CPacket& packet) {
     if (packet.ReadInt() == ResultCode::kRefused)
         return Refuse("tao clan that bai");
     RequestCheckUserClan();
-    resources_.SetCoinQuantity(-GameGlobalConfig::CREATE_CLAN_COST);
+    uses_.resources.SetCoinQuantity(-GameGlobalConfig::CREATE_CLAN_COST);
 }
 
 void CPacketHandler::ProcessGetClanList(CPacket& packet) {
@@ -83,7 +83,7 @@ void CPacketHandler::ProcessSendNewChatClanGroup(CPacket& packet) {
 
 void CPacketHandler::ProcessRequestCallHelpClan(CPacket& packet) {
     const std::optional<UtcTime> time = ParseDateText(packet.ReadText());
-    clan.HelpCalled(time ? TimeUtils::ConvertServerToLocalTime(clock_, *time) : kMinDate);
+    clan.HelpCalled(time ? TimeUtils::ConvertServerToLocalTime(uses_.clock, *time) : kMinDate);
 }
 
 void CPacketHandler::ProcessRequestSendHelpClan(CPacket&) {
@@ -100,7 +100,7 @@ void CPacketHandler::ProcessUserTakeHelpClan(CPacket& packet) {
     if (kOutcomes.contains(result))
         qCInfo(netLog, "%s", kOutcomes.at(result));
     if (result == ResultCode::kAccepted)
-        resources_.SetResourceQuantity(1, ResourceType::HEART);
+        uses_.resources.SetResourceQuantity(1, ResourceType::HEART);
     clan.HelpTaken(helpId);
 }
 

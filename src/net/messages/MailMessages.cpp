@@ -18,7 +18,7 @@ void CPacketHandler::RequestClaimRewardMail(int mailId) {
 void CPacketHandler::ProcessGetRewardOnServer(CPacket& packet) {
     const QString text = packet.ReadText();
     qCInfo(netLog, "reward: %s", qUtf8Printable(text));
-    resources_.ReceiveResourceReward(ParseRewardText(text, OnBadItem::Skip), true, false);
+    uses_.resources.ReceiveResourceReward(ParseRewardText(text, OnBadItem::Skip), true, false);
 }
 
 void CPacketHandler::ProcessGetAllMail(CPacket& packet) {

@@ -85,7 +85,7 @@ void CPacketHandler::ProcessGetRewardTournament(CPacket& packet) {
 void CPacketHandler::ProcessGetRankTournament(CPacket& packet) {
     Guarded(packet, [&] {
         const auto rows = MessagePack::ReadList<UserRankData>(packet);
-        if (const auto own = std::ranges::find(rows, user_.UserId(), &UserRankData::UserId);
+        if (const auto own = std::ranges::find(rows, uses_.user.UserId(), &UserRankData::UserId);
             own != rows.end())
             leaderboard.OwnRankReceived(*own);
         leaderboard.RankingReceived(rows);
