@@ -211,7 +211,7 @@ for module in os.environ["MODULES"].split():
 sys.exit(found)
 END
 then
-    echo "A module's folders include each other in one direction only, so that each has a place below those that use it." >&2
+    echo "A module's folders include each other one way only, so that each has a place below those that use it." >&2
     exit 1
 fi
 
