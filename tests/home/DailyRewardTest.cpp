@@ -1,6 +1,7 @@
 #include "framework/resources/GameResourceManager.h"
 #include "home/HomeModule.h"
 #include "support/HomeActions.h"
+#include "support/ItemTree.h"
 #include "support/StoreActions.h"
 
 namespace brivane {
@@ -63,6 +64,7 @@ TEST_F(DailyReward, ItsHintGoesWithThePopupHoweverItCloses) {
         Click("tier1/get");
         auto* popup = Find("DailyRewardUI")->property("viewModel").value<QObject*>();
         ASSERT_TRUE(ShowsText(kHint, "NotificationManager")) << byItsButton;
+        EXPECT_THAT(TextsUnder(Find("DailyRewardUI"), Find("NotificationManager/plate")), testing::IsEmpty());
         if (byItsButton)
             Click("DailyRewardUI/close");
         else

@@ -48,25 +48,8 @@ protected:
         return Toast();
     }
 
-    /// The texts of a view that the message's plate covers, as far as they can be seen: a list's rows
-    /// scrolled out of it are not.
     QStringList TextsUnderTheMessage(const QString& view) {
-        const auto seen = [](const QQuickItem* item) {
-            QRectF rect = item->mapRectToScene(item->boundingRect());
-            for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem())
-                if (outer->clip())
-                    rect &= outer->mapRectToScene(outer->boundingRect());
-            return rect;
-        };
-        const QRectF plate = seen(Find("NotificationPopup/plate"));
-        QStringList covered;
-        AnyVisible(Find(view), [&](QQuickItem* item) {
-            const QString text = item->property("text").toString();
-            if (!text.isEmpty() && item->property("font").isValid() && seen(item).intersects(plate))
-                covered.append(text);
-            return false;
-        });
-        return covered;
+        return TextsUnder(Find(view), Find("NotificationPopup/plate"));
     }
 
     int mate = 0;

@@ -3,6 +3,14 @@
 namespace brivane {
 namespace {
 
+QRectF SeenRect(const QQuickItem* item) {
+    QRectF rect = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem())
+        if (outer->clip())
+            rect &= outer->mapRectToScene(outer->boundingRect());
+    return rect;
+}
+
 /// A list keeps the rows that wait to be reused. They are not drawn, but still call themselves visible.
 bool IsSpareRow(QQuickItem* item) {
     QQuickItem* list = item->parentItem()->parentItem();
@@ -27,6 +35,18 @@ bool AnyVisible(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit)
         return child->isVisible() && child->opacity() > 0 && !IsSpareRow(child) &&
                (visit(child) || AnyVisible(child, visit));
     });
+}
+
+QStringList TextsUnder(QQuickItem* view, const QQuickItem* cover) {
+    const QRectF covered = SeenRect(cover);
+    QStringList texts;
+    AnyVisible(view, [&](QQuickItem* item) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && item->property("font").isValid() && SeenRect(item).intersects(covered))
+            texts.append(text);
+        return false;
+    });
+    return texts;
 }
 
 } // namespace brivane

@@ -111,6 +111,10 @@ TEST_F(Gallery, DailyRewardUI) {
     Click("tier0/get");
     CollectReward(*this, "RewardPopup");
     Snap("DailyRewardUI");
+    Step(1);
+    Click("tier2/get");
+    Step(0.5);
+    Snap("DailyRewardUI-hint");
 }
 
 TEST_F(Gallery, Profile) {

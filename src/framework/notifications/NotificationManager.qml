@@ -17,6 +17,7 @@ Item {
             node: entry
 
             ToastPlate {
+                objectName: "plate"
                 anchors.centerIn: parent
                 text: toast.entry.text
             }

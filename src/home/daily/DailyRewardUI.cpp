@@ -3,6 +3,7 @@
 #include "framework/bus/EventManager.h"
 #include "framework/notifications/NotificationManager.h"
 #include "framework/text/SpanParts.h"
+#include "framework/ui/Landmarks.h"
 #include "home/daily/DailyRewardManager.h"
 
 namespace brivane {
@@ -22,7 +23,8 @@ DailyRewardUI::DailyRewardUI(const ViewServices& view, const DailyRewardMileston
 
     bus_.AddListener(scope_, this, &DailyRewardUI::FillAmount);
     bus_.AddListener<DailyRewardInformReceiveEvent>(scope_, [this](auto&) {
-        toasts_.CreateNotification("Get the above reward before getting this reward.");
+        toasts_.CreateNotification("Get the above reward before getting this reward.",
+                                   view_.landmarks.PositionOf("dailyRewardHint"));
     });
 }
 

@@ -41,6 +41,14 @@ PopupView {
             }
         }
 
+        // Below the tiers, so that the hint hides none of them.
+        Item {
+            width: parent.width
+            y: rows.y + rows.height + 110
+
+            Landmark { name: "dailyRewardHint" }
+        }
+
         Column {
             id: rows
 
