@@ -16,14 +16,11 @@ constexpr auto kWorldBoard = "All";
 
 } // namespace
 
-LeaderboardController::LeaderboardController(const ViewServices& view, CPacketHandler& packets,
-                                             const ClanInfoCls& myClan, ClickUserBubble& bubble,
-                                             UserController& user, GameResourceManager& resources,
-                                             const Bootstrap& bootstrap, NotificationPopup& message,
-                                             RewardPopups& rewardPopups, Random& decorationRandom)
+LeaderboardController::LeaderboardController(const ViewServices& view, const LeaderboardUI::Uses& page,
+                                             UserController& user, GameResourceManager& resources)
     : rewards(TournamentRewardConfigSO::FromConfig(ConfigNode::Load("config/tournament_rewards.json"))),
-      screen(view, packets, *this, myClan, bubble, user, bootstrap, message, rewardPopups, decorationRandom),
-      packets_(packets),
+      screen(view, page, *this),
+      packets_(page.packets),
       user_(user),
       resources_(resources),
       scope_(view.scheduler) {

@@ -12,10 +12,10 @@ class GameResourceManager;
 /// Decides when each ranking may be fetched, keeps the player's tournament, and grants its rewards.
 class LeaderboardController {
 public:
-    LeaderboardController(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
-                          ClickUserBubble& bubble, UserController& user, GameResourceManager& resources,
-                          const Bootstrap& bootstrap, NotificationPopup& message, RewardPopups& rewardPopups,
-                          Random& decorationRandom);
+    /// `page` builds the screen, and its packets fetch the rankings; a tournament's reward goes to
+    /// `resources`, and its wins are counted on `user`.
+    LeaderboardController(const ViewServices& view, const LeaderboardUI::Uses& page, UserController& user,
+                          GameResourceManager& resources);
 
     void Start();
 

@@ -6,16 +6,15 @@
 
 namespace brivane {
 
-LeaderboardUI::LeaderboardUI(const ViewServices& view, CPacketHandler& packets,
-                             LeaderboardController& controller, const ClanInfoCls& myClan,
-                             ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
-                             NotificationPopup& message, RewardPopups& rewards, Random& decorationRandom)
+LeaderboardUI::LeaderboardUI(const ViewServices& view, const Uses& uses, LeaderboardController& controller)
     : ViewModel(view),
-      panelTournament(view, packets, controller, bubble, user, bootstrap, rewards, decorationRandom),
-      panelLeaderBoard(view, packets, controller, bubble, user, bootstrap),
-      panelClanLeaderBoard(view, packets, controller, bubble, myClan, user, bootstrap, message),
-      bubble_(bubble),
-      user_(user) {}
+      panelTournament(view, uses.packets, controller, uses.bubble, uses.user, uses.bootstrap, uses.rewards,
+                      uses.decorationRandom),
+      panelLeaderBoard(view, uses.packets, controller, uses.bubble, uses.user, uses.bootstrap),
+      panelClanLeaderBoard(view, uses.packets, controller, uses.bubble, uses.myClan, uses.user,
+                           uses.bootstrap, uses.message),
+      bubble_(uses.bubble),
+      user_(uses.user) {}
 
 void LeaderboardUI::Show() {
     CheckUnlock();

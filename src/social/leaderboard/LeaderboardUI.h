@@ -16,10 +16,19 @@ class LeaderboardUI final : public ViewModel {
     Q_PROPERTY(QObject* panel READ Panel NOTIFY changed)
 
 public:
-    LeaderboardUI(const ViewServices& view, CPacketHandler& packets, LeaderboardController& controller,
-                  const ClanInfoCls& myClan, ClickUserBubble& bubble, const UserController& user,
-                  const Bootstrap& bootstrap, NotificationPopup& message, RewardPopups& rewards,
-                  Random& decorationRandom);
+    /// What the three tabs ask the server and draw with.
+    struct Uses {
+        CPacketHandler& packets;
+        const ClanInfoCls& myClan;
+        ClickUserBubble& bubble;
+        const UserController& user;
+        const Bootstrap& bootstrap;
+        NotificationPopup& message;
+        RewardPopups& rewards;
+        Random& decorationRandom;
+    };
+
+    LeaderboardUI(const ViewServices& view, const Uses& uses, LeaderboardController& controller);
 
     void Start() { CheckUnlock(); }
     void Show();
