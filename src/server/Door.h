@@ -34,7 +34,7 @@ public:
     /// Registrations are served one each this long, with a few at once after a quiet while, whether they come
     /// at the door or on a connection that has a place: far more than games need, and few enough that a
     /// crowd of them costs little.
-    static constexpr TimeSpan kRegistrationGap = std::chrono::milliseconds{20};
+    static constexpr TimeSpan kRegistrationGap = std::chrono::milliseconds{5};
     static constexpr int kRegistrationsAtOnce = 16;
     /// How long a player's standing outlives its connection, so that logging in again on a new one, however
     /// often, counts as one stay.

@@ -36,8 +36,8 @@ bool IsNoDeed(int messageId) {
     return kNoDeeds.contains(messageId);
 }
 
-/// Forgotten in each second at most, far more than can be registered in one.
-constexpr int kForgottenAtOnce = 200;
+/// Forgotten in each second at most, more than can be registered in one.
+constexpr int kForgottenAtOnce = 500;
 
 } // namespace
 

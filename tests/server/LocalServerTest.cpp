@@ -456,10 +456,12 @@ TEST_F(ServerLimits, RegistrationsKeepToOnePaceWhereverTheyCome) {
     for (int count = 0; count < 40; ++count)
         registering.push_back(&Connect());
     Peer& player = LogIn(Connect());
-    for (Peer* peer : registering)
-        peer->Send(kRegistration);
     while (peers.size() < LocalServer::kMaxClients)
         Connect();
+    // Once the strangers may give way.
+    Pass(Door::kStrangersGrace);
+    for (Peer* peer : registering)
+        peer->Send(kRegistration);
     for (int count = 0; count < 40; ++count)
         registering.push_back(&peers.emplace_back(server.Port()));
     for (Peer* peer : registering | std::views::drop(40))
