@@ -1,10 +1,11 @@
 import QtQuick
 
-// Tabs side by side in a dark groove. Each is named after its title.
+// Tabs side by side in a dark groove. Each is named after its title, or by `names` where given.
 Rectangle {
     id: root
 
     property var titles: []
+    property var names: titles
     property int current: 0
     property var tone: Theme.orange
 
@@ -29,7 +30,7 @@ Rectangle {
                 required property string modelData
                 readonly property bool selected: index === root.current
 
-                objectName: modelData
+                objectName: root.names[index]
                 width: row.width / root.titles.length
                 height: row.height
                 onClicked: root.chosen(index)

@@ -46,28 +46,15 @@ PopupView {
             }
         }
 
-        Row {
+        TabStrip {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 300
-            spacing: 20
-
-            Button {
-                objectName: "avatarTab"
-                width: 388
-                height: 112
-                text: "Avatar"
-                tone: root.onFrameTab ? Theme.grey : Theme.blue
-                onClicked: root.viewModel.OpenAvaTab()
-            }
-
-            Button {
-                objectName: "frameTab"
-                width: 388
-                height: 112
-                text: "Frame"
-                tone: root.onFrameTab ? Theme.blue : Theme.grey
-                onClicked: root.viewModel.OpenFrameTab()
-            }
+            width: 796
+            titles: ["Avatar", "Frame"]
+            names: ["avatarTab", "frameTab"]
+            current: root.onFrameTab ? 1 : 0
+            tone: Theme.blue
+            onChosen: index => index === 1 ? root.viewModel.OpenFrameTab() : root.viewModel.OpenAvaTab()
         }
 
         Well {
