@@ -84,18 +84,11 @@ Item {
         spot = best;
     }
 
-    // Again once what lies beneath has been laid out, which a page just opened may not be yet; the message is
-    // still fading in then.
-    function placeNowAndOnceLaidOut() {
-        place();
-        Qt.callLater(place);
-    }
-
-    Component.onCompleted: placeNowAndOnceLaidOut()
+    Component.onCompleted: place()
 
     Connections {
         target: root.viewModel
-        function onShown() { root.placeNowAndOnceLaidOut(); }
+        function onShown() { root.place(); }
     }
 
     ToastPlate {
