@@ -48,7 +48,7 @@ void CPacketHandler::ProcessGetRankScore(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessUpdateScore(CPacket& packet) {
-    if (packet.ReadInt() == 1)
+    if (packet.ReadInt() == ResultCode::kAccepted)
         qCInfo(netLog, "Update Score LeaderBoard thành công");
 }
 
@@ -65,7 +65,7 @@ void CPacketHandler::ProcessGetTournamentInfo(CPacket& packet) {
 }
 
 void CPacketHandler::ProcessUpdateScoreTournament(CPacket& packet) {
-    const bool isAdded = packet.ReadInt() == 1;
+    const bool isAdded = packet.ReadInt() == ResultCode::kAccepted;
     qCInfo(netLog, "%s", isAdded ? "Update Score successfully!" : "Update Score failed!");
     if (isAdded)
         leaderboard.ScoreAdded();
