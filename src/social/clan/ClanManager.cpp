@@ -18,15 +18,23 @@ constexpr int kCoinsForHelping = 10;
 
 ClanManager::ClanManager(const ViewServices& view, const Uses& uses, CPacketHandler& packets,
                          ClickUserBubble& bubble)
-    : popupClanHelpList(view, packets, myClan_, uses.resources, uses.user, uses.message),
-      popupClanInfo(view, packets, myClan_, bubble, uses.user, uses.bootstrap, uses.message, uses.home),
-      clanUI(view, packets, *this, uses.app, uses.save, uses.clock, uses.user, uses.resources, uses.bootstrap,
-             uses.message),
-      events(view, packets, myClan_, uses.homeMenu, uses.user, uses.clock, uses.resources, uses.bootstrap,
-             uses.rewards, uses.message),
-      user_(uses.user),
-      resources_(uses.resources),
-      save_(uses.save),
+    : popupClanHelpList(view, packets, myClan_, uses.reward.resources, uses.progress.user, uses.message),
+      popupClanInfo(view, packets, myClan_, bubble, uses.progress.user, uses.reward.bootstrap, uses.message,
+                    uses.home),
+      clanUI(view,
+             {.packets = packets,
+              .myClan = myClan_,
+              .helpList = popupClanHelpList,
+              .app = uses.app,
+              .save = uses.progress.save,
+              .clock = uses.progress.clock,
+              .user = uses.progress.user,
+              .bootstrap = uses.reward.bootstrap,
+              .message = uses.message},
+             uses.reward.resources, *this),
+      events(view, packets, myClan_, uses.progress.homeMenu, uses.progress.user, uses.progress.clock,
+             uses.reward.resources, uses.reward.bootstrap, uses.reward.rewards, uses.message),
+      uses_(uses),
       packets_(packets),
       scope_(view.scheduler) {
     ListenToServer();
@@ -43,7 +51,7 @@ void ClanManager::Start() {
 void ClanManager::RequestClan(bool isNow) {
     if (!isRequestClan_ && !isNow)
         return;
-    if (!user_.IsLogined)
+    if (!uses_.progress.user.IsLogined)
         return;
     clanUI.ShowLoading();
     packets_.RequestCheckUserClan();
@@ -51,7 +59,7 @@ void ClanManager::RequestClan(bool isNow) {
 
 void ClanManager::OnLoggedIn() {
     const bool isLinkBack = std::exchange(isLinkLost_, false);
-    if ((isLinkBack || clanUI.IsInView()) && user_.IsClanUnlocked())
+    if ((isLinkBack || clanUI.IsInView()) && uses_.progress.user.IsClanUnlocked())
         RequestClan(false);
 }
 
@@ -80,12 +88,12 @@ void ClanManager::ListenToServer() {
         clanUI.ShowClanChat(messages);
         OnClanCheckAnswered();
     });
-    scope_.Listen(server.HelpSent, [this] { resources_.SetCoinQuantity(kCoinsForHelping); });
+    scope_.Listen(server.HelpSent, [this] { uses_.reward.resources.SetCoinQuantity(kCoinsForHelping); });
 }
 
 void ClanManager::CheckClan() {
     isRequestClan_ = true;
-    if (user_.IsClanUnlocked())
+    if (uses_.progress.user.IsClanUnlocked())
         RequestClan(false);
 }
 
@@ -105,23 +113,23 @@ void ClanManager::ResetMyClanInfo() {
 
 void ClanManager::RestoreMyClan() {
     // As the server's check reads an id, so that a damaged one means no clan.
-    const int clanId = save_.GetIntValue(SavedKeys::kMyClanId);
+    const int clanId = uses_.progress.save.GetIntValue(SavedKeys::kMyClanId);
     if (clanId <= 0)
         return;
-    myClan_ = {clanId, save_.GetStringValue(SavedKeys::kMyClanName),
-               save_.GetIntValue(SavedKeys::kMyClanLogo)};
+    myClan_ = {clanId, uses_.progress.save.GetStringValue(SavedKeys::kMyClanName),
+               uses_.progress.save.GetIntValue(SavedKeys::kMyClanLogo)};
     clanUI.panelClanChat.UpdateInfo(myClan_.clanLogo, myClan_.clanName);
 }
 
 void ClanManager::SaveMyClan() {
     if (!myClan_.Exists()) {
         for (const auto& key : {SavedKeys::kMyClanId, SavedKeys::kMyClanName, SavedKeys::kMyClanLogo})
-            save_.DeleteValue(key);
+            uses_.progress.save.DeleteValue(key);
         return;
     }
-    save_.SetIntValue(SavedKeys::kMyClanId, myClan_.clanId);
-    save_.SetStringValue(SavedKeys::kMyClanName, myClan_.clanName);
-    save_.SetIntValue(SavedKeys::kMyClanLogo, myClan_.clanLogo);
+    uses_.progress.save.SetIntValue(SavedKeys::kMyClanId, myClan_.clanId);
+    uses_.progress.save.SetStringValue(SavedKeys::kMyClanName, myClan_.clanName);
+    uses_.progress.save.SetIntValue(SavedKeys::kMyClanLogo, myClan_.clanLogo);
 }
 
 void ClanManager::OnClanCheckAnswered() {

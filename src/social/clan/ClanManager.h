@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/effects/RewardServices.h"
+#include "framework/ui/ProgressServices.h"
 #include "social/clan/ClanInfoCls.h"
 #include "social/clan/ClanUI.h"
 #include "social/clan/chat/HelpListPopup.h"
@@ -8,32 +10,21 @@
 
 namespace brivane {
 
-class Bootstrap;
-class GameResourceManager;
-class HomeMenu;
 class NotificationPopup;
-class RewardPopups;
-class SaveLoadGameData;
-class UserController;
-class WallClock;
 struct AppEvents;
 struct HomeRequests;
 
 /// Keeps the player's clan in step with the server, and owns the clan's screens.
 class ClanManager {
 public:
-    /// What the clan's screens read and change; the manager hands each the parts it uses.
+    /// What the clan's screens read and change; the manager hands each the parts it uses. Its last clan is
+    /// kept in `progress`'s save, and the clan events' buttons show in its columns.
     struct Uses {
-        const UserController& user;
-        GameResourceManager& resources;
-        const Bootstrap& bootstrap;
-        const WallClock& clock;
-        SaveLoadGameData& save;
+        ProgressServices progress;
+        RewardServices reward;
         NotificationPopup& message;
         AppEvents& app;
         HomeRequests& home;
-        HomeMenu& homeMenu;
-        RewardPopups& rewards;
     };
 
     ClanManager(const ViewServices& view, const Uses& uses, CPacketHandler& packets, ClickUserBubble& bubble);
@@ -69,9 +60,7 @@ private:
     void SaveMyClan();
     void OnClanCheckAnswered();
 
-    const UserController& user_;
-    GameResourceManager& resources_;
-    SaveLoadGameData& save_;
+    const Uses uses_;
     CPacketHandler& packets_;
     ClanInfoCls myClan_;
     bool isRequestClan_ = true;

@@ -6,17 +6,15 @@
 
 namespace brivane {
 
-ClanUI::ClanUI(const ViewServices& view, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
-               SaveLoadGameData& save, const WallClock& clock, const UserController& user,
-               const GameResourceManager& resources, const Bootstrap& bootstrap, NotificationPopup& message)
+ClanUI::ClanUI(const ViewServices& view, const ClanChatPanel::Uses& chat,
+               const GameResourceManager& resources, ClanManager& clans)
     : ViewModel(view),
-      panelListClan(view_, packets, user, bootstrap, message),
-      panelSearchClan(view_, packets, user, bootstrap, message),
-      panelCreateClan(view, packets, resources, user, bootstrap, message),
-      panelClanChat(view_, packets, clans.MyClan(), clans.popupClanHelpList, app, save, clock, user,
-                    bootstrap, message),
+      panelListClan(view_, chat.packets, chat.user, chat.bootstrap, chat.message),
+      panelSearchClan(view_, chat.packets, chat.user, chat.bootstrap, chat.message),
+      panelCreateClan(view, chat.packets, resources, chat.user, chat.bootstrap, chat.message),
+      panelClanChat(view_, chat),
       clans_(clans),
-      user_(user) {}
+      user_(chat.user) {}
 
 void ClanUI::Start() {
     panelClanChat.Start();

@@ -21,9 +21,10 @@ class ClanUI final : public ViewModel {
     Q_PROPERTY(QObject* page READ Page NOTIFY changed)
 
 public:
-    ClanUI(const ViewServices& view, CPacketHandler& packets, ClanManager& clans, AppEvents& app,
-           SaveLoadGameData& save, const WallClock& clock, const UserController& user,
-           const GameResourceManager& resources, const Bootstrap& bootstrap, NotificationPopup& message);
+    /// `chat` builds the chat, and the lobby's panels from its parts; a new clan is paid for from
+    /// `resources`.
+    ClanUI(const ViewServices& view, const ClanChatPanel::Uses& chat, const GameResourceManager& resources,
+           ClanManager& clans);
 
     void Start();
     void Show();

@@ -22,24 +22,13 @@ constexpr int kMaxWaitingHearts = 10;
 
 } // namespace
 
-ClanChatPanel::ClanChatPanel(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
-                             const HelpListPopup& helpList, AppEvents& app, SaveLoadGameData& save,
-                             const WallClock& clock, const UserController& user, const Bootstrap& bootstrap,
-                             NotificationPopup& message)
-    : ViewModel(view),
-      packets_(packets),
-      myClan_(myClan),
-      helpList_(helpList),
-      save_(save),
-      clock_(clock),
-      user_(user),
-      bootstrap_(bootstrap),
-      message_(message) {
+ClanChatPanel::ClanChatPanel(const ViewServices& view, const Uses& uses) : ViewModel(view), uses_(uses) {
+    CPacketHandler& packets = uses.packets;
     scope_.Listen(packets.clan.ChatReceived, std::bind_front(&ClanChatPanel::UpdateNewMessage, this));
     scope_.Listen(packets.clan.ChatUpdated, std::bind_front(&ClanChatPanel::UpdateMessage, this));
     scope_.Listen(packets.clan.ChatRemoved, std::bind_front(&ClanChatPanel::RemoveMessage, this));
     scope_.Listen(packets.clan.HelpCalled, std::bind_front(&ClanChatPanel::UpdateLastTimeCallHelp, this));
-    scope_.Listen(app.DevKeyPressed, [this](int key) {
+    scope_.Listen(uses.app.DevKeyPressed, [this](int key) {
         if (key == Qt::Key_Space)
             emit scrollToNewest();
     });
@@ -47,14 +36,14 @@ ClanChatPanel::ClanChatPanel(const ViewServices& view, CPacketHandler& packets, 
 
 void ClanChatPanel::Start() {
     // A call that cannot be read was never made, as far as the wait goes.
-    UpdateLastTimeCallHelp(save_.GetStartTimeValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, kMinDate));
+    UpdateLastTimeCallHelp(uses_.save.GetStartTimeValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, kMinDate));
     scope_.EachFrame([this](const Frame&) { UpdateHelpWait(); });
     scope_.Every(
         1, [this] { UpdateAges(); }, Clock::Real);
 }
 
 void ClanChatPanel::UpdateInfo(int idLogo, const QString& clanName) {
-    Set(logo_, bootstrap_.GetClanLogoSprite(idLogo));
+    Set(logo_, uses_.bootstrap.GetClanLogoSprite(idLogo));
     Set(clanName_, clanName);
 }
 
@@ -82,31 +71,31 @@ void ClanChatPanel::SetDraft(const QString& text) {
 
 void ClanChatPanel::OnClickNewMessage() {
     if (draft_.count(' ') < draft_.size()) {
-        if (!ReachesServer(user_, message_))
+        if (!ReachesServer(uses_.user, uses_.message))
             return;
-        packets_.RequestSendNewChatClanGroup(draft_);
+        uses_.packets.RequestSendNewChatClanGroup(draft_);
     }
     SetDraft({});
 }
 
 void ClanChatPanel::OnClickRequestCallHelpClan() {
     // The button is disabled while the six hours run, but the rule belongs here.
-    if (activeTimeCallHelp_ > clock_.Now() || !ReachesServer(user_, message_))
+    if (activeTimeCallHelp_ > uses_.clock.Now() || !ReachesServer(uses_.user, uses_.message))
         return;
-    if (helpList_.CountHelpListCanTake() < kMaxWaitingHearts)
-        packets_.RequestCallHelpClan();
+    if (uses_.helpList.CountHelpListCanTake() < kMaxWaitingHearts)
+        uses_.packets.RequestCallHelpClan();
     else
-        message_.Show("Maximum free hearts reached!");
+        uses_.message.Show("Maximum free hearts reached!");
 }
 
 void ClanChatPanel::OnClickSendHelp(int chatId) {
-    if (myClan_.Exists() && ReachesServer(user_, message_))
-        packets_.RequestSendHelpClan(myClan_.clanId, chatId);
+    if (uses_.myClan.Exists() && ReachesServer(uses_.user, uses_.message))
+        uses_.packets.RequestSendHelpClan(uses_.myClan.clanId, chatId);
 }
 
 void ClanChatPanel::OnClickShowInfoClan() {
-    if (myClan_.Exists() && ReachesServer(user_, message_))
-        packets_.RequestClanInfoWithID(myClan_.clanId);
+    if (uses_.myClan.Exists() && ReachesServer(uses_.user, uses_.message))
+        uses_.packets.RequestClanInfoWithID(uses_.myClan.clanId);
 }
 
 void ClanChatPanel::UpdateNewMessage(const ClanChat& chat) {
@@ -116,7 +105,7 @@ void ClanChatPanel::UpdateNewMessage(const ClanChat& chat) {
 }
 
 void ClanChatPanel::UpdateMessage(const ClanChat& chat) {
-    const QString myId = user_.UserId();
+    const QString myId = uses_.user.UserId();
     const auto kindAndId = [&](const ClanChat& of) {
         return std::tuple(of.UserName == myId, of.CallHelp.has_value(), of.Id);
     };
@@ -133,13 +122,13 @@ void ClanChatPanel::RemoveMessage(int chatId) {
 }
 
 void ClanChatPanel::UpdateLastTimeCallHelp(DateTime time) {
-    save_.SetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, time);
+    uses_.save.SetDateValue(SaveKey::CLAN_LAST_TIME_CALL_HELP, time);
     activeTimeCallHelp_ = time + kHelpCallWait;
     UpdateHelpWait();
 }
 
 void ClanChatPanel::UpdateHelpWait() {
-    const TimeSpan left = activeTimeCallHelp_ - clock_.Now();
+    const TimeSpan left = activeTimeCallHelp_ - uses_.clock.Now();
     Set(helpWait_, left > TimeSpan::zero() ? StringFormatCls::GetTimeCoolDown(left) : QString());
 }
 
@@ -148,11 +137,11 @@ void ClanChatPanel::UpdateAges() {
 }
 
 QString ClanChatPanel::AgeOf(const ClanChat& chat) const {
-    return StringFormatCls::GetTimeAgo(TimeUtils::Now(clock_) - chat.CreateTime);
+    return StringFormatCls::GetTimeAgo(TimeUtils::Now(uses_.clock) - chat.CreateTime);
 }
 
 ClanChatItem ClanChatPanel::RowFor(const ClanChat& chat) const {
-    const QString myId = user_.UserId();
+    const QString myId = uses_.user.UserId();
     ClanChatItem row{.chatId = chat.Id,
                      .player = ListedPlayer::FromClan(chat, myId),
                      .message = chat.Message,

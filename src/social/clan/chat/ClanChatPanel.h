@@ -53,10 +53,20 @@ class ClanChatPanel final : public ViewModel {
     Q_PROPERTY(bool awaited MEMBER isAwaited_ NOTIFY changed)
 
 public:
-    ClanChatPanel(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
-                  const HelpListPopup& helpList, AppEvents& app, SaveLoadGameData& save,
-                  const WallClock& clock, const UserController& user, const Bootstrap& bootstrap,
-                  NotificationPopup& message);
+    /// What the chat reads and sends; the lobby's panels take the parts of it they use.
+    struct Uses {
+        CPacketHandler& packets;
+        const ClanInfoCls& myClan;
+        const HelpListPopup& helpList;
+        AppEvents& app;
+        SaveLoadGameData& save;
+        const WallClock& clock;
+        const UserController& user;
+        const Bootstrap& bootstrap;
+        NotificationPopup& message;
+    };
+
+    ClanChatPanel(const ViewServices& view, const Uses& uses);
 
     void Start();
     void UpdateInfo(int idLogo, const QString& clanName);
@@ -90,14 +100,7 @@ private:
     QString AgeOf(const ClanChat& chat) const;
     ClanChatItem RowFor(const ClanChat& chat) const;
 
-    CPacketHandler& packets_;
-    const ClanInfoCls& myClan_;
-    const HelpListPopup& helpList_;
-    SaveLoadGameData& save_;
-    const WallClock& clock_;
-    const UserController& user_;
-    const Bootstrap& bootstrap_;
-    NotificationPopup& message_;
+    const Uses uses_;
     QString clanName_;
     QString logo_;
     std::vector<ClanChat> messages_;
