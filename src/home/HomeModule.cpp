@@ -35,16 +35,15 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
                           services.bootstrap, services.piggyBank, services.random, *this)
                     : nullptr),
       hub(services,
-          {.user = services.user,
-           .playerData = services.playerData,
-           .save = services.save,
-           .home = services.home,
+          {.home = services.home,
            .menu = services.homeMenu,
+           .user = services.user,
+           .save = services.save,
+           .playerData = services.playerData,
            .bus = services.bus,
-           .scenes = services.scenes,
            .resources = services.resources,
            .shop = services.shop},
-          *this) {}
+          services.scenes, *this) {}
 
 void HomeModule::Start() {
     building.Start();

@@ -28,22 +28,14 @@ constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
 } // namespace
 
-ScreenHomeController::ScreenHomeController(const ViewServices& view, HomeRequests& home, HomeMenu& menu,
-                                           const UserController& user, SaveLoadGameData& save,
-                                           const PlayerDataManager& playerData, EventManager& bus,
-                                           GameResourceManager& resources, ShopRequests& shop,
-                                           HomeModule& module)
+ScreenHomeController::ScreenHomeController(const ViewServices& view, const Uses& uses, HomeModule& module)
     : Screen(view, Layer::Scene),
-      home_(home),
-      menu_(menu),
-      user_(user),
-      save_(save),
-      playerData_(playerData),
+      uses_(uses),
       module_(module),
-      scroller_(view, bus, home, module),
-      coinBar_(view, bus, resources, shop),
-      heartBar_(view, bus, resources, shop) {
-    bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
+      scroller_(view, uses.bus, uses.home, module),
+      coinBar_(view, uses.bus, uses.resources, uses.shop),
+      heartBar_(view, uses.bus, uses.resources, uses.shop) {
+    uses.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
         scope_, [this](const auto& event) { Set(buttonsAway_, event.playForward); });
 }
 
@@ -70,7 +62,7 @@ void ScreenHomeController::OnClickPlay() {
     // The button is sliding out of the way of building.
     if (buttonsAway_)
         return;
-    home_.ShowPopupPlay();
+    uses_.home.ShowPopupPlay();
 }
 
 void ScreenHomeController::OnClickAvatar() {
@@ -93,7 +85,7 @@ QVariantMap ScreenHomeController::Parts() {
     const auto part = [](QObject& object) { return QVariant::fromValue(&object); };
     return {{"coinBar", part(coinBar_)},
             {"heartBar", part(heartBar_)},
-            {"menu", part(menu_)},
+            {"menu", part(uses_.menu)},
             {"shop", part(module_.store.shop.LeftPage())},
             {"leaderboard", part(module_.social.LeaderboardPage())},
             {"clan", part(module_.social.ClanPage())},
@@ -104,38 +96,38 @@ QVariantMap ScreenHomeController::Parts() {
 }
 
 void ScreenHomeController::UpdatePlayButton() {
-    Set(levelText_, QString("LEVEL %1").arg(user_.CurrentLevel()));
+    Set(levelText_, QString("LEVEL %1").arg(uses_.user.CurrentLevel()));
     const DataLevel* level = module_.level.game->GetDataLevel();
     Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
 }
 
 void ScreenHomeController::InspectPopupNoads() {
     AdsController& ads = module_.store.ads;
-    const int milestone = save_.GetIntValue(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
+    const int milestone = uses_.save.GetIntValue(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
     if (!module_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
         return;
     if (ads.InterstitialDisplayed() == milestone) {
         ads.SetInterstitialDisplayed(0);
         if (const auto next = std::ranges::upper_bound(kMilestonesShowPopupNoads, milestone);
             next != kMilestonesShowPopupNoads.end())
-            save_.SetIntValue(kNoAdsMilestone, *next);
-        save_.SetBoolValue(kNoAdsOfferWaiting, true);
+            uses_.save.SetIntValue(kNoAdsMilestone, *next);
+        uses_.save.SetBoolValue(kNoAdsOfferWaiting, true);
     }
     // Opened over a gift, the offer would hide the button that the gift and its lesson wait for.
-    if (save_.GetBoolValue(kNoAdsOfferWaiting) && !IsLessonAhead()) {
-        save_.SetBoolValue(kNoAdsOfferWaiting, false);
-        home_.QueuePopup(UITypeEvent::UINoads);
+    if (uses_.save.GetBoolValue(kNoAdsOfferWaiting) && !IsLessonAhead()) {
+        uses_.save.SetBoolValue(kNoAdsOfferWaiting, false);
+        uses_.home.QueuePopup(UITypeEvent::UINoads);
     }
 }
 
 bool ScreenHomeController::IsLessonAhead() const {
-    const int level = user_.CurrentLevel();
+    const int level = uses_.user.CurrentLevel();
     if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
-        !playerData_.GetStatusReceiveBoosterStartgame())
+        !uses_.playerData.GetStatusReceiveBoosterStartgame())
         return true;
     return std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, [&](ResourceType tool) {
         return GameGlobalConfig::GetUnlockLevelOfItemType(tool) == level &&
-               (!playerData_.GetStatusReceiveBoosterIngame(tool) ||
+               (!uses_.playerData.GetStatusReceiveBoosterIngame(tool) ||
                 !module_.level.tutorial->IsDone(ToolLessonOf(tool)));
     });
 }

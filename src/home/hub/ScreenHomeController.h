@@ -29,10 +29,19 @@ class ScreenHomeController final : public Screen {
     Q_PROPERTY(QVariantMap parts READ Parts CONSTANT)
 
 public:
-    ScreenHomeController(const ViewServices& view, HomeRequests& home, HomeMenu& menu,
-                         const UserController& user, SaveLoadGameData& save,
-                         const PlayerDataManager& playerData, EventManager& bus,
-                         GameResourceManager& resources, ShopRequests& shop, HomeModule& module);
+    /// What the home screen, its scroller and its bars read and change.
+    struct Uses {
+        HomeRequests& home;
+        HomeMenu& menu;
+        const UserController& user;
+        SaveLoadGameData& save;
+        const PlayerDataManager& playerData;
+        EventManager& bus;
+        GameResourceManager& resources;
+        ShopRequests& shop;
+    };
+
+    ScreenHomeController(const ViewServices& view, const Uses& uses, HomeModule& module);
 
     void Show();
     void Hide();
@@ -54,11 +63,7 @@ private:
     /// Whether this level still has a gift to claim or a tool to learn.
     bool IsLessonAhead() const;
 
-    HomeRequests& home_;
-    HomeMenu& menu_;
-    const UserController& user_;
-    SaveLoadGameData& save_;
-    const PlayerDataManager& playerData_;
+    const Uses uses_;
     HomeModule& module_;
     HomeScroller scroller_;
     PlayerCoinBar coinBar_;

@@ -23,19 +23,15 @@ constexpr int kBuildingLessonLevel = 2;
 
 } // namespace
 
-UIHomeController::UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& module)
-    : scheduler_(view.scheduler),
-      screens_(view.screens),
-      sound_(view.sound),
-      user_(uses.user),
-      playerData_(uses.playerData),
-      save_(uses.save),
+UIHomeController::UIHomeController(const ViewServices& view, const ScreenHomeController::Uses& screen,
+                                   SceneController& scenes, HomeModule& module)
+    : view_(view),
+      uses_(screen),
       module_(module),
-      screen_(view, uses.home, uses.menu, uses.user, uses.save, uses.playerData, uses.bus, uses.resources,
-              uses.shop, module),
-      sequencer_(view.scheduler, uses.home, uses.bus, uses.user, uses.playerData),
+      screen_(view, screen, module),
+      sequencer_(view.scheduler, screen.home, screen.bus, screen.user, screen.playerData),
       scope_(view.scheduler) {
-    HomeRequests& home = uses.home;
+    HomeRequests& home = screen.home;
     scope_.Listen(home.EnterHome, [this] { EnterHome(); });
     scope_.Listen(home.EnterGameplay, [this] { EnterGameplay(); });
     scope_.Listen(home.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
@@ -66,7 +62,7 @@ UIHomeController::UIHomeController(const ViewServices& view, const Uses& uses, H
         if (&screen == sequencedPopup_)
             scope_.NextFrame([this] { TryDisplayActionFromQueue(); });
     });
-    scope_.Listen(uses.scenes.LoadingFinished, [this] {
+    scope_.Listen(scenes.LoadingFinished, [this] {
         // A new player is in the first level by now.
         if (screen_.IsActive())
             sequencer_.Start();
@@ -80,7 +76,7 @@ void UIHomeController::Start() {
 }
 
 void UIHomeController::EnterHome() {
-    sound_.PlayHomeMusic();
+    view_.sound.PlayHomeMusic();
     screen_.Show();
     screen_.UpdateHomeUI();
     module_.social.mail.CheckMail();
@@ -99,10 +95,10 @@ void UIHomeController::EnterGameplay() {
 
 /// Popups share one layer with the level's, so those left open at home wait out of sight for the return.
 void UIHomeController::ShelvePopups() {
-    for (Screen* screen : std::vector(screens_.Active())) {
+    for (Screen* screen : std::vector(view_.screens.Active())) {
         if (screen->GetLayer() == Layer::Popup) {
             shelvedPopups_.emplace_back(screen);
-            screens_.Remove(*screen);
+            view_.screens.Remove(*screen);
         }
     }
 }
@@ -110,11 +106,11 @@ void UIHomeController::ShelvePopups() {
 void UIHomeController::RestorePopups() {
     for (Screen* popup : std::exchange(shelvedPopups_, {}))
         if (popup && popup->IsActive())
-            screens_.Raise(*popup);
+            view_.screens.Raise(*popup);
 }
 
 void UIHomeController::SwitchPopups(UITypeEvent type) {
-    const int level = user_.CurrentLevel();
+    const int level = uses_.user.CurrentLevel();
     switch (type) {
     case UITypeEvent::UINoads:
         module_.store.shop.ShowNoAdsBundlePopup();
@@ -127,11 +123,11 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
         break;
     case UITypeEvent::UIUnlockBoosterPregame:
         if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
-            !playerData_.GetStatusReceiveBoosterStartgame())
+            !uses_.playerData.GetStatusReceiveBoosterStartgame())
             module_.level.unlockBoosterStartgamePopup->Show();
         break;
     case UITypeEvent::UIPopupRate:
-        if (level == PopupRate::kLevel && !playerData_.GetStatusShowRatePopup())
+        if (level == PopupRate::kLevel && !uses_.playerData.GetStatusShowRatePopup())
             module_.popupRate.Show();
         break;
     default:
@@ -141,14 +137,15 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
 
 void UIHomeController::ShowUnlockBoosterIngamePopup() {
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
-        if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == user_.CurrentLevel() &&
-            !playerData_.GetStatusReceiveBoosterIngame(tool))
+        if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == uses_.user.CurrentLevel() &&
+            !uses_.playerData.GetStatusReceiveBoosterIngame(tool))
             module_.level.unlockBoosterIngamePopup->Show(tool);
 }
 
 void UIHomeController::InspectTutorialBuilding() {
     constexpr auto kLesson = TutorialType::BUILDING_FEATURE_HOME;
-    if (user_.CurrentLevel() == kBuildingLessonLevel && !TutorialSaveLoad::IsDoneTutorial(save_, kLesson))
+    if (uses_.user.CurrentLevel() == kBuildingLessonLevel &&
+        !TutorialSaveLoad::IsDoneTutorial(uses_.save, kLesson))
         module_.level.tutorial->ShowTutorial(kLesson);
 }
 
@@ -165,8 +162,8 @@ void UIHomeController::TryDisplayActionFromQueue() {
 
 QPointer<Screen> UIHomeController::Opening(const std::function<void()>& show) {
     QPointer<Screen> opened;
-    Scope watching(scheduler_);
-    watching.Listen(screens_.Raised, [&](Screen& screen) {
+    Scope watching(view_.scheduler);
+    watching.Listen(view_.screens.Raised, [&](Screen& screen) {
         if (!opened && screen.GetLayer() == Layer::Popup)
             opened = &screen;
     });

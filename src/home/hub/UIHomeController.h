@@ -7,36 +7,15 @@
 
 namespace brivane {
 
-class EventManager;
-class GameResourceManager;
-class HomeMenu;
-class PlayerDataManager;
-class SaveLoadGameData;
 class SceneController;
-class Scheduler;
-class ScreenStack;
-class SoundController;
-class UserController;
-struct HomeRequests;
-struct ShopRequests;
 
 /// The seam between home and level, and the one that answers what other modules ask of home.
 class UIHomeController {
 public:
-    /// What the hub and the home screen read and change, beside the view face.
-    struct Uses {
-        const UserController& user;
-        const PlayerDataManager& playerData;
-        SaveLoadGameData& save;
-        HomeRequests& home;
-        HomeMenu& menu;
-        EventManager& bus;
-        SceneController& scenes;
-        GameResourceManager& resources;
-        ShopRequests& shop;
-    };
-
-    UIHomeController(const ViewServices& view, const Uses& uses, HomeModule& module);
+    /// `screen` builds the home screen, and the hub and its sequencer read the same parts of it; `scenes`
+    /// says when the home has loaded.
+    UIHomeController(const ViewServices& view, const ScreenHomeController::Uses& screen,
+                     SceneController& scenes, HomeModule& module);
 
     void Start();
 
@@ -58,12 +37,8 @@ private:
     QPointer<Screen> Opening(const std::function<void()>& show);
     bool IsQueuedPopupOpen() const;
 
-    Scheduler& scheduler_;
-    ScreenStack& screens_;
-    SoundController& sound_;
-    const UserController& user_;
-    const PlayerDataManager& playerData_;
-    SaveLoadGameData& save_;
+    const ViewServices view_;
+    const ScreenHomeController::Uses uses_;
     HomeModule& module_;
     ScreenHomeController screen_;
     TrackVisualEffects sequencer_;
