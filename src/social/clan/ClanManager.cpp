@@ -32,8 +32,7 @@ ClanManager::ClanManager(const ViewServices& view, const Uses& uses, CPacketHand
               .bootstrap = uses.reward.bootstrap,
               .message = uses.message},
              uses.reward.resources, *this),
-      events(view, packets, myClan_, uses.progress.homeMenu, uses.progress.user, uses.progress.clock,
-             uses.reward.resources, uses.reward.bootstrap, uses.reward.rewards, uses.message),
+      events(view, uses.progress, uses.reward, packets, myClan_, uses.message),
       uses_(uses),
       packets_(packets),
       scope_(view.scheduler) {

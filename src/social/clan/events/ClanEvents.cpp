@@ -21,28 +21,28 @@ constexpr std::chrono::days kClaimPeriod{2};
 
 } // namespace
 
-ClanEvents::ClanEvents(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
-                       HomeMenu& menu, const UserController& user, const WallClock& clock,
-                       GameResourceManager& resources, const Bootstrap& bootstrap, RewardPopups& rewards,
+ClanEvents::ClanEvents(const ViewServices& view, const ProgressServices& progress,
+                       const RewardServices& reward, CPacketHandler& packets, const ClanInfoCls& myClan,
                        NotificationPopup& message)
-    : packets_(packets),
-      user_(user),
-      clock_(clock),
-      resources_(resources),
-      rewards_(rewards),
+    : progress_(progress),
+      reward_(reward),
+      packets_(packets),
       message_(message),
       myClan_(myClan),
       config_(ClanEventConfig::FromConfig(ConfigNode::Load("config/clan_events.json"))),
-      btnClanEvent_(view, menu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
-      btnClanTournament_(view, menu, "ClanTournamentButton", "art/clan/tournament", {MenuSide::Right, 7}),
-      buttonTimer_(view.scheduler, clock, GlobalFunction::ToReadableString,
+      btnClanEvent_(view, progress.homeMenu, "ClanEventButton", "art/clan/weekly", {MenuSide::Right, 6}),
+      btnClanTournament_(view, progress.homeMenu, "ClanTournamentButton", "art/clan/tournament",
+                         {MenuSide::Right, 7}),
+      buttonTimer_(view.scheduler, progress.clock, GlobalFunction::ToReadableString,
                    [this](const QString& text) {
                        btnClanEvent_.SetCaption(text);
                        btnClanTournament_.SetCaption(text);
                    }),
-      popupClanEventInternal_(view, *this, user, bootstrap, resources, rewards, clock),
-      popupClanTournament_(view, *this, user, bootstrap, resources, rewards, clock),
-      popupClanTournamentComplete_(view, resources, bootstrap),
+      popupClanEventInternal_(view, *this, progress.user, reward.bootstrap, reward.resources, reward.rewards,
+                              progress.clock),
+      popupClanTournament_(view, *this, progress.user, reward.bootstrap, reward.resources, reward.rewards,
+                           progress.clock),
+      popupClanTournamentComplete_(view, reward.resources, reward.bootstrap),
       scope_(view.scheduler) {
     for (MenuButton* button : {&btnClanEvent_, &btnClanTournament_})
         scope_.Listen(button->Clicked, [this] { OnClickClanTournament(); });
@@ -120,7 +120,7 @@ void ClanEvents::ListenToServer() {
 }
 
 void ClanEvents::OnClickClanTournament() {
-    if (!user_.IsLogined) {
+    if (!progress_.user.IsLogined) {
         qInfo("You are not logged in");
         return;
     }
@@ -129,7 +129,7 @@ void ClanEvents::OnClickClanTournament() {
         return;
     }
     SeasonPopup().Show();
-    if (season_.ETime < TimeUtils::Now(clock_) && CanClaimRewardRankClanTournament())
+    if (season_.ETime < TimeUtils::Now(progress_.clock) && CanClaimRewardRankClanTournament())
         packets_.RequestGetRewardTopClanTournament(myClan_.clanId);
 }
 
@@ -147,8 +147,8 @@ void ClanEvents::OnSeasonChanged() {
 }
 
 void ClanEvents::CheckShowClanEvent() {
-    const bool isOpen = user_.IsLogined && user_.IsClanUnlocked() &&
-                        season_.ETime >= TimeUtils::Now(clock_) - kClaimPeriod &&
+    const bool isOpen = progress_.user.IsLogined && progress_.user.IsClanUnlocked() &&
+                        season_.ETime >= TimeUtils::Now(progress_.clock) - kClaimPeriod &&
                         CanClaimRewardRankClanTournament();
     btnClanEvent_.SetActive(isOpen && ClanSeasonId() <= 0 && config_.enableClanEvent);
     btnClanTournament_.SetActive(isOpen && ClanSeasonId() > 0 && config_.enableClanTournament);
@@ -177,7 +177,7 @@ void ClanEvents::ReceiveClanTopReward(int seasonId, int eventRank, int tournamen
         GrantInChest(GetRewardRankClanUser(seasonId, eventRank - 1), eventRank - 1);
     if (tournamentRank > 0) {
         const RewardData rewards = GetRewardTopRankClanTournament(tournamentRank - 1);
-        resources_.ReceiveResourceReward(rewards, false, false);
+        reward_.resources.ReceiveResourceReward(rewards, false, false);
         popupClanTournamentComplete_.InitPopup(tournamentRank, myClan_.clanLogo, rewards);
     }
 }
@@ -185,12 +185,12 @@ void ClanEvents::ReceiveClanTopReward(int seasonId, int eventRank, int tournamen
 void ClanEvents::GrantInChest(const RewardData& rewards, int chestId) {
     if (rewards.Count() == 0)
         return;
-    resources_.ReceiveResourceReward(rewards, false, false);
-    rewards_.ShowChestReward(rewards, false, ChestType::Race, chestId);
+    reward_.resources.ReceiveResourceReward(rewards, false, false);
+    reward_.rewards.ShowChestReward(rewards, false, ChestType::Race, chestId);
 }
 
 bool ClanEvents::RequestStanding(bool isAllowed, void (CPacketHandler::*request)(int)) {
-    if (!user_.IsLogined || !myClan_.Exists())
+    if (!progress_.user.IsLogined || !myClan_.Exists())
         return true;
     if (isAllowed)
         (packets_.*request)(myClan_.clanId);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/effects/RewardServices.h"
 #include "framework/ui/MenuButton.h"
+#include "framework/ui/ProgressServices.h"
 #include "social/clan/events/ClanEventConfig.h"
 #include "social/clan/events/ClanTournamentCompletePopup.h"
 #include "social/clan/events/ClanTournamentPopup.h"
@@ -9,22 +11,17 @@
 namespace brivane {
 
 class CPacketHandler;
-class Bootstrap;
-class GameResourceManager;
-class HomeMenu;
 class NotificationPopup;
-class RewardPopups;
-class UserController;
 struct ClanInfoCls;
 
 /// The event that the player's clan takes part in: the weekly event in season 0, a tournament in a later
 /// one. It owns their home buttons and popups, and grants what the server confirms.
 class ClanEvents {
 public:
-    /// `view` is only for the popups and buttons to be built on.
-    ClanEvents(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan, HomeMenu& menu,
-               const UserController& user, const WallClock& clock, GameResourceManager& resources,
-               const Bootstrap& bootstrap, RewardPopups& rewards, NotificationPopup& message);
+    /// `view` is only for the popups and buttons to be built on. The seasons are dated by `progress`, whose
+    /// columns show the buttons; what the server confirms is paid through `reward`.
+    ClanEvents(const ViewServices& view, const ProgressServices& progress, const RewardServices& reward,
+               CPacketHandler& packets, const ClanInfoCls& myClan, NotificationPopup& message);
 
     void Start();
 
@@ -63,11 +60,9 @@ private:
     bool CanClaimRewardRankClanTournament() const;
     ClanEventPopup& SeasonPopup();
 
+    const ProgressServices progress_;
+    const RewardServices reward_;
     CPacketHandler& packets_;
-    const UserController& user_;
-    const WallClock& clock_;
-    GameResourceManager& resources_;
-    RewardPopups& rewards_;
     NotificationPopup& message_;
     const ClanInfoCls& myClan_;
     const ClanEventConfig config_;
