@@ -8,28 +8,20 @@
 
 namespace brivane {
 
-class EventManager;
-class GameResourceManager;
-class NotificationManager;
-class PlayerDataManager;
-class Random;
-class RewardPopups;
 class UserController;
 class VFXController;
-struct HomeRequests;
 
 /// Home building: the pieces of jelly cleared in levels go into ten desserts, one layer at a time.
 struct BuildingFeature {
-    /// `view` builds the views; the rest is named by the parts that use it.
-    BuildingFeature(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
-                    GameResourceManager& resources, RewardPopups& rewards, NotificationManager& toasts,
-                    Random& decorationRandom, HomeRequests& home, const UserController& user,
-                    VFXController& vfx)
-        : controller(view, bus, playerData, resources, rewards, toasts, decorationRandom, home),
-          buildButton(view, bus, user, vfx, *this),
-          screen(view, bus, *this),
-          collection(view, bus, playerData, *this),
-          intro(view, home, screen) {}
+    /// `view` builds the views; the others take the parts of the controller's `uses` that they read, and the
+    /// build button the player's level and the flights.
+    BuildingFeature(const ViewServices& view, const BuildingFeatureController::Uses& uses,
+                    const UserController& user, VFXController& vfx)
+        : controller(view, uses),
+          buildButton(view, uses.bus, user, vfx, *this),
+          screen(view, uses.bus, *this),
+          collection(view, uses.bus, uses.playerData, *this),
+          intro(view, uses.home, screen) {}
 
     void Start() {
         controller.Start();

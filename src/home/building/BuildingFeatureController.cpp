@@ -28,27 +28,18 @@ QString PercentText(float fraction) {
     return QString("%1%").arg(static_cast<int>(fraction * 100 + 0.001f));
 }
 
-BuildingFeatureController::BuildingFeatureController(const ViewServices& view, EventManager& bus,
-                                                     PlayerDataManager& playerData,
-                                                     GameResourceManager& resources, RewardPopups& rewards,
-                                                     NotificationManager& toasts, Random& decorationRandom,
-                                                     HomeRequests& home)
+BuildingFeatureController::BuildingFeatureController(const ViewServices& view, const Uses& uses)
     : ViewModel(view),
-      bus_(bus),
-      playerData_(playerData),
-      resources_(resources),
-      rewards_(rewards),
-      toasts_(toasts),
-      decorationRandom_(decorationRandom),
+      uses_(uses),
       config_(BuildingFeatureConfig::FromConfig(ConfigNode::Load("config/building.json"))),
       statue_(view.scheduler),
       flights_(view.scheduler) {
     for (const auto& data : config_.entities)
-        entities_.Emplace(bus, playerData, entities_.Count(), data);
+        entities_.Emplace(uses.bus, uses.playerData, entities_.Count(), data);
     posDisplay_.SetScale(kRestZoom);
 
-    scope_.Listen(home.UpdateProgressBuilding, [this](int amount) { UpdateProgressBuilding(amount); });
-    scope_.Listen(home.ShowBuildingModel, [this](bool isShown) { ShowModel(isShown); });
+    scope_.Listen(uses.home.UpdateProgressBuilding, [this](int amount) { UpdateProgressBuilding(amount); });
+    scope_.Listen(uses.home.ShowBuildingModel, [this](bool isShown) { ShowModel(isShown); });
 }
 
 void BuildingFeatureController::Start() {
@@ -61,12 +52,12 @@ void BuildingFeatureController::Start() {
 }
 
 void BuildingFeatureController::UpdateProgressBuilding(int quantityCollectionIngredient) {
-    playerData_.BFSetCollectedIngredients(quantityCollectionIngredient);
+    uses_.playerData.BFSetCollectedIngredients(quantityCollectionIngredient);
     emit changed();
 }
 
 int BuildingFeatureController::GetCollectedIngredients() const {
-    return playerData_.BFGetCollectedIngredients();
+    return uses_.playerData.BFGetCollectedIngredients();
 }
 
 bool BuildingFeatureController::Build() {
@@ -83,7 +74,7 @@ bool BuildingFeatureController::Build() {
 void BuildingFeatureController::SetBuildNextEntity() {
     outOfEntity_ = IsLastEntity();
     if (outOfEntity_) {
-        toasts_.CreateNotification("Coming soon.", kPosNotify);
+        uses_.toasts.CreateNotification("Coming soon.", kPosNotify);
         return;
     }
     EntityIsBuilding().SetDoneEntity();
@@ -93,8 +84,8 @@ void BuildingFeatureController::SetBuildNextEntity() {
 
 void BuildingFeatureController::OpenBuildingChest(const std::vector<RewardElement>& rewards) {
     for (const RewardElement& reward : rewards)
-        resources_.SetResourceQuantity(reward.Amount, reward.RewardType);
-    rewards_.ShowChestReward(ToRewardData(rewards), false, ChestType::Building, 0);
+        uses_.resources.SetResourceQuantity(reward.Amount, reward.RewardType);
+    uses_.rewards.ShowChestReward(ToRewardData(rewards), false, ChestType::Building, 0);
 }
 
 void BuildingFeatureController::PresentationEntity(BuildingFeatureEntity* entity) {
@@ -108,7 +99,7 @@ void BuildingFeatureController::SetupCamera(bool isClose) {
 
 void BuildingFeatureController::SetupIngame() {
     ShowModel(false);
-    toasts_.ClearAll();
+    uses_.toasts.ClearAll();
 }
 
 void BuildingFeatureController::ShowShadow(bool isShown) {
@@ -125,7 +116,7 @@ int BuildingFeatureController::CountEntitysCompleted() const {
 
 void BuildingFeatureController::BeginEntity(int id) {
     buildingId_ = id;
-    playerData_.BuildingFeatureSetStatusBuildingEntity(id, true);
+    uses_.playerData.BuildingFeatureSetStatusBuildingEntity(id, true);
     EntityIsBuilding().Init();
     emit changed();
     ProgressChanged();
@@ -144,15 +135,15 @@ Routine BuildingFeatureController::PlayFlyingTweens(BuildingFeatureEntity::Step 
     const Vec2 target =
         view_.landmarks.PositionOf("BuildingModel") + step.element->GetFrom(step.fill) * posDisplay_.ScaleX();
     FlyingIngredientBuilding& piece = flights_.Spawn(start);
-    co_await piece.Play(start, target, view_.scheduler, decorationRandom_);
+    co_await piece.Play(start, target, view_.scheduler, uses_.decorationRandom);
     flights_.Despawn(piece);
     step.element->UpdateFillProgress(step.fill);
 }
 
 void BuildingFeatureController::CheckEntityComplete() {
-    bus_.Broadcast(BuildingFeatureUIBuildEffect{}, "PlayFlyingTweens");
-    bus_.Broadcast(BuildingFeatureCanChangeArtNextButtonEvent{.status = CompletedAllElement()},
-                   "CheckEntityComplete");
+    uses_.bus.Broadcast(BuildingFeatureUIBuildEffect{}, "PlayFlyingTweens");
+    uses_.bus.Broadcast(BuildingFeatureCanChangeArtNextButtonEvent{.status = CompletedAllElement()},
+                        "CheckEntityComplete");
 }
 
 } // namespace brivane

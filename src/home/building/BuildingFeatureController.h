@@ -33,9 +33,17 @@ public:
 
     /// Progress is kept in `playerData`; `home` asks for progress and for the model to show or hide; the
     /// flights wobble by `decorationRandom`.
-    BuildingFeatureController(const ViewServices& view, EventManager& bus, PlayerDataManager& playerData,
-                              GameResourceManager& resources, RewardPopups& rewards,
-                              NotificationManager& toasts, Random& decorationRandom, HomeRequests& home);
+    struct Uses {
+        EventManager& bus;
+        PlayerDataManager& playerData;
+        GameResourceManager& resources;
+        RewardPopups& rewards;
+        NotificationManager& toasts;
+        Random& decorationRandom;
+        HomeRequests& home;
+    };
+
+    BuildingFeatureController(const ViewServices& view, const Uses& uses);
 
     void Start();
 
@@ -90,12 +98,7 @@ private:
     Routine PlayFlyingTweens(BuildingFeatureEntity::Step step);
     void CheckEntityComplete();
 
-    EventManager& bus_;
-    PlayerDataManager& playerData_;
-    GameResourceManager& resources_;
-    RewardPopups& rewards_;
-    NotificationManager& toasts_;
-    Random& decorationRandom_;
+    const Uses uses_;
     BuildingFeatureConfig config_;
     ObjectList<BuildingFeatureEntity> entities_;
     int buildingId_ = 0;
