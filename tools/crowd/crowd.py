@@ -2,8 +2,8 @@
 """Puts a crowd in front of a stand-in server on this machine, and times a newcomer and a returning player.
 
 Only 127.0.0.1 is ever reached, and every loop ends by itself: the run lasts --seconds at most (an hour at
-most), and no crowd holds more than 4,000 sockets. Prints one line per probe and a summary, including the
-server's processor time and memory when --pid names it.
+most), and no crowd holds more than 4,000 sockets. Prints the times of the newcomers' and of the returning
+players' tries, what the crowd got, and the server's processor time and memory when --pid names it.
 
   tools/crowd/crowd.py --port 6440 --pid PID --register 20 --seconds 40
   tools/crowd/crowd.py --port 6440 --strangers 3000 --seconds 60
