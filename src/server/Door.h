@@ -15,10 +15,11 @@ namespace brivane {
 /// Where newcomers wait for a place, and the rule of who gets one. What a newcomer sends up to its login is
 /// read here, and nothing further, so no crowd of strangers can hold up a player behind it.
 ///
-/// A whole login or registration is seated before any stranger: in its account's own place, or in that of a
-/// stranger past its grace, or of the player who has done nothing but beat for longest, once that is a while.
-/// Registrations are seated in the order they came, at a steady pace, so that no burst of them can use up
-/// what the next newcomer needs, and nobody is ever turned away for want of an allowance.
+/// A whole login or registration is seated before any stranger: a login in the place its account holds
+/// already, or either in a free place, in that of a stranger past its grace, or in that of the player who has
+/// done nothing but beat for longest, once that is a while. Registrations keep to one pace in the order they
+/// came, here and on connections that have a place, so that no burst of them can use up what the next
+/// newcomer needs, and nobody is ever turned away for want of an allowance.
 class Door {
 public:
     /// Places for players and strangers (connections with no account) alike.
