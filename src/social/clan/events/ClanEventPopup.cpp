@@ -9,16 +9,13 @@
 
 namespace brivane {
 
-ClanEventPopup::ClanEventPopup(const ViewServices& view, ClanEvents& events, const UserController& user,
-                               const Bootstrap& bootstrap, const GameResourceManager& resources,
-                               RewardPopups& rewards, const WallClock& clock)
+ClanEventPopup::ClanEventPopup(const ViewServices& view, ClanEvents& events, const ProgressServices& progress,
+                               const RewardServices& reward)
     : ZLBasePopUp(view),
       events_(events),
-      bootstrap_(bootstrap),
-      resources_(resources),
-      user_(user),
-      rewards_(rewards),
-      countdown_(view_.scheduler, clock, StringFormatCls::GetTimeCoolDown,
+      reward_(reward),
+      user_(progress.user),
+      countdown_(view_.scheduler, progress.clock, StringFormatCls::GetTimeCoolDown,
                  [this](const QString& text) { Set(timerText_, text); }) {}
 
 void ClanEventPopup::ClaimReward() {
@@ -26,7 +23,7 @@ void ClanEventPopup::ClaimReward() {
 }
 
 void ClanEventPopup::ShowChestInfo(int milestone, QPointF position) {
-    rewards_.ShowChestInfo(ToVec2(position), events_.GetMilestonePreview(milestone));
+    reward_.rewards.ShowChestInfo(ToVec2(position), events_.GetMilestonePreview(milestone));
 }
 
 void ClanEventPopup::UpdateTimer() {
@@ -67,10 +64,10 @@ std::vector<ItemUserClanEvent> ClanEventPopup::MemberRows(const std::vector<Clan
     std::vector<ItemUserClanEvent> rows;
     for (int rank = 0; rank < std::ssize(members); ++rank)
         rows.push_back(
-            {.place = RankPlace::Of(bootstrap_, rank),
+            {.place = RankPlace::Of(reward_.bootstrap, rank),
              .player = ListedPlayer::FromClan(members[rank], myId),
              .score = members[rank].ClanUserRaceScore,
-             .rewards = RewardItem::ListOf(resources_, bootstrap_,
+             .rewards = RewardItem::ListOf(reward_.resources, reward_.bootstrap,
                                            events_.GetRewardRankClanUser(events_.ClanSeasonId(), rank))});
     return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/effects/RewardServices.h"
+#include "framework/ui/ProgressServices.h"
 #include "framework/ui/RowModel.h"
 #include "framework/ui/ZLBasePopUp.h"
 #include "net/records/ClanRecords.h"
@@ -9,11 +11,7 @@
 
 namespace brivane {
 
-class Bootstrap;
 class ClanEvents;
-class GameResourceManager;
-class RewardPopups;
-class UserController;
 
 struct ItemUserClanEvent {
     Q_GADGET
@@ -57,9 +55,9 @@ class ClanEventPopup : public ZLBasePopUp {
     Q_PROPERTY(QObject* members READ Members CONSTANT)
 
 public:
-    ClanEventPopup(const ViewServices& view, ClanEvents& events, const UserController& user,
-                   const Bootstrap& bootstrap, const GameResourceManager& resources, RewardPopups& rewards,
-                   const WallClock& clock);
+    /// The season's end is counted on `progress`'s clock; the chests are drawn and shown through `reward`.
+    ClanEventPopup(const ViewServices& view, ClanEvents& events, const ProgressServices& progress,
+                   const RewardServices& reward);
 
     virtual void UpdateMilestones() = 0;
 
@@ -78,14 +76,12 @@ protected:
     std::vector<ItemUserClanEvent> MemberRows(const std::vector<ClanUserInfo>& members) const;
 
     ClanEvents& events_;
-    const Bootstrap& bootstrap_;
-    const GameResourceManager& resources_;
+    const RewardServices reward_;
     bool isLoading_ = false;
     int score_ = 0;
 
 private:
     const UserController& user_;
-    RewardPopups& rewards_;
     QString timerText_;
     ClanCountdown countdown_;
     double progress_ = 0;

@@ -38,10 +38,8 @@ ClanEvents::ClanEvents(const ViewServices& view, const ProgressServices& progres
                        btnClanEvent_.SetCaption(text);
                        btnClanTournament_.SetCaption(text);
                    }),
-      popupClanEventInternal_(view, *this, progress.user, reward.bootstrap, reward.resources, reward.rewards,
-                              progress.clock),
-      popupClanTournament_(view, *this, progress.user, reward.bootstrap, reward.resources, reward.rewards,
-                           progress.clock),
+      popupClanEventInternal_(view, *this, progress, reward),
+      popupClanTournament_(view, *this, progress, reward),
       popupClanTournamentComplete_(view, reward.resources, reward.bootstrap),
       scope_(view.scheduler) {
     for (MenuButton* button : {&btnClanEvent_, &btnClanTournament_})

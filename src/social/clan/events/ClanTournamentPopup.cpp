@@ -26,10 +26,11 @@ void ClanTournamentPopup::TopBarChangeTab(int index) {
 void ClanTournamentPopup::UpdateClanTournament(const std::vector<ClanInfo>& clans, int myClanId) {
     std::vector<ClanRow> rows;
     for (int rank = 0; rank < std::ssize(clans); ++rank) {
-        rows.push_back(RankedClanRow(bootstrap_, rank, clans[rank], clans[rank].ClanRaceScore, myClanId));
-        rows.back().rewards =
-            RewardItem::ListOf(resources_, bootstrap_, events_.GetRewardTopRankClanTournament(rank))
-                .mid(0, 1);
+        rows.push_back(
+            RankedClanRow(reward_.bootstrap, rank, clans[rank], clans[rank].ClanRaceScore, myClanId));
+        rows.back().rewards = RewardItem::ListOf(reward_.resources, reward_.bootstrap,
+                                                 events_.GetRewardTopRankClanTournament(rank))
+                                  .mid(0, 1);
     }
     clans_.Assign(std::move(rows));
     Set(isLoading_, false);

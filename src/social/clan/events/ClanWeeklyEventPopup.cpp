@@ -17,7 +17,7 @@ void ClanWeeklyEventPopup::Show() {
     const ClanInfoCls& clan = events_.MyClan();
     if (clan.Exists() && clanName_.isEmpty()) {
         Set(clanName_, clan.clanName);
-        Set(logo_, bootstrap_.GetClanLogoSprite(clan.clanLogo));
+        Set(logo_, reward_.bootstrap.GetClanLogoSprite(clan.clanLogo));
     }
     Set(isLoading_, events_.RequestClanInternal());
     UpdateTimer();
@@ -26,7 +26,7 @@ void ClanWeeklyEventPopup::Show() {
 
 void ClanWeeklyEventPopup::UpdateEventInfo(const ClanInternalData& data) {
     clanName_ = data.clanInfo.ClanName;
-    logo_ = bootstrap_.GetClanLogoSprite(data.clanInfo.ClanLogo);
+    logo_ = reward_.bootstrap.GetClanLogoSprite(data.clanInfo.ClanLogo);
     ShowStanding(MemberRows(data.listUser), data.clanInfo.ClanRaceScore);
 }
 
