@@ -494,6 +494,20 @@ std::vector<DamagedValue> DamagedValues() {
                             end.earn, end.progress, move.sessions, nullptr, move.sameAsAfter});
         }
 
+    // Put right for two days after five ahead, the clock is taken for right; the bank was paid up to the
+    // fifth day, and pays nothing for those days again when the clock reaches them.
+    const TimedEnd bank = PaidStamps()[1];
+    rows.push_back({bank.key,
+                    "clock forward 5 days, right for two, forward again",
+                    WriteNothing,
+                    "",
+                    [](GameHarness&) {},
+                    bank.earn,
+                    bank.progress,
+                    {days{5}, TimeSpan{}, days{2}, days{5}},
+                    nullptr,
+                    0});
+
     rows.push_back({"LAST_HEART_RESTORE_TIME", "unreadable",
                     [](KeyValueStore& save, const char* key, DateTime now) {
                         WriteUnreadable(save, key, now);

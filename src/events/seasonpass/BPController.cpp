@@ -212,17 +212,19 @@ void BPController::GainIncomePerDay() {
     if (!CheckCompleteAllStage())
         return;
     const DateTime now = uses_.progress.clock.Now();
-    // A claim date that cannot be read, or lies ahead, would hold the bank still for good.
-    if (const DateTime lastClaim = uses_.progress.save.GetStartTimeValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
+    // A clock ahead and then put right leaves a claim date ahead: the bank was paid up to it, and holds still
+    // until then. One past the season's end, or unreadable, would hold it still for good.
+    SaveLoadGameData& save = uses_.progress.save;
+    const DateTime latest = std::max(now + SaveLoadGameData::kClockGrace, ExpiredDate());
+    if (const DateTime lastClaim = save.GetStartTimeValue(SEASON_PASS_LAST_INCOME_CLAIM, now, latest);
         lastClaim != kMinDate) {
         const std::int64_t days = (std::min(now, ExpiredDate()) - lastClaim) / std::chrono::days{1};
         if (days <= 0)
             return;
-        uses_.progress.save.SetIntValue(
-            SEASON_PASS_CURRENT_BANK_GAIN,
-            Saturate(CurrentBankGain() + BankDeposit() * days * bpConfig_.bonusPerday / 100));
+        save.SetIntValue(SEASON_PASS_CURRENT_BANK_GAIN,
+                         Saturate(CurrentBankGain() + BankDeposit() * days * bpConfig_.bonusPerday / 100));
     }
-    uses_.progress.save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
+    save.SetDateValue(SEASON_PASS_LAST_INCOME_CLAIM, now);
 }
 
 void BPController::ClaimBonusBank() {

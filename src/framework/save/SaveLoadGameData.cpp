@@ -102,10 +102,14 @@ DateTime SaveLoadGameData::GetEndTimeValue(const Key& key, const LatestEnd& late
 }
 
 DateTime SaveLoadGameData::GetStartTimeValue(const Key& key, DateTime instead) {
+    return GetStartTimeValue(key, instead, clock_.Now() + kClockGrace);
+}
+
+DateTime SaveLoadGameData::GetStartTimeValue(const Key& key, DateTime instead, DateTime latest) {
     if (!store_.HasKey(key.name))
         return kMinDate;
     const auto start = CacheDataUtils::TryGetDate(store_, key.name);
-    if (start && *start <= clock_.Now() + kClockGrace)
+    if (start && *start <= latest)
         return *start;
     SetDateValue(key, instead);
     return instead;

@@ -54,6 +54,8 @@ public:
     /// the grace, is replaced at once by `instead`, so that the feature counts from a real date across
     /// restarts.
     DateTime GetStartTimeValue(const Key& key, DateTime instead);
+    /// As above, for a stamp that may lie as far ahead as `latest`.
+    DateTime GetStartTimeValue(const Key& key, DateTime instead, DateTime latest);
 
     /// Puts every change since the last on disk together. Returns why it failed, if it did.
     [[nodiscard]] std::optional<QString> Commit();
