@@ -2,6 +2,7 @@
 #include "engine/Scheduler.h"
 #include "framework/AppEvents.h"
 #include "framework/save/SaveLoadGameData.h"
+#include "framework/text/TimeUtils.h"
 #include "platform/credentials/ICredentialStore.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/ManualWallClock.h"
@@ -85,6 +86,56 @@ TEST_F(Calendar, AnOldOrDamagedSaveGoesByTheDevice) {
     store.SetString("LatestTimeSeen", "12/31/9999 23:59:59");
     Start();
     EXPECT_EQ(Now(), device.Now());
+}
+
+// Damage in either saved value, with the device's clock ten days behind a latest that was right: the calendar
+// never reads earlier than the device nor beyond the last date, and damage alone never lets the device's
+// clock take over, which would pull back every end set by the latest.
+TEST_F(Calendar, DamagedSavedValuesNeitherStopNorPullBackTheDate) {
+    const struct {
+        const char* key;
+        const char* damage;
+        void (*write)(KeyValueStore&, const char* key, DateTime latest);
+        bool keepsLatest;
+    } rows[] = {
+        {"LatestTimeSeen", "negative",
+         [](KeyValueStore& save, const char* key, DateTime) { save.SetInt(key, -5); }, false},
+        {"LatestTimeSeen", "far past",
+         [](KeyValueStore& save, const char* key, DateTime) { save.SetString(key, "01/01/0001 00:00:00"); },
+         false},
+        {"LatestTimeSeen", "a real number",
+         [](KeyValueStore& save, const char* key, DateTime) { save.SetInt(key, 9999); }, false},
+        {"ClockBehindSince", "unreadable",
+         [](KeyValueStore& save, const char* key, DateTime) { save.SetString(key, "not a date"); }, true},
+        {"ClockBehindSince", "negative",
+         [](KeyValueStore& save, const char* key, DateTime) { save.SetInt(key, -5); }, true},
+        {"ClockBehindSince", "in 9999",
+         [](KeyValueStore& save, const char* key, DateTime) { save.SetString(key, "12/31/9999 23:59:59"); },
+         true},
+        {"ClockBehindSince", "ahead of the latest",
+         [](KeyValueStore& save, const char* key, DateTime latest) {
+             save.SetString(key, TimeUtils::Format(latest + days{30}, TimeUtils::kSavedDateFormat));
+         },
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + " " + row.damage);
+        device.Advance(days{20});
+        Run(1s);
+        const DateTime latest = Now();
+        app.Quitting();
+        device.Advance(-days{10});
+        row.write(store, row.key, latest);
+        Start();
+        EXPECT_EQ(Now(), row.keepsLatest ? latest : device.Now());
+        Run(1h);
+        EXPECT_GE(Now(), device.Now());
+        EXPECT_LE(Now(), latest);
+        // Back on the right date, the latest takes up again from the device.
+        device.Advance(days{10});
+        Run(1s);
+        EXPECT_EQ(Now(), device.Now());
+    }
 }
 
 TEST_F(Calendar, ADeviceThatRunsADayBehindIsTakenForRight) {
