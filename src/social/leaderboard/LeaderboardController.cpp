@@ -16,7 +16,7 @@ constexpr auto kWorldBoard = "All";
 
 } // namespace
 
-LeaderboardController::LeaderboardController(const ViewServices& view, const LeaderboardUI::Uses& page,
+LeaderboardController::LeaderboardController(const ViewServices& view, const LeaderboardPanel::Uses& page,
                                              UserController& user, GameResourceManager& resources)
     : rewards(TournamentRewardConfigSO::FromConfig(ConfigNode::Load("config/tournament_rewards.json"))),
       screen(view, page, *this),

@@ -14,7 +14,7 @@ class LeaderboardController {
 public:
     /// `page` builds the screen, and its packets fetch the rankings; a tournament's reward goes to
     /// `resources`, and its wins are counted on `user`.
-    LeaderboardController(const ViewServices& view, const LeaderboardUI::Uses& page, UserController& user,
+    LeaderboardController(const ViewServices& view, const LeaderboardPanel::Uses& page, UserController& user,
                           GameResourceManager& resources);
 
     void Start();

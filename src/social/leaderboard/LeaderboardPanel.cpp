@@ -11,8 +11,8 @@ void LeaderboardPanel::TopBarChangeTab(int index) {
 }
 
 void LeaderboardPanel::OnClickUser(const QString& userId, QPointF position) {
-    if (!userId.trimmed().isEmpty() && userId != user_.UserId())
-        bubble_.Show(userId, ToVec2(position), false);
+    if (!userId.trimmed().isEmpty() && userId != uses_.user.UserId())
+        uses_.bubble.Show(userId, ToVec2(position), false);
 }
 
 } // namespace brivane

@@ -4,9 +4,15 @@
 
 namespace brivane {
 
+class Bootstrap;
+class CPacketHandler;
 class ClickUserBubble;
 class LeaderboardController;
+class NotificationPopup;
+class Random;
+class RewardPopups;
 class UserController;
+struct ClanInfoCls;
 
 /// One tab of the leaderboard page, which may have tabs of its own.
 class LeaderboardPanel : public ViewModel {
@@ -14,9 +20,21 @@ class LeaderboardPanel : public ViewModel {
     Q_PROPERTY(int tab MEMBER currentTab_ NOTIFY changed)
 
 public:
-    LeaderboardPanel(const ViewServices& view, LeaderboardController& controller, ClickUserBubble& bubble,
-                     const UserController& user)
-        : ViewModel(view), controller_(controller), user_(user), bubble_(bubble) {}
+    /// What the tabs ask the server and draw with; each reads the parts it shows.
+    struct Uses {
+        CPacketHandler& packets;
+        const ClanInfoCls& myClan;
+        ClickUserBubble& bubble;
+        const UserController& user;
+        const Bootstrap& bootstrap;
+        NotificationPopup& message;
+        RewardPopups& rewards;
+        /// Only the tournament's vacant places' frames.
+        Random& decorationRandom;
+    };
+
+    LeaderboardPanel(const ViewServices& view, const Uses& uses, LeaderboardController& controller)
+        : ViewModel(view), uses_(uses), controller_(controller) {}
 
     /// Asks for the list of the current tab.
     virtual void Show() = 0;
@@ -24,12 +42,9 @@ public:
     Q_INVOKABLE void OnClickUser(const QString& userId, QPointF position);
 
 protected:
+    const Uses uses_;
     LeaderboardController& controller_;
-    const UserController& user_;
     int currentTab_ = 0;
-
-private:
-    ClickUserBubble& bubble_;
 };
 
 } // namespace brivane

@@ -6,15 +6,14 @@
 
 namespace brivane {
 
-LeaderboardUI::LeaderboardUI(const ViewServices& view, const Uses& uses, LeaderboardController& controller)
+LeaderboardUI::LeaderboardUI(const ViewServices& view, const LeaderboardPanel::Uses& tabs,
+                             LeaderboardController& controller)
     : ViewModel(view),
-      panelTournament(view, uses.packets, controller, uses.bubble, uses.user, uses.bootstrap, uses.rewards,
-                      uses.decorationRandom),
-      panelLeaderBoard(view, uses.packets, controller, uses.bubble, uses.user, uses.bootstrap),
-      panelClanLeaderBoard(view, uses.packets, controller, uses.bubble, uses.myClan, uses.user,
-                           uses.bootstrap, uses.message),
-      bubble_(uses.bubble),
-      user_(uses.user) {}
+      panelTournament(view, tabs, controller),
+      panelLeaderBoard(view, tabs, controller),
+      panelClanLeaderBoard(view, tabs, controller),
+      bubble_(tabs.bubble),
+      user_(tabs.user) {}
 
 void LeaderboardUI::Show() {
     CheckUnlock();

@@ -16,19 +16,9 @@ class LeaderboardUI final : public ViewModel {
     Q_PROPERTY(QObject* panel READ Panel NOTIFY changed)
 
 public:
-    /// What the three tabs ask the server and draw with.
-    struct Uses {
-        CPacketHandler& packets;
-        const ClanInfoCls& myClan;
-        ClickUserBubble& bubble;
-        const UserController& user;
-        const Bootstrap& bootstrap;
-        NotificationPopup& message;
-        RewardPopups& rewards;
-        Random& decorationRandom;
-    };
-
-    LeaderboardUI(const ViewServices& view, const Uses& uses, LeaderboardController& controller);
+    /// `tabs` builds the three tabs, and the page shows the bubble and reads the player's level from it.
+    LeaderboardUI(const ViewServices& view, const LeaderboardPanel::Uses& tabs,
+                  LeaderboardController& controller);
 
     void Start() { CheckUnlock(); }
     void Show();

@@ -7,16 +7,10 @@
 
 namespace brivane {
 
-PanelClanLeaderBoardUI::PanelClanLeaderBoardUI(const ViewServices& view, CPacketHandler& packets,
-                                               LeaderboardController& controller, ClickUserBubble& bubble,
-                                               const ClanInfoCls& myClan, const UserController& user,
-                                               const Bootstrap& bootstrap, NotificationPopup& message)
-    : LeaderboardPanel(view, controller, bubble, user),
-      packets_(packets),
-      myClan_(myClan),
-      bootstrap_(bootstrap),
-      message_(message) {
-    scope_.Listen(packets.leaderboard.ClanBoardReceived,
+PanelClanLeaderBoardUI::PanelClanLeaderBoardUI(const ViewServices& view, const Uses& uses,
+                                               LeaderboardController& controller)
+    : LeaderboardPanel(view, uses, controller) {
+    scope_.Listen(uses.packets.leaderboard.ClanBoardReceived,
                   std::bind_front(&PanelClanLeaderBoardUI::UpdateClanLeaderboard, this));
 }
 
@@ -25,14 +19,14 @@ void PanelClanLeaderBoardUI::Show() {
 }
 
 void PanelClanLeaderBoardUI::ShowClanInfo(int clanId) {
-    if (ReachesServer(user_, message_))
-        packets_.RequestClanInfoWithID(clanId);
+    if (ReachesServer(uses_.user, uses_.message))
+        uses_.packets.RequestClanInfoWithID(clanId);
 }
 
 void PanelClanLeaderBoardUI::UpdateClanLeaderboard(const std::vector<ClanInfo>& clans) {
     std::vector<ClanRow> rows;
     for (int rank = 0; const ClanInfo& clan : clans)
-        rows.push_back(RankedClanRow(bootstrap_, rank++, clan, clan.TotalStar, myClan_.clanId));
+        rows.push_back(RankedClanRow(uses_.bootstrap, rank++, clan, clan.TotalStar, uses_.myClan.clanId));
     clans_.Assign(std::move(rows));
 }
 

@@ -6,13 +6,12 @@
 
 namespace brivane {
 
-PanelLeaderBoardUI::PanelLeaderBoardUI(const ViewServices& view, CPacketHandler& packets,
-                                       LeaderboardController& controller, ClickUserBubble& bubble,
-                                       const UserController& user, const Bootstrap& bootstrap)
-    : LeaderboardPanel(view, controller, bubble, user), bootstrap_(bootstrap) {
-    scope_.Listen(packets.leaderboard.WorldBoardReceived,
+PanelLeaderBoardUI::PanelLeaderBoardUI(const ViewServices& view, const Uses& uses,
+                                       LeaderboardController& controller)
+    : LeaderboardPanel(view, uses, controller) {
+    scope_.Listen(uses.packets.leaderboard.WorldBoardReceived,
                   [this](const auto& players) { Fill(world_, players); });
-    scope_.Listen(packets.leaderboard.CountryBoardReceived, [this](const auto& players) {
+    scope_.Listen(uses.packets.leaderboard.CountryBoardReceived, [this](const auto& players) {
         Fill(country_, players);
         UpdateCountryName();
     });
@@ -31,7 +30,7 @@ void PanelLeaderBoardUI::Fill(RowModel<RankingRow>& board, const std::vector<Use
         return;
     std::vector<RankingRow> rows;
     for (const UserRankData& player : players) {
-        rows.push_back(RankingRow::From(bootstrap_, user_, player));
+        rows.push_back(RankingRow::From(uses_.bootstrap, uses_.user, player));
         if (player.IsCollectionTitle == 1)
             rows.back().clan.logo.clear();
     }
@@ -39,7 +38,7 @@ void PanelLeaderBoardUI::Fill(RowModel<RankingRow>& board, const std::vector<Use
 }
 
 void PanelLeaderBoardUI::UpdateCountryName() {
-    const QString name = user_.CountryName();
+    const QString name = uses_.user.CountryName();
     Set(countryName_, name.isEmpty() ? "Country" : name);
 }
 

@@ -6,9 +6,6 @@
 
 namespace brivane {
 
-class Bootstrap;
-class CPacketHandler;
-
 /// The best players of the world, and of the player's country.
 class PanelLeaderBoardUI final : public LeaderboardPanel {
     Q_OBJECT
@@ -17,8 +14,7 @@ class PanelLeaderBoardUI final : public LeaderboardPanel {
     Q_PROPERTY(QString countryName MEMBER countryName_ NOTIFY changed)
 
 public:
-    PanelLeaderBoardUI(const ViewServices& view, CPacketHandler& packets, LeaderboardController& controller,
-                       ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap);
+    PanelLeaderBoardUI(const ViewServices& view, const Uses& uses, LeaderboardController& controller);
 
     void Show() override;
 
@@ -29,7 +25,6 @@ private:
     void Fill(RowModel<RankingRow>& board, const std::vector<UserRankData>& players);
     void UpdateCountryName();
 
-    const Bootstrap& bootstrap_;
     RowModel<RankingRow> world_;
     RowModel<RankingRow> country_;
     QString countryName_;

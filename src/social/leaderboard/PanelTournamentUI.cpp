@@ -34,18 +34,12 @@ QString ChestForRank(const Bootstrap& bootstrap, int rank) {
 
 } // namespace
 
-PanelTournamentUI::PanelTournamentUI(const ViewServices& view, CPacketHandler& packets,
-                                     LeaderboardController& controller, ClickUserBubble& bubble,
-                                     const UserController& user, const Bootstrap& bootstrap,
-                                     RewardPopups& rewards, Random& decorationRandom)
-    : LeaderboardPanel(view, controller, bubble, user),
-      bootstrap_(bootstrap),
-      rewards_(rewards),
-      decorationRandom_(decorationRandom),
-      podium_(VacantPodium()) {
-    scope_.Listen(packets.leaderboard.RankingReceived,
+PanelTournamentUI::PanelTournamentUI(const ViewServices& view, const Uses& uses,
+                                     LeaderboardController& controller)
+    : LeaderboardPanel(view, uses, controller), podium_(VacantPodium()) {
+    scope_.Listen(uses.packets.leaderboard.RankingReceived,
                   std::bind_front(&PanelTournamentUI::UpdateRankTournament, this));
-    scope_.Listen(packets.leaderboard.HistoryReceived,
+    scope_.Listen(uses.packets.leaderboard.HistoryReceived,
                   std::bind_front(&PanelTournamentUI::UpdateHistoryTournament, this));
 }
 
@@ -75,12 +69,12 @@ void PanelTournamentUI::OnClickMilestone(int rewardId, QPointF position) {
         MyScore() >= MilestoneScore(rewardId - 1))
         controller_.RequestGetMileRewardTournament(rewardId);
     else
-        rewards_.ShowChestInfo(ToVec2(position), controller_.rewards.GetRewardMileData(rewardId));
+        uses_.rewards.ShowChestInfo(ToVec2(position), controller_.rewards.GetRewardMileData(rewardId));
 }
 
 void PanelTournamentUI::OnClickChest(int rank, QPointF position) {
-    rewards_.ShowChestInfo(ToVec2(position),
-                           controller_.rewards.GetRewardTopTournament(SaturatingAdd(rank, 1)));
+    uses_.rewards.ShowChestInfo(ToVec2(position),
+                                controller_.rewards.GetRewardTopTournament(SaturatingAdd(rank, 1)));
 }
 
 QString PanelTournamentUI::SeasonText() const {
@@ -104,8 +98,8 @@ double PanelTournamentUI::BarWidth() const {
 void PanelTournamentUI::UpdateRankTournament(const std::vector<UserRankData>& players) {
     std::vector<RankingRow> rows;
     for (const UserRankData& player : players) {
-        rows.push_back(RankingRow::From(bootstrap_, user_, player));
-        rows.back().chest = ChestForRank(bootstrap_, player.Rank);
+        rows.push_back(RankingRow::From(uses_.bootstrap, uses_.user, player));
+        rows.back().chest = ChestForRank(uses_.bootstrap, player.Rank);
     }
     while (rows.size() < kMinPlaces)
         rows.push_back(VacantRow(static_cast<int>(rows.size())));
@@ -125,7 +119,8 @@ void PanelTournamentUI::UpdateHistoryTournament(const std::vector<UserRankData>&
                                 {winner.SeasonId, QString("Season %1").arg(winner.SeasonId), VacantPodium()});
         // Unlike everywhere else, the server counts these ranks from 1.
         if (winner.Rank >= 1 && winner.Rank <= kPodiumSize)
-            card->places[winner.Rank - 1] = QVariant::fromValue(RankingRow::From(bootstrap_, user_, winner));
+            card->places[winner.Rank - 1] =
+                QVariant::fromValue(RankingRow::From(uses_.bootstrap, uses_.user, winner));
     }
     seasons_.Assign(std::move(cards));
 }
@@ -147,9 +142,9 @@ void PanelTournamentUI::UpdateMilestones() {
 
 RankingRow PanelTournamentUI::VacantRow(int rank) const {
     return {.rank = rank,
-            .place = RankPlace::Of(bootstrap_, rank),
+            .place = RankPlace::Of(uses_.bootstrap, rank),
             .player = {.name = rank < kPodiumSize ? "Finding Opponents" : "Finding Opponent",
-                       .frameId = decorationRandom_.Range(0, kVacantFrameCount)}};
+                       .frameId = uses_.decorationRandom.Range(0, kVacantFrameCount)}};
 }
 
 int PanelTournamentUI::MilestoneScore(int index) const {

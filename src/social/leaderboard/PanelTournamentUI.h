@@ -6,11 +6,6 @@
 
 namespace brivane {
 
-class Bootstrap;
-class CPacketHandler;
-class Random;
-class RewardPopups;
-
 struct UIRewardMilestone {
     Q_GADGET
     Q_PROPERTY(double offset MEMBER offset)
@@ -52,9 +47,7 @@ class PanelTournamentUI final : public LeaderboardPanel {
     Q_PROPERTY(QObject* seasons READ Seasons CONSTANT)
 
 public:
-    PanelTournamentUI(const ViewServices& view, CPacketHandler& packets, LeaderboardController& controller,
-                      ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
-                      RewardPopups& rewards, Random& decorationRandom);
+    PanelTournamentUI(const ViewServices& view, const Uses& uses, LeaderboardController& controller);
 
     void Show() override;
     void UpdateSeason();
@@ -79,10 +72,6 @@ private:
     RankingRow VacantRow(int rank) const;
     int MilestoneScore(int index) const;
 
-    const Bootstrap& bootstrap_;
-    RewardPopups& rewards_;
-    /// Only the vacant places' frames.
-    Random& decorationRandom_;
     std::array<int, 3> shownStatus_{};
     RowModel<UIRewardMilestone> milestones_;
     QVariantList podium_;
