@@ -169,5 +169,63 @@ TEST_F(Seeing, ThePremiumFrameRestsUnderAPopupAndFlapsOnHome) {
     EXPECT_TRUE(flaps());
 }
 
+TEST_F(Seeing, AnimationsOfComponentsOfTheirOwnAndWobblesMoveWhileSeenAndStandStillUnderADimmer) {
+    // The root of a component of its own has no parent yet as its properties are set.
+    QQuickItem* item = Show(R"(Item {
+        component Spin: NumberAnimation { to: 360; duration: 3600; loops: Animation.Infinite; Sight.pauses: true }
+
+        property alias spinning: spinning
+        property alias shaking: shaking
+
+        Item { id: spinning; width: 10; height: 10; Spin on rotation {} }
+        Item { id: shaking; width: 10; height: 10; rotation: wobble.rotation; Wobble { id: wobble; rest: 0 } }
+    })");
+    QQuickItem* dimmer = Show("Dimmer { visible: false }");
+    const auto moves = [this, item] {
+        std::set<qreal> spins;
+        std::set<qreal> shakes;
+        for (int step = 0; step < 10; ++step) {
+            Step(0.03);
+            spins.insert(Part(item, "spinning")->rotation());
+            shakes.insert(Part(item, "shaking")->rotation());
+        }
+        return std::pair(spins.size() > 1, shakes.size() > 1);
+    };
+    EXPECT_EQ(moves(), std::pair(true, true));
+    dimmer->setVisible(true);
+    Step(0.1);
+    EXPECT_EQ(moves(), std::pair(false, false));
+    dimmer->setVisible(false);
+    Step(0.1);
+    EXPECT_EQ(moves(), std::pair(true, true));
+}
+
+TEST_F(Seeing, WobblesOfTheSameRestShakeTogetherHoweverLateOneStarts) {
+    QQuickItem* item = Show(R"(Item {
+        property alias early: early
+        property alias late: late
+        property alias lateWobble: lateWobble
+
+        Item { id: early; width: 10; height: 10; rotation: earlyWobble.rotation; Wobble { id: earlyWobble; rest: 300 } }
+        Item {
+            id: late
+            width: 10
+            height: 10
+            rotation: lateWobble.rotation
+            Wobble { id: lateWobble; rest: 300; running: false }
+        }
+    })");
+    Step(0.37);
+    EXPECT_EQ(Part(item, "late")->rotation(), 0);
+    item->property("lateWobble").value<QObject*>()->setProperty("running", true);
+    std::set<qreal> shakes;
+    for (int step = 0; step < 40; ++step) {
+        Step(0.02);
+        shakes.insert(Part(item, "late")->rotation());
+        EXPECT_EQ(Part(item, "late")->rotation(), Part(item, "early")->rotation());
+    }
+    EXPECT_GT(shakes.size(), 4U);
+}
+
 } // namespace
 } // namespace brivane

@@ -11,7 +11,9 @@ MenuButton {
         yScale: root.viewModel.punch.scaleY
     }
 
-    Wobble on iconRotation { rest: 4000 }
+    iconRotation: wobble.rotation
+
+    Wobble { id: wobble }
 
     Landmark { name: "piggyCounter" }
 }

@@ -34,7 +34,11 @@ PopupView {
             name: root.viewModel.image
             transformOrigin: Item.Bottom
 
-            Wobble on rotation {
+            rotation: wobble.rotation
+
+            Wobble {
+                id: wobble
+
                 running: root.viewModel.full
                 angle: 5
                 rest: 700

@@ -23,7 +23,14 @@ PopupView {
             name: "art/seasonpass/ticket_premium"
             size: 340
 
-            Wobble on rotation { angle: 4; rest: 2200 }
+            rotation: wobble.rotation
+
+            Wobble {
+                id: wobble
+
+                angle: 4
+                rest: 2200
+            }
         }
 
         Column {

@@ -20,7 +20,13 @@ ZLButton {
     Item {
         anchors.fill: parent
 
-        Wobble on rotation { running: root.viewModel.claimable }
+        rotation: wobble.rotation
+
+        Wobble {
+            id: wobble
+
+            running: root.viewModel.claimable
+        }
 
         Repeater {
             model: root.viewModel.sprites

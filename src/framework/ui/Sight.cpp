@@ -77,8 +77,15 @@ bool Sight::IsAbove(const QQuickItem* view, const QQuickItem* other) const {
     return views.indexOf(view) > views.indexOf(other);
 }
 
-SightAttached::SightAttached(QObject* object)
-    : QObject(object), object_(object), item_(ItemOf(object)), sight_(SightOf(object)) {
+SightAttached::SightAttached(QObject* object) : QObject(object), object_(object) {
+    Attach();
+}
+
+void SightAttached::Attach() {
+    if (item_)
+        return;
+    item_ = ItemOf(object_);
+    sight_ = SightOf(object_);
     if (!item_)
         return;
     if (sight_)
@@ -119,6 +126,7 @@ void SightAttached::SetPauses(bool pauses) {
 }
 
 void SightAttached::RunningChanged(bool isRunning) {
+    Attach();
     isAnimationRunning_ = isRunning;
     PauseAnimation();
 }

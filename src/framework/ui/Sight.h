@@ -66,6 +66,9 @@ private slots:
     void RunningChanged(bool isRunning);
 
 private:
+    /// Finds the item and follows it. The root of a component of its own has no parent yet while its
+    /// properties are set, so an animation looks again as it starts.
+    void Attach();
     /// Finds the lists that hold the item again, for an item that has moved to another parent or window.
     void Rewire();
     /// Pausing is for a running animation only: Qt refuses it otherwise, and also before the animation has

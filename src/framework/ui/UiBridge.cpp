@@ -13,6 +13,9 @@ void BeatClock::updateCurrentTime(int milliseconds) {
     const qint64 beats = qint64{milliseconds} * kPerSecond / 1000;
     if (const qint64 passed = beats - std::exchange(beats_, beats); passed > 0)
         emit beat(static_cast<qreal>(passed) / kPerSecond);
+    if (const int steps = static_cast<int>(qint64{milliseconds} * kShakeStepsPerSecond / 1000);
+        std::exchange(shakeSteps_, steps) != steps)
+        emit shakeTime(static_cast<qreal>(steps) / kShakeStepsPerSecond);
     if (const int passed = milliseconds - std::exchange(milliseconds_, milliseconds); passed > 0)
         emit frame(passed / 1000.0);
 }
@@ -22,6 +25,7 @@ UiBridge::UiBridge(Scheduler& scheduler, Landmarks& landmarks, SoundController& 
     : sound_(sound), strings_(strings), profile_(scheduler, user, decorationRandom), scope_(scheduler) {
     scope_.Answer(landmarks.Locate, [this](const QString& name) { return Locate(name); });
     connect(&beats_, &BeatClock::beat, this, &UiBridge::beat);
+    connect(&beats_, &BeatClock::shakeTime, this, &UiBridge::shakeTime);
     connect(&beats_, &BeatClock::frame, this, &UiBridge::frame);
     beats_.start();
 }

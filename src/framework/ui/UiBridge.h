@@ -22,11 +22,14 @@ class BeatClock final : public QAbstractAnimation {
 
 public:
     static constexpr int kPerSecond = 12;
+    /// Twice the beat, so that every other step falls on a frame that the beat draws anyway.
+    static constexpr int kShakeStepsPerSecond = 2 * kPerSecond;
 
     int duration() const override { return -1; }
 
 signals:
     void beat(qreal seconds);
+    void shakeTime(qreal seconds);
     void frame(qreal seconds);
 
 protected:
@@ -34,6 +37,7 @@ protected:
 
 private:
     qint64 beats_ = 0;
+    int shakeSteps_ = 0;
     int milliseconds_ = 0;
 };
 
@@ -73,6 +77,9 @@ signals:
     void pixelScaleChanged();
     /// Slow decoration moves on together, a few times a second, so that the window is redrawn only then.
     void beat(qreal seconds);
+    /// The time that quick decoration, a shake, follows, in steps: quick enough to read as motion, few enough
+    /// to cost a handful of frames, and shared, so that shakes of the same rhythm go in step.
+    void shakeTime(qreal seconds);
     /// For slow decoration where the window is drawn every frame anyway, as in a level.
     void frame(qreal seconds);
 

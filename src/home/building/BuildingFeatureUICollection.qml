@@ -107,7 +107,13 @@ Item {
                 name: "art/chests/gift"
                 size: parent.width
 
-                Wobble on rotation { running: root.hasGift }
+                rotation: wobble.rotation
+
+                Wobble {
+                    id: wobble
+
+                    running: root.hasGift
+                }
             }
 
             Badge {

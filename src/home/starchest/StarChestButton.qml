@@ -10,5 +10,11 @@ MenuButton {
         size: 66
     }
 
-    Wobble on rotation { running: root.viewModel.badge !== "" }
+    rotation: wobble.rotation
+
+    Wobble {
+        id: wobble
+
+        running: root.viewModel.badge !== ""
+    }
 }
