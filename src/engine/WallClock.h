@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace brivane {
 
@@ -20,6 +22,13 @@ inline DateTime StartOfDay(DateTime at) {
     return std::chrono::floor<std::chrono::days>(at);
 }
 
+/// How long the device has run since it was switched on, which no change of its date moves and which goes on
+/// while the game is closed; `boot` tells one switching on from the next.
+struct Uptime {
+    std::string boot;
+    TimeSpan since{};
+};
+
 /// The calendar time. Unlike the scheduler's clocks it can jump either way.
 class WallClock {
 public:
@@ -27,6 +36,8 @@ public:
 
     virtual UtcTime UtcNow() const = 0;
     virtual TimeSpan UtcOffset(UtcTime at) const = 0;
+    /// Empty where the device cannot tell.
+    virtual std::optional<Uptime> SinceBoot() const { return std::nullopt; }
 
     DateTime Now() const { return ToLocal(UtcNow()); }
     DateTime Today() const { return StartOfDay(Now()); }

@@ -182,5 +182,39 @@ TEST_F(Calendar, AClockMovedWhileTheGameRunsIsNotTakenForTimePassing) {
     EXPECT_FALSE(store.HasKey("ClockBehindSince"));
 }
 
+// Between two starts on one boot, the device's uptime tells a clock moved from −10 to −3 days from a week
+// gone by; after a new boot only the device's clock is there.
+TEST_F(Calendar, AClockMovedBetweenStartsOnOneBootIsNotTakenForTimePassing) {
+    device.Boot();
+    Start();
+    const DateTime latest = Now();
+    app.Quitting();
+    device.Move(-days{10});
+    Start();
+    app.Quitting();
+    device.Advance(5min);
+    device.Move(days{7});
+    Start();
+    EXPECT_EQ(Now(), latest);
+
+    // A day of uptime behind is a day gone by.
+    app.Quitting();
+    device.Advance(GameCalendar::kTrustBehind);
+    Start();
+    EXPECT_EQ(Now(), device.Now());
+
+    device.Move(days{30});
+    const DateTime ahead = Now();
+    app.Quitting();
+    device.Move(-days{10});
+    Start();
+    app.Quitting();
+    device.Boot();
+    device.Move(days{7});
+    Start();
+    EXPECT_EQ(Now(), device.Now());
+    EXPECT_LT(Now(), ahead);
+}
+
 } // namespace
 } // namespace brivane

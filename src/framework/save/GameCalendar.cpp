@@ -10,6 +10,7 @@ namespace brivane {
 namespace {
 
 using SavedKeys::kClockBehindSince;
+using SavedKeys::kClockSeenAt;
 using SavedKeys::kLatestTimeSeen;
 
 /// A clock's own wander, and the steps of the watch, that are no change of the clock.
@@ -31,6 +32,25 @@ void WriteUtc(SaveLoadGameData& save, const SaveLoadGameData::Key& key, UtcTime 
                         TimeUtils::Format(DateTime{time.time_since_epoch()}, TimeUtils::kSavedDateFormat));
 }
 
+/// The device's clock at a moment of its uptime, kept as "boot;uptime ms;clock ms".
+struct SeenAt {
+    Uptime uptime;
+    UtcTime device;
+};
+
+std::optional<SeenAt> ReadSeenAt(const SaveLoadGameData& save) {
+    const QStringList parts = save.GetStringValue(kClockSeenAt).split(';');
+    bool isUptime = false;
+    bool isDevice = false;
+    if (parts.size() != 3)
+        return std::nullopt;
+    const qint64 uptime = parts[1].toLongLong(&isUptime);
+    const qint64 device = parts[2].toLongLong(&isDevice);
+    if (!isUptime || !isDevice || parts[0].isEmpty())
+        return std::nullopt;
+    return SeenAt{{parts[0].toStdString(), TimeSpan{uptime}}, UtcTime{TimeSpan{device}}};
+}
+
 } // namespace
 
 GameCalendar::GameCalendar(Scheduler& scheduler, const WallClock& device, SaveLoadGameData& save,
@@ -41,6 +61,15 @@ GameCalendar::GameCalendar(Scheduler& scheduler, const WallClock& device, SaveLo
     latest_ = ReadUtc(save_, kLatestTimeSeen).value_or(now);
     savedLatest_ = latest_;
     behindSince_ = ReadUtc(save_, kClockBehindSince);
+    // Since the last start on this boot, the uptime tells a clock that ran from one that was moved, as the
+    // steady time does while the game runs; across a new boot there is only the device's clock.
+    const std::optional<Uptime> uptime = device_.SinceBoot();
+    if (const std::optional<SeenAt> seen = ReadSeenAt(save_);
+        seen && uptime && seen->uptime.boot == uptime->boot) {
+        lastReading_ = seen->device;
+        lastReadingAt_ =
+            scheduler_.RealTime() - std::chrono::duration<double>(uptime->since - seen->uptime.since).count();
+    }
     Watch();
     Save();
     scope_.Every(
@@ -88,6 +117,11 @@ void GameCalendar::Save() {
         WriteUtc(save_, kClockBehindSince, *behindSince_);
     else
         save_.DeleteValue(kClockBehindSince);
+    if (const std::optional<Uptime> uptime = device_.SinceBoot())
+        save_.SetStringValue(kClockSeenAt, QString("%1;%2;%3")
+                                               .arg(QString::fromStdString(uptime->boot))
+                                               .arg(uptime->since.count())
+                                               .arg(Device().time_since_epoch().count()));
 }
 
 } // namespace brivane

@@ -177,6 +177,9 @@ inline constexpr Pattern<0> kGameResourceCoin{"Coin"};
 /// both in UTC.
 inline constexpr Pattern<0> kLatestTimeSeen{"LatestTimeSeen"};
 inline constexpr Pattern<0> kClockBehindSince{"ClockBehindSince"};
+/// The device's clock and uptime as the calendar last saved them, to tell across a restart a clock that was
+/// moved from one that ran.
+inline constexpr Pattern<0> kClockSeenAt{"ClockSeenAt"};
 
 // store. The three remote values are kept under their remote names.
 inline constexpr Pattern<0> kInterstitialDisplayed{"InterstitialDisplayed"};
@@ -284,6 +287,7 @@ inline constexpr const char* kEveryPattern[] = {
     kGameResourceCoin.text,
     kLatestTimeSeen.text,
     kClockBehindSince.text,
+    kClockSeenAt.text,
     kInterstitialDisplayed.text,
     kBonusGoldAds.text,
     kAds3Boosters.text,

@@ -10,6 +10,7 @@ class SystemWallClock final : public WallClock {
 public:
     UtcTime UtcNow() const override;
     TimeSpan UtcOffset(UtcTime at) const override;
+    std::optional<Uptime> SinceBoot() const override;
 };
 
 } // namespace brivane
