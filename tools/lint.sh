@@ -62,15 +62,13 @@ fi
 
 # A feature takes the features it uses, and of another module the parts it reads, so that its includes show
 # what it may touch; only the files that assemble a module from those below, and app, which builds them all,
-# include a module's header. Home's screen, its scroller and its test panel are still built on the whole of home
-# and what it stands on.
-whole_home='^src/home/(hub/(HomeScroller|UIHomeController|ScreenHomeController)|cheat/HomeTestController)\.cpp:'
+# include a module's header.
 # The files that assemble a module: its own, and the two that build the events; each rule closes the list with
 # the files of app that it lets through.
 assemblers='^src/([a-z]+/[A-Za-z]+Module\.(h|cpp)|events/(LiveEvents|Progressions)\.cpp'
 for header in src/*/*Module.h; do
     [[ -e $header ]] || continue
-    if grep -rnF "#include \"${header#src/}\"" src | grep -vE "$assemblers|app/[^:]+):" | grep -vE "$whole_home"; then
+    if grep -rnF "#include \"${header#src/}\"" src | grep -vE "$assemblers|app/[^:]+):"; then
         echo "A feature takes what it uses, and does not include ${header#src/}." >&2
         exit 1
     fi

@@ -116,11 +116,10 @@ CASES = [
         {"src/home/HomeModule.h": "", "src/home/daily/A.cpp": '#include "home/HomeModule.h"\n'},
     ),
     (
-        "home's screen, built on the whole of home",
-        PASSES,
+        "home's screen that includes home",
+        REFUSED,
         {"src/home/HomeModule.h": "", "src/home/hub/UIHomeController.cpp": '#include "home/HomeModule.h"\n'},
     ),
-    # Only the four files that assemble home's screen, and not their headers or the rest of their folders.
     (
         "another file of home's screen that includes home",
         REFUSED,
@@ -130,6 +129,11 @@ CASES = [
         "the header of home's screen that includes home",
         REFUSED,
         {"src/home/HomeModule.h": "", "src/home/hub/UIHomeController.h": '#include "home/HomeModule.h"\n'},
+    ),
+    (
+        "home's test panel that includes a module below",
+        REFUSED,
+        {"src/events/EventsModule.h": "", "src/home/cheat/HomeTestController.cpp": '#include "events/EventsModule.h"\n'},
     ),
     # Only the files that assemble a module take the whole of Services.
     (

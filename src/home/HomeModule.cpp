@@ -1,19 +1,17 @@
 #include "home/HomeModule.h"
 
+#include "events/EventsModule.h"
 #include "framework/Services.h"
+#include "level/LevelModule.h"
 #include "net/NetModule.h"
+#include "social/SocialModule.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
 
 HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level,
                        EventsModule& events, SocialModule& social)
-    : net(net),
-      store(store),
-      level(level),
-      events(events),
-      social(social),
-      settings(services, services.bus, services.playerData, store.purchases),
+    : settings(services, services.bus, services.playerData, store.purchases),
       popupRate(services, services.playerData, store.rating),
       profile(services, services.user, services.playerData, services.bus, services.message, services.home,
               net.packets),
@@ -36,21 +34,48 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
                   services.scenes, services.home, services.toasts),
       starChest(services, services.homeMenu, services.user, services.save, services.message, services.random,
                 services.resources, services.rewards),
-      testPanel(services.isDev
-                    ? std::make_unique<HomeTestController>(
-                          services, services.home, services.message, services.user, services.resources,
-                          services.bootstrap, services.piggyBank, services.random, *this)
-                    : nullptr),
-      hub(services,
-          {.home = services.home,
-           .menu = services.homeMenu,
-           .user = services.user,
-           .save = services.save,
-           .playerData = services.playerData,
-           .bus = services.bus,
-           .resources = services.resources,
-           .shop = services.shop},
-          services.scenes, *this) {}
+      testPanel(services.isDev ? std::make_unique<HomeTestController>(
+                                     services, HomeTestController::Uses{.home = services.home,
+                                                                        .message = services.message,
+                                                                        .user = services.user,
+                                                                        .resources = services.resources,
+                                                                        .bootstrap = services.bootstrap,
+                                                                        .piggyBank = services.piggyBank,
+                                                                        .random = services.random,
+                                                                        .ads = store.ads,
+                                                                        .starChest = starChest,
+                                                                        .live = events.live,
+                                                                        .progressions = events.progressions,
+                                                                        .leaderboard = social.leaderboard,
+                                                                        .wins = net.wins})
+                               : nullptr),
+      hub(services, {.screen = {.home = services.home,
+                                .menu = services.homeMenu,
+                                .user = services.user,
+                                .save = services.save,
+                                .playerData = services.playerData,
+                                .bus = services.bus,
+                                .resources = services.resources,
+                                .shop = services.shop,
+                                .pages = {.shop = store.shop,
+                                          .leaderboard = social.LeaderboardPage(),
+                                          .clan = social.ClanPage(),
+                                          .building = building.screen},
+                                .building = building,
+                                .dailyReward = dailyReward,
+                                .starChest = starChest,
+                                .profile = profile,
+                                .settings = settings,
+                                .testPanel = testPanel.get(),
+                                .ads = store.ads,
+                                .game = *level.game,
+                                .tutorial = *level.tutorial},
+                     .scenes = services.scenes,
+                     .selectBooster = *level.selectBoosterPopup,
+                     .unlockBoosterIngame = *level.unlockBoosterIngamePopup,
+                     .unlockBoosterStartgame = *level.unlockBoosterStartgamePopup,
+                     .popupRate = popupRate,
+                     .mail = social.mail}) {}
 
 void HomeModule::Start() {
     building.Start();

@@ -18,18 +18,13 @@ struct NetModule;
 struct SocialModule;
 struct StoreModule;
 
-/// The home screen and all that belongs to it. The hub and the test panel reach the rest through it.
+/// The home screen and all that belongs to it. It hands the hub and the test panel the parts of the modules
+/// below that they read.
 struct HomeModule {
     HomeModule(Services& services, NetModule& net, StoreModule& store, LevelModule& level,
                EventsModule& events, SocialModule& social);
 
     void Start();
-
-    NetModule& net;
-    StoreModule& store;
-    LevelModule& level;
-    EventsModule& events;
-    SocialModule& social;
 
     UISetting settings;
     PopupRate popupRate;

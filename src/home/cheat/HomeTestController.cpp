@@ -1,7 +1,6 @@
 #include "home/cheat/HomeTestController.h"
 
 #include "engine/Random.h"
-#include "events/EventsModule.h"
 #include "events/LiveEvents.h"
 #include "events/Progressions.h"
 #include "framework/notifications/NotificationPopup.h"
@@ -10,29 +9,18 @@
 #include "framework/resources/GameResourceManager.h"
 #include "framework/rewards/RewardItem.h"
 #include "framework/user/UserController.h"
-#include "home/HomeModule.h"
-#include "net/NetModule.h"
-#include "social/SocialModule.h"
-#include "store/StoreModule.h"
+#include "home/starchest/StarChestController.h"
+#include "net/account/WinReports.h"
+#include "social/leaderboard/LeaderboardController.h"
+#include "store/ads/AdsController.h"
 
 namespace brivane {
 
 using enum ResourceType;
 
-HomeTestController::HomeTestController(const ViewServices& view, HomeRequests& home,
-                                       NotificationPopup& message, UserController& user,
-                                       GameResourceManager& resources, const Bootstrap& bootstrap,
-                                       PiggyBankRequests& piggyBank, Random& random, HomeModule& module)
-    : ZLBasePopUp(view),
-      home_(home),
-      message_(message),
-      user_(user),
-      resources_(resources),
-      bootstrap_(bootstrap),
-      piggyBank_(piggyBank),
-      random_(random),
-      module_(module) {
-    scope_.Listen(resources_.OnResourceUpdate, [this] { emit changed(); });
+HomeTestController::HomeTestController(const ViewServices& view, const Uses& uses)
+    : ZLBasePopUp(view), uses_(uses) {
+    scope_.Listen(uses_.resources.OnResourceUpdate, [this] { emit changed(); });
     AddResourceShortcuts();
     AddProgressShortcuts();
     AddEventShortcuts();
@@ -41,18 +29,18 @@ HomeTestController::HomeTestController(const ViewServices& view, HomeRequests& h
 void HomeTestController::OnClose() {
     // Most features look at the level only when the player comes home.
     if (std::exchange(hasChangedLevel_, false))
-        home_.EnterHome();
+        uses_.home.EnterHome();
 }
 
 void HomeTestController::SetCurrentLevel(const QString& text) {
     const int level = text.toInt();
     if (level < 1) {
-        message_.Show("The level must be a whole number from 1.");
+        uses_.message.Show("The level must be a whole number from 1.");
         return;
     }
-    user_.SetCurrentLevel(level);
+    uses_.user.SetCurrentLevel(level);
     hasChangedLevel_ = true;
-    home_.RefreshHomeUI();
+    uses_.home.RefreshHomeUI();
 }
 
 void HomeTestController::Run(int index, const QString& points) {
@@ -63,8 +51,8 @@ void HomeTestController::Run(int index, const QString& points) {
 QVariantList HomeTestController::Stock() const {
     std::vector<ResourceReward> stock;
     for (const ResourceType type : {TOOL_ITEM1, TOOL_ITEM2, TOOL_ITEM3, START_BOOSTER1, START_BOOSTER2})
-        stock.emplace_back(type, resources_.GetResourceQuantity(type));
-    return RewardItem::ListOf(resources_, bootstrap_, stock);
+        stock.emplace_back(type, uses_.resources.GetResourceQuantity(type));
+    return RewardItem::ListOf(uses_.resources, uses_.bootstrap, stock);
 }
 
 void HomeTestController::Add(const QString& name, const QString& label, std::function<void()> run) {
@@ -78,19 +66,19 @@ void HomeTestController::AddPointsShortcut(const QString& name, const QString& l
         if (points > 0)
             add(points);
         else
-            message_.Show("The points must be a whole number from 1.");
+            uses_.message.Show("The points must be a whole number from 1.");
     });
 }
 
 void HomeTestController::AddResourceShortcuts() {
-    GameResourceManager& resources = resources_;
+    GameResourceManager& resources = uses_.resources;
     const auto grant = [&resources](RewardData rewards, bool fallback) {
         return [&resources, rewards, fallback] { resources.ReceiveResourceReward(rewards, true, fallback); };
     };
 
     Add("AddCoins", "+150 coins", grant({{COIN, 150}}, false));
     Add("WatchAdAddCoin", "Video for coins",
-        [this, pay = grant({{COIN, 200}}, false)] { module_.store.ads.ShowRewardedVideo(pay); });
+        [this, pay = grant({{COIN, 200}}, false)] { uses_.ads.ShowRewardedVideo(pay); });
     Add("AddTools", "+ Tools", grant({{TOOL_ITEM1, 1}, {TOOL_ITEM2, 1}, {TOOL_ITEM3, 1}}, true));
     Add("AddHeart", "+1 heart", [&resources] { resources.SetResourceQuantity(1, HEART); });
     Add("ConsumeHeart", "-1 heart", [&resources] { resources.SetResourceQuantity(-1, HEART); });
@@ -98,30 +86,29 @@ void HomeTestController::AddResourceShortcuts() {
     Add("AddBoosters", "+ Boosters", grant({{START_BOOSTER1, 1}, {START_BOOSTER2, 1}}, true));
     Add("InfiFirework", "1m of booster",
         [&resources] { resources.AddResourceInfiniteDuration(1, START_BOOSTER1); });
-    Add("AddIngredient", "+100 jelly", [this] { home_.UpdateProgressBuilding(100); });
+    Add("AddIngredient", "+100 jelly", [this] { uses_.home.UpdateProgressBuilding(100); });
 }
 
 void HomeTestController::AddProgressShortcuts() {
     AddPointsShortcut("AddStars", "Stars + points",
-                      [this](int points) { module_.starChest.AddPoints(points); });
+                      [this](int points) { uses_.starChest.AddPoints(points); });
     AddPointsShortcut("AddPointToBP", "Pass + points",
-                      [this](int points) { module_.events.progressions.seasonPass.IncreasePoint(points); });
+                      [this](int points) { uses_.progressions.seasonPass.IncreasePoint(points); });
     AddPointsShortcut("AddLuckyWheelPoints", "Wheel + points",
-                      [this](int points) { module_.events.progressions.luckyWheel.AddPoints(points); });
+                      [this](int points) { uses_.progressions.luckyWheel.AddPoints(points); });
     AddPointsShortcut("AddPotionPoints", "Potion + points",
-                      [this](int points) { module_.events.live.potion.AddPotionPoint(points); });
-    Add("AddCoinToPiggy", "Piggy +1500", [this] { piggyBank_.AddCoinToPiggyBank(1500); });
+                      [this](int points) { uses_.live.potion.AddPotionPoint(points); });
+    Add("AddCoinToPiggy", "Piggy +1500", [this] { uses_.piggyBank.AddCoinToPiggyBank(1500); });
     Add("ProgressTasksRandomly", "Weekly tasks", [this] {
-        auto& tasks = module_.events.progressions.weeklyTasks;
+        auto& tasks = uses_.progressions.weeklyTasks;
         for (int id = 0; id < tasks.TaskCount(); ++id)
-            if (random_.Range(0, 2) == 0)
+            if (uses_.random.Range(0, 2) == 0)
                 tasks.UpdateTaskProgress(id, 1);
     });
-    Add("ProgressTournament", "Tournament +100",
-        [this] { module_.social.leaderboard.AddScoreInTournament(100); });
-    Add("RequestCompleteLevel", "Report a win", [this] { module_.net.wins.AddUnnamed(); });
+    Add("ProgressTournament", "Tournament +100", [this] { uses_.leaderboard.AddScoreInTournament(100); });
+    Add("RequestCompleteLevel", "Report a win", [this] { uses_.wins.AddUnnamed(); });
     Add("IncreaseInterstitialAdsTest", "Count 2 ads",
-        [&ads = module_.store.ads] { ads.SetInterstitialDisplayed(ads.InterstitialDisplayed() + 2); });
+        [&ads = uses_.ads] { ads.SetInterstitialDisplayed(ads.InterstitialDisplayed() + 2); });
 }
 
 void HomeTestController::AddEventShortcuts() {
@@ -137,9 +124,9 @@ void HomeTestController::AddEventShortcuts() {
         });
         Add(name + "Continue", label + " continue", [&event] { event.OnPlayerContinueLevel(); });
     };
-    addEvent("WinStreak", "Tower", module_.events.live.tower, 1, 1);
-    addEvent("Treasure", "Island", module_.events.live.island, 1, 1);
-    addEvent("Race", "Race", module_.events.live.race, 3, 5);
+    addEvent("WinStreak", "Tower", uses_.live.tower, 1, 1);
+    addEvent("Treasure", "Island", uses_.live.island, 1, 1);
+    addEvent("Race", "Race", uses_.live.race, 3, 5);
 }
 
 } // namespace brivane

@@ -5,13 +5,18 @@
 
 namespace brivane {
 
+class AdsController;
 class Bootstrap;
 class GameResourceManager;
+class LeaderboardController;
 class NotificationPopup;
+class Progressions;
 class Random;
+class StarChestController;
 class UserController;
-struct HomeModule;
+class WinReports;
 struct HomeRequests;
+struct LiveEvents;
 struct PiggyBankRequests;
 
 struct HomeTestShortcut {
@@ -33,9 +38,24 @@ class HomeTestController final : public ZLBasePopUp {
     Q_PROPERTY(int defaultPoints MEMBER kDefaultPoints CONSTANT)
 
 public:
-    HomeTestController(const ViewServices& view, HomeRequests& home, NotificationPopup& message,
-                       UserController& user, GameResourceManager& resources, const Bootstrap& bootstrap,
-                       PiggyBankRequests& piggyBank, Random& random, HomeModule& module);
+    struct Uses {
+        HomeRequests& home;
+        NotificationPopup& message;
+        UserController& user;
+        GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+        PiggyBankRequests& piggyBank;
+        Random& random;
+        /// What the shortcuts push along.
+        AdsController& ads;
+        StarChestController& starChest;
+        LiveEvents& live;
+        Progressions& progressions;
+        LeaderboardController& leaderboard;
+        WinReports& wins;
+    };
+
+    HomeTestController(const ViewServices& view, const Uses& uses);
 
     Q_INVOKABLE void SetCurrentLevel(const QString& text);
     /// `points` is for the shortcuts that add some; an empty field counts as the default.
@@ -54,14 +74,7 @@ private:
     void AddEventShortcuts();
     void AddProgressShortcuts();
 
-    HomeRequests& home_;
-    NotificationPopup& message_;
-    UserController& user_;
-    GameResourceManager& resources_;
-    const Bootstrap& bootstrap_;
-    PiggyBankRequests& piggyBank_;
-    Random& random_;
-    HomeModule& module_;
+    const Uses uses_;
     RowModel<HomeTestShortcut> shortcuts_;
     QString pointsInput_;
     bool hasChangedLevel_ = false;

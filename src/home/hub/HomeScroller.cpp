@@ -2,18 +2,17 @@
 
 #include "framework/bus/EventManager.h"
 #include "framework/requests/HomeRequests.h"
-#include "home/HomeModule.h"
 #include "home/HomePages.h"
-#include "social/SocialModule.h"
+#include "home/building/BuildingFeatureUI.h"
 #include "social/clan/ClanUI.h"
 #include "social/leaderboard/LeaderboardUI.h"
-#include "store/StoreModule.h"
+#include "store/shop/ShopController.h"
 
 namespace brivane {
 
 HomeScroller::HomeScroller(const ViewServices& view, EventManager& bus, HomeRequests& home,
-                           HomeModule& module)
-    : ScrollSnapRect(view, bus, HomePages::kCount, HomePages::kHome), bus_(bus), module_(module) {
+                           const Pages& pages)
+    : ScrollSnapRect(view, bus, HomePages::kCount, HomePages::kHome), bus_(bus), pages_(pages) {
     scope_.Listen(home.LerpToPage, [this](int page) { LerpToPage(page); });
     bus_.AddListener(scope_, this, &HomeScroller::ActiveSwipe);
 }
@@ -33,24 +32,24 @@ void HomeScroller::Reset() {
 void HomeScroller::OnPageChanged(int previousPage) {
     const int page = CurrentPage();
     if (page == HomePages::kShop)
-        module_.store.shop.ShowShopLeftPage();
+        pages_.shop.ShowShopLeftPage();
     if (page == previousPage)
         return;
 
     if (previousPage == HomePages::kLeaderboard)
-        module_.social.LeaderboardPage().Hide();
+        pages_.leaderboard.Hide();
     else if (previousPage == HomePages::kClan)
-        module_.social.ClanPage().Hide();
+        pages_.clan.Hide();
 
     if (page == HomePages::kLeaderboard)
-        module_.social.LeaderboardPage().Show();
+        pages_.leaderboard.Show();
     else if (page == HomePages::kClan)
-        module_.social.ClanPage().Show();
+        pages_.clan.Show();
 }
 
 void HomeScroller::ActiveSwipe(const BuildingFeatureActiveScrollRectSwipeEvent& event) {
     // An entity's chest closes in build mode, where there are no tabs to find the way back by.
-    SetSwipeEnabled(event.status && !module_.building.screen.IsActive());
+    SetSwipeEnabled(event.status && !pages_.building.IsActive());
     if (event.surfToPageOne)
         bus_.Broadcast(BuildingFeatureSetPageEvent{.pageIndex = HomePages::kHome}, "ActiveSwipe");
 }

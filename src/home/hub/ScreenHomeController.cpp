@@ -7,14 +7,18 @@
 #include "framework/ui/HomeMenu.h"
 #include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
-#include "home/HomeModule.h"
-#include "level/LevelModule.h"
+#include "home/building/BuildingFeature.h"
+#include "home/cheat/HomeTestController.h"
+#include "home/daily/DailyRewardManager.h"
+#include "home/profile/ProfileController.h"
+#include "home/settings/UISetting.h"
+#include "home/starchest/StarChestController.h"
 #include "level/flow/GameController.h"
 #include "level/tutorial/TutorialManager.h"
-#include "social/SocialModule.h"
 #include "social/clan/ClanUI.h"
 #include "social/leaderboard/LeaderboardUI.h"
-#include "store/StoreModule.h"
+#include "store/ads/AdsController.h"
+#include "store/shop/ShopController.h"
 
 namespace brivane {
 
@@ -28,11 +32,10 @@ constexpr std::array kMilestonesShowPopupNoads{5, 10, 20};
 
 } // namespace
 
-ScreenHomeController::ScreenHomeController(const ViewServices& view, const Uses& uses, HomeModule& module)
+ScreenHomeController::ScreenHomeController(const ViewServices& view, const Uses& uses)
     : Screen(view, Layer::Scene),
       uses_(uses),
-      module_(module),
-      scroller_(view, uses.bus, uses.home, module),
+      scroller_(view, uses.bus, uses.home, uses.pages),
       coinBar_(view, uses.bus, uses.resources, uses.shop),
       heartBar_(view, uses.bus, uses.resources, uses.shop) {
     uses.bus.AddListener<BuildingFeatureMoveHomeButtonsEvent>(
@@ -45,16 +48,16 @@ void ScreenHomeController::Show() {
 }
 
 void ScreenHomeController::Hide() {
-    module_.building.screen.OnClickBtnClose();
+    uses_.building.screen.OnClickBtnClose();
     scroller_.Reset();
     SetActive(false);
 }
 
 void ScreenHomeController::UpdateHomeUI() {
     UpdatePlayButton();
-    module_.store.shop.UpdateShowButtons();
-    module_.dailyReward.UpdateButton();
-    module_.starChest.CheckUnlockStarChest();
+    uses_.pages.shop.UpdateShowButtons();
+    uses_.dailyReward.UpdateButton();
+    uses_.starChest.CheckUnlockStarChest();
     InspectPopupNoads();
 }
 
@@ -66,19 +69,19 @@ void ScreenHomeController::OnClickPlay() {
 }
 
 void ScreenHomeController::OnClickAvatar() {
-    module_.profile.ShowEditProfilePopup();
+    uses_.profile.ShowEditProfilePopup();
 }
 
 void ScreenHomeController::OnClickSettings() {
-    module_.settings.Show();
+    uses_.settings.Show();
 }
 
 void ScreenHomeController::OnClickTestPanel() {
-    module_.testPanel->Show();
+    uses_.testPanel->Show();
 }
 
 bool ScreenHomeController::HasTestPanel() const {
-    return module_.testPanel != nullptr;
+    return uses_.testPanel != nullptr;
 }
 
 QVariantMap ScreenHomeController::Parts() {
@@ -86,25 +89,25 @@ QVariantMap ScreenHomeController::Parts() {
     return {{"coinBar", part(coinBar_)},
             {"heartBar", part(heartBar_)},
             {"menu", part(uses_.menu)},
-            {"shop", part(module_.store.shop.LeftPage())},
-            {"leaderboard", part(module_.social.LeaderboardPage())},
-            {"clan", part(module_.social.ClanPage())},
-            {"building", part(module_.building.controller)},
-            {"buildButton", part(module_.building.buildButton)},
-            {"buildingScreen", part(module_.building.screen)},
-            {"collection", part(module_.building.collection)}};
+            {"shop", part(uses_.pages.shop.LeftPage())},
+            {"leaderboard", part(uses_.pages.leaderboard)},
+            {"clan", part(uses_.pages.clan)},
+            {"building", part(uses_.building.controller)},
+            {"buildButton", part(uses_.building.buildButton)},
+            {"buildingScreen", part(uses_.building.screen)},
+            {"collection", part(uses_.building.collection)}};
 }
 
 void ScreenHomeController::UpdatePlayButton() {
     Set(levelText_, QString("LEVEL %1").arg(uses_.user.CurrentLevel()));
-    const DataLevel* level = module_.level.game->GetDataLevel();
+    const DataLevel* level = uses_.game.GetDataLevel();
     Set(isHardLevel_, level && level->LevelType == LevelType::HARD);
 }
 
 void ScreenHomeController::InspectPopupNoads() {
-    AdsController& ads = module_.store.ads;
+    AdsController& ads = uses_.ads;
     const int milestone = uses_.save.GetIntValue(kNoAdsMilestone, kMilestonesShowPopupNoads.front());
-    if (!module_.store.shop.IsNoAdsOrSpecialAdsBundleAvailable())
+    if (!uses_.pages.shop.IsNoAdsOrSpecialAdsBundleAvailable())
         return;
     if (ads.InterstitialDisplayed() == milestone) {
         ads.SetInterstitialDisplayed(0);
@@ -128,7 +131,7 @@ bool ScreenHomeController::IsLessonAhead() const {
     return std::ranges::any_of(GameGlobalConfig::TOOLS_USED_INGAME, [&](ResourceType tool) {
         return GameGlobalConfig::GetUnlockLevelOfItemType(tool) == level &&
                (!uses_.playerData.GetStatusReceiveBoosterIngame(tool) ||
-                !module_.level.tutorial->IsDone(ToolLessonOf(tool)));
+                !uses_.tutorial.IsDone(ToolLessonOf(tool)));
     });
 }
 

@@ -7,12 +7,21 @@
 
 namespace brivane {
 
+class AdsController;
+class DailyRewardManager;
 class EventManager;
+class GameController;
 class GameResourceManager;
 class HomeMenu;
+class HomeTestController;
 class PlayerDataManager;
+class ProfileController;
 class SaveLoadGameData;
+class StarChestController;
+class TutorialManager;
+class UISetting;
 class UserController;
+struct BuildingFeature;
 struct HomeRequests;
 struct ShopRequests;
 
@@ -39,9 +48,22 @@ public:
         EventManager& bus;
         GameResourceManager& resources;
         ShopRequests& shop;
+        /// The scroller's.
+        HomeScroller::Pages pages;
+        /// What its buttons open, and what it looks at as the player comes home.
+        BuildingFeature& building;
+        DailyRewardManager& dailyReward;
+        StarChestController& starChest;
+        ProfileController& profile;
+        UISetting& settings;
+        /// Null outside the development configuration.
+        HomeTestController* testPanel;
+        AdsController& ads;
+        GameController& game;
+        TutorialManager& tutorial;
     };
 
-    ScreenHomeController(const ViewServices& view, const Uses& uses, HomeModule& module);
+    ScreenHomeController(const ViewServices& view, const Uses& uses);
 
     void Show();
     void Hide();
@@ -64,7 +86,6 @@ private:
     bool IsLessonAhead() const;
 
     const Uses uses_;
-    HomeModule& module_;
     HomeScroller scroller_;
     PlayerCoinBar coinBar_;
     PlayerHeartBar heartBar_;

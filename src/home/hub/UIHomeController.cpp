@@ -5,15 +5,15 @@
 #include "framework/ui/ScreenStack.h"
 #include "framework/user/PlayerDataManager.h"
 #include "framework/user/UserController.h"
-#include "home/HomeModule.h"
-#include "level/LevelModule.h"
+#include "home/daily/DailyRewardManager.h"
+#include "home/settings/PopupRate.h"
 #include "level/flow/GameController.h"
 #include "level/prelevel/SelectBoosterPopup.h"
 #include "level/prelevel/UnlockBoosterPopup.h"
 #include "level/tutorial/TutorialManager.h"
 #include "level/tutorial/TutorialSaveLoad.h"
-#include "social/SocialModule.h"
-#include "store/StoreModule.h"
+#include "social/mail/MailController.h"
+#include "store/shop/ShopController.h"
 
 namespace brivane {
 
@@ -23,22 +23,20 @@ constexpr int kBuildingLessonLevel = 2;
 
 } // namespace
 
-UIHomeController::UIHomeController(const ViewServices& view, const ScreenHomeController::Uses& screen,
-                                   SceneController& scenes, HomeModule& module)
+UIHomeController::UIHomeController(const ViewServices& view, const Uses& uses)
     : view_(view),
-      uses_(screen),
-      module_(module),
-      screen_(view, screen, module),
-      sequencer_(view.scheduler, screen.home, screen.bus, screen.user, screen.playerData),
+      uses_(uses),
+      screen_(view, uses.screen),
+      sequencer_(view.scheduler, uses.screen.home, uses.screen.bus, uses.screen.user, uses.screen.playerData),
       scope_(view.scheduler) {
-    HomeRequests& home = screen.home;
+    HomeRequests& home = uses.screen.home;
     scope_.Listen(home.EnterHome, [this] { EnterHome(); });
     scope_.Listen(home.EnterGameplay, [this] { EnterGameplay(); });
     scope_.Listen(home.RefreshHomeUI, [this] { screen_.UpdateHomeUI(); });
     scope_.Answer(home.HasPlayedInGame, [this] { return hasPlayedInGame_; });
 
-    scope_.Listen(home.ShowPopupPlay, [this] { module_.level.selectBoosterPopup->Show(); });
-    scope_.Listen(home.HidePopupPlay, [this] { module_.level.selectBoosterPopup->Hide(); });
+    scope_.Listen(home.ShowPopupPlay, [this] { uses_.selectBooster.Show(); });
+    scope_.Listen(home.HidePopupPlay, [this] { uses_.selectBooster.Hide(); });
 
     scope_.Listen(home.AddHomeDisplayAction, [this](std::function<void()> action) {
         displayActionsQueue_.push_back(std::move(action));
@@ -62,7 +60,7 @@ UIHomeController::UIHomeController(const ViewServices& view, const ScreenHomeCon
         if (&screen == sequencedPopup_)
             scope_.NextFrame([this] { TryDisplayActionFromQueue(); });
     });
-    scope_.Listen(scenes.LoadingFinished, [this] {
+    scope_.Listen(uses.scenes.LoadingFinished, [this] {
         // A new player is in the first level by now.
         if (screen_.IsActive())
             sequencer_.Start();
@@ -79,7 +77,7 @@ void UIHomeController::EnterHome() {
     view_.sound.PlayHomeMusic();
     screen_.Show();
     screen_.UpdateHomeUI();
-    module_.social.mail.CheckMail();
+    uses_.mail.CheckMail();
     RestorePopups();
     TryDisplayActionFromQueue();
 }
@@ -90,7 +88,7 @@ void UIHomeController::EnterGameplay() {
     sequencer_.Stop();
     screen_.Hide();
     hasPlayedInGame_ = true;
-    module_.level.game->StartLevel();
+    uses_.screen.game.StartLevel();
 }
 
 /// Popups share one layer with the level's, so those left open at home wait out of sight for the return.
@@ -110,25 +108,25 @@ void UIHomeController::RestorePopups() {
 }
 
 void UIHomeController::SwitchPopups(UITypeEvent type) {
-    const int level = uses_.user.CurrentLevel();
+    const int level = uses_.screen.user.CurrentLevel();
     switch (type) {
     case UITypeEvent::UINoads:
-        module_.store.shop.ShowNoAdsBundlePopup();
+        uses_.screen.pages.shop.ShowNoAdsBundlePopup();
         break;
     case UITypeEvent::UIDailyReward:
-        module_.dailyReward.ShowPanel();
+        uses_.screen.dailyReward.ShowPanel();
         break;
     case UITypeEvent::UIUnlockBoosterIngame:
         ShowUnlockBoosterIngamePopup();
         break;
     case UITypeEvent::UIUnlockBoosterPregame:
         if (level == GameGlobalConfig::START_BOOSTER_UNLOCK_LEVEL &&
-            !uses_.playerData.GetStatusReceiveBoosterStartgame())
-            module_.level.unlockBoosterStartgamePopup->Show();
+            !uses_.screen.playerData.GetStatusReceiveBoosterStartgame())
+            uses_.unlockBoosterStartgame.Show();
         break;
     case UITypeEvent::UIPopupRate:
-        if (level == PopupRate::kLevel && !uses_.playerData.GetStatusShowRatePopup())
-            module_.popupRate.Show();
+        if (level == PopupRate::kLevel && !uses_.screen.playerData.GetStatusShowRatePopup())
+            uses_.popupRate.Show();
         break;
     default:
         break;
@@ -137,16 +135,16 @@ void UIHomeController::SwitchPopups(UITypeEvent type) {
 
 void UIHomeController::ShowUnlockBoosterIngamePopup() {
     for (const ResourceType tool : GameGlobalConfig::TOOLS_USED_INGAME)
-        if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == uses_.user.CurrentLevel() &&
-            !uses_.playerData.GetStatusReceiveBoosterIngame(tool))
-            module_.level.unlockBoosterIngamePopup->Show(tool);
+        if (GameGlobalConfig::GetUnlockLevelOfItemType(tool) == uses_.screen.user.CurrentLevel() &&
+            !uses_.screen.playerData.GetStatusReceiveBoosterIngame(tool))
+            uses_.unlockBoosterIngame.Show(tool);
 }
 
 void UIHomeController::InspectTutorialBuilding() {
     constexpr auto kLesson = TutorialType::BUILDING_FEATURE_HOME;
-    if (uses_.user.CurrentLevel() == kBuildingLessonLevel &&
-        !TutorialSaveLoad::IsDoneTutorial(uses_.save, kLesson))
-        module_.level.tutorial->ShowTutorial(kLesson);
+    if (uses_.screen.user.CurrentLevel() == kBuildingLessonLevel &&
+        !TutorialSaveLoad::IsDoneTutorial(uses_.screen.save, kLesson))
+        uses_.screen.tutorial.ShowTutorial(kLesson);
 }
 
 void UIHomeController::TryDisplayActionFromQueue() {

@@ -7,15 +7,30 @@
 
 namespace brivane {
 
+class MailController;
+class PopupRate;
 class SceneController;
+class SelectBoosterPopup;
+class UnlockBoosterIngamePopup;
+class UnlockBoosterStartgamePopup;
 
 /// The seam between home and level, and the one that answers what other modules ask of home.
 class UIHomeController {
 public:
-    /// `screen` builds the home screen, and the hub and its sequencer read the same parts of it; `scenes`
-    /// says when the home has loaded.
-    UIHomeController(const ViewServices& view, const ScreenHomeController::Uses& screen,
-                     SceneController& scenes, HomeModule& module);
+    struct Uses {
+        /// Builds the home screen; the hub and its sequencer read the same parts of it.
+        ScreenHomeController::Uses screen;
+        /// Says when the home has loaded.
+        SceneController& scenes;
+        /// The popups that it opens in turn, and the mail that it looks at as the player comes home.
+        SelectBoosterPopup& selectBooster;
+        UnlockBoosterIngamePopup& unlockBoosterIngame;
+        UnlockBoosterStartgamePopup& unlockBoosterStartgame;
+        PopupRate& popupRate;
+        MailController& mail;
+    };
+
+    UIHomeController(const ViewServices& view, const Uses& uses);
 
     void Start();
 
@@ -38,8 +53,7 @@ private:
     bool IsQueuedPopupOpen() const;
 
     const ViewServices view_;
-    const ScreenHomeController::Uses uses_;
-    HomeModule& module_;
+    const Uses uses_;
     ScreenHomeController screen_;
     TrackVisualEffects sequencer_;
     bool hasPlayedInGame_ = false;
