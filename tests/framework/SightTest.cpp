@@ -175,29 +175,33 @@ TEST_F(Seeing, AnimationsOfComponentsOfTheirOwnAndWobblesMoveWhileSeenAndStandSt
         component Spin: NumberAnimation { to: 360; duration: 3600; loops: Animation.Infinite; Sight.pauses: true }
 
         property alias spinning: spinning
+        property alias breathing: breathing
         property alias shaking: shaking
 
         Item { id: spinning; width: 10; height: 10; Spin on rotation {} }
+        Item { id: breathing; width: 10; height: 10; Breathe on scale { to: 2; period: 4000 } }
         Item { id: shaking; width: 10; height: 10; rotation: wobble.rotation; Wobble { id: wobble; rest: 0 } }
     })");
     QQuickItem* dimmer = Show("Dimmer { visible: false }");
     const auto moves = [this, item] {
         std::set<qreal> spins;
+        std::set<qreal> breaths;
         std::set<qreal> shakes;
         for (int step = 0; step < 10; ++step) {
             Step(0.03);
             spins.insert(Part(item, "spinning")->rotation());
+            breaths.insert(Part(item, "breathing")->scale());
             shakes.insert(Part(item, "shaking")->rotation());
         }
-        return std::pair(spins.size() > 1, shakes.size() > 1);
+        return std::tuple(spins.size() > 1, breaths.size() > 1, shakes.size() > 1);
     };
-    EXPECT_EQ(moves(), std::pair(true, true));
+    EXPECT_EQ(moves(), std::tuple(true, true, true));
     dimmer->setVisible(true);
     Step(0.1);
-    EXPECT_EQ(moves(), std::pair(false, false));
+    EXPECT_EQ(moves(), std::tuple(false, false, false));
     dimmer->setVisible(false);
     Step(0.1);
-    EXPECT_EQ(moves(), std::pair(true, true));
+    EXPECT_EQ(moves(), std::tuple(true, true, true));
 }
 
 TEST_F(Seeing, WobblesOfTheSameRestShakeTogetherHoweverLateOneStarts) {

@@ -44,12 +44,9 @@ PopupView {
                 rest: 700
             }
 
-            SequentialAnimation on scale {
-                loops: Animation.Infinite
-                Sight.pauses: true
-
-                NumberAnimation { to: 1.03; duration: 1100; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 1; duration: 1100; easing.type: Easing.InOutSine }
+            Breathe on scale {
+                to: 1.03
+                period: 2200
             }
         }
 

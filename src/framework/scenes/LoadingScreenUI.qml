@@ -25,12 +25,9 @@ Item {
         size: 520
         transformOrigin: Item.Bottom
 
-        SequentialAnimation on scale {
-            loops: Animation.Infinite
-            Sight.pauses: true
-
-            NumberAnimation { to: 1.05; duration: 600; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+        Breathe on scale {
+            to: 1.05
+            period: 1200
         }
     }
 

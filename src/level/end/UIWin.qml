@@ -23,15 +23,16 @@ PopupView {
             y: 36
             name: "art/level/jelly_cheering"
             size: 420
-            transform: Scale { id: squash; origin.x: 210; origin.y: 390; xScale: 2 - yScale }
+            transform: Scale {
+                origin.x: 210
+                origin.y: 390
+                xScale: 2 - yScale
 
-            SequentialAnimation {
-                running: true
-                loops: Animation.Infinite
-                Sight.pauses: true
-
-                NumberAnimation { target: squash; property: "yScale"; to: 0.93; duration: 380; easing.type: Easing.InOutSine }
-                NumberAnimation { target: squash; property: "yScale"; to: 1.04; duration: 380; easing.type: Easing.InOutSine }
+                Breathe on yScale {
+                    to: 0.93
+                    back: 1.04
+                    period: 760
+                }
             }
         }
 
