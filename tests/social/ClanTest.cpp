@@ -308,6 +308,11 @@ TEST_F(Clan, TheBubbleFollowsTapsOnMembersAndClosesOnAnyOther) {
 
     Tap("ClanInfoPopup/Third");
     Tap("ClanInfoPopup/Mate");
+    // A message while the bubble is open sits clear of the popup beneath it too.
+    GetServices().message.Show("Request failed");
+    Step(0.5);
+    ASSERT_TRUE(IsShown("NotificationPopup/plate"));
+    EXPECT_THAT(TextsUnderTheMessage("ClanInfoPopup"), testing::IsEmpty());
     Tap("ClickUserBubble/changeLeader");
     EXPECT_EQ(World().LeaderOf(clan), mate);
     EXPECT_FALSE(IsOpen("ClanInfoPopup"));
@@ -482,6 +487,11 @@ TEST_F(Clan, AJoinRefusedAsFullCanBeTriedAgainInTheSamePopup) {
     Click("ClanInfoPopup/join");
     EXPECT_FALSE(IsShown("ClanInfoPopup/join"));
     server.isFrozen = false;
+    // The refusal shows over the popup's member rows, and clear of them.
+    ASSERT_TRUE(StepUntil([this] { return Toast() == "Clan is full"; }, 5));
+    Step(0.5);
+    ASSERT_TRUE(IsShown("NotificationPopup/plate"));
+    EXPECT_THAT(TextsUnderTheMessage("ClanInfoPopup"), testing::IsEmpty());
     Settle(*this);
     EXPECT_EQ(Toast(), "Clan is full");
     EXPECT_EQ(Sent(MT_JOIN_CLAN), 1);

@@ -7,6 +7,8 @@
 #include "framework/ui/Landmarks.h"
 #include "framework/ui/ViewModel.h"
 
+#include <limits>
+
 namespace brivane {
 
 void BeatClock::updateCurrentTime(int milliseconds) {
@@ -48,6 +50,65 @@ QString UiBridge::Localize(const QString& key) const {
 
 QString UiBridge::StyledText(const QString& text, int spriteSize) const {
     return ToStyledText(text, spriteSize);
+}
+
+namespace {
+
+void AddTextRects(QQuickItem* item, QQuickItem* frame, QRectF seen, std::vector<QRectF>& rects) {
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QRectF bounds = item->mapRectToItem(frame, QRectF(0, 0, item->width(), item->height()));
+    if (item->width() > 0 && item->height() > 0 && item->property("font").isValid() &&
+        !item->property("text").toString().isEmpty())
+        if (const QRectF shown = bounds & seen; !shown.isEmpty())
+            rects.push_back(shown);
+    if (item->clip())
+        seen &= bounds;
+    if (seen.isEmpty())
+        return;
+    for (QQuickItem* child : item->childItems())
+        AddTextRects(child, frame, seen, rects);
+}
+
+} // namespace
+
+qreal UiBridge::ClearestSpot(const QVariantList& views, QQuickItem* frame, QSizeF size,
+                             const QVariantList& spots) const {
+    if (!frame)
+        return 0;
+    const QSizeF whole = frame->size();
+    std::vector<QRectF> rects;
+    for (const QVariant& view : views)
+        if (auto* item = qobject_cast<QQuickItem*>(view.value<QObject*>()))
+            AddTextRects(item, frame, QRectF({}, whole), rects);
+
+    std::vector<qreal> candidates;
+    for (const QVariant& spot : spots)
+        candidates.push_back(spot.toReal());
+    // From the top down after the usual spots, so that a page full of rows still finds its bars.
+    constexpr qreal kStep = 20;
+    for (qreal offset = (size.height() - whole.height()) / 2; offset <= (whole.height() - size.height()) / 2;
+         offset += kStep)
+        candidates.push_back(offset);
+
+    qreal best = candidates.empty() ? 0 : candidates.front();
+    qreal least = std::numeric_limits<qreal>::infinity();
+    for (const qreal candidate : candidates) {
+        const QRectF area(
+            {(whole.width() - size.width()) / 2, (whole.height() - size.height()) / 2 + candidate}, size);
+        qreal covered = 0;
+        for (const QRectF& rect : rects) {
+            const QRectF common = rect & area;
+            covered += common.width() * common.height();
+        }
+        if (covered < least) {
+            least = covered;
+            best = candidate;
+        }
+        if (covered == 0)
+            break;
+    }
+    return best;
 }
 
 QPointF UiBridge::PositionOf(QQuickItem* item) const {

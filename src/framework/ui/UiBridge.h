@@ -72,6 +72,13 @@ public:
     Q_INVOKABLE void AddLandmark(QQuickItem* item);
     /// The rectangle of the item that a landmark marks, as seen from `view`. Empty while it is not showing.
     Q_INVOKABLE QRectF BoundsOf(const QString& landmark, QQuickItem* view) const;
+    /// Where in `frame` to centre something of `size` that should hide no text of `views`, as a vertical
+    /// offset from the middle: the first of `spots` that covers none, else the first clear one from the top
+    /// down, and failing all, the one over the least. Text counts as far as it can be seen: not a list's rows
+    /// scrolled out of it. Chosen here, since in QML the choice took a few milliseconds on a page full of
+    /// rows.
+    Q_INVOKABLE qreal ClearestSpot(const QVariantList& views, QQuickItem* frame, QSizeF size,
+                                   const QVariantList& spots) const;
 
 signals:
     void pixelScaleChanged();
