@@ -2,12 +2,14 @@
 
 #include "framework/Services.h"
 #include "net/NetModule.h"
+#include "social/clan/ClanLink.h"
 #include "store/StoreModule.h"
 
 namespace brivane {
 
 SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& store)
-    : userBubble(services, net.packets, services.app),
+    : userBubble(services, net.packets, services.app,
+                 [&services] { return ReachesServer(services.user, services.message); }),
       clans(services,
             {.progress = services,
              .reward = services,

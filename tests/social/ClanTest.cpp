@@ -313,6 +313,22 @@ TEST_F(Clan, TheBubbleFollowsTapsOnMembersAndClosesOnAnyOther) {
     Step(0.5);
     ASSERT_TRUE(IsShown("NotificationPopup/plate"));
     EXPECT_THAT(TextsUnderTheMessage("ClanInfoPopup"), testing::IsEmpty());
+
+    // Without a link each of its actions says so, and sends nothing.
+    const auto sentByBubble = [this] {
+        return Sent(MT_GET_INFO_PROFILE_USER) + Sent(MT_CHANGE_LEADER_CLAN) + Sent(MT_KICK_USER_CLAN);
+    };
+    const int sent = sentByBubble();
+    server.isFrozen = true;
+    GetGame().Net().socket.Close();
+    for (const char* action : {"profile", "changeLeader", "kick"}) {
+        Tap("ClanInfoPopup/Mate");
+        EXPECT_EQ(ToastOfTap(QString("ClickUserBubble/") + action), "No connection!") << action;
+    }
+    EXPECT_EQ(sentByBubble(), sent);
+    server.isFrozen = false;
+    ASSERT_TRUE(StepUntil([this] { return GetServices().user.IsLoggedIn(); }, 11));
+    Tap("ClanInfoPopup/Mate");
     Tap("ClickUserBubble/changeLeader");
     EXPECT_EQ(World().LeaderOf(clan), mate);
     EXPECT_FALSE(IsOpen("ClanInfoPopup"));

@@ -20,8 +20,9 @@ constexpr float kDistanceX = 125;
 
 } // namespace
 
-ClickUserBubble::ClickUserBubble(const ViewServices& view, CPacketHandler& packets, AppEvents& app)
-    : Screen(view, Layer::Popup), packets_(packets) {
+ClickUserBubble::ClickUserBubble(const ViewServices& view, CPacketHandler& packets, AppEvents& app,
+                                 std::function<bool()> reachesServer)
+    : Screen(view, Layer::Popup), packets_(packets), reachesServer_(std::move(reachesServer)) {
     scope_.Listen(app.PointerReleased, [this] {
         if (!std::exchange(isNextUser_, false))
             Hide();
@@ -40,15 +41,18 @@ void ClickUserBubble::Show(const QString& userId, Vec2 position, bool enableClan
 }
 
 void ClickUserBubble::OnClickProfile() {
-    packets_.RequestGetInfoProfileUser(targetUserId_);
+    if (reachesServer_())
+        packets_.RequestGetInfoProfileUser(targetUserId_);
 }
 
 void ClickUserBubble::OnClickChangeLeader() {
-    packets_.RequestChangeLeader(targetUserId_);
+    if (reachesServer_())
+        packets_.RequestChangeLeader(targetUserId_);
 }
 
 void ClickUserBubble::OnClickKick() {
-    packets_.RequestKickPLayer(targetUserId_);
+    if (reachesServer_())
+        packets_.RequestKickPLayer(targetUserId_);
 }
 
 void ClickUserBubble::InitPositionPanelClickUser(Vec2 position) {

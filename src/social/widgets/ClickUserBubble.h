@@ -2,6 +2,8 @@
 
 #include "framework/ui/Screen.h"
 
+#include <functional>
+
 namespace brivane {
 
 struct AppEvents;
@@ -16,7 +18,9 @@ class ClickUserBubble final : public Screen {
     Q_PROPERTY(bool hasLeaderActions MEMBER hasLeaderActions_ NOTIFY changed)
 
 public:
-    ClickUserBubble(const ViewServices& view, CPacketHandler& packets, AppEvents& app);
+    /// `reachesServer` tells whether an action can be sent now, and the player why not when it cannot.
+    ClickUserBubble(const ViewServices& view, CPacketHandler& packets, AppEvents& app,
+                    std::function<bool()> reachesServer);
 
     /// Call it from the click on the player.
     void Show(const QString& userId, Vec2 position, bool enableClanLeaderAction);
@@ -30,6 +34,7 @@ private:
     void InitPositionPanelClickUser(Vec2 position);
 
     CPacketHandler& packets_;
+    std::function<bool()> reachesServer_;
     QString targetUserId_;
     /// The release that is being handled is the one that chose the player.
     bool isNextUser_ = false;
