@@ -48,9 +48,7 @@ std::optional<DateTime> ParseDate(const QString& text) {
 DailyRewardManager::DailyRewardManager(const ViewServices& view, const ProgressServices& progress,
                                        const DailyRewardMilestone::Uses& rows, const SceneController& scenes,
                                        HomeRequests& home, NotificationManager& toasts)
-    : user_(progress.user),
-      save_(progress.save),
-      clock_(progress.clock),
+    : progress_(progress),
       scenes_(scenes),
       home_(home),
       data_(ConfigNode::Load("config/daily_reward.json"), rows.playerData),
@@ -61,8 +59,9 @@ DailyRewardManager::DailyRewardManager(const ViewServices& view, const ProgressS
     menuButton_.SetCaption("Daily");
     scope_.Listen(menuButton_.Clicked, [this] { ShowPanel(); });
     rows.bus.AddListener<DailyRewardUpdateButtonInLobbyEvent>(scope_, [this](auto&) { UpdateButton(); });
-    rows.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(
-        scope_, [this](const auto& event) { save_.SetBoolValue(kHideDailyRewardButton, event.isHide); });
+    rows.bus.AddListener<DailyRewardHideButtonInLobbyEvent>(scope_, [this](const auto& event) {
+        progress_.save.SetBoolValue(kHideDailyRewardButton, event.isHide);
+    });
 }
 
 void DailyRewardManager::Start() {
@@ -75,11 +74,11 @@ void DailyRewardManager::Start() {
 void DailyRewardManager::UpdateButton() {
     const int unclaimed = data_.RewardsNotReceived();
     menuButton_.SetBadge(QString::number(unclaimed));
-    menuButton_.SetActive(unclaimed > 0 && user_.CurrentLevel() >= LEVEL_UNLOCK);
+    menuButton_.SetActive(unclaimed > 0 && progress_.user.CurrentLevel() >= LEVEL_UNLOCK);
 }
 
 bool DailyRewardManager::IsUnlocked() const {
-    return user_.CurrentLevel() > LEVEL_UNLOCK;
+    return progress_.user.CurrentLevel() > LEVEL_UNLOCK;
 }
 
 Routine DailyRewardManager::WaitForUnlock() {
@@ -93,7 +92,8 @@ Routine DailyRewardManager::WaitForUnlock() {
 void DailyRewardManager::Timing() {
     const DateTime start = ReadStart();
     // A cycle that ended while the game was closed keeps its time of day.
-    if (const auto elapsed = std::chrono::floor<std::chrono::days>(clock_.Now() - start); elapsed >= kCycle) {
+    if (const auto elapsed = std::chrono::floor<std::chrono::days>(progress_.clock.Now() - start);
+        elapsed >= kCycle) {
         SaveStart(start + elapsed);
         ResetDaily();
         scope_.Start(RequestPopup());
@@ -105,7 +105,7 @@ void DailyRewardManager::Timing() {
 
 void DailyRewardManager::Countdown() {
     const DateTime start = ReadStart();
-    const DateTime now = clock_.Now();
+    const DateTime now = progress_.clock.Now();
     timing_ = start + kCycle - now;
     if (timing_ > TimeSpan::zero())
         return;
@@ -122,14 +122,14 @@ Routine DailyRewardManager::RequestPopup() {
 
 void DailyRewardManager::ResetDaily() {
     data_.ResetReward();
-    save_.SetBoolValue(kHideDailyRewardButton, false);
+    progress_.save.SetBoolValue(kHideDailyRewardButton, false);
     popup_.UpdateUI();
     UpdateButton();
 }
 
 DateTime DailyRewardManager::ReadStart() {
-    const QString text = save_.GetStringValue(kDailyRewardTimer);
-    const DateTime now = clock_.Now();
+    const QString text = progress_.save.GetStringValue(kDailyRewardTimer);
+    const DateTime now = progress_.clock.Now();
     const std::optional<DateTime> ticks = ParseTicks(text);
     const DateTime start = ticks ? *ticks : ParseDate(text).value_or(now);
     // Later than any clock the game has seen, it would hold the next reward back until that day: its cycle is
@@ -144,7 +144,7 @@ DateTime DailyRewardManager::ReadStart() {
 }
 
 void DailyRewardManager::SaveStart(DateTime start) {
-    save_.SetStringValue(kDailyRewardTimer, QString::number(Ticks(start - kMinDate).count()));
+    progress_.save.SetStringValue(kDailyRewardTimer, QString::number(Ticks(start - kMinDate).count()));
 }
 
 } // namespace brivane

@@ -8,10 +8,7 @@
 
 namespace brivane {
 
-class SaveLoadGameData;
 class SceneController;
-class UserController;
-class WallClock;
 struct HomeRequests;
 
 /// The daily reward's 24-hour cycle, its popup and its home button.
@@ -44,9 +41,7 @@ private:
     DateTime ReadStart();
     void SaveStart(DateTime start);
 
-    const UserController& user_;
-    SaveLoadGameData& save_;
-    const WallClock& clock_;
+    const ProgressServices progress_;
     const SceneController& scenes_;
     HomeRequests& home_;
     DailyRewardData data_;

@@ -13,8 +13,8 @@ ClanUI::ClanUI(const ViewServices& view, const ClanChatPanel::Uses& chat,
       panelSearchClan(view_, chat.packets, chat.user, chat.bootstrap, chat.message),
       panelCreateClan(view, chat.packets, resources, chat.user, chat.bootstrap, chat.message),
       panelClanChat(view_, chat),
-      clans_(clans),
-      user_(chat.user) {}
+      chat_(chat),
+      clans_(clans) {}
 
 void ClanUI::Start() {
     panelClanChat.Start();
@@ -77,7 +77,7 @@ QObject* ClanUI::Page() {
 }
 
 void ClanUI::CheckUnlock() {
-    Set(isLocked_, !user_.IsClanUnlocked());
+    Set(isLocked_, !chat_.user.IsClanUnlocked());
 }
 
 void ClanUI::FinishLoading(bool isInChat) {

@@ -52,8 +52,8 @@ private:
     /// Runs a change of tab or of mode, and tells the page that it brings into view.
     void ChangePage(const std::function<void()>& change);
 
+    const ClanChatPanel::Uses chat_;
     ClanManager& clans_;
-    const UserController& user_;
     bool isLocked_ = true;
     bool isLoading_ = false;
     bool isInView_ = false;

@@ -20,7 +20,7 @@ LeaderboardController::LeaderboardController(const ViewServices& view, const Lea
                                              UserController& user, GameResourceManager& resources)
     : rewards(TournamentRewardConfigSO::FromConfig(ConfigNode::Load("config/tournament_rewards.json"))),
       screen(view, page, *this),
-      packets_(page.packets),
+      page_(page),
       user_(user),
       resources_(resources),
       scope_(view.scheduler) {
@@ -38,48 +38,48 @@ void LeaderboardController::Start() {
 
 void LeaderboardController::ConnectScoreWorldLeaderBoard() {
     if (BeginRequest(isRequestLeaderBoardWorld_))
-        packets_.RequestGetRankScore(kWorldBoard);
+        page_.packets.RequestGetRankScore(kWorldBoard);
 }
 
 void LeaderboardController::ConnectScoreLocationLeaderBoard() {
     const QString country = user_.CountryCode();
     if (BeginRequest(isRequestLeaderBoardLocation_))
-        packets_.RequestGetRankScore(country.isEmpty() ? kWorldBoard : country);
+        page_.packets.RequestGetRankScore(country.isEmpty() ? kWorldBoard : country);
 }
 
 void LeaderboardController::RequestGetRankTournament(bool isNow) {
     if (isNow || BeginRequest(isRequestTournament_))
-        packets_.RequestGetRankTournament();
+        page_.packets.RequestGetRankTournament();
 }
 
 void LeaderboardController::RequestGetHistoryTournament() {
     if (BeginRequest(isRequestHistoryTournament_))
-        packets_.RequestGetHistoryTournament();
+        page_.packets.RequestGetHistoryTournament();
 }
 
 void LeaderboardController::RequestClanLeaderBoard() {
     if (BeginRequest(isRequestClanTop_))
-        packets_.RequestClanLeaderBoard();
+        page_.packets.RequestClanLeaderBoard();
 }
 
 void LeaderboardController::RequestGetMileRewardTournament(int rewardId) {
     if (user_.IsLogined)
-        packets_.RequestGetRewardTournament(rewardId, tournament_.seasonId);
+        page_.packets.RequestGetRewardTournament(rewardId, tournament_.seasonId);
 }
 
 void LeaderboardController::RequestGetRewardTopOldSeason() {
     if (!user_.IsLogined || oldSeasonCoolDown_.IsRunning() || mySeasonOldId_ < 0 || myOldRank_ <= 0)
         return;
     oldSeasonCoolDown_ = scope_.After(kHour, [] {});
-    packets_.RequestGetRewardTournament(TournamentInfo::kTopRewardId, mySeasonOldId_);
+    page_.packets.RequestGetRewardTournament(TournamentInfo::kTopRewardId, mySeasonOldId_);
 }
 
 void LeaderboardController::AddScoreInTournament(int score) {
-    packets_.RequestUpdateScoreTournament(score);
+    page_.packets.RequestUpdateScoreTournament(score);
 }
 
 void LeaderboardController::ListenToServer() {
-    LeaderboardSignals& server = packets_.leaderboard;
+    LeaderboardSignals& server = page_.packets.leaderboard;
     const auto onAnswer = [this](Signal<>& answered, bool& isDue) {
         scope_.Listen(answered, [this, &isDue] {
             screen.ToggleLoading(false);

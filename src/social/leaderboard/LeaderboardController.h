@@ -6,7 +6,6 @@
 
 namespace brivane {
 
-class CPacketHandler;
 class GameResourceManager;
 
 /// Decides when each ranking may be fetched, keeps the player's tournament, and grants its rewards.
@@ -44,7 +43,7 @@ private:
     void SetTournamentInfo(const TournamentInfo& info);
     void ReceiveTournamentReward(int rewardId, int rank);
 
-    CPacketHandler& packets_;
+    const LeaderboardPanel::Uses page_;
     UserController& user_;
     GameResourceManager& resources_;
     TournamentInfo tournament_;

@@ -12,8 +12,7 @@ LeaderboardUI::LeaderboardUI(const ViewServices& view, const LeaderboardPanel::U
       panelTournament(view, tabs, controller),
       panelLeaderBoard(view, tabs, controller),
       panelClanLeaderBoard(view, tabs, controller),
-      bubble_(tabs.bubble),
-      user_(tabs.user) {}
+      tabs_(tabs) {}
 
 void LeaderboardUI::Show() {
     CheckUnlock();
@@ -22,7 +21,7 @@ void LeaderboardUI::Show() {
 }
 
 void LeaderboardUI::Hide() {
-    bubble_.Hide();
+    tabs_.bubble.Hide();
 }
 
 void LeaderboardUI::TopBarChangeTab(int index) {
@@ -41,7 +40,7 @@ LeaderboardPanel* LeaderboardUI::Panel() {
 }
 
 void LeaderboardUI::CheckUnlock() {
-    Set(isLocked_, !user_.IsLeaderBoardUnlocked());
+    Set(isLocked_, !tabs_.user.IsLeaderBoardUnlocked());
 }
 
 } // namespace brivane

@@ -36,8 +36,7 @@ public:
 private:
     void CheckUnlock();
 
-    ClickUserBubble& bubble_;
-    const UserController& user_;
+    const LeaderboardPanel::Uses tabs_;
     bool isLocked_ = true;
     bool isLoading_ = false;
     int currentTab_ = 0;
