@@ -92,9 +92,9 @@ void CPacketHandler::ProcessRequestSendHelpClan(CPacket&) {
 
 void CPacketHandler::ProcessUserTakeHelpClan(CPacket& packet) {
     static const std::map<int, const char*> kOutcomes{{ResultCode::kAccepted, "Nhan thanh cong"},
-                                                      {0, "Da nhan roi"},
-                                                      {-1, "Da het han"},
-                                                      {-2, "Khong ton tai"}};
+                                                      {ResultCode::kHelpAlreadyTaken, "Da nhan roi"},
+                                                      {ResultCode::kHelpExpired, "Da het han"},
+                                                      {ResultCode::kNoSuchHelp, "Khong ton tai"}};
     const int result = packet.ReadInt();
     const int helpId = packet.ReadInt();
     if (kOutcomes.contains(result))

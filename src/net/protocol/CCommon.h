@@ -40,6 +40,10 @@ struct ResultCode {
     /// Ends a login answer from a server that counts a won level once by its identity, however often it
     /// is told.
     static constexpr int kCountsEachWinOnce = 1;
+    // What a taken help answers besides `kAccepted`.
+    static constexpr int kHelpAlreadyTaken = 0;
+    static constexpr int kHelpExpired = -1;
+    static constexpr int kNoSuchHelp = -2;
 };
 
 /// The device as the login names it.

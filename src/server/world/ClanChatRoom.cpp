@@ -1,5 +1,6 @@
 #include "server/world/ClanChatRoom.h"
 
+#include "net/protocol/CCommon.h"
 #include "net/records/MessagePack.h"
 
 namespace brivane {
@@ -57,13 +58,14 @@ std::vector<ClanUserHelp> ClanChatRoom::WaitingHelp(int player) {
 }
 
 int ClanChatRoom::TakeHelp(int player, int help) {
-    const auto result =
-        world_.db.First("SELECT CASE WHEN is_taken THEN 0 WHEN created <= ? THEN -1 ELSE 1 END "
-                        "FROM helps WHERE id = ? AND receiver = ?",
-                        {world_.Now() - kHelpLifetime, help, player}, &Database::Row::Int);
-    if (result == 1)
+    const auto result = world_.db.First("SELECT CASE WHEN is_taken THEN ? WHEN created <= ? THEN ? ELSE ? "
+                                        "END FROM helps WHERE id = ? AND receiver = ?",
+                                        {ResultCode::kHelpAlreadyTaken, world_.Now() - kHelpLifetime,
+                                         ResultCode::kHelpExpired, ResultCode::kAccepted, help, player},
+                                        &Database::Row::Int);
+    if (result == ResultCode::kAccepted)
         world_.db.Run("UPDATE helps SET is_taken = 1 WHERE id = ?", {help});
-    return result.value_or(-2);
+    return result.value_or(ResultCode::kNoSuchHelp);
 }
 
 void ClanChatRoom::Post(int sender, const QString& message, bool isHelpCall) {
