@@ -25,7 +25,7 @@ namespace brivane {
 
 LevelModule::LevelModule(Services& services, StoreModule& store)
     : app(services.app),
-      store(store),
+      levelRequests(store.levelRequests),
       scope(services.scheduler),
       camera(std::make_unique<BoardCamera>(services.landmarks, services.decorationRandom, scope)),
       fx(std::make_unique<InGameFxController>(services.decorationRandom, scope)),
@@ -118,9 +118,9 @@ void LevelModule::LoadScene() {
     // The scene loads as the game starts: a win that an earlier run left before Next is paid here.
     game->reward.PayLeftOver();
     scene_.Listen(app.DevKeyPressed, [this](int key) { game->OnDevKey(key); });
-    scene_.Listen(store.levelRequests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
-    scene_.Answer(store.levelRequests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
-    scene_.Answer(store.levelRequests.IsLevelRunning,
+    scene_.Listen(levelRequests.ReloadBoosterQuantity, [this] { ui->ReloadBoosterQuantity(); });
+    scene_.Answer(levelRequests.IsLevelStarted, [this] { return game->IsLevelStarted(); });
+    scene_.Answer(levelRequests.IsLevelRunning,
                   [this] { return game->IsLevelStarted() && !game->IsLevelOver(); });
 }
 

@@ -25,6 +25,7 @@ class UnlockBoosterStartgamePopup;
 class WinStreakController;
 class WinStreakRewardShowUpAnim;
 struct AppEvents;
+struct LevelRequests;
 struct Services;
 struct StoreModule;
 
@@ -38,9 +39,9 @@ struct LevelModule {
     void LoadScene();
     void UnloadScene();
 
-    /// The app's news that the level hears while its scene is loaded.
+    /// What the level hears and answers while its scene is loaded: the app's news and the store's requests.
     AppEvents& app;
-    StoreModule& store;
+    LevelRequests& levelRequests;
     /// Runs every routine and tween of the level being played, and is cleared with it.
     Scope scope;
 

@@ -146,7 +146,7 @@ TEST_F(Tools, ThePlainButtonOnlySpends) {
     Enter(kMixed);
     LevelModule& module = play.Level();
     Services& services = GetServices();
-    ToolItemButton bow(services, services.resources, services.user, module.store.buyToolBoosterPopup,
+    ToolItemButton bow(services, services.resources, services.user, GetGame().Store().buyToolBoosterPopup,
                        *module.tools, TOOL_ITEM2);
     for (const int level : {5, 6}) {
         GetServices().user.SetCurrentLevel(level);
