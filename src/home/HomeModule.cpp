@@ -32,8 +32,7 @@ HomeModule::HomeModule(Services& services, NetModule& net, StoreModule& store, L
                    .ads = store.ads,
                    .analytics = store.analytics},
                   services.scenes, services.home, services.toasts),
-      starChest(services, services.homeMenu, services.user, services.save, services.message, services.random,
-                services.resources, services.rewards),
+      starChest(services, services, services, services.message, services.random),
       testPanel(services.isDev ? std::make_unique<HomeTestController>(
                                      services, HomeTestController::Uses{.home = services.home,
                                                                         .message = services.message,

@@ -11,56 +11,54 @@
 
 namespace brivane {
 
-StarChestController::StarChestController(const ViewServices& view, HomeMenu& menu, const UserController& user,
-                                         SaveLoadGameData& save, NotificationPopup& message, Random& random,
-                                         GameResourceManager& resources, RewardPopups& rewards)
-    : user_(user),
-      save_(save),
+StarChestController::StarChestController(const ViewServices& view, const ProgressServices& progress,
+                                         const RewardServices& reward, NotificationPopup& message,
+                                         Random& random)
+    : progress_(progress),
+      reward_(reward),
       message_(message),
       random_(random),
-      resources_(resources),
-      rewards_(rewards),
       config_(StarChestConfig::FromConfig(ConfigNode::Load("config/star_chest.json"))),
-      menuBtn_(view, menu),
+      menuBtn_(view, progress.homeMenu),
       scope_(view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { OpenChest(); });
 }
 
 void StarChestController::CheckUnlockStarChest() {
-    menuBtn_.SetActive(user_.IsStarChestUnlocked());
+    menuBtn_.SetActive(progress_.user.IsStarChestUnlocked());
     menuBtn_.UpdateButton(CurrentPoint(), RequiredPoints());
 }
 
 void StarChestController::AddPoints(int points) {
-    if (!user_.IsStarChestUnlocked())
+    if (!progress_.user.IsStarChestUnlocked())
         return;
-    save_.SetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
+    progress_.save.SetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT, SaturatingAdd(CurrentPoint(), points));
     menuBtn_.UpdateButton(CurrentPoint(), RequiredPoints());
 }
 
 void StarChestController::OpenChest() {
     // A locked chest takes no payment, so it must give nothing.
-    if (!user_.IsStarChestUnlocked())
+    if (!progress_.user.IsStarChestUnlocked())
         return;
     const int price = RequiredPoints();
     if (CurrentPoint() < price) {
         message_.Show("Not enough stars!");
         return;
     }
-    save_.SetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT, SaturatingAdd(OpenChestCount(), 1));
+    progress_.save.SetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT, SaturatingAdd(OpenChestCount(), 1));
     AddPoints(-price);
 
     const RewardData rewards = config_.DrawRewards(random_);
-    resources_.ReceiveResourceReward(rewards, false, false);
-    rewards_.ShowChestReward(rewards, false, ChestType::Star, 0);
+    reward_.resources.ReceiveResourceReward(rewards, false, false);
+    reward_.rewards.ShowChestReward(rewards, false, ChestType::Star, 0);
 }
 
 int StarChestController::CurrentPoint() const {
-    return save_.GetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT);
+    return progress_.save.GetIntValue(SaveKey::STAR_CHEST_CURRENT_POINT);
 }
 
 int StarChestController::OpenChestCount() const {
-    return save_.GetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT);
+    return progress_.save.GetIntValue(SaveKey::STAR_CHEST_OPEN_CHEST_COUNT);
 }
 
 int StarChestController::RequiredPoints() const {

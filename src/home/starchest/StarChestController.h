@@ -1,25 +1,22 @@
 #pragma once
 
+#include "framework/effects/RewardServices.h"
+#include "framework/ui/ProgressServices.h"
 #include "home/starchest/StarChestButton.h"
 #include "home/starchest/StarChestConfig.h"
 
 namespace brivane {
 
-class GameResourceManager;
-class HomeMenu;
 class NotificationPopup;
 class Random;
-class RewardPopups;
-class SaveLoadGameData;
-class UserController;
 
 /// Trades stars for chests of coins and items.
 class StarChestController {
 public:
-    /// The points are kept in `save`; a chest is drawn by `random` and paid into `resources`.
-    StarChestController(const ViewServices& view, HomeMenu& menu, const UserController& user,
-                        SaveLoadGameData& save, NotificationPopup& message, Random& random,
-                        GameResourceManager& resources, RewardPopups& rewards);
+    /// The points are kept in the progress's save, and its button on the home's columns; a chest is drawn
+    /// by `random` and paid and shown by `reward`.
+    StarChestController(const ViewServices& view, const ProgressServices& progress,
+                        const RewardServices& reward, NotificationPopup& message, Random& random);
 
     void CheckUnlockStarChest();
     /// Does nothing while the feature is locked.
@@ -31,12 +28,10 @@ public:
     int RequiredPoints() const;
 
 private:
-    const UserController& user_;
-    SaveLoadGameData& save_;
+    const ProgressServices progress_;
+    const RewardServices reward_;
     NotificationPopup& message_;
     Random& random_;
-    GameResourceManager& resources_;
-    RewardPopups& rewards_;
     StarChestConfig config_;
     StarChestButton menuBtn_;
     Scope scope_;

@@ -19,21 +19,11 @@ constexpr int kClanPage = 4;
 
 } // namespace
 
-ClanInfoPopup::ClanInfoPopup(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
-                             ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
-                             NotificationPopup& message, HomeRequests& home)
-    : ZLBasePopUp(view),
-      packets_(packets),
-      myClan_(myClan),
-      bubble_(bubble),
-      user_(user),
-      bootstrap_(bootstrap),
-      message_(message),
-      home_(home),
-      popupClanReDescription_(view, user, message) {
+ClanInfoPopup::ClanInfoPopup(const ViewServices& view, const Uses& uses)
+    : ZLBasePopUp(view), uses_(uses), popupClanReDescription_(view, uses.user, uses.message) {
     // Quiet, since the server closes it too.
     clicksOnHide_ = false;
-    ClanSignals& server = packets.clan;
+    ClanSignals& server = uses.packets.clan;
     scope_.Listen(server.ClanInfoReceived, std::bind_front(&ClanInfoPopup::ShowClanInfo, this));
     scope_.Listen(server.MemberKicked, std::bind_front(&ClanInfoPopup::RemoveFromClanMemberList, this));
     scope_.Listen(server.LeaderChanged, [this] { Hide(); });
@@ -50,27 +40,27 @@ ClanInfoPopup::ClanInfoPopup(const ViewServices& view, CPacketHandler& packets, 
 }
 
 void ClanInfoPopup::OnClose() {
-    bubble_.Hide();
+    uses_.bubble.Hide();
 }
 
 // The buttons are shown only when these hold; they are checked again, since the clan may have changed.
 
 void ClanInfoPopup::OnClickJoinClan() {
-    if (!CanJoin() || !ReachesServer(user_, message_))
+    if (!CanJoin() || !ReachesServer(uses_.user, uses_.message))
         return;
     // A second press before the answer would be refused, as if the clan were full.
     join_.Take();
     ++joinsUnanswered_;
     emit changed();
-    packets_.RequestJoinClan(clan_.ClanId);
-    home_.LerpToPage(kClanPage);
+    uses_.packets.RequestJoinClan(clan_.ClanId);
+    uses_.home.LerpToPage(kClanPage);
 }
 
 void ClanInfoPopup::Refresh() {
     if (!IsActive() || refreshOf_)
         return;
     refreshOf_ = clan_.ClanId;
-    packets_.RequestClanInfoWithID(clan_.ClanId);
+    uses_.packets.RequestClanInfoWithID(clan_.ClanId);
 }
 
 void ClanInfoPopup::OnLinkLost() {
@@ -97,15 +87,15 @@ void ClanInfoPopup::RearmJoinIfAnswered() {
 
 void ClanInfoPopup::OnClickLeaveClan() {
     if (IsOwnClan())
-        packets_.RequestLeaveClan();
+        uses_.packets.RequestLeaveClan();
 }
 
 void ClanInfoPopup::OnClickUser(const QString& userId, QPointF position) {
-    bubble_.Show(userId, ToVec2(position), IsLedByPlayer());
+    uses_.bubble.Show(userId, ToVec2(position), IsLedByPlayer());
 }
 
 QString ClanInfoPopup::Logo() const {
-    return bootstrap_.GetClanLogoSprite(clan_.ClanLogo);
+    return uses_.bootstrap.GetClanLogoSprite(clan_.ClanLogo);
 }
 
 QString ClanInfoPopup::CreateTime() const {
@@ -117,12 +107,12 @@ QString ClanInfoPopup::MemberCount() const {
 }
 
 bool ClanInfoPopup::IsOwnClan() const {
-    return clan_.ClanId == myClan_.clanId;
+    return clan_.ClanId == uses_.myClan.clanId;
 }
 
 bool ClanInfoPopup::CanJoin() const {
-    return !join_.IsTaken() && !IsOwnClan() && !myClan_.Exists() &&
-           user_.CurrentLevel() >= clan_.RequiredLevel;
+    return !join_.IsTaken() && !IsOwnClan() && !uses_.myClan.Exists() &&
+           uses_.user.CurrentLevel() >= clan_.RequiredLevel;
 }
 
 void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
@@ -149,10 +139,10 @@ void ClanInfoPopup::ShowClanInfo(const GetClanByIdResponseData& data) {
             description_ = clan_.ClanDescription;
         emit changed();
     }
-    const QString myId = user_.UserId();
+    const QString myId = uses_.user.UserId();
     std::vector<ClanMemberInfoItem> rows;
     for (int rank = 0; const ClanUserInfo& member : data.listMember)
-        rows.push_back({.place = RankPlace::Of(bootstrap_, rank++),
+        rows.push_back({.place = RankPlace::Of(uses_.bootstrap, rank++),
                         .player = ListedPlayer::FromClan(member, myId),
                         .level = member.GameLevel,
                         .isLeader = member.UserName == clan_.ClanLeader});
@@ -173,12 +163,12 @@ void ClanInfoPopup::RemoveFromClanMemberList(const QString& userId) {
 }
 
 void ClanInfoPopup::RequestClanReDescription(const QString& description) {
-    packets_.RequestClanReDescription(myClan_.clanId, description);
+    uses_.packets.RequestClanReDescription(uses_.myClan.clanId, description);
     Set(description_, description);
 }
 
 bool ClanInfoPopup::IsLedByPlayer() const {
-    return clan_.ClanLeader == user_.UserId();
+    return clan_.ClanLeader == uses_.user.UserId();
 }
 
 } // namespace brivane

@@ -47,9 +47,17 @@ class ClanInfoPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* members READ Members CONSTANT)
 
 public:
-    ClanInfoPopup(const ViewServices& view, CPacketHandler& packets, const ClanInfoCls& myClan,
-                  ClickUserBubble& bubble, const UserController& user, const Bootstrap& bootstrap,
-                  NotificationPopup& message, HomeRequests& home);
+    struct Uses {
+        CPacketHandler& packets;
+        const ClanInfoCls& myClan;
+        ClickUserBubble& bubble;
+        const UserController& user;
+        const Bootstrap& bootstrap;
+        NotificationPopup& message;
+        HomeRequests& home;
+    };
+
+    ClanInfoPopup(const ViewServices& view, const Uses& uses);
 
     /// Asks again for the clan shown, so that an open popup keeps up with it. Closes nothing: the answer
     /// fills the popup in place, and does not bring back one closed meanwhile.
@@ -85,13 +93,7 @@ private:
     void RequestClanReDescription(const QString& description);
     bool IsLedByPlayer() const;
 
-    CPacketHandler& packets_;
-    const ClanInfoCls& myClan_;
-    ClickUserBubble& bubble_;
-    const UserController& user_;
-    const Bootstrap& bootstrap_;
-    NotificationPopup& message_;
-    HomeRequests& home_;
+    const Uses uses_;
     ChangeClanDescriptionPopup popupClanReDescription_;
     /// As the server has confirmed it.
     ClanInfo clan_;
