@@ -129,6 +129,11 @@ hold_order framework "tools/lint.sh lists" art utils requests config text bus sa
     kit pools notifications scenes widgets rewards effects
 hold_order net "tools/lint.sh lists" protocol records connection messages account
 hold_order server "tools/lint.sh lists" world requests
+# The server's own files, the server itself and its clients, stand above both.
+if grep -rnE '^#include "server/\w+\.h"' src/server/*/ 2>/dev/null; then
+    echo "A folder of server includes none of the server's own files, which stand above its folders." >&2
+    exit 1
+fi
 
 # Level's order is the one LevelModule.h builds its features in: a feature's folder is that of the header that
 # defines its type, and a folder's features are built together. A folder that holds none of them is part of the

@@ -268,6 +268,16 @@ CASES = [
         PASSES,
         {"src/server/requests/A.cpp": '#include "server/world/B.h"\n'},
     ),
+    (
+        "a server folder that includes the server's own file",
+        REFUSED,
+        {"src/server/world/A.cpp": '#include "server/Door.h"\n'},
+    ),
+    (
+        "the server's own file that includes a folder",
+        PASSES,
+        {"src/server/Door.cpp": '#include "server/world/World.h"\n'},
+    ),
     # Any other module's folders include each other one way.
     (
         "home's folders that include each other in a ring",
