@@ -27,8 +27,12 @@ SocialModule::SocialModule(Services& services, NetModule& net, StoreModule& stor
                    .rewards = services.rewards,
                    .decorationRandom = services.decorationRandom},
                   services.user, services.resources),
-      mail(services, net.packets, services.homeMenu, services.user, services.clock, services.resources,
-           services.bootstrap),
+      mail(services, {.packets = net.packets,
+                      .menu = services.homeMenu,
+                      .user = services.user,
+                      .clock = services.clock,
+                      .resources = services.resources,
+                      .bootstrap = services.bootstrap}),
       scope_(services.scheduler) {
     scope_.Listen(net.login.LoggedIn, [this] {
         mail.CheckMail();

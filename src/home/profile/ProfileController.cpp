@@ -6,32 +6,29 @@
 
 namespace brivane {
 
-ProfileController::ProfileController(const ViewServices& view, UserController& user,
-                                     PlayerDataManager& playerData, EventManager& bus,
-                                     NotificationPopup& message, HomeRequests& home, CPacketHandler& packets)
-    : user_(user),
-      packets_(packets),
-      popUpEditProfile_(view, user, playerData, bus, *this),
-      popupRename_(view, message, *this),
-      popUpPlayerInfo_(view, user, *this),
+ProfileController::ProfileController(const ViewServices& view, const Uses& uses)
+    : uses_(uses),
+      popUpEditProfile_(view, uses.user, uses.playerData, uses.bus, *this),
+      popupRename_(view, uses.message, *this),
+      popUpPlayerInfo_(view, uses.user, *this),
       scope_(view.scheduler) {
-    scope_.Listen(packets.account.ProfileReceived,
+    scope_.Listen(uses.packets.account.ProfileReceived,
                   [this](const TargetUserInfo& info) { popUpPlayerInfo_.ShowInfo(info); });
-    scope_.Listen(home.ShowMyProfile, [this] { popUpPlayerInfo_.ShowMyInfo(); });
+    scope_.Listen(uses.home.ShowMyProfile, [this] { popUpPlayerInfo_.ShowMyInfo(); });
 }
 
 void ProfileController::UpdateNewAva(int avaId, int frameId) {
-    user_.SetAvatarId(avaId);
-    user_.SetBorderId(frameId);
-    if (user_.IsLoggedIn())
-        packets_.RequestReplaceAvatar(avaId, frameId);
-    user_.OnUpdateAva();
+    uses_.user.SetAvatarId(avaId);
+    uses_.user.SetBorderId(frameId);
+    if (uses_.user.IsLoggedIn())
+        uses_.packets.RequestReplaceAvatar(avaId, frameId);
+    uses_.user.OnUpdateAva();
 }
 
 void ProfileController::ChangeName(const QString& name) {
-    user_.SetUserName(name);
-    packets_.RequestRename(name);
-    user_.OnUpdateName();
+    uses_.user.SetUserName(name);
+    uses_.packets.RequestRename(name);
+    uses_.user.OnUpdateName();
 }
 
 } // namespace brivane

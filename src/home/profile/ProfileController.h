@@ -16,11 +16,19 @@ class UserController;
 /// Changes the player's name and looks, and opens the three profile popups.
 class ProfileController {
 public:
-    /// `view` builds the popups. The looks unlocked are read from `playerData`; a refused name is told on
-    /// `message`; `home` asks for the player's own card.
-    ProfileController(const ViewServices& view, UserController& user, PlayerDataManager& playerData,
-                      EventManager& bus, NotificationPopup& message, HomeRequests& home,
-                      CPacketHandler& packets);
+    /// The looks unlocked are read from `playerData`; a refused name is told on `message`; `home` asks for
+    /// the player's own card.
+    struct Uses {
+        UserController& user;
+        PlayerDataManager& playerData;
+        EventManager& bus;
+        NotificationPopup& message;
+        HomeRequests& home;
+        CPacketHandler& packets;
+    };
+
+    /// `view` builds the popups.
+    ProfileController(const ViewServices& view, const Uses& uses);
 
     void ShowEditProfilePopup() { popUpEditProfile_.Show(); }
     void ShowPopupRename() { popupRename_.Show(); }
@@ -29,8 +37,7 @@ public:
     void ChangeName(const QString& name);
 
 private:
-    UserController& user_;
-    CPacketHandler& packets_;
+    const Uses uses_;
     EditProfilePopup popUpEditProfile_;
     RenamePopup popupRename_;
     PlayerProfilePopup popUpPlayerInfo_;

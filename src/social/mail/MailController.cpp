@@ -11,17 +11,14 @@ constexpr double kSecondsBetweenLists = 300;
 
 } // namespace
 
-MailController::MailController(const ViewServices& view, CPacketHandler& packets, HomeMenu& menu,
-                               const UserController& user, const WallClock& clock,
-                               const GameResourceManager& resources, const Bootstrap& bootstrap)
-    : user_(user),
-      packets_(packets),
-      menuBtn_(view, menu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
-      popup_(view, packets, clock, resources, bootstrap),
+MailController::MailController(const ViewServices& view, const Uses& uses)
+    : uses_(uses),
+      menuBtn_(view, uses.menu, "MailButton", "art/mail/mailbox", {MenuSide::Left, 7}),
+      popup_(view, uses.packets, uses.clock, uses.resources, uses.bootstrap),
       scope_(view.scheduler) {
     scope_.Listen(menuBtn_.Clicked, [this] { ShowMailBoxPopup(); });
-    scope_.Listen(packets.mail.MailsReceived, std::bind_front(&MailController::UpdateMails, this));
-    scope_.Listen(packets.mail.MailClaimed, [this](int mailId, int claimed) {
+    scope_.Listen(uses.packets.mail.MailsReceived, std::bind_front(&MailController::UpdateMails, this));
+    scope_.Listen(uses.packets.mail.MailClaimed, [this](int mailId, int claimed) {
         popup_.UpdateMailItem(mailId, claimed);
         UpdateBadge();
     });
@@ -29,13 +26,13 @@ MailController::MailController(const ViewServices& view, CPacketHandler& packets
 
 void MailController::Start() {
     menuBtn_.SetCaption("Mail");
-    menuBtn_.SetActive(user_.IsMailUnlocked());
+    menuBtn_.SetActive(uses_.user.IsMailUnlocked());
 }
 
 void MailController::CheckMail() {
-    menuBtn_.SetActive(user_.IsMailUnlocked());
+    menuBtn_.SetActive(uses_.user.IsMailUnlocked());
     if (menuBtn_.IsActive() && !coolDown_.IsRunning())
-        packets_.RequestGetAllMail();
+        uses_.packets.RequestGetAllMail();
 }
 
 void MailController::ShowMailBoxPopup() {

@@ -10,10 +10,17 @@ class UserController;
 /// The mailbox's home button, and when the mails are fetched.
 class MailController {
 public:
+    struct Uses {
+        CPacketHandler& packets;
+        HomeMenu& menu;
+        const UserController& user;
+        const WallClock& clock;
+        const GameResourceManager& resources;
+        const Bootstrap& bootstrap;
+    };
+
     /// `view` is only for the popup and the button to be built on.
-    MailController(const ViewServices& view, CPacketHandler& packets, HomeMenu& menu,
-                   const UserController& user, const WallClock& clock, const GameResourceManager& resources,
-                   const Bootstrap& bootstrap);
+    MailController(const ViewServices& view, const Uses& uses);
 
     void Start();
     /// Shows the button once the mailbox is unlocked, and fetches the mails unless the last list is fresh.
@@ -25,8 +32,7 @@ private:
     void UpdateMails(const std::vector<MailCls>& mails);
     void UpdateBadge();
 
-    const UserController& user_;
-    CPacketHandler& packets_;
+    const Uses uses_;
     MenuButton menuBtn_;
     MailPopup popup_;
     TaskHandle coolDown_;
