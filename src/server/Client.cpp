@@ -57,7 +57,7 @@ void Client::Serve(TimeSpan now) {
         for (int served = 0;; ++served) {
             // However it came in, so that the pace holds for all.
             if (IsRegistrationNext()) {
-                if (!registrations_.IsReady(now)) {
+                if (!registrations_.IsTurnOf(openingTime_, now)) {
                     hasFramesWaiting_ = waitsForPace_ = true;
                     break;
                 }

@@ -22,11 +22,19 @@ void Door::Arrive(SocketHandle socket, std::uint16_t port, TimeSpan now) {
         arrivals_.pop_back();
 }
 
-void Door::Watch(std::vector<pollfd>& watched) const {
-    // Nothing past a login is read here; a loss is reported all the same.
+std::vector<TimeSpan> Door::Registering() const {
+    std::vector<TimeSpan> times;
     for (const Arrival& arrival : arrivals_)
-        watched.push_back(
-            {arrival.socket.Get(), static_cast<short>(arrival.kind == Arrival::Kind::Unknown ? POLLIN : 0)});
+        if (arrival.kind == Arrival::Kind::Registering)
+            times.push_back(arrival.openingTime);
+    return times;
+}
+
+void Door::Watch(std::vector<pollfd>& watched) const {
+    // Nothing past a login is read here, nor watched, so that a crowd waiting its turn costs nothing each
+    // poll: a loss is found once it has its place, or its time runs out.
+    for (const Arrival& arrival : arrivals_)
+        watched.push_back({arrival.kind == Arrival::Kind::Unknown ? arrival.socket.Get() : -1, POLLIN});
 }
 
 void Door::Read(std::span<const pollfd> events, TimeSpan now) {
@@ -148,7 +156,7 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& a
             if (arrival->kind == Arrival::Kind::LoggingIn && arrival->account != 0)
                 place = ownPlace(arrival->account);
             // The client takes its turn when it is served.
-            isPaced |= isRegistration && !registrations_.IsReady(now);
+            isPaced |= isRegistration && !registrations_.IsTurnOf(arrival->openingTime, now);
             if (!place && !isFull && !(isRegistration && isPaced))
                 isFull = !(place = PlaceFor(*arrival, places, now));
             if (!place) {
@@ -197,7 +205,8 @@ void Door::CountEachPlayerOnce(std::list<Client>& places, TimeSpan now) {
 }
 
 void Door::Remember(const Client& client, TimeSpan now) {
-    if (client.Account() == 0)
+    // One that never logged in has no standing to keep, and a crowd that registers would fill the memory.
+    if (!client.IsLoggedIn())
         return;
     if (remembered_.size() >= kMaxWaiting) {
         std::erase_if(remembered_,

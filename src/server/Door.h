@@ -35,7 +35,7 @@ public:
     /// Registrations are served one each this long, with a few at once after a quiet while, whether they come
     /// at the door or on a connection that has a place: far more than games need, and few enough that a
     /// crowd of them costs little.
-    static constexpr TimeSpan kRegistrationGap = std::chrono::milliseconds{5};
+    static constexpr TimeSpan kRegistrationGap = std::chrono::milliseconds{1};
     static constexpr int kRegistrationsAtOnce = 16;
     /// How long a player's standing outlives its connection, so that logging in again on a new one, however
     /// often, counts as one stay.
@@ -47,6 +47,8 @@ public:
     std::size_t Waiting() const { return arrivals_.size(); }
     /// Which every connection's first registration keeps to.
     Pace& Registrations() { return registrations_; }
+    /// When each registration waiting here came.
+    std::vector<TimeSpan> Registering() const;
     /// Whether the listener may take a newcomer now, or should leave the next ones with the system.
     bool IsOpen(std::size_t places, TimeSpan now) const;
     /// A connection just accepted. What it has sent already is read at once.

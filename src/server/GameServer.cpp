@@ -37,7 +37,7 @@ bool IsNoDeed(int messageId) {
 }
 
 /// Forgotten in each second at most, more than can be registered in one.
-constexpr int kForgottenAtOnce = 500;
+constexpr int kForgottenAtOnce = 2000;
 
 } // namespace
 
@@ -101,7 +101,12 @@ void GameServer::ForgetUnplayedAccounts() {
     const UtcTime now = world_.Now();
     for (const int player : outbox_.PlayersOnline())
         world_.SeeUnplayed(player);
-    for (const int player : world_.UnplayedSince(now - kUnplayedAccountLife, kForgottenAtOnce))
+    const std::vector<int> old = world_.UnplayedSince(now - kUnplayedAccountLife, kForgottenAtOnce);
+    for (const int player : old)
+        world_.ForgetPlayer(player);
+    // However fast a crowd registers, the unplayed accounts that are offline stay few.
+    for (const int player :
+         world_.UnplayedBeyond(kMostUnplayedOffline, now, kForgottenAtOnce - static_cast<int>(old.size())))
         world_.ForgetPlayer(player);
 }
 

@@ -14,6 +14,9 @@ public:
     /// An account that has done nothing but register, log in and keep its profile is forgotten once it has
     /// been offline this long, so that accounts made and left cost nothing for long.
     static constexpr TimeSpan kUnplayedAccountLife = std::chrono::minutes{5};
+    /// Unplayed accounts kept offline at most, the most recently online ones, so that a crowd that registers
+    /// as fast as it is let holds no more than this whatever the pace.
+    static constexpr int kMostUnplayedOffline = 20'000;
 
     /// `population` is who a new database starts with. Throws `StorageError`.
     GameServer(const QString& databasePath, const WallClock& clock,

@@ -59,22 +59,25 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     // While the door has no room, the next newcomers stay with the system.
     std::vector<pollfd> watched{{door_.IsOpen(clients_.size(), watched_) ? listener_.Get() : -1, POLLIN}};
     bool isBusy = false;
-    bool waitsForPace = false;
+    // Registrations take their turns in the order their connections came, at the door or in a place.
+    std::vector<TimeSpan> registering = door_.Registering();
     for (const Client& client : clients_) {
         isBusy |= client.HasFramesWaiting() && !client.WaitsForPace();
-        waitsForPace |= client.WaitsForPace();
+        if (client.WaitsForPace())
+            registering.push_back(client.OpeningTime());
         watched.push_back({client.Descriptor(), static_cast<short>((client.HasFramesWaiting() ? 0 : POLLIN) |
                                                                    (client.HasOutput() ? POLLOUT : 0))});
     }
     door_.Watch(watched);
     std::chrono::milliseconds wait = isBusy ? std::chrono::milliseconds{} : patience;
-    if (waitsForPace)
+    if (!registering.empty())
         wait = std::clamp(
             std::chrono::ceil<std::chrono::milliseconds>(door_.Registrations().ReadyAt() - watched_),
             std::chrono::milliseconds{}, wait);
     poll(watched.data(), watched.size(), static_cast<int>(wait.count()));
 
     const TimeSpan now = Watch();
+    door_.Registrations().StartRound(std::move(registering), now);
     rules_.Tick();
     // All reading comes first, since one client's request may leave output for another. Only those that have
     // something, so that a crowd costs little; each in turn, so that none can hold up the others.

@@ -230,6 +230,38 @@ TEST_F(Server, AnAccountThatHasNotPlayedIsForgottenOnceItHasBeenOfflineAWhile) {
     EXPECT_EQ(world.db.Int("SELECT count(*) FROM tournament_points WHERE player = ?", {ids[0]}), 0);
 }
 
+TEST_F(Server, KeepsOnlyTheLatestUnplayedAccountsOfflineHoweverFastTheyCome) {
+    constexpr int kOldest = 100;
+    std::vector<int> crowd;
+    world.db.Transact([&] {
+        for (int count = 0; count < GameServer::kMostUnplayedOffline + kOldest; ++count) {
+            if (count == kOldest)
+                clock.Advance(1s);
+            crowd.push_back(world.AddPlayer({.name = "Crowd"}));
+            world.CountAsUnplayed(crowd.back());
+        }
+    });
+    Pass(1s);
+    Visitor online = Register();
+    Visitor played = Register();
+    played.Send(WinReport());
+    Visitor gone = Register();
+    const std::vector<int> kept{online.Id(), played.Id(), gone.Id()};
+    played.session.reset();
+    gone.session.reset();
+    Pass(1s);
+    const auto isKept = [&](int player) {
+        return world.db.Int("SELECT count(*) FROM players WHERE id = ?", {player}) == 1;
+    };
+    EXPECT_FALSE(isKept(crowd.front()));
+    EXPECT_FALSE(isKept(crowd[kOldest - 1]));
+    EXPECT_TRUE(isKept(crowd[kOldest + 1]));
+    for (const int player : kept)
+        EXPECT_TRUE(isKept(player));
+    EXPECT_EQ(world.db.Int("SELECT count(*) FROM unplayed_accounts WHERE player != ?", {online.Id()}),
+              GameServer::kMostUnplayedOffline);
+}
+
 TEST(RestartedServer, ForgetsTheAccountsThatNeverPlayedAsIfItHadRunOn) {
     ManualWallClock clock;
     QTemporaryDir folder;

@@ -703,6 +703,8 @@ TEST_P(Crowds, LetANewcomerAndAReturningPlayerInWithinFiveSecondsAndKeepThemIn) 
 
 INSTANTIATE_TEST_SUITE_P(AtTheDoor, Crowds,
                          testing::Values(CrowdRow{.name = "registrars", .registrars = 20},
+                                         // As many as the door and the places hold, each before the newcomer.
+                                         CrowdRow{.name = "many_registrars", .registrars = 420},
                                          CrowdRow{.name = "squatters", .squatters = 255},
                                          CrowdRow{.name = "reloggers", .reloggers = 255},
                                          CrowdRow{.name = "strangers", .strangers = 700},

@@ -72,6 +72,12 @@ std::vector<int> World::UnplayedSince(UtcTime time, int most) {
                    {time, most});
 }
 
+std::vector<int> World::UnplayedBeyond(int kept, UtcTime time, int most) {
+    return db.Ints("SELECT player FROM unplayed_accounts WHERE last_seen < ?1 ORDER BY last_seen LIMIT "
+                   "min(?3, max(0, (SELECT count(*) FROM unplayed_accounts WHERE last_seen < ?1) - ?2))",
+                   {time, kept, most});
+}
+
 void World::ForgetPlayer(int player) {
     for (const char* sql :
          {"DELETE FROM mails WHERE receiver = ?", "DELETE FROM tournament_points WHERE player = ?",

@@ -49,6 +49,8 @@ public:
     void SeeUnplayed(int player);
     /// The unplayed accounts last seen before `time`, the longest unseen first.
     std::vector<int> UnplayedSince(UtcTime time, int most);
+    /// Those unplayed and unseen since `time` past the latest `kept` of them, the longest unseen first.
+    std::vector<int> UnplayedBeyond(int kept, UtcTime time, int most);
     /// Everything an unplayed account has: its row, its mails and its place in the tournaments.
     void ForgetPlayer(int player);
     void SendMail(int player, const NewMail& mail);
