@@ -16,6 +16,8 @@ constexpr std::chrono::milliseconds kThreadPatience{100};
 constexpr TimeSpan kLongestWatch = std::chrono::seconds{1};
 /// So that a crowd at the listener cannot hold up those already in.
 constexpr int kAcceptsPerPoll = 256;
+/// How long the loop waits at least for the next registrations' turns.
+constexpr std::chrono::milliseconds kRegistrationRound{5};
 
 } // namespace
 
@@ -70,10 +72,12 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     }
     door_.Watch(watched);
     std::chrono::milliseconds wait = isBusy ? std::chrono::milliseconds{} : patience;
+    // Registrations are served a few at a time, so that the pace costs few polls, and one that waits for a
+    // place does not keep the loop spinning.
     if (!registering.empty())
-        wait = std::clamp(
-            std::chrono::ceil<std::chrono::milliseconds>(door_.Registrations().ReadyAt() - watched_),
-            std::chrono::milliseconds{}, wait);
+        wait = std::min(wait, std::max(std::chrono::ceil<std::chrono::milliseconds>(
+                                           door_.Registrations().ReadyAt() - watched_),
+                                       kRegistrationRound));
     poll(watched.data(), watched.size(), static_cast<int>(wait.count()));
 
     const TimeSpan now = Watch();
