@@ -17,9 +17,9 @@ namespace brivane {
 ///
 /// A whole login or registration is seated before any stranger: a login in the place its account holds
 /// already, or either in a free place, in that of a stranger past its grace, or in that of the player who has
-/// done nothing but beat for longest, once that is a while. Registrations keep to one pace in the order they
-/// came, here and on connections that have a place, so that no burst of them can use up what the next
-/// newcomer needs, and nobody is ever turned away for want of an allowance.
+/// done nothing but beat for longest, once that is a while. Registrations keep to one pace in the order their
+/// connections came, here and on connections that have a place, so that no burst of them can use up what
+/// the next newcomer needs, and nobody is ever turned away for want of an allowance.
 class Door {
 public:
     /// Places for players and strangers (connections with no account) alike.
@@ -32,9 +32,10 @@ public:
     static constexpr TimeSpan kStrangersGrace = std::chrono::milliseconds{500};
     /// How long a player must have done nothing but beat before a newcomer may take its place.
     static constexpr TimeSpan kIdlePlayersGrace = std::chrono::seconds{5};
-    /// Registrations are served one each this long, with a few at once after a quiet while, whether they come
-    /// at the door or on a connection that has a place: far more than games need, and few enough that a
-    /// crowd of them costs little.
+    /// Registrations are served one each this long, with a few at once after a quiet while, in the order
+    /// their connections came, whether they wait at the door or in a place. A newcomer waits for those before
+    /// it, at most as many as the door, the places and the system's queue hold, so the gap is short: a
+    /// registration costs far less, and a crowd of them is kept to a fifth of a core or so.
     static constexpr TimeSpan kRegistrationGap = std::chrono::milliseconds{1};
     static constexpr int kRegistrationsAtOnce = 16;
     /// How long a player's standing outlives its connection, so that logging in again on a new one, however
