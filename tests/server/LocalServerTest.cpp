@@ -528,6 +528,8 @@ struct CrowdRow {
     int squatters = 0;
     int reloggers = 0;
     int strangers = 0;
+    /// Whether the registrars send their registration a step after they connect, once they have a place.
+    bool isRegisteringLate = false;
 };
 
 /// A crowd that does all it can to keep newcomers out, in the server's descriptors' limits, while a newcomer
@@ -541,6 +543,8 @@ protected:
 
         Kind kind;
         std::unique_ptr<Peer> peer;
+        /// A registrar's registration, until it is sent.
+        bool isRegistrationDue = false;
         /// A relogger's next connection, until it is in.
         std::unique_ptr<Peer> next;
         int account = 0;
@@ -573,7 +577,9 @@ protected:
         Until([&] { return AreAllLoggedIn(); });
         ASSERT_TRUE(AreAllLoggedIn());
         for (int count = 0; count < row.registrars; ++count)
-            crowd.push_back({.kind = Member::Kind::Registrar, .peer = Registering()});
+            crowd.push_back({.kind = Member::Kind::Registrar,
+                             .peer = Registering(row.isRegisteringLate),
+                             .isRegistrationDue = row.isRegisteringLate});
         for (int count = 0; count < row.strangers; ++count)
             crowd.push_back({.kind = Member::Kind::Stranger, .peer = std::make_unique<Peer>(server.Port())});
     }
@@ -590,9 +596,10 @@ protected:
             server.Poll(1ms);
     }
 
-    std::unique_ptr<Peer> Registering() {
+    std::unique_ptr<Peer> Registering(bool isLate = false) {
         auto peer = std::make_unique<Peer>(server.Port());
-        peer->Send(kRegistration);
+        if (!isLate)
+            peer->Send(kRegistration);
         return peer;
     }
 
@@ -603,8 +610,12 @@ protected:
             std::ranges::any_of(frames, [](const CPacket& frame) { return frame.Id() == MT_AUTO_REGISTER; });
         switch (member.kind) {
         case Member::Kind::Registrar:
-            if (isAnswered || member.peer->IsClosed())
-                member.peer = Registering();
+            if (std::exchange(member.isRegistrationDue, false))
+                member.peer->Send(kRegistration);
+            if (isAnswered || member.peer->IsClosed()) {
+                member.peer = Registering(GetParam().isRegisteringLate);
+                member.isRegistrationDue = GetParam().isRegisteringLate;
+            }
             break;
         case Member::Kind::Squatter:
             for (CPacket frame : frames)
@@ -701,15 +712,17 @@ TEST_P(Crowds, LetANewcomerAndAReturningPlayerInWithinFiveSecondsAndKeepThemIn) 
                            static_cast<int>(watched / Door::kRegistrationGap));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTheDoor, Crowds,
-                         testing::Values(CrowdRow{.name = "registrars", .registrars = 20},
-                                         // As many as the door and the places hold, each before the newcomer.
-                                         CrowdRow{.name = "many_registrars", .registrars = 420},
-                                         CrowdRow{.name = "squatters", .squatters = 255},
-                                         CrowdRow{.name = "reloggers", .reloggers = 255},
-                                         CrowdRow{.name = "strangers", .strangers = 700},
-                                         CrowdRow{"all_at_once", 20, 120, 120, 700}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    AtTheDoor, Crowds,
+    testing::Values(CrowdRow{.name = "registrars", .registrars = 20},
+                    // As many as the door and the places hold, each before the newcomer.
+                    CrowdRow{.name = "many_registrars", .registrars = 420},
+                    CrowdRow{.name = "late_registrars", .registrars = 420, .isRegisteringLate = true},
+                    CrowdRow{.name = "squatters", .squatters = 255},
+                    CrowdRow{.name = "reloggers", .reloggers = 255},
+                    CrowdRow{.name = "strangers", .strangers = 700},
+                    CrowdRow{"all_at_once", 20, 120, 120, 700}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brivane
