@@ -10,8 +10,20 @@ NetModule::NetModule(Services& services, Random& identities)
       pump(services.scheduler, services.app, socket,
            [this](const CPacket& packet) { packets.OnReceive(packet); }),
       country(services.user),
-      login(services.scheduler, services.clock, services.app, services.save, services.user, socket, packets),
-      wins(services.scheduler, services.save, services.user, socket, packets, login, identities) {}
+      login({.scheduler = services.scheduler,
+             .clock = services.clock,
+             .app = services.app,
+             .save = services.save,
+             .user = services.user,
+             .socket = socket,
+             .packets = packets}),
+      wins({.scheduler = services.scheduler,
+            .save = services.save,
+            .user = services.user,
+            .socket = socket,
+            .packets = packets,
+            .login = login,
+            .identities = identities}) {}
 
 void NetModule::Start() {
     country.UpdateCountry();

@@ -16,42 +16,33 @@ constexpr double kMailGateSeconds = 300;
 
 } // namespace
 
-LoginLoop::LoginLoop(Scheduler& scheduler, const WallClock& clock, AppEvents& app, SaveLoadGameData& save,
-                     UserController& user, CSocket& socket, CPacketHandler& packets)
-    : clock_(clock),
-      app_(app),
-      save_(save),
-      user_(user),
-      socket_(socket),
-      packets_(packets),
-      mailGate_(scheduler),
-      scope_(scheduler) {
-    scope_.Listen(socket.Connected, [this](ConnectType type) {
+LoginLoop::LoginLoop(const Uses& uses) : uses_(uses), mailGate_(uses.scheduler), scope_(uses.scheduler) {
+    scope_.Listen(uses.socket.Connected, [this](ConnectType type) {
         if (type == ConnectType::CT_AUTO_REGISTER)
-            packets_.RequestAutoRegister();
+            uses_.packets.RequestAutoRegister();
         else if (type == ConnectType::CT_LOGIN)
-            packets_.RequestLogin(user_.UserId(), user_.UserPassWord());
+            uses_.packets.RequestLogin(uses_.user.UserId(), uses_.user.UserPassWord());
     });
-    scope_.Listen(socket.ConnectFailed, [this] { LoginFail(); });
-    scope_.Listen(socket.Disconnected, [this] { LoginCancel(); });
-    scope_.Listen(packets.account.LoggedIn, [this] { LoginSuccess(); });
-    scope_.Listen(packets.account.LoginRefused, [this] { LoginFail(); });
+    scope_.Listen(uses.socket.ConnectFailed, [this] { LoginFail(); });
+    scope_.Listen(uses.socket.Disconnected, [this] { LoginCancel(); });
+    scope_.Listen(uses.packets.account.LoggedIn, [this] { LoginSuccess(); });
+    scope_.Listen(uses.packets.account.LoginRefused, [this] { LoginFail(); });
 }
 
 void LoginLoop::Start() {
     scope_.Start(StartLogin());
-    user_.LastOnlineDate = save_.GetDateValue(SaveKey::LAST_ONLINE_DATE);
-    save_.SetDateValue(SaveKey::LAST_ONLINE_DATE, clock_.Now());
+    uses_.user.LastOnlineDate = uses_.save.GetDateValue(SaveKey::LAST_ONLINE_DATE);
+    uses_.save.SetDateValue(SaveKey::LAST_ONLINE_DATE, uses_.clock.Now());
 
-    scope_.Listen(app_.DevKeyPressed, [this](int key) {
-        if (key == Qt::Key_B && user_.IsLogined)
-            packets_.RequestTest();
+    scope_.Listen(uses_.app.DevKeyPressed, [this](int key) {
+        if (key == Qt::Key_B && uses_.user.IsLogined)
+            uses_.packets.RequestTest();
     });
 }
 
 Routine LoginLoop::StartLogin() {
     for (;;) {
-        if (!user_.IsLoginRequest && user_.IsLoginUnlocked()) {
+        if (!uses_.user.IsLoginRequest && uses_.user.IsLoginUnlocked()) {
             Login();
             qCInfo(netLog, "=>>>>>>>>>>> login...");
         }
@@ -60,20 +51,21 @@ Routine LoginLoop::StartLogin() {
 }
 
 void LoginLoop::Login() {
-    if (user_.IsLoginRequest || user_.IsLogined)
+    if (uses_.user.IsLoginRequest || uses_.user.IsLogined)
         return;
-    user_.IsLoginRequest = true;
+    uses_.user.IsLoginRequest = true;
     AboutToConnect();
-    socket_.StartSocket(user_.HaveAccount() ? ConnectType::CT_LOGIN : ConnectType::CT_AUTO_REGISTER);
+    uses_.socket.StartSocket(uses_.user.HaveAccount() ? ConnectType::CT_LOGIN
+                                                      : ConnectType::CT_AUTO_REGISTER);
 }
 
 void LoginLoop::LoginSuccess() {
     // A server may answer a registration with a login of its own, besides the one the client sends.
-    if (user_.IsLogined)
+    if (uses_.user.IsLogined)
         return;
-    user_.IsLogined = true;
+    uses_.user.IsLogined = true;
     // A message sent while the connection was still opening will have cleared this.
-    user_.IsLoginRequest = true;
+    uses_.user.IsLoginRequest = true;
     LoggedIn();
 }
 
@@ -83,20 +75,20 @@ void LoginLoop::LoginFail() {
 }
 
 void LoginLoop::LoginCancel() {
-    const bool wasLoggedIn = user_.IsLogined.exchange(false);
-    user_.IsLoginRequest = false;
+    const bool wasLoggedIn = uses_.user.IsLogined.exchange(false);
+    uses_.user.IsLoginRequest = false;
     if (wasLoggedIn)
         LoggedOut();
 }
 
 void LoginLoop::SetCoolDownRequestAllMail() {
-    user_.isRequestAllMail = false;
+    uses_.user.isRequestAllMail = false;
     mailGate_.Clear();
     mailGate_.After(kMailGateSeconds, [this] { RestSetCoolDownRequestAllMail(); });
 }
 
 void LoginLoop::RestSetCoolDownRequestAllMail() {
-    user_.isRequestAllMail = true;
+    uses_.user.isRequestAllMail = true;
 }
 
 } // namespace brivane

@@ -15,8 +15,17 @@ struct AppEvents;
 /// Keeps the player logged in from the level that unlocks it.
 class LoginLoop {
 public:
-    LoginLoop(Scheduler& scheduler, const WallClock& clock, AppEvents& app, SaveLoadGameData& save,
-              UserController& user, CSocket& socket, CPacketHandler& packets);
+    struct Uses {
+        Scheduler& scheduler;
+        const WallClock& clock;
+        AppEvents& app;
+        SaveLoadGameData& save;
+        UserController& user;
+        CSocket& socket;
+        CPacketHandler& packets;
+    };
+
+    explicit LoginLoop(const Uses& uses);
     void Start();
 
     void Login();
@@ -38,12 +47,7 @@ public:
 private:
     Routine StartLogin();
 
-    const WallClock& clock_;
-    AppEvents& app_;
-    SaveLoadGameData& save_;
-    UserController& user_;
-    CSocket& socket_;
-    CPacketHandler& packets_;
+    const Uses uses_;
     Scope mailGate_;
     Scope scope_;
 };

@@ -39,34 +39,27 @@ void Append(std::string& text, std::int64_t value) {
 
 } // namespace
 
-WinReports::WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserController& user,
-                       CSocket& socket, CPacketHandler& packets, LoginLoop& login, Random& identities)
-    : scheduler_(scheduler),
-      save_(save),
-      user_(user),
-      packets_(packets),
-      identities_(identities),
-      scope_(scheduler) {
+WinReports::WinReports(const Uses& uses) : uses_(uses), scope_(uses.scheduler) {
     Load();
-    scope_.Listen(login.LoggedIn, [this] { OnLoggedIn(); });
-    scope_.Listen(login.LoggedOut, [this] { OnLoggedOut(); });
-    scope_.Listen(socket.Connected, [this](ConnectType) { onLink_.Forget(); });
-    scope_.Listen(socket.Disconnected, [this] { onLink_.Forget(); });
-    scope_.Listen(packets.account.WinCountingTold,
+    scope_.Listen(uses.login.LoggedIn, [this] { OnLoggedIn(); });
+    scope_.Listen(uses.login.LoggedOut, [this] { OnLoggedOut(); });
+    scope_.Listen(uses.socket.Connected, [this](ConnectType) { onLink_.Forget(); });
+    scope_.Listen(uses.socket.Disconnected, [this] { onLink_.Forget(); });
+    scope_.Listen(uses.packets.account.WinCountingTold,
                   [this](bool countsOnce) { countsEachWinOnce_ = countsOnce; });
-    scope_.Listen(packets.account.LevelReported, [this](std::int64_t named) { OnAnswered(named); });
+    scope_.Listen(uses.packets.account.LevelReported, [this](std::int64_t named) { OnAnswered(named); });
 }
 
 void WinReports::Add(int levelMode) {
     // Below the level that opens the link the player has no account to count for, and keeping those wins
     // would flood the first login with hundreds of reports.
-    if (!user_.IsLoginUnlocked())
+    if (!uses_.user.IsLoginUnlocked())
         return;
     std::int64_t identity = 0;
     while (identity == 0)
-        identity = static_cast<std::int64_t>(identities_.Next() >> 1);
+        identity = static_cast<std::int64_t>(uses_.identities.Next() >> 1);
     waiting_.push_back({.identity = identity, .levelMode = levelMode});
-    if (waiting_.size() > kMostWaiting && !(waiting_.front().isSent && user_.IsLogined)) {
+    if (waiting_.size() > kMostWaiting && !(waiting_.front().isSent && uses_.user.IsLogined)) {
         qCWarning(netLog, "A won level waited too long for the server and is given up");
         waiting_.pop_front();
     }
@@ -76,7 +69,7 @@ void WinReports::Add(int levelMode) {
 
 void WinReports::AddUnnamed() {
     onLink_.Written(0);
-    packets_.RequestUserCompleteLevel(0);
+    uses_.packets.RequestUserCompleteLevel(0);
 }
 
 void WinReports::OnLoggedIn() {
@@ -108,7 +101,7 @@ void WinReports::OnLoggedOut() {
 }
 
 void WinReports::SendWindow() {
-    if (!user_.IsLogined || inFlight_ > 0)
+    if (!uses_.user.IsLogined || inFlight_ > 0)
         return;
     DropAnswered();
     for (Win& win : waiting_) {
@@ -133,7 +126,7 @@ void WinReports::WriteWindow() {
         const Win& win = unwritten_.front();
         // A write that fails logs out at once, and the rest of the window, this one with it, stays unsent.
         onLink_.Written(win.identity);
-        packets_.RequestUserCompleteLevel(win.levelMode, win.identity, win.legacyNumber, win.legacyTag);
+        uses_.packets.RequestUserCompleteLevel(win.levelMode, win.identity, win.legacyNumber, win.legacyTag);
         if (!unwritten_.empty())
             unwritten_.pop_front();
     }
@@ -163,7 +156,7 @@ void WinReports::SaveWindow() {
     // after every window; for any other, what was sent must be in the save before its answer can come.
     constexpr double kLeastSecondsApart = 1;
     if (!countsEachWinOnce_ || waiting_.size() <= kWindow ||
-        scheduler_.RealTime() - lastSaveTime_ >= kLeastSecondsApart)
+        uses_.scheduler.RealTime() - lastSaveTime_ >= kLeastSecondsApart)
         Save();
     else
         isSaveBehind_ = true;
@@ -174,7 +167,7 @@ void WinReports::DropAnswered() {
 }
 
 void WinReports::Load() {
-    const QString text = save_.GetStringValue(kUnreportedWins);
+    const QString text = uses_.save.GetStringValue(kUnreportedWins);
     if (text.isEmpty())
         return;
     const nlohmann::json list = nlohmann::json::parse(text.toStdString(), nullptr, false);
@@ -217,10 +210,10 @@ void WinReports::Load() {
 
 void WinReports::Save() {
     isSaveBehind_ = false;
-    lastSaveTime_ = scheduler_.RealTime();
+    lastSaveTime_ = uses_.scheduler.RealTime();
     DropAnswered();
     if (waiting_.empty())
-        return save_.DeleteValue(kUnreportedWins);
+        return uses_.save.DeleteValue(kUnreportedWins);
     // Written by hand: with a long list this runs once per window, and a general writer is several times
     // slower.
     std::string text = "[";
@@ -241,7 +234,7 @@ void WinReports::Save() {
         text += "},";
     }
     text.back() = ']';
-    save_.SetStringValue(kUnreportedWins, QString::fromStdString(text));
+    uses_.save.SetStringValue(kUnreportedWins, QString::fromStdString(text));
 }
 
 } // namespace brivane

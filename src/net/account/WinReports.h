@@ -30,8 +30,18 @@ public:
     /// The most that wait; past it the oldest is given up.
     static constexpr std::size_t kMostWaiting = 100'000;
 
-    WinReports(Scheduler& scheduler, SaveLoadGameData& save, const UserController& user, CSocket& socket,
-               CPacketHandler& packets, LoginLoop& login, Random& identities);
+    struct Uses {
+        Scheduler& scheduler;
+        SaveLoadGameData& save;
+        const UserController& user;
+        CSocket& socket;
+        CPacketHandler& packets;
+        LoginLoop& login;
+        /// Draws each win's identity.
+        Random& identities;
+    };
+
+    explicit WinReports(const Uses& uses);
 
     void Add(int levelMode);
     /// A report that names no win, as the test panel sends: a server counts it each time it hears it.
@@ -64,11 +74,7 @@ private:
     void Load();
     void Save();
 
-    Scheduler& scheduler_;
-    SaveLoadGameData& save_;
-    const UserController& user_;
-    CPacketHandler& packets_;
-    Random& identities_;
+    const Uses uses_;
     std::deque<Win> waiting_;
     /// Marked as sent and not written yet, oldest first.
     std::deque<Win> unwritten_;
