@@ -13,20 +13,21 @@ QtObject {
     property bool running: true
     readonly property real rotation: running ? at((time * 1000) % (shakeLength + rest)) : 0
 
-    // The turns of one shake, in parts of the angle, each reached in so many milliseconds from the last.
-    readonly property var turns: [[-1, 90], [1, 140], [-0.5, 120], [0, 100]]
     readonly property int shakeLength: 450
     readonly property bool seen: Sight.seen
     property real time
 
+    // The turns of one shake, in parts of the angle, each reached in so many milliseconds from the last. Written
+    // out rather than kept in a list property, which would be converted for each of the many steps.
     function at(milliseconds) {
-        let from = 0;
-        for (const [to, duration] of turns) {
-            if (milliseconds < duration)
-                return angle * (from + (to - from) * milliseconds / duration);
-            milliseconds -= duration;
-            from = to;
-        }
+        if (milliseconds < 90)
+            return angle * (-milliseconds / 90);
+        if ((milliseconds -= 90) < 140)
+            return angle * (-1 + 2 * milliseconds / 140);
+        if ((milliseconds -= 140) < 120)
+            return angle * (1 - 1.5 * milliseconds / 120);
+        if ((milliseconds -= 120) < 100)
+            return angle * (-0.5 + 0.5 * milliseconds / 100);
         return 0;
     }
 
@@ -34,8 +35,10 @@ QtObject {
         target: ui
         enabled: root.running && root.seen
 
+        // Through the rest the angle stays 0, so the time is only taken while a shake is under way.
         function onShakeTime(seconds) {
-            root.time = seconds;
+            if ((seconds * 1000) % (root.shakeLength + root.rest) < root.shakeLength || root.rotation !== 0)
+                root.time = seconds;
         }
     }
 }
