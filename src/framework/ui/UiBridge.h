@@ -22,8 +22,8 @@ class BeatClock final : public QAbstractAnimation {
 
 public:
     static constexpr int kPerSecond = 12;
-    /// Twice the beat, so that every other step falls on a frame that the beat draws anyway.
-    static constexpr int kShakeStepsPerSecond = 2 * kPerSecond;
+    /// On the beat, so that a shake draws no frame that the beat does not draw anyway.
+    static constexpr int kShakeStepsPerSecond = kPerSecond;
 
     int duration() const override { return -1; }
 
