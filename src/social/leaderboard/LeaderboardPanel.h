@@ -1,18 +1,13 @@
 #pragma once
 
 #include "framework/ui/ViewModel.h"
+#include "social/clan/PlayerPanelServices.h"
 
 namespace brivane {
 
-class Bootstrap;
-class CPacketHandler;
-class ClickUserBubble;
 class LeaderboardController;
-class NotificationPopup;
 class Random;
 class RewardPopups;
-class UserController;
-struct ClanInfoCls;
 
 /// One tab of the leaderboard page, which may have tabs of its own.
 class LeaderboardPanel : public ViewModel {
@@ -21,13 +16,7 @@ class LeaderboardPanel : public ViewModel {
 
 public:
     /// What the tabs ask the server and draw with; each reads the parts it shows.
-    struct Uses {
-        CPacketHandler& packets;
-        const ClanInfoCls& myClan;
-        ClickUserBubble& bubble;
-        const UserController& user;
-        const Bootstrap& bootstrap;
-        NotificationPopup& message;
+    struct Uses : PlayerPanelServices {
         RewardPopups& rewards;
         /// Only the tournament's vacant places' frames.
         Random& decorationRandom;

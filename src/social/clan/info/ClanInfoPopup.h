@@ -3,6 +3,7 @@
 #include "framework/ui/OncePerShowing.h"
 #include "framework/ui/RowModel.h"
 #include "net/records/ClanRecords.h"
+#include "social/clan/PlayerPanelServices.h"
 #include "social/clan/info/ChangeClanDescriptionPopup.h"
 #include "social/widgets/ListedPlayer.h"
 #include "social/widgets/RankPlace.h"
@@ -11,10 +12,6 @@
 
 namespace brivane {
 
-class Bootstrap;
-class CPacketHandler;
-class ClickUserBubble;
-struct ClanInfoCls;
 struct HomeRequests;
 
 struct ClanMemberInfoItem {
@@ -47,13 +44,7 @@ class ClanInfoPopup final : public ZLBasePopUp {
     Q_PROPERTY(QObject* members READ Members CONSTANT)
 
 public:
-    struct Uses {
-        CPacketHandler& packets;
-        const ClanInfoCls& myClan;
-        ClickUserBubble& bubble;
-        const UserController& user;
-        const Bootstrap& bootstrap;
-        NotificationPopup& message;
+    struct Uses : PlayerPanelServices {
         HomeRequests& home;
     };
 
