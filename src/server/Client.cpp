@@ -57,11 +57,18 @@ void Client::Serve(TimeSpan now) {
         for (int served = 0;; ++served) {
             // However it came in, so that the pace holds for all.
             if (IsRegistrationNext()) {
-                if (!registrations_.IsTurnOf(openingTime_, now)) {
+                if (!registration_)
+                    registration_ = registrations_.Join();
+                if (!registrations_.IsTurnOf(*registration_)) {
                     hasFramesWaiting_ = waitsForPace_ = true;
                     break;
                 }
-                registrations_.Take(now);
+                // One that has gone meanwhile takes neither the turn nor an account.
+                if (socket_.IsPeerGone()) {
+                    isLost_ = true;
+                    break;
+                }
+                registrations_.Take();
             }
             std::optional<CPacket> packet = cutter_.GetPacketFromBuffer();
             if (!packet)

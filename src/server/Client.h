@@ -43,6 +43,10 @@ public:
     bool HasFramesWaiting() const { return hasFramesWaiting_; }
     /// Whether what waits is a registration, for its turn in `registrations`.
     bool WaitsForPace() const { return waitsForPace_; }
+    /// Its registration's place in line, once it has asked.
+    std::optional<Pace::Ticket> RegistrationTicket() const { return registration_; }
+    /// The place in line that its registration took before it had a place here.
+    void KeepPlaceInLine(Pace::Ticket ticket) { registration_ = ticket; }
     void Write();
 
     int Descriptor() const { return socket_.Get(); }
@@ -89,6 +93,7 @@ private:
     TimeSpan lastFrameTime_;
     Standing standing_;
     int settledAccount_ = 0;
+    std::optional<Pace::Ticket> registration_;
     bool hasFramesWaiting_ = false;
     bool waitsForPace_ = false;
     bool isLost_ = false;

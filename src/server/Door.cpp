@@ -22,12 +22,40 @@ void Door::Arrive(SocketHandle socket, std::uint16_t port, TimeSpan now) {
         arrivals_.pop_back();
 }
 
-std::vector<TimeSpan> Door::Registering() const {
-    std::vector<TimeSpan> times;
-    for (const Arrival& arrival : arrivals_)
-        if (arrival.kind == Arrival::Kind::Registering)
-            times.push_back(arrival.openingTime);
-    return times;
+bool Door::HasRegistrations() const {
+    return std::ranges::any_of(
+        arrivals_, [](const Arrival& arrival) { return arrival.kind == Arrival::Kind::Registering; });
+}
+
+void Door::StartRegistrations(std::list<Client>& places, std::size_t unseen, TimeSpan now) {
+    if (registrations_.ReadyAt() <= now)
+        DropLeavers();
+    std::vector<Pace::Ticket> line;
+    // Those here who could have no place now would only hold up those behind them who have one.
+    if (PlaceFor(true, places, now))
+        for (const Arrival& arrival : arrivals_)
+            if (arrival.kind == Arrival::Kind::Registering)
+                line.push_back(arrival.ticket);
+    for (const Client& client : places)
+        if (client.WaitsForPace())
+            line.push_back(*client.RegistrationTicket());
+    registrations_.StartRound(std::move(line), unseen, now);
+}
+
+void Door::DropLeavers() {
+    // One look each, and only at those whose turns may come, so that a crowd which registers and hangs up
+    // costs the server about what it costs the crowd, and a line that stays costs nothing.
+    int staying = 0;
+    for (auto arrival = arrivals_.begin(); arrival != arrivals_.end() && staying < kRegistrationsAtOnce;) {
+        if (arrival->kind != Arrival::Kind::Registering) {
+            ++arrival;
+        } else if (arrival->socket.IsPeerGone()) {
+            arrival = arrivals_.erase(arrival);
+        } else {
+            ++staying;
+            ++arrival;
+        }
+    }
 }
 
 void Door::Watch(std::vector<pollfd>& watched) const {
@@ -60,6 +88,8 @@ void Door::ReadFrom(Arrival& arrival) {
     arrival.received.append(bytes.data(), count);
     Classify(arrival);
     arrival.isLost |= arrival.kind == Arrival::Kind::Lost;
+    if (arrival.kind == Arrival::Kind::Registering)
+        arrival.ticket = registrations_.Join();
 }
 
 void Door::Classify(Arrival& arrival) {
@@ -98,23 +128,28 @@ void Door::Classify(Arrival& arrival) {
     arrival.kind = isFull ? Arrival::Kind::Stranger : Arrival::Kind::Unknown;
 }
 
-std::optional<std::list<Client>::iterator> Door::PlaceFor(const Arrival& arrival, std::list<Client>& places,
+std::optional<std::list<Client>::iterator> Door::PlaceFor(bool hasLogin, std::list<Client>& places,
                                                           TimeSpan now) const {
     if (places.size() < kMaxPlaces)
         return places.end();
     // Places are kept in the order they were given, so the first stranger has held one longest. Its grace
     // counts from then, so that strangers do not push one another out in turn, each as useless as the last.
-    const auto stranger = std::ranges::find(places, 0, &Client::Account);
+    // One whose registration waits in line is on its way to an account, and keeps its place meanwhile.
+    const auto stranger = std::ranges::find_if(
+        places, [](const Client& client) { return client.Account() == 0 && !client.WaitsForPace(); });
     if (stranger != places.end() && now - stranger->SeatingTime() >= kStrangersGrace)
         return stranger;
-    if (!arrival.HasLogin())
+    if (!hasLogin)
         return std::nullopt;
     // A login is no deed, so that players who log in again and again cannot push out one who plays.
     auto idlest = places.end();
-    for (auto client = places.begin(); client != places.end(); ++client)
-        if (client->Account() != 0 && now - client->GetStanding().beatingSince >= kIdlePlayersGrace &&
-            (idlest == places.end() || client->GetStanding() < idlest->GetStanding()))
+    for (auto client = places.begin(); client != places.end(); ++client) {
+        const Client::Standing& standing = client->GetStanding();
+        if (client->Account() != 0 &&
+            now - standing.beatingSince >= (standing.hasActed ? kActivePlayersGrace : kIdlePlayersGrace) &&
+            (idlest == places.end() || standing < idlest->GetStanding()))
             idlest = client;
+    }
     if (idlest == places.end())
         return std::nullopt;
     return idlest;
@@ -144,7 +179,8 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& a
     // Those with a login first, however many strangers came before them; each in the order they came.
     for (const bool withLogin : {true, false}) {
         bool isFull = false;
-        bool isPaced = false;
+        // A free place is kept for the registrations in line here, which may have it in their next round.
+        const bool isFreePlaceKept = !withLogin && HasRegistrations();
         for (auto arrival = arrivals_.begin(); arrival != arrivals_.end();) {
             if (arrival->HasLogin() != withLogin) {
                 ++arrival;
@@ -156,9 +192,15 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& a
             if (arrival->kind == Arrival::Kind::LoggingIn && arrival->account != 0)
                 place = ownPlace(arrival->account);
             // The client takes its turn when it is served.
-            isPaced |= isRegistration && !registrations_.IsTurnOf(arrival->openingTime, now);
-            if (!place && !isFull && !(isRegistration && isPaced))
-                isFull = !(place = PlaceFor(*arrival, places, now));
+            const bool isTurn = !isRegistration || registrations_.IsTurnOf(arrival->ticket);
+            if (isRegistration && isTurn && arrival->socket.IsPeerGone()) {
+                arrival = arrivals_.erase(arrival);
+                continue;
+            }
+            if (!place && !isFull && isTurn)
+                isFull = !(place = PlaceFor(withLogin, places, now));
+            if (isFreePlaceKept && place == places.end())
+                place.reset();
             if (!place) {
                 // A stranger has no place to give up that the one before could not have had.
                 if (!withLogin)
@@ -169,7 +211,12 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& a
             Arrival chosen = std::move(*arrival);
             arrival = arrivals_.erase(arrival);
             std::list<Client> seated =
-                admit(std::move(chosen.socket), chosen.port, chosen.openingTime, chosen.received, withLogin);
+                admit({.socket = std::move(chosen.socket),
+                       .port = chosen.port,
+                       .openingTime = chosen.openingTime,
+                       .received = chosen.received,
+                       .registration = isRegistration ? std::optional(chosen.ticket) : std::nullopt,
+                       .isLoggingIn = withLogin});
             // A login that is refused gives its answer and goes, rather than take someone's place.
             if (withLogin && *place != places.end() && seated.back().Account() == 0) {
                 seated.back().Write();

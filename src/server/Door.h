@@ -17,9 +17,10 @@ namespace brivane {
 ///
 /// A whole login or registration is seated before any stranger: a login in the place its account holds
 /// already, or either in a free place, in that of a stranger past its grace, or in that of the player who has
-/// done nothing but beat for longest, once that is a while. Registrations keep to one pace in the order their
-/// connections came, here and on connections that have a place, so that no burst of them can use up what
-/// the next newcomer needs, and nobody is ever turned away for want of an allowance.
+/// done nothing but beat for longest, once that is a while. Registrations keep to one pace in one line, in
+/// the order they were asked, here and on connections that have a place, so that no burst of them can use up
+/// what the next newcomer needs, and nobody is ever turned away for want of an allowance. One whose
+/// connection has gone by its turn takes neither the turn nor an account.
 class Door {
 public:
     /// Places for players and strangers (connections with no account) alike.
@@ -30,14 +31,22 @@ public:
     /// sends its login in the step after it connects, well within this; and the shorter it is, the faster a
     /// crowd of strangers goes through the door, and the sooner those behind it are read.
     static constexpr TimeSpan kStrangersGrace = std::chrono::milliseconds{500};
-    /// How long a player must have done nothing but beat before a newcomer may take its place.
+    /// How long a player who has done nothing but log in and beat must have done so before a newcomer may
+    /// take its place.
     static constexpr TimeSpan kIdlePlayersGrace = std::chrono::seconds{5};
+    /// The same for a player who has sent a request since its login: longer than the game goes without one
+    /// while it idles on the home screen, so that a crowd that logs in and beats, however many of its logins
+    /// come at once, gives way before it.
+    static constexpr TimeSpan kActivePlayersGrace = std::chrono::minutes{1};
     /// Registrations are served one each this long, with a few at once after a quiet while, in the order
-    /// their connections came, whether they wait at the door or in a place. A newcomer waits for those before
-    /// it, at most as many as the door, the places and the system's queue hold, so the gap is short: a
-    /// registration costs far less, and a crowd of them is kept to a fifth of a core or so.
+    /// they were asked, whether they wait at the door or in a place. A newcomer waits for those before it, at
+    /// most as many as the door, the places and the system's queue hold, so the gap is short: a registration
+    /// costs far less, and a crowd of them is kept well under a core.
     static constexpr TimeSpan kRegistrationGap = std::chrono::milliseconds{1};
     static constexpr int kRegistrationsAtOnce = 16;
+    /// Past as many registrations in line as this would take at the pace, they are served that much faster,
+    /// so that a newcomer's wait stays short however many are ahead of it.
+    static constexpr TimeSpan kLongestRegistrationWait = std::chrono::seconds{4};
     /// How long a player's standing outlives its connection, so that logging in again on a new one, however
     /// often, counts as one stay.
     static constexpr TimeSpan kStandingMemory = std::chrono::minutes{1};
@@ -48,8 +57,11 @@ public:
     std::size_t Waiting() const { return arrivals_.size(); }
     /// Which every connection's first registration keeps to.
     Pace& Registrations() { return registrations_; }
-    /// When each registration waiting here came.
-    std::vector<TimeSpan> Registering() const;
+    /// Whether a registration waits here for its turn.
+    bool HasRegistrations() const;
+    /// Starts a round of the registrations' pace for those waiting here and in `places`, behind whom
+    /// `unseen` more may wait with the system. Those here whose connections have gone leave the line first.
+    void StartRegistrations(std::list<Client>& places, std::size_t unseen, TimeSpan now);
     /// Whether the listener may take a newcomer now, or should leave the next ones with the system.
     bool IsOpen(std::size_t places, TimeSpan now) const;
     /// A connection just accepted. What it has sent already is read at once.
@@ -59,11 +71,19 @@ public:
     /// Reads first frames, and closes the newcomers who have waited too long or gone.
     void Read(std::span<const pollfd> events, TimeSpan now);
 
-    /// Makes the client of a newcomer who has a place, from its socket and what was read, served as far as
-    /// its login when `isLoggingIn`; alone in the list, so that it can be spliced into the places.
-    using Admit =
-        std::function<std::list<Client>(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
-                                        std::string_view received, bool isLoggingIn)>;
+    /// A newcomer who has a place, and what was read of it.
+    struct Newcomer {
+        SocketHandle socket;
+        std::uint16_t port = 0;
+        TimeSpan openingTime{};
+        std::string_view received;
+        /// Its place in the registrations' line, once it has asked.
+        std::optional<Pace::Ticket> registration;
+        /// Whether it is to be served as far as its login.
+        bool isLoggingIn = false;
+    };
+    /// Makes a newcomer's client, alone in the list, so that it can be spliced into the places.
+    using Admit = std::function<std::list<Client>(Newcomer newcomer)>;
     /// Seats each newcomer who can have a place, in `places`, and closes those who give theirs up.
     void SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& admit);
     /// Counts each player once: a connection that has just logged in takes over the standing of the same
@@ -84,6 +104,8 @@ private:
         Kind kind = Kind::Unknown;
         /// Whose login it is.
         int account = 0;
+        /// A registration's place in line.
+        Pace::Ticket ticket = 0;
         bool isLost = false;
 
         bool HasLogin() const { return kind == Kind::Registering || kind == Kind::LoggingIn; }
@@ -96,9 +118,13 @@ private:
     void ReadFrom(Arrival& arrival);
     /// Whether what has come so far holds a whole login, shows there is none, or still leaves it open.
     static void Classify(Arrival& arrival);
-    /// The place an arrival may have: `places.end()` for a free one, nothing for none yet.
-    std::optional<std::list<Client>::iterator> PlaceFor(const Arrival& arrival, std::list<Client>& places,
+    /// The place a newcomer may have, with a login or without: `places.end()` for a free one, nothing for
+    /// none yet.
+    std::optional<std::list<Client>::iterator> PlaceFor(bool hasLogin, std::list<Client>& places,
                                                         TimeSpan now) const;
+    /// Closes the registrations here whose connections have gone, oldest first, until as many are left as
+    /// can go at once.
+    void DropLeavers();
     /// The first newcomer that may be closed to make room, or `end()`.
     std::list<Arrival>::const_iterator Evictable(TimeSpan now) const;
     /// The standing its account had when its last connection ended, if that is recent.
@@ -107,7 +133,7 @@ private:
     std::size_t room_;
     /// In the order they came.
     std::list<Arrival> arrivals_;
-    Pace registrations_{kRegistrationGap, kRegistrationsAtOnce};
+    Pace registrations_{kRegistrationGap, kRegistrationsAtOnce, kLongestRegistrationWait};
     std::unordered_map<int, Remembered> remembered_;
 };
 

@@ -1,6 +1,7 @@
 #include "server/LocalServer.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -18,6 +19,13 @@ constexpr TimeSpan kLongestWatch = std::chrono::seconds{1};
 constexpr int kAcceptsPerPoll = 256;
 /// How long the loop waits at least for the next registrations' turns.
 constexpr std::chrono::milliseconds kRegistrationRound{5};
+
+/// How many connections wait with the system for the listener to take them, as it tells of a listener.
+std::size_t QueuedConnections(const SocketHandle& listener) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(listener.Get(), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 ? info.tcpi_unacked : 0;
+}
 
 } // namespace
 
@@ -61,12 +69,10 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     // While the door has no room, the next newcomers stay with the system.
     std::vector<pollfd> watched{{door_.IsOpen(clients_.size(), watched_) ? listener_.Get() : -1, POLLIN}};
     bool isBusy = false;
-    // Registrations take their turns in the order their connections came, at the door or in a place.
-    std::vector<TimeSpan> registering = door_.Registering();
+    bool isRegistering = door_.HasRegistrations();
     for (const Client& client : clients_) {
         isBusy |= client.HasFramesWaiting() && !client.WaitsForPace();
-        if (client.WaitsForPace())
-            registering.push_back(client.OpeningTime());
+        isRegistering |= client.WaitsForPace();
         watched.push_back({client.Descriptor(), static_cast<short>((client.HasFramesWaiting() ? 0 : POLLIN) |
                                                                    (client.HasOutput() ? POLLOUT : 0))});
     }
@@ -74,14 +80,15 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     std::chrono::milliseconds wait = isBusy ? std::chrono::milliseconds{} : patience;
     // Registrations are served a few at a time, so that the pace costs few polls, and one that waits for a
     // place does not keep the loop spinning.
-    if (!registering.empty())
+    if (isRegistering)
         wait = std::min(wait, std::max(std::chrono::ceil<std::chrono::milliseconds>(
                                            door_.Registrations().ReadyAt() - watched_),
                                        kRegistrationRound));
     poll(watched.data(), watched.size(), static_cast<int>(wait.count()));
 
     const TimeSpan now = Watch();
-    door_.Registrations().StartRound(std::move(registering), now);
+    // Registrations take their turns in one line, in the order they were asked, at the door or in a place.
+    door_.StartRegistrations(clients_, isRegistering ? QueuedConnections(listener_) : 0, now);
     rules_.Tick();
     // All reading comes first, since one client's request may leave output for another. Only those that have
     // something, so that a crowd costs little; each in turn, so that none can hold up the others.
@@ -104,10 +111,7 @@ void LocalServer::Poll(std::chrono::milliseconds patience) {
     // Last, so that a stranger gives way to a newcomer only once what it has sent so far is read. Tried
     // whether or not anything was heard, since a waiting newcomer's time may have come meanwhile.
     door_.SeatNewcomers(clients_, now,
-                        [&](SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
-                            std::string_view received, bool isLoggingIn) {
-                            return Admit(std::move(socket), port, openingTime, received, isLoggingIn, now);
-                        });
+                        [&](Door::Newcomer newcomer) { return Admit(std::move(newcomer), now); });
     door_.CountEachPlayerOnce(clients_, now);
 }
 
@@ -146,15 +150,17 @@ void LocalServer::Accept(TimeSpan now) {
     }
 }
 
-std::list<Client> LocalServer::Admit(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
-                                     std::string_view received, bool isLoggingIn, TimeSpan now) {
+std::list<Client> LocalServer::Admit(Door::Newcomer newcomer, TimeSpan now) {
     std::list<Client> seated;
-    Client& newcomer = seated.emplace_back(std::move(socket), port, rules_, door_.Registrations(),
-                                           openingTime, now, received);
+    Client& client = seated.emplace_back(std::move(newcomer.socket), newcomer.port, rules_,
+                                         door_.Registrations(), newcomer.openingTime, now, newcomer.received);
+    if (newcomer.registration)
+        client.KeepPlaceInLine(*newcomer.registration);
     // Up to its login, however many frames came before it.
     do
-        newcomer.Serve(now);
-    while (isLoggingIn && newcomer.Account() == 0 && newcomer.HasFramesWaiting() && !newcomer.WaitsForPace());
+        client.Serve(now);
+    while (newcomer.isLoggingIn && client.Account() == 0 && client.HasFramesWaiting() &&
+           !client.WaitsForPace());
     return seated;
 }
 

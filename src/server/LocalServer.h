@@ -43,9 +43,8 @@ private:
     /// The time that the polls have seen pass.
     TimeSpan Watch();
     void Accept(TimeSpan now);
-    /// A newcomer's client, served as far as its login when `isLoggingIn`.
-    std::list<Client> Admit(SocketHandle socket, std::uint16_t port, TimeSpan openingTime,
-                            std::string_view received, bool isLoggingIn, TimeSpan now);
+    /// A newcomer's client, served as far as its login when it has one.
+    std::list<Client> Admit(Door::Newcomer newcomer, TimeSpan now);
 
     const WallClock& clock_;
     UtcTime lastPoll_;

@@ -94,15 +94,20 @@ std::string Login(int player, const QString& password = kPassword) {
         .WriteString("name", CCommon::DEVICE_LENGTH)
         .Frame();
 }
-const std::string kRegistration = CPacket(MT_AUTO_REGISTER)
-                                      .WriteString({}, CCommon::MAX_USERNAME_LENGTH)
-                                      .WriteString("Peer", CCommon::REAL_NAME_LENGTH)
-                                      .WriteString({}, CCommon::COUNTRY_LENGTH)
-                                      .WriteInt(0)
-                                      .WriteInt(1000)
-                                      .WriteInt(0)
-                                      .WriteInt(0)
-                                      .Frame();
+std::string Registration(const QString& name) {
+    return CPacket(MT_AUTO_REGISTER)
+        .WriteString({}, CCommon::MAX_USERNAME_LENGTH)
+        .WriteString(name, CCommon::REAL_NAME_LENGTH)
+        .WriteString({}, CCommon::COUNTRY_LENGTH)
+        .WriteInt(0)
+        .WriteInt(1000)
+        .WriteInt(0)
+        .WriteInt(0)
+        .Frame();
+}
+const std::string kRegistration = Registration("Peer");
+/// From one who hangs up as soon as it has sent it.
+const std::string kLeaversRegistration = Registration("Leaver");
 
 /// Lowers how many descriptors the process may hold, until `Restore`.
 class DescriptorLimit {
@@ -481,6 +486,114 @@ TEST_F(ServerLimits, RegistrationsKeepToOnePaceWhereverTheyCome) {
         EXPECT_EQ(peer->Receive().at(0).ReadInt(), ResultCode::kAccepted);
 }
 
+/// Whether the first answer that has come is an accepted one.
+bool IsAccepted(Peer& peer) {
+    const std::vector<CPacket> frames = peer.Receive();
+    return !frames.empty() && CPacket(frames.front()).ReadInt() == ResultCode::kAccepted;
+}
+
+TEST_F(ServerLimits, ARegistrationWaitsOnlyForThoseWhoAskedBeforeIt) {
+    // Older connections than the newcomer's, in places before its own.
+    std::vector<Peer*> crowd;
+    for (int count = 0; count < 40; ++count)
+        crowd.push_back(&Connect());
+    Peer& newcomer = Connect();
+    for (Peer* peer : crowd | std::views::take(Door::kRegistrationsAtOnce))
+        peer->Send(kRegistration);
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+    // Once the burst is spent, the newcomer asks, and then the rest of the crowd.
+    newcomer.Send(kRegistration);
+    server.Poll(0ms);
+    for (Peer* peer : crowd | std::views::drop(Door::kRegistrationsAtOnce))
+        peer->Send(kRegistration);
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+
+    Pass(Door::kRegistrationGap);
+    EXPECT_TRUE(IsAccepted(newcomer));
+    for (Peer* peer : crowd | std::views::drop(Door::kRegistrationsAtOnce))
+        EXPECT_TRUE(peer->Receive().empty());
+    for (std::size_t count = Door::kRegistrationsAtOnce; count < crowd.size(); ++count)
+        Pass(Door::kRegistrationGap);
+    for (Peer* peer : crowd | std::views::drop(Door::kRegistrationsAtOnce))
+        EXPECT_TRUE(IsAccepted(*peer));
+}
+
+TEST_F(ServerLimits, AStrangerWhoseRegistrationWaitsInLineKeepsItsPlace) {
+    std::vector<Peer*> strangers;
+    while (peers.size() < LocalServer::kMaxClients)
+        strangers.push_back(&Connect());
+    Peer& newcomer = *strangers.back();
+    for (Peer* peer : strangers | std::views::take(Door::kRegistrationsAtOnce))
+        peer->Send(kRegistration);
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+    // More ahead of it at the door than there are strangers to give way to them.
+    std::vector<Peer*> door;
+    for (std::size_t count = 0; count < LocalServer::kMaxClients + 100; ++count) {
+        door.push_back(&peers.emplace_back(server.Port()));
+        door.back()->Send(kRegistration);
+    }
+    for (int polls = 0; polls < 10; ++polls)
+        server.Poll(0ms);
+    newcomer.Send(kRegistration);
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+
+    Pass(Door::kStrangersGrace);
+    const std::size_t idle = LocalServer::kMaxClients - Door::kRegistrationsAtOnce - 1;
+    for (std::size_t turns = 0; turns <= idle + 2 * Door::kRegistrationsAtOnce; ++turns) {
+        Pass(Door::kRegistrationGap);
+        ASSERT_TRUE(IsHeld(newcomer)) << turns;
+    }
+    EXPECT_TRUE(IsAccepted(newcomer));
+    // Each at the door took the place of a stranger who was not in line, until there was none.
+    for (Peer* peer : door | std::views::take(idle))
+        EXPECT_TRUE(IsAccepted(*peer));
+    EXPECT_FALSE(IsHeld(*door.back()));
+}
+
+TEST_F(ServerLimits, OneWhoHasGoneByItsTurnTakesNeitherTheTurnNorAnAccount) {
+    const auto leavers = [this] {
+        return server.Rules().GetWorld().db.Int("SELECT count(*) FROM players WHERE name = 'Leaver'");
+    };
+    // All places but one, so that those at the door wait there; the first few spend the burst.
+    std::vector<Peer*> strangers;
+    while (peers.size() + 1 < LocalServer::kMaxClients)
+        strangers.push_back(&Connect());
+    for (Peer* peer : strangers | std::views::take(Door::kRegistrationsAtOnce))
+        peer->Send(kRegistration);
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+    // Ahead of a newcomer, some in places and many at the door ask and hang up.
+    std::vector<Peer*> leaving(strangers.begin() + Door::kRegistrationsAtOnce,
+                               strangers.begin() + Door::kRegistrationsAtOnce + 10);
+    for (Peer* peer : leaving)
+        peer->Send(kLeaversRegistration);
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+    std::erase_if(peers, [&](const Peer& peer) { return std::ranges::count(leaving, &peer) != 0; });
+    for (int count = 0; count < 300; ++count)
+        Peer(server.Port()).Send(kLeaversRegistration);
+    Peer& newcomer = peers.emplace_back(server.Port());
+    newcomer.Send(kRegistration);
+    for (int polls = 0; polls < 10; ++polls)
+        server.Poll(0ms);
+
+    // Its turn comes as soon as it would have without those at the door, and the few who had places cost a
+    // round each, with the turns they leave for the next.
+    int turns = 0;
+    while (turns < Door::kRegistrationsAtOnce && newcomer.Receive().empty()) {
+        Pass(Door::kRegistrationGap);
+        ++turns;
+    }
+    EXPECT_LE(turns, 6);
+    EXPECT_TRUE(IsHeld(newcomer));
+    EXPECT_EQ(leavers(), 0);
+    EXPECT_EQ(server.Waiting(), 0u);
+}
+
 TEST_F(ServerLimits, AFloodOfRequestsIsServedInTurnsWithTheOthers) {
     Peer& flooder = LogIn(Connect());
     Peer& player = LogIn(Connect());
@@ -530,6 +643,8 @@ struct CrowdRow {
     int strangers = 0;
     /// Whether the registrars send their registration a step after they connect, once they have a place.
     bool isRegisteringLate = false;
+    /// Connections each step that send a registration and hang up at once.
+    int leavers = 0;
 };
 
 /// A crowd that does all it can to keep newcomers out, in the server's descriptors' limits, while a newcomer
@@ -664,6 +779,8 @@ protected:
             if (isSecond && member.kind != Member::Kind::Stranger)
                 member.peer->Send(kHeartbeat);
         }
+        for (int count = 0; count < GetParam().leavers; ++count)
+            Peer(server.Port()).Send(kLeaversRegistration);
         for (std::optional<Probe>* slot : {&newcomer, &returning}) {
             if (!*slot)
                 continue;
@@ -710,6 +827,7 @@ TEST_P(Crowds, LetANewcomerAndAReturningPlayerInWithinFiveSecondsAndKeepThemIn) 
     const int players = server.Rules().GetWorld().db.Int("SELECT count(*) FROM players");
     EXPECT_LE(players, row.squatters + row.reloggers + 2 + Door::kRegistrationsAtOnce +
                            static_cast<int>(watched / Door::kRegistrationGap));
+    EXPECT_EQ(server.Rules().GetWorld().db.Int("SELECT count(*) FROM players WHERE name = 'Leaver'"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -721,7 +839,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CrowdRow{.name = "squatters", .squatters = 255},
                     CrowdRow{.name = "reloggers", .reloggers = 255},
                     CrowdRow{.name = "strangers", .strangers = 700},
-                    CrowdRow{"all_at_once", 20, 120, 120, 700}),
+                    CrowdRow{"all_at_once", 20, 120, 120, 700},
+                    // Many more each second than the pace could serve, and than the door holds.
+                    CrowdRow{.name = "leavers", .leavers = 40},
+                    CrowdRow{"all_with_leavers", 20, 120, 120, 500, false, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -148,6 +148,7 @@ class Counter:
         self.refused = 0
         self.logins = 0
         self.closed = 0
+        self.abandoned = 0
 
 
 def registrar(loop, counter, pause):
@@ -165,6 +166,24 @@ def registrar(loop, counter, pause):
 
     def start():
         Link(loop, frame_in, closed, lambda link: link.send(registration("Crowd")))
+
+    start()
+
+
+def ghost(loop, counter):
+    """Connects, sends a registration and closes at once, without waiting for its answer; then again."""
+
+    def opened(link):
+        link.send(registration("Ghost"))
+        counter.abandoned += 1
+        link.close()
+
+    def closed(link):
+        counter.closed += 1
+        loop.later(0.0, start)
+
+    def start():
+        Link(loop, lambda *_: None, closed, opened)
 
     start()
 
@@ -342,6 +361,7 @@ def main():
     parser.add_argument("--pid", type=int, help="the server's process, for its processor time and memory")
     parser.add_argument("--seconds", type=float, default=40)
     parser.add_argument("--register", type=int, default=0, help="sockets that register as fast as they are let")
+    parser.add_argument("--ghosts", type=int, default=0, help="sockets that register and close at once, again")
     parser.add_argument("--squatters", type=int, default=0, help="registered squatters that register again")
     parser.add_argument("--reloggers", type=int, default=0, help="accounts that log in again every 1-5 s")
     parser.add_argument("--strangers", type=int, default=0, help="strangers that connect again in a loop")
@@ -351,7 +371,7 @@ def main():
     parser.add_argument("--warm-up", type=float, default=3.0, help="seconds of crowd before the first probe")
     arguments = parser.parse_args()
 
-    crowd = (arguments.register + arguments.squatters + arguments.reloggers + arguments.strangers +
+    crowd = (arguments.register + arguments.ghosts + arguments.squatters + arguments.reloggers + arguments.strangers +
              arguments.guessers)
     if crowd > MOST_SOCKETS or not 0 < arguments.seconds <= LONGEST_RUN:
         sys.exit(f"at most {MOST_SOCKETS} sockets and {LONGEST_RUN} s")
@@ -371,6 +391,8 @@ def main():
     counter = Counter()
     for _ in range(arguments.register):
         registrar(loop, counter, 0.0)
+    for _ in range(arguments.ghosts):
+        ghost(loop, counter)
     for _ in range(arguments.squatters):
         squatter(loop, counter)
     for account in accounts:
@@ -412,7 +434,7 @@ def main():
         print(f"{kind}: {len(times)} of {len(tries)} in, {len(tries) - len(late)} within 5 s; "
               f"worst {times[-1] if times else float('nan'):.2f} s: {shown}")
     print(f"crowd: {counter.registered} registered, {counter.refused} refused, {counter.logins} logins, "
-          f"{counter.closed} closed, {loop.sockets} open at the end")
+          f"{counter.closed} closed, {counter.abandoned} abandoned, {loop.sockets} open at the end")
     if before and after:
         print(f"server: {100 * (after[0] - before[0]) / spent:.0f}% of a core, {after[1]} MB now, "
               f"peak {peak[0]} MB and {peak[1]} descriptors")

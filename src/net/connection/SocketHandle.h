@@ -18,6 +18,9 @@ public:
     std::uint16_t LocalPort() const;
     /// Frames are small and each is waited for, so holding them back only adds delay.
     void SendWithoutDelay() const;
+    /// Whether the peer has closed its end or the connection has failed, whatever it sent before that is
+    /// still unread. Never waits.
+    bool IsPeerGone() const;
 
 private:
     int descriptor_;
