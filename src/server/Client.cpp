@@ -27,7 +27,7 @@ Client::Client(SocketHandle socket, std::uint16_t port, GameServer& server, Pace
       registrations_(registrations),
       session_(server.OpenSession()),
       openingTime_(openingTime),
-      seatingTime_(seatingTime),
+      strangerSince_(seatingTime),
       lastFrameTime_(openingTime),
       standing_{.beatingSince = openingTime},
       bytesReceived_(received.size()) {
@@ -53,6 +53,7 @@ void Client::Serve(TimeSpan now) {
     if (cutter_.Pending().starts_with("GET "))
         return AnswerCountryLookup();
     hasFramesWaiting_ = waitsForPace_ = false;
+    const bool wasStranger = Account() == 0;
     try {
         for (int served = 0;; ++served) {
             // However it came in, so that the pace holds for all.
@@ -87,6 +88,8 @@ void Client::Serve(TimeSpan now) {
     } catch (const FramingError&) {
         isLost_ = true;
     }
+    if (wasStranger && Account() != 0)
+        strangerSince_ = now;
     // A request on its way counts from its first bytes, so that nobody is pushed out halfway through one;
     // once it stalls, the time runs again.
     const std::string_view pending = cutter_.Pending();

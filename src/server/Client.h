@@ -56,8 +56,8 @@ public:
     int Account() const { return session_->player; }
     bool IsLoggedIn() const { return session_->isLoggedIn; }
     TimeSpan OpeningTime() const { return openingTime_; }
-    /// When it was given its place.
-    TimeSpan SeatingTime() const { return seatingTime_; }
+    /// When it was given its place, or an account without a login since.
+    TimeSpan StrangerSince() const { return strangerSince_; }
     const Standing& GetStanding() const { return standing_; }
     /// Takes the standing of the same player's earlier connection, unless this one has acted since its
     /// login: logging in again is no deed, and does not start the idle time again.
@@ -88,7 +88,7 @@ private:
     std::shared_ptr<Session> session_;
     FrameCutter cutter_;
     TimeSpan openingTime_;
-    TimeSpan seatingTime_;
+    TimeSpan strangerSince_;
     /// Or of the opening, before the first.
     TimeSpan lastFrameTime_;
     Standing standing_;

@@ -23,8 +23,14 @@ void Door::Arrive(SocketHandle socket, std::uint16_t port, TimeSpan now) {
 }
 
 bool Door::HasRegistrations() const {
-    return std::ranges::any_of(
-        arrivals_, [](const Arrival& arrival) { return arrival.kind == Arrival::Kind::Registering; });
+    return CountRegistrations(1) != 0;
+}
+
+std::size_t Door::CountRegistrations(std::size_t most) const {
+    std::size_t count = 0;
+    for (auto arrival = arrivals_.begin(); arrival != arrivals_.end() && count < most; ++arrival)
+        count += arrival->kind == Arrival::Kind::Registering;
+    return count;
 }
 
 void Door::StartRegistrations(std::list<Client>& places, std::size_t unseen, TimeSpan now) {
@@ -134,23 +140,31 @@ std::optional<std::list<Client>::iterator> Door::PlaceFor(bool hasLogin, std::li
         return places.end();
     // Places are kept in the order they were given, so the first stranger has held one longest. Its grace
     // counts from then, so that strangers do not push one another out in turn, each as useless as the last.
-    // One whose registration waits in line is on its way to an account, and keeps its place meanwhile.
-    const auto stranger = std::ranges::find_if(
-        places, [](const Client& client) { return client.Account() == 0 && !client.WaitsForPace(); });
-    if (stranger != places.end() && now - stranger->SeatingTime() >= kStrangersGrace)
+    // One that has registered is a stranger until it logs in, as the game does at once; one whose
+    // registration waits in line is on its way to an account, and keeps its place meanwhile.
+    const auto stranger = std::ranges::find_if(places, [now](const Client& client) {
+        return !client.IsLoggedIn() && !client.WaitsForPace() &&
+               now - client.StrangerSince() >= (client.Account() == 0 ? kStrangersGrace : kRegisteredGrace);
+    });
+    if (stranger != places.end())
         return stranger;
     if (!hasLogin)
         return std::nullopt;
-    // A login is no deed, so that players who log in again and again cannot push out one who plays.
+    // A login is no deed, so that players who log in again and again cannot push out one who plays: one who
+    // has sent a request gives way only once nobody who has not holds a place, however many logins come at
+    // once.
     auto idlest = places.end();
+    bool isAnyoneIdleOnly = false;
     for (auto client = places.begin(); client != places.end(); ++client) {
+        if (client->Account() == 0)
+            continue;
         const Client::Standing& standing = client->GetStanding();
-        if (client->Account() != 0 &&
-            now - standing.beatingSince >= (standing.hasActed ? kActivePlayersGrace : kIdlePlayersGrace) &&
+        isAnyoneIdleOnly |= !standing.hasActed;
+        if (now - standing.beatingSince >= kIdlePlayersGrace &&
             (idlest == places.end() || standing < idlest->GetStanding()))
             idlest = client;
     }
-    if (idlest == places.end())
+    if (idlest == places.end() || (idlest->GetStanding().hasActed && isAnyoneIdleOnly))
         return std::nullopt;
     return idlest;
 }
@@ -179,8 +193,8 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& a
     // Those with a login first, however many strangers came before them; each in the order they came.
     for (const bool withLogin : {true, false}) {
         bool isFull = false;
-        // A free place is kept for the registrations in line here, which may have it in their next round.
-        const bool isFreePlaceKept = !withLogin && HasRegistrations();
+        // As many free places as a round can serve are kept for the registrations in line here.
+        const std::size_t kept = withLogin ? 0 : CountRegistrations(kRegistrationsAtOnce);
         for (auto arrival = arrivals_.begin(); arrival != arrivals_.end();) {
             if (arrival->HasLogin() != withLogin) {
                 ++arrival;
@@ -199,7 +213,7 @@ void Door::SeatNewcomers(std::list<Client>& places, TimeSpan now, const Admit& a
             }
             if (!place && !isFull && isTurn)
                 isFull = !(place = PlaceFor(withLogin, places, now));
-            if (isFreePlaceKept && place == places.end())
+            if (place == places.end() && kMaxPlaces - places.size() <= kept)
                 place.reset();
             if (!place) {
                 // A stranger has no place to give up that the one before could not have had.

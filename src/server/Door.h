@@ -31,13 +31,12 @@ public:
     /// sends its login in the step after it connects, well within this; and the shorter it is, the faster a
     /// crowd of strangers goes through the door, and the sooner those behind it are read.
     static constexpr TimeSpan kStrangersGrace = std::chrono::milliseconds{500};
+    /// The same for a connection that has registered and not logged in since: the game logs in with its new
+    /// account in the step after the answer. Short, since a crowd of them frees places no faster.
+    static constexpr TimeSpan kRegisteredGrace = std::chrono::milliseconds{250};
     /// How long a player who has done nothing but log in and beat must have done so before a newcomer may
     /// take its place.
     static constexpr TimeSpan kIdlePlayersGrace = std::chrono::seconds{5};
-    /// The same for a player who has sent a request since its login: longer than the game goes without one
-    /// while it idles on the home screen, so that a crowd that logs in and beats, however many of its logins
-    /// come at once, gives way before it.
-    static constexpr TimeSpan kActivePlayersGrace = std::chrono::minutes{1};
     /// Registrations are served one each this long, with a few at once after a quiet while, in the order
     /// they were asked, whether they wait at the door or in a place. A newcomer waits for those before it, at
     /// most as many as the door, the places and the system's queue hold, so the gap is short: a registration
@@ -59,6 +58,8 @@ public:
     Pace& Registrations() { return registrations_; }
     /// Whether a registration waits here for its turn.
     bool HasRegistrations() const;
+    /// How many registrations wait here, up to `most`.
+    std::size_t CountRegistrations(std::size_t most) const;
     /// Starts a round of the registrations' pace for those waiting here and in `places`, behind whom
     /// `unseen` more may wait with the system. Those here whose connections have gone leave the line first.
     void StartRegistrations(std::list<Client>& places, std::size_t unseen, TimeSpan now);

@@ -61,6 +61,19 @@ public:
     }
     bool IsClosed() const { return isClosed_; }
 
+    /// What the server sends up to the end of the connection, or in 10 s.
+    std::string ReceiveToEnd() {
+        pollfd readable{socket_.Get(), POLLIN};
+        std::array<char, 4096> bytes{};
+        while (poll(&readable, 1, 10'000) == 1) {
+            const ssize_t count = recv(socket_.Get(), bytes.data(), bytes.size(), 0);
+            if (count <= 0)
+                break;
+            received_.append(bytes.data(), count);
+        }
+        return std::exchange(received_, {});
+    }
+
     /// Waits for the end of the connection, skipping whatever the server sent before it.
     bool HasEnded() const {
         pollfd readable{socket_.Get(), POLLIN};
@@ -554,6 +567,52 @@ TEST_F(ServerLimits, AStrangerWhoseRegistrationWaitsInLineKeepsItsPlace) {
     EXPECT_FALSE(IsHeld(*door.back()));
 }
 
+TEST_F(ServerLimits, ACountryLookUpIsAnsweredWhileRegistrationsWaitAtTheDoor) {
+    for (int count = 0; count < 100; ++count)
+        peers.emplace_back(server.Port()).Send(kRegistration);
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+    ASSERT_GT(server.Waiting(), std::size_t{Door::kRegistrationsAtOnce});
+    // Only as many free places as a round serves are kept for them.
+    Peer& lookUp = peers.emplace_back(server.Port());
+    lookUp.Send("GET /country HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    for (int polls = 0; polls < 5; ++polls)
+        server.Poll(0ms);
+    EXPECT_THAT(lookUp.ReceiveToEnd(), testing::StartsWith("HTTP/1.1 200 OK"));
+}
+
+TEST_F(ServerLimits, OneThatHasRegisteredAndNotLoggedInGivesWayAMomentAfterItsAnswer) {
+    // Players who play, and in the other places some who register and never log in.
+    std::vector<Peer*> players;
+    while (players.size() + Door::kRegistrationsAtOnce < LocalServer::kMaxClients)
+        players.push_back(&LogIn(Connect()));
+    std::vector<Peer*> lingerers;
+    for (int count = 0; count < Door::kRegistrationsAtOnce; ++count) {
+        lingerers.push_back(&Connect());
+        lingerers.back()->Send(kRegistration);
+    }
+    // Each asks for its mail, as it may before it logs in, and again and again.
+    const auto ask = [&] {
+        for (Peer* peer : players)
+            peer->Send(CPacket(MT_GET_ALL_MAIL).Frame());
+        for (Peer* peer : lingerers)
+            peer->Send(CPacket(MT_GET_ALL_MAIL).Frame());
+        server.Poll(0ms);
+    };
+    ask();
+    Peer& newcomer = peers.emplace_back(server.Port());
+    newcomer.Send(Login(MakeAccount()));
+    for (int polls = 0; polls < 5; ++polls)
+        ask();
+    EXPECT_FALSE(IsHeld(newcomer));
+    Pass(Door::kRegisteredGrace);
+    ask();
+    EXPECT_TRUE(Answers(newcomer));
+    EXPECT_TRUE(lingerers.front()->HasEnded());
+    for (Peer* player : players)
+        EXPECT_TRUE(IsHeld(*player));
+}
+
 TEST_F(ServerLimits, OneWhoHasGoneByItsTurnTakesNeitherTheTurnNorAnAccount) {
     const auto leavers = [this] {
         return server.Rules().GetWorld().db.Int("SELECT count(*) FROM players WHERE name = 'Leaver'");
@@ -645,6 +704,11 @@ struct CrowdRow {
     bool isRegisteringLate = false;
     /// Connections each step that send a registration and hang up at once.
     int leavers = 0;
+    /// Whether the squatters send one request after each login, and then only beat.
+    bool isActing = false;
+    /// Connections that register, never log in and send a request each step until they are closed, and then
+    /// register again.
+    int lingerers = 0;
 };
 
 /// A crowd that does all it can to keep newcomers out, in the server's descriptors' limits, while a newcomer
@@ -654,12 +718,16 @@ protected:
     static constexpr TimeSpan kStep = 100ms;
 
     struct Member {
-        enum class Kind { Registrar, Squatter, Relogger, Stranger };
+        enum class Kind { Registrar, Squatter, Relogger, Stranger, Lingerer };
 
         Kind kind;
         std::unique_ptr<Peer> peer;
         /// A registrar's registration, until it is sent.
         bool isRegistrationDue = false;
+        /// Whether a squatter has sent its one request since its login.
+        bool hasActed = false;
+        /// Whether a lingerer's registration has been answered.
+        bool isRegistered = false;
         /// A relogger's next connection, until it is in.
         std::unique_ptr<Peer> next;
         int account = 0;
@@ -697,6 +765,8 @@ protected:
                              .isRegistrationDue = row.isRegisteringLate});
         for (int count = 0; count < row.strangers; ++count)
             crowd.push_back({.kind = Member::Kind::Stranger, .peer = std::make_unique<Peer>(server.Port())});
+        for (int count = 0; count < row.lingerers; ++count)
+            crowd.push_back({.kind = Member::Kind::Lingerer, .peer = Registering()});
     }
 
     bool AreAllLoggedIn() const {
@@ -736,8 +806,23 @@ protected:
             for (CPacket frame : frames)
                 if (frame.Id() == MT_AUTO_REGISTER && frame.ReadInt() == ResultCode::kAccepted)
                     member.peer->Send(LoginWith(frame));
-            if (member.peer->IsClosed())
+            if (GetParam().isActing && !member.hasActed && IsLoggedIn(*member.peer)) {
+                member.peer->Send(CPacket(MT_GET_ALL_MAIL).Frame());
+                member.hasActed = true;
+            }
+            if (member.peer->IsClosed()) {
                 member.peer = Registering();
+                member.hasActed = false;
+            }
+            break;
+        case Member::Kind::Lingerer:
+            member.isRegistered |= isAnswered;
+            if (member.peer->IsClosed()) {
+                member.peer = Registering();
+                member.isRegistered = false;
+            } else if (member.isRegistered) {
+                member.peer->Send(CPacket(MT_GET_ALL_MAIL).Frame());
+            }
             break;
         case Member::Kind::Relogger:
             if (watched >= member.relogAt) {
@@ -842,7 +927,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CrowdRow{"all_at_once", 20, 120, 120, 700},
                     // Many more each second than the pace could serve, and than the door holds.
                     CrowdRow{.name = "leavers", .leavers = 40},
-                    CrowdRow{"all_with_leavers", 20, 120, 120, 500, false, 40}),
+                    CrowdRow{"all_with_leavers", 20, 120, 120, 500, false, 40},
+                    CrowdRow{.name = "acting_squatters", .squatters = 255, .isActing = true},
+                    // Every place, and more of them in line at the door.
+                    CrowdRow{.name = "lingerers", .lingerers = 400},
+                    CrowdRow{.name = "lingerers_and_registrars", .registrars = 300, .lingerers = 255}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

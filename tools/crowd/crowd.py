@@ -170,6 +170,30 @@ def registrar(loop, counter, pause):
     start()
 
 
+def lingerer(loop, counter):
+    """Registers, never logs in, and asks for its mail each second until it is closed; then again."""
+    MAIL = frame(9000)
+
+    def frame_in(link, message, body):
+        if message == AUTO_REGISTER:
+            counter.registered += struct.unpack_from("<i", body)[0] == ACCEPTED
+            ask(link)
+
+    def ask(link):
+        if not link.is_closed:
+            link.send(MAIL)
+            loop.later(1.0, lambda: ask(link))
+
+    def closed(link):
+        counter.closed += 1
+        loop.later(0.0, start)
+
+    def start():
+        Link(loop, frame_in, closed, lambda link: link.send(registration("Lingerer")))
+
+    start()
+
+
 def ghost(loop, counter):
     """Connects, sends a registration and closes at once, without waiting for its answer; then again."""
 
@@ -362,6 +386,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=40)
     parser.add_argument("--register", type=int, default=0, help="sockets that register as fast as they are let")
     parser.add_argument("--ghosts", type=int, default=0, help="sockets that register and close at once, again")
+    parser.add_argument("--lingerers", type=int, default=0, help="sockets that register and never log in")
     parser.add_argument("--squatters", type=int, default=0, help="registered squatters that register again")
     parser.add_argument("--reloggers", type=int, default=0, help="accounts that log in again every 1-5 s")
     parser.add_argument("--strangers", type=int, default=0, help="strangers that connect again in a loop")
@@ -371,7 +396,7 @@ def main():
     parser.add_argument("--warm-up", type=float, default=3.0, help="seconds of crowd before the first probe")
     arguments = parser.parse_args()
 
-    crowd = (arguments.register + arguments.ghosts + arguments.squatters + arguments.reloggers + arguments.strangers +
+    crowd = (arguments.register + arguments.ghosts + arguments.lingerers + arguments.squatters + arguments.reloggers + arguments.strangers +
              arguments.guessers)
     if crowd > MOST_SOCKETS or not 0 < arguments.seconds <= LONGEST_RUN:
         sys.exit(f"at most {MOST_SOCKETS} sockets and {LONGEST_RUN} s")
@@ -393,6 +418,8 @@ def main():
         registrar(loop, counter, 0.0)
     for _ in range(arguments.ghosts):
         ghost(loop, counter)
+    for _ in range(arguments.lingerers):
+        lingerer(loop, counter)
     for _ in range(arguments.squatters):
         squatter(loop, counter)
     for account in accounts:
