@@ -140,16 +140,22 @@ std::optional<std::list<Client>::iterator> Door::PlaceFor(bool hasLogin, std::li
         return places.end();
     // Places are kept in the order they were given, so the first stranger has held one longest. Its grace
     // counts from then, so that strangers do not push one another out in turn, each as useless as the last.
-    // One that has registered is a stranger until it logs in, as the game does at once; one whose
-    // registration waits in line is on its way to an account, and keeps its place meanwhile.
+    // One whose registration waits in line is on its way to an account, and keeps its place meanwhile.
     const auto stranger = std::ranges::find_if(places, [now](const Client& client) {
-        return !client.IsLoggedIn() && !client.WaitsForPace() &&
-               now - client.StrangerSince() >= (client.Account() == 0 ? kStrangersGrace : kRegisteredGrace);
+        return client.Account() == 0 && !client.WaitsForPace() &&
+               now - client.StrangerSince() >= kStrangersGrace;
     });
     if (stranger != places.end())
         return stranger;
     if (!hasLogin)
         return std::nullopt;
+    // One that has registered logs in at once, as the game does, or gives way to a newcomer who would.
+    const auto registered = std::ranges::find_if(places, [now](const Client& client) {
+        return client.Account() != 0 && !client.IsLoggedIn() &&
+               now - client.StrangerSince() >= kRegisteredGrace;
+    });
+    if (registered != places.end())
+        return registered;
     // A login is no deed, so that players who log in again and again cannot push out one who plays: one who
     // has sent a request gives way only once nobody who has not holds a place, however many logins come at
     // once.

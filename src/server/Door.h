@@ -31,8 +31,9 @@ public:
     /// sends its login in the step after it connects, well within this; and the shorter it is, the faster a
     /// crowd of strangers goes through the door, and the sooner those behind it are read.
     static constexpr TimeSpan kStrangersGrace = std::chrono::milliseconds{500};
-    /// The same for a connection that has registered and not logged in since: the game logs in with its new
-    /// account in the step after the answer. Short, since a crowd of them frees places no faster.
+    /// How long a connection that has registered and not logged in since keeps its place against a newcomer
+    /// with a login or a registration: the game logs in with its new account in the step after the answer.
+    /// Short, since a crowd of them frees places no faster.
     static constexpr TimeSpan kRegisteredGrace = std::chrono::milliseconds{250};
     /// How long a player who has done nothing but log in and beat must have done so before a newcomer may
     /// take its place.

@@ -613,6 +613,27 @@ TEST_F(ServerLimits, OneThatHasRegisteredAndNotLoggedInGivesWayAMomentAfterItsAn
         EXPECT_TRUE(IsHeld(*player));
 }
 
+TEST_F(ServerLimits, OneThatHasRegisteredGivesWayToNoStrangerHoweverSlowItsLogin) {
+    Peer& slow = Connect();
+    slow.Send(kRegistration);
+    while (peers.size() < LocalServer::kMaxClients)
+        Connect();
+    Pass(Door::kStrangersGrace);
+    ASSERT_TRUE(IsAccepted(slow));
+    // As many strangers as there are places come, each in the place of one who has had its grace.
+    for (std::size_t count = 0; count < LocalServer::kMaxClients; ++count) {
+        peers.emplace_back(server.Port());
+        for (int polls = 0; polls < 3; ++polls)
+            server.Poll(0ms);
+    }
+    EXPECT_TRUE(IsHeld(slow));
+    // A newcomer with a login is let in before the strangers' grace is over.
+    Peer& newcomer = peers.emplace_back(server.Port());
+    newcomer.Send(Login(MakeAccount()));
+    EXPECT_TRUE(Answers(newcomer));
+    EXPECT_TRUE(slow.HasEnded());
+}
+
 TEST_F(ServerLimits, OneWhoHasGoneByItsTurnTakesNeitherTheTurnNorAnAccount) {
     const auto leavers = [this] {
         return server.Rules().GetWorld().db.Int("SELECT count(*) FROM players WHERE name = 'Leaver'");
