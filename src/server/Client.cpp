@@ -91,10 +91,12 @@ void Client::Serve(TimeSpan now) {
     if (wasStranger && Account() != 0)
         strangerSince_ = now;
     // A request on its way counts from its first bytes, so that nobody is pushed out halfway through one;
-    // once it stalls, the time runs again.
+    // from then the time runs, however slowly the rest comes.
     const std::string_view pending = cutter_.Pending();
+    const std::size_t pendingFrom = bytesReceived_ - pending.size();
     if (pending.size() >= CCommon::HEADER_LENGTH &&
-        FromLittleEndian<std::int32_t>(pending.data() + sizeof(std::int32_t)) != MT_HEART_BEAT)
+        FromLittleEndian<std::int32_t>(pending.data() + sizeof(std::int32_t)) != MT_HEART_BEAT &&
+        std::exchange(timedRequestFrom_, pendingFrom) != pendingFrom)
         standing_.beatingSince = now;
 }
 

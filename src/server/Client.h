@@ -5,6 +5,8 @@
 #include "server/GameServer.h"
 #include "server/Pace.h"
 
+#include <limits>
+
 namespace brivane {
 
 /// The server's end of one connection. It never waits for its peer.
@@ -93,6 +95,8 @@ private:
     TimeSpan lastFrameTime_;
     Standing standing_;
     int settledAccount_ = 0;
+    /// Where in what it has sent the request on its way began that was last timed.
+    std::size_t timedRequestFrom_ = std::numeric_limits<std::size_t>::max();
     std::optional<Pace::Ticket> registration_;
     bool hasFramesWaiting_ = false;
     bool waitsForPace_ = false;

@@ -152,27 +152,25 @@ std::optional<std::list<Client>::iterator> Door::PlaceFor(bool hasLogin, std::li
     // One that has registered logs in at once, as the game does, or gives way to a newcomer who would.
     const auto registered = std::ranges::find_if(places, [now](const Client& client) {
         return client.Account() != 0 && !client.IsLoggedIn() &&
-               now - client.StrangerSince() >= kRegisteredGrace;
+               now - client.StrangerSince() >= kStrangersGrace;
     });
     if (registered != places.end())
         return registered;
-    // A login is no deed, so that players who log in again and again cannot push out one who plays: one who
-    // has sent a request gives way only once nobody who has not holds a place, however many logins come at
-    // once.
+    // A login is no deed, so that players who log in again and again cannot push out one who plays.
     auto idlest = places.end();
-    bool isAnyoneIdleOnly = false;
-    for (auto client = places.begin(); client != places.end(); ++client) {
-        if (client->Account() == 0)
-            continue;
-        const Client::Standing& standing = client->GetStanding();
-        isAnyoneIdleOnly |= !standing.hasActed;
-        if (now - standing.beatingSince >= kIdlePlayersGrace &&
-            (idlest == places.end() || standing < idlest->GetStanding()))
+    for (auto client = places.begin(); client != places.end(); ++client)
+        if (client->IsLoggedIn() && now - client->GetStanding().beatingSince >= kIdlePlayersGrace &&
+            (idlest == places.end() || client->GetStanding() < idlest->GetStanding()))
             idlest = client;
-    }
-    if (idlest == places.end() || (idlest->GetStanding().hasActed && isAnyoneIdleOnly))
+    if (idlest == places.end())
         return std::nullopt;
-    return idlest;
+    if (!idlest->GetStanding().hasActed)
+        return idlest;
+    // Rather than one who has played, a stranger that has sent nothing whole gives way, however new, since a
+    // burst of logins may come when nobody else can.
+    const auto anyStranger = std::ranges::find_if(
+        places, [](const Client& client) { return client.Account() == 0 && !client.WaitsForPace(); });
+    return anyStranger != places.end() ? anyStranger : idlest;
 }
 
 std::list<Door::Arrival>::const_iterator Door::Evictable(TimeSpan now) const {

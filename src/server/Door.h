@@ -27,14 +27,11 @@ public:
     static constexpr std::size_t kMaxPlaces = 256;
     /// Newcomers at the door, as far as the descriptors allow.
     static constexpr std::size_t kMaxWaiting = 4096;
-    /// How long a stranger keeps its place, or its room at the door, before it may have to give way. The game
-    /// sends its login in the step after it connects, well within this; and the shorter it is, the faster a
-    /// crowd of strangers goes through the door, and the sooner those behind it are read.
+    /// How long a stranger keeps its place, or its room at the door, before it may have to give way, and one
+    /// that has registered keeps its place after the answer. The game sends its login in the step after it
+    /// connects or is answered, well within this; and the shorter it is, the faster a crowd of strangers goes
+    /// through the door, and the sooner those behind it are read.
     static constexpr TimeSpan kStrangersGrace = std::chrono::milliseconds{500};
-    /// How long a connection that has registered and not logged in since keeps its place against a newcomer
-    /// with a login or a registration: the game logs in with its new account in the step after the answer.
-    /// Short, since a crowd of them frees places no faster.
-    static constexpr TimeSpan kRegisteredGrace = std::chrono::milliseconds{250};
     /// How long a player who has done nothing but log in and beat must have done so before a newcomer may
     /// take its place.
     static constexpr TimeSpan kIdlePlayersGrace = std::chrono::seconds{5};

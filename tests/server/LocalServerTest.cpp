@@ -32,6 +32,8 @@ public:
         if (connect(socket_.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::system_error(errno, std::generic_category(), "connect");
         port_ = socket_.LocalPort();
+        // So that what a test sends a byte at a time arrives as it is sent.
+        socket_.SendWithoutDelay();
     }
 
     std::uint16_t Port() const { return port_; }
@@ -467,6 +469,43 @@ TEST_F(ServerLimits, APlayerWhoseRequestIsOnItsWayDoesNotGiveWay) {
     EXPECT_TRUE(Answers(sender));
 }
 
+TEST_F(ServerLimits, ARequestThatTricklesInGivesWayOnceItsFirstBytesAreAsOldAsAnIdlePlayersGrace) {
+    // Every place, each with a request of the most a frame holds on its way, a byte each second.
+    std::vector<Peer*> tricklers;
+    while (tricklers.size() < LocalServer::kMaxClients)
+        tricklers.push_back(&LogIn(Connect()));
+    std::string request(CCommon::MAX_BUFFER_LENGTH, '\0');
+    const std::string header = CPacket(MT_UPDATE_BATTLEPASS).WriteInt(0).Frame();
+    request.replace(0, header.size(), header);
+    request.replace(0, sizeof(std::int32_t), ToLittleEndian<std::int32_t>(CCommon::MAX_BUFFER_LENGTH));
+    for (Peer* peer : tricklers)
+        peer->Send(request.substr(0, CCommon::HEADER_LENGTH));
+    Peer& newcomer = peers.emplace_back(server.Port());
+    newcomer.Send(Login(MakeAccount()));
+    for (std::size_t sent = CCommon::HEADER_LENGTH; !IsHeld(newcomer) && sent < 20; ++sent) {
+        for (Peer* peer : tricklers)
+            peer->Send(request.substr(sent, 1));
+        Pass(1);
+    }
+    EXPECT_TRUE(Answers(newcomer));
+    EXPECT_TRUE(tricklers.front()->HasEnded());
+}
+
+TEST_F(ServerLimits, ANewStrangerGivesWayBeforeAPlayerWhoHasPlayed) {
+    Peer& player = LogIn(Connect());
+    player.Send(CPacket(MT_GET_ALL_MAIL).Frame());
+    server.Poll(1ms);
+    Pass(Door::kIdlePlayersGrace);
+    std::vector<Peer*> strangers;
+    while (strangers.size() + 1 < LocalServer::kMaxClients)
+        strangers.push_back(&Connect());
+    // However many logins come before any stranger has had its grace.
+    for (int count = 0; count < 3; ++count)
+        EXPECT_TRUE(Answers(LogIn(peers.emplace_back(server.Port()))));
+    EXPECT_TRUE(IsHeld(player));
+    EXPECT_TRUE(strangers.front()->HasEnded());
+}
+
 TEST_F(ServerLimits, RegistrationsKeepToOnePaceWhereverTheyCome) {
     const auto players = [this] { return server.Rules().GetWorld().db.Int("SELECT count(*) FROM players"); };
     // On connections that already have a place, as on those still at the door of a full server.
@@ -605,7 +644,7 @@ TEST_F(ServerLimits, OneThatHasRegisteredAndNotLoggedInGivesWayAMomentAfterItsAn
     for (int polls = 0; polls < 5; ++polls)
         ask();
     EXPECT_FALSE(IsHeld(newcomer));
-    Pass(Door::kRegisteredGrace);
+    Pass(Door::kStrangersGrace);
     ask();
     EXPECT_TRUE(Answers(newcomer));
     EXPECT_TRUE(lingerers.front()->HasEnded());
