@@ -142,6 +142,13 @@ class Link:
         self.on_close(self)
 
 
+def keep_sending(loop, link, data):
+    """Sends `data` now and each second after, while the link is open."""
+    if not link.is_closed:
+        link.send(data)
+        loop.later(1.0, lambda: keep_sending(loop, link, data))
+
+
 class Counter:
     def __init__(self):
         self.registered = 0
@@ -177,12 +184,7 @@ def lingerer(loop, counter):
     def frame_in(link, message, body):
         if message == AUTO_REGISTER:
             counter.registered += struct.unpack_from("<i", body)[0] == ACCEPTED
-            ask(link)
-
-    def ask(link):
-        if not link.is_closed:
-            link.send(MAIL)
-            loop.later(1.0, lambda: ask(link))
+            keep_sending(loop, link, MAIL)
 
     def closed(link):
         counter.closed += 1
@@ -225,14 +227,9 @@ def squatter(loop, counter):
         elif message == LOGIN_RESULT and struct.unpack_from("<i", body)[0] == ACCEPTED:
             counter.logins += 1
 
-    def beat(link):
-        if not link.is_closed:
-            link.send(HEARTBEAT)
-            loop.later(1.0, lambda: beat(link))
-
     def opened(link):
         link.send(registration("Squatter"))
-        loop.later(1.0, lambda: beat(link))
+        loop.later(1.0, lambda: keep_sending(loop, link, HEARTBEAT))
 
     def closed(link):
         counter.closed += 1
@@ -294,17 +291,12 @@ def guesser(loop, counter, player):
 def stranger(loop, counter, beats):
     """Connects, sends nothing or a beat a second, and connects again as soon as it is closed."""
 
-    def beat(link):
-        if not link.is_closed:
-            link.send(HEARTBEAT)
-            loop.later(1.0, lambda: beat(link))
-
     def closed(link):
         counter.closed += 1
         loop.later(0.0, start)
 
     def start():
-        Link(loop, lambda *_: None, closed, beat if beats else None)
+        Link(loop, lambda *_: None, closed, (lambda link: keep_sending(loop, link, HEARTBEAT)) if beats else None)
 
     start()
 
