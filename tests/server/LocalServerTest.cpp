@@ -544,6 +544,26 @@ bool IsAccepted(Peer& peer) {
     return !frames.empty() && CPacket(frames.front()).ReadInt() == ResultCode::kAccepted;
 }
 
+TEST_F(ServerLimits, AClockMovedBackAndThenForwardGivesTheRegistrationsNoMoreThanTheBurst) {
+    const auto players = [this] { return server.Rules().GetWorld().db.Int("SELECT count(*) FROM players"); };
+    for (int count = 0; count < 100; ++count)
+        peers.emplace_back(server.Port()).Send(kRegistration);
+    const auto settle = [this] {
+        for (int polls = 0; polls < 5; ++polls)
+            server.Poll(0ms);
+    };
+    settle();
+    ASSERT_EQ(players(), Door::kRegistrationsAtOnce);
+    clock.Move(-std::chrono::days{1});
+    settle();
+    EXPECT_EQ(players(), Door::kRegistrationsAtOnce);
+    // Two days on counts as no more than a second of the server's own time.
+    clock.Move(std::chrono::days{2});
+    settle();
+    EXPECT_EQ(players(), 2 * Door::kRegistrationsAtOnce);
+    EXPECT_EQ(server.Waiting(), 100u - 2 * Door::kRegistrationsAtOnce);
+}
+
 TEST_F(ServerLimits, ARegistrationWaitsOnlyForThoseWhoAskedBeforeIt) {
     // Older connections than the newcomer's, in places before its own.
     std::vector<Peer*> crowd;
