@@ -92,12 +92,25 @@ void Client::Serve(TimeSpan now) {
         strangerSince_ = now;
     // A request on its way counts from its first bytes, so that nobody is pushed out halfway through one;
     // from then the time runs, however slowly the rest comes.
-    const std::string_view pending = cutter_.Pending();
-    const std::size_t pendingFrom = bytesReceived_ - pending.size();
-    if (pending.size() >= CCommon::HEADER_LENGTH &&
-        FromLittleEndian<std::int32_t>(pending.data() + sizeof(std::int32_t)) != MT_HEART_BEAT &&
-        std::exchange(timedRequestFrom_, pendingFrom) != pendingFrom)
+    const std::size_t pendingFrom = bytesReceived_ - cutter_.Pending().size();
+    if (IsRequestOnItsWay() && std::exchange(timedRequestFrom_, pendingFrom) != pendingFrom)
         standing_.beatingSince = now;
+}
+
+void Client::Inherit(const Standing& earlier) {
+    if (standing_.hasActed)
+        return;
+    const TimeSpan own = standing_.beatingSince;
+    standing_ = earlier;
+    // A request on its way with the login still counts from when it began.
+    if (IsRequestOnItsWay())
+        standing_.beatingSince = std::max(standing_.beatingSince, own);
+}
+
+bool Client::IsRequestOnItsWay() const {
+    const std::string_view pending = cutter_.Pending();
+    return pending.size() >= CCommon::HEADER_LENGTH &&
+           FromLittleEndian<std::int32_t>(pending.data() + sizeof(std::int32_t)) != MT_HEART_BEAT;
 }
 
 bool Client::IsWholeFrameWaiting() const {

@@ -25,8 +25,8 @@ public:
     struct Standing {
         /// Whether a request other than a heartbeat came after the login.
         bool hasActed = false;
-        /// When the last frame other than a heartbeat came, or the last bytes of one on its way, the login
-        /// included.
+        /// When the last frame other than a heartbeat came, the login included, or the header of one on its
+        /// way.
         TimeSpan beatingSince{};
 
         auto operator<=>(const Standing&) const = default;
@@ -63,10 +63,7 @@ public:
     const Standing& GetStanding() const { return standing_; }
     /// Takes the standing of the same player's earlier connection, unless this one has acted since its
     /// login: logging in again is no deed, and does not start the idle time again.
-    void Inherit(const Standing& earlier) {
-        if (!standing_.hasActed)
-            standing_ = earlier;
-    }
+    void Inherit(const Standing& earlier);
     /// Whether the account has been looked at since it became known.
     bool IsAccountSettled() const { return settledAccount_ == Account(); }
     void SettleAccount() { settledAccount_ = Account(); }
@@ -80,6 +77,8 @@ public:
 private:
     void AnswerCountryLookup();
     bool IsWholeFrameWaiting() const;
+    /// Whether a frame other than a heartbeat has begun to come, header and all, and is not yet served.
+    bool IsRequestOnItsWay() const;
     /// Whether the next frame, whole, is the connection's first registration.
     bool IsRegistrationNext() const;
 

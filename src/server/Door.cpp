@@ -166,11 +166,20 @@ std::optional<std::list<Client>::iterator> Door::PlaceFor(bool hasLogin, std::li
         return std::nullopt;
     if (!idlest->GetStanding().hasActed)
         return idlest;
-    // Rather than one who has played, a stranger that has sent nothing whole gives way, however new, since a
-    // burst of logins may come when nobody else can.
-    const auto anyStranger = std::ranges::find_if(
-        places, [](const Client& client) { return client.Account() == 0 && !client.WaitsForPace(); });
-    return anyStranger != places.end() ? anyStranger : idlest;
+    // Rather than one who has played, since a burst of logins may come when nobody else can: one not logged
+    // in nor in the registrations' line, however new, and then a player who has only logged in, once it has
+    // had a moment to act, the oldest first.
+    const auto notIn = std::ranges::find_if(
+        places, [](const Client& client) { return !client.IsLoggedIn() && !client.WaitsForPace(); });
+    if (notIn != places.end())
+        return notIn;
+    auto newest = places.end();
+    for (auto client = places.begin(); client != places.end(); ++client)
+        if (client->IsLoggedIn() && !client->GetStanding().hasActed &&
+            now - client->GetStanding().beatingSince >= kStrangersGrace &&
+            (newest == places.end() || client->GetStanding() < newest->GetStanding()))
+            newest = client;
+    return newest != places.end() ? newest : idlest;
 }
 
 std::list<Door::Arrival>::const_iterator Door::Evictable(TimeSpan now) const {

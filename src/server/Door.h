@@ -16,8 +16,10 @@ namespace brivane {
 /// read here, and nothing further, so no crowd of strangers can hold up a player behind it.
 ///
 /// A whole login or registration is seated before any stranger: a login in the place its account holds
-/// already, or either in a free place, in that of a stranger past its grace, or in that of the player who has
-/// done nothing but beat for longest, once that is a while. Registrations keep to one pace in one line, in
+/// already, or either in a free place, in that of a stranger past its grace, in that of one that registered
+/// and has not logged in since a while, or in that of the player who has done nothing but beat for longest,
+/// once that is a while; rather than one who has played, a stranger or a player who has only logged in
+/// gives way. Registrations keep to one pace in one line, in
 /// the order they were asked, here and on connections that have a place, so that no burst of them can use up
 /// what the next newcomer needs, and nobody is ever turned away for want of an allowance. One whose
 /// connection has gone by its turn takes neither the turn nor an account.

@@ -506,6 +506,21 @@ TEST_F(ServerLimits, ANewStrangerGivesWayBeforeAPlayerWhoHasPlayed) {
     EXPECT_TRUE(strangers.front()->HasEnded());
 }
 
+TEST_F(ServerLimits, APlayerWhoHasOnlyLoggedInGivesWayBeforeOneWhoHasPlayed) {
+    Peer& player = LogIn(Connect());
+    player.Send(CPacket(MT_GET_ALL_MAIL).Frame());
+    server.Poll(1ms);
+    Pass(Door::kIdlePlayersGrace);
+    // Fresh accounts, each logged in too lately to have done nothing but beat for long.
+    std::vector<Peer*> fresh;
+    while (fresh.size() + 1 < LocalServer::kMaxClients)
+        fresh.push_back(&LogIn(Connect()));
+    Pass(Door::kStrangersGrace);
+    EXPECT_TRUE(Answers(LogIn(peers.emplace_back(server.Port()))));
+    EXPECT_TRUE(IsHeld(player));
+    EXPECT_TRUE(fresh.front()->HasEnded());
+}
+
 TEST_F(ServerLimits, RegistrationsKeepToOnePaceWhereverTheyCome) {
     const auto players = [this] { return server.Rules().GetWorld().db.Int("SELECT count(*) FROM players"); };
     // On connections that already have a place, as on those still at the door of a full server.
